@@ -109,33 +109,38 @@ Color Color::HSVToRGB(float H, float S, float V, bool hdr) noexcept {
         float var1 = V * (1.0F - S);
         float var2 = V * (1.0F - S * t);
         float var3 = V * (1.0F - S * (1.0F - t));
+        auto set = [&result](float r, float g, float b) {
+            result.r = r;
+            result.g = g;
+            result.b = b;
+        };
         switch (sector) {
             case 0:
-                result.r = V, result.g = var3, result.b = var1;
+                set(V, var3, var1);
                 break;
             case 1:
-                result.r = var2, result.g = V, result.b = var1;
+                set(var2, V, var1);
                 break;
             case 2:
-                result.r = var1, result.g = V, result.b = var3;
+                set(var1, V, var3);
                 break;
             case 3:
-                result.r = var1, result.g = var2, result.b = V;
+                set(var1, var2, V);
                 break;
             case 4:
-                result.r = var3, result.g = var1, result.b = V;
+                set(var3, var1, V);
                 break;
             case 5:
-                result.r = V, result.g = var1, result.b = var2;
+                set(V, var1, var2);
                 break;
             case 6:
-                result.r = V, result.g = var3, result.b = var1;
+                set(V, var3, var1);
                 break;  // H == 1
             case -1:
-                result.r = V, result.g = var1, result.b = var2;
+                set(V, var1, var2);
                 break;  // H slightly below 0
             default:
-                break;  // out of range: black
+                break;  // hue out of range: black
         }
         if (!hdr) {
             result.r = Mathf::Clamp(result.r, 0.0F, 1.0F);
