@@ -134,6 +134,12 @@ TEST(Mathf, SmoothStepAndSmoothDamp) {
         }
         EXPECT_NEAR(value, 10.0F, 1e-3F);
     }
+    // A paused clock (deltaTime 0) at the target keeps the velocity finite, so the next
+    // frames still move.
+    float pausedVelocity = 0.0F;
+    EXPECT_EQ(Mathf::SmoothDamp(10.0F, 10.0F, pausedVelocity, 0.3F, Mathf::Infinity, 0.0F), 10.0F);
+    EXPECT_EQ(pausedVelocity, 0.0F);
+    EXPECT_GT(Mathf::SmoothDamp(10.0F, 20.0F, pausedVelocity, 0.3F, Mathf::Infinity, 0.1F), 10.0F);
     // maxSpeed caps the step: at most maxSpeed × dt per frame.
     float velocity = 0.0F;
     float value = Mathf::SmoothDamp(0.0F, 100.0F, velocity, 0.1F, 1.0F, 0.5F);
