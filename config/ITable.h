@@ -1,6 +1,9 @@
 #pragma once
 // The interface every table class implements; the tables root keeps its tables by it.
 
+#include <string>
+#include <vector>
+
 #include "config/Json.h"
 
 namespace cfg {
@@ -18,6 +21,9 @@ public:
     virtual void Clear() = 0;
     // Drops the reference caches of every row this table ever handed out that is still alive.
     virtual void ReleaseRefs() = 0;
+    // Reads every reference of every row and appends one line per key that names no row,
+    // with table, row and field ("table \"tblunit\", row 3, field \"emitters[1]\": no row ...").
+    virtual void CheckRefs(std::vector<std::string>& problems) const = 0;
 };
 
 }  // namespace cfg

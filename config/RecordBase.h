@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace cfg {
 
@@ -20,6 +21,12 @@ public:
     // Drops the resolved-reference caches (the tables do this when the table set goes
     // away, so that rows that refer to each other in a ring are freed).
     virtual void ReleaseRefs() const {}
+    // Reads every reference of the row and appends one line per key that names no row:
+    // field "<path><key>": no row "<key>" in <table>.
+    virtual void CheckRefs(const std::string& path, std::vector<std::string>& problems) const {
+        (void)path;
+        (void)problems;
+    }
 };
 
 }  // namespace cfg
@@ -37,6 +44,24 @@ void ReleaseNested(const T& value) {
         for (const auto& entry : value) ReleaseNested(entry.second);
     } else if constexpr (requires { value.ReleaseRefs(); }) {
         value.ReleaseRefs();
+    }
+}
+
+// Appends the line for a reference key that names no row.
+inline void ReportMissing(std::vector<std::string>& problems, const std::string& field, const std::string& key,
+                          const char* table) {
+    problems.push_back("field \"" + field + "\": no row \"" + key + "\" in " + table);
+}
+
+// CheckRefs of value records nested in a field, with [index] steps for arrays and lists.
+template <class T>
+void CheckNested(const T& value, const std::string& path, std::vector<std::string>& problems) {
+    if constexpr (IsVector<T>::value) {
+        for (std::size_t i = 0; i < value.size(); ++i) CheckNested(value[i], path + "[" + std::to_string(i) + "]", problems);
+    } else if constexpr (IsOrderedMap<T>::value) {
+        for (const auto& entry : value) CheckNested(entry.second, path + "[" + Text(entry.first) + "]", problems);
+    } else if constexpr (requires { value.CheckRefs(path, problems); }) {
+        value.CheckRefs(path + ".", problems);
     }
 }
 

@@ -66,6 +66,21 @@ private:
     std::vector<std::weak_ptr<const R>> rows_;
 };
 
+// CheckRefs of every row, each line prefixed with the table and the row index.
+template <class R>
+void CheckRows(const std::string& table, const std::vector<RowPtr<R>>& rows, std::vector<std::string>& problems) {
+    if constexpr (RowHasRefs<R>()) {
+        std::vector<std::string> found;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            found.clear();
+            rows[i]->CheckRefs("", found);
+            for (const auto& line : found) {
+                problems.push_back("table \"" + table + "\", row " + std::to_string(i) + ", " + line);
+            }
+        }
+    }
+}
+
 template <class R>
 void ReleaseRows(const std::vector<RowPtr<R>>& rows) {
     if constexpr (RowHasRefs<R>()) {
@@ -163,6 +178,9 @@ public:
         if (_data) ReleaseRows<R>({_data});
         retired_.ReleaseAll();
     }
+    void CheckRefs(std::vector<std::string>& problems) const {
+        if (_data) CheckRows<R>(table_, {_data}, problems);
+    }
     bool Inited() const noexcept { return inited_; }
     const RowPtr<R>& Data() const noexcept { return _data; }
     // The row; raises InvalidOperationException when the table holds none.
@@ -212,6 +230,7 @@ public:
         ReleaseRows<R>(_dataList);
         retired_.ReleaseAll();
     }
+    void CheckRefs(std::vector<std::string>& problems) const { CheckRows<R>(table_, _dataList, problems); }
     bool Inited() const noexcept { return inited_; }
     const std::vector<RowPtr<R>>& DataList() const noexcept { return _dataList; }
     const Map& DataMap() const noexcept { return _dataMap; }
@@ -274,6 +293,7 @@ public:
         ReleaseRows<R>(_dataList);
         retired_.ReleaseAll();
     }
+    void CheckRefs(std::vector<std::string>& problems) const { CheckRows<R>(table_, _dataList, problems); }
     bool Inited() const noexcept { return inited_; }
     const std::vector<RowPtr<R>>& DataList() const noexcept { return _dataList; }
 
@@ -356,6 +376,7 @@ public:
         ReleaseRows<R>(_dataList);
         retired_.ReleaseAll();
     }
+    void CheckRefs(std::vector<std::string>& problems) const { CheckRows<R>(table_, _dataList, problems); }
     bool Inited() const noexcept { return inited_; }
     const std::vector<RowPtr<R>>& DataList() const noexcept { return _dataList; }
     RowPtr<R> Get(const FieldType<R, KeyFields>&... keys) const {

@@ -57,3 +57,13 @@ void TableRegistry::Reset() {
 }
 
 }  // namespace cfg
+
+namespace cfg {
+
+std::vector<std::string> TableRegistry::CheckReferences() const {
+    std::vector<std::string> problems;
+    for (const auto& [name, table] : itTables) table->CheckRefs(problems);
+    return problems;
+}
+
+}  // namespace cfg

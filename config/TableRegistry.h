@@ -37,6 +37,9 @@ public:
     // (name, table) in registration order.
     const std::vector<std::pair<std::string, ITable*>>& Registry() const noexcept { return itTables; }
 
+    // Reads every reference of every loaded row; one line per key that names no row.
+    std::vector<std::string> CheckReferences() const;
+
     // For tests and shutdown: clears every table and drops the reference caches of every row
     // the tables handed out, so nothing from an earlier table set survives.
     void Reset();

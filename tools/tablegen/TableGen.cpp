@@ -556,10 +556,13 @@ private:
             h += "    int32_t GetTypeId() const override { return __ID__; }\n";
             h += "    std::string ToString() const override;\n";
             if (refs) h += "    void ReleaseRefs() const override;\n";
+            if (refs) h += "    void CheckRefs(const std::string& _path, std::vector<std::string>& _problems) const override;\n";
         } else {
             h += "    static " + n + " Deserialize" + n + "(const ::cfg::Json& _buf);\n\n";
             h += "    std::string ToString() const;\n";
             if (refs) h += "    void ReleaseRefs() const;\n";
+            if (refs) h += "    // Reads every reference and reports each key that names no row (path: field prefix).\n"
+                           "    void CheckRefs(const std::string& _path, std::vector<std::string>& _problems) const;\n";
         }
         h += "\n";
         for (const Field& f : b.fields) {
@@ -622,6 +625,27 @@ private:
             for (const Field& f : b.fields) {
                 if (!f.refTable.empty()) c += "    " + f.name + "_Ref_.reset();\n";
                 else if (TypeHasRefs(*f.type)) c += "    ::cfg::detail::ReleaseNested(" + f.name + ");\n";
+            }
+            c += "}\n\n";
+            c += "void " + n + "::CheckRefs(const std::string& _path, std::vector<std::string>& _problems) const {\n";
+            for (const Field& f : b.fields) {
+                if (!f.refTable.empty()) {
+                    const std::string target = "\" in " + f.refTable + "\"";
+                    if (IsListRef(f)) {
+                        c += "    for (std::size_t _i = 0; _i < " + f.name + ".size(); ++_i) {\n";
+                        c += "        if (!" + f.name + "_Ref()[_i]) ::cfg::detail::ReportMissing(_problems, _path + \"" + f.json +
+                             "[\" + std::to_string(_i) + \"]\", " + f.name + "[_i], \"" + f.refTable + "\");\n    }\n";
+                    } else if (f.type->kind == Type::OptString) {
+                        c += "    if (" + f.name + " && !" + f.name + "_Ref()) ::cfg::detail::ReportMissing(_problems, _path + \"" + f.json +
+                             "\", *" + f.name + ", \"" + f.refTable + "\");\n";
+                    } else {
+                        c += "    if (!" + f.name + "_Ref()) ::cfg::detail::ReportMissing(_problems, _path + \"" + f.json + "\", " + f.name +
+                             ", \"" + f.refTable + "\");\n";
+                    }
+                    (void)target;
+                } else if (TypeHasRefs(*f.type)) {
+                    c += "    ::cfg::detail::CheckNested(" + f.name + ", _path + \"" + f.json + "\", _problems);\n";
+                }
             }
             c += "}\n\n";
         }
@@ -696,7 +720,9 @@ private:
         h += "    bool Inited() const override { return store_.Inited(); }\n";
         h += "    void Init(const ::cfg::Json& root) override { store_.Init(root); }\n";
         h += "    void Clear() override { store_.Clear(); }\n";
-        h += pending ? "    void ReleaseRefs() override {}\n\n" : "    void ReleaseRefs() override { store_.ReleaseRefs(); }\n\n";
+        h += pending ? "    void ReleaseRefs() override {}\n" : "    void ReleaseRefs() override { store_.ReleaseRefs(); }\n";
+        h += pending ? "    void CheckRefs(std::vector<std::string>&) const override {}\n\n"
+                     : "    void CheckRefs(std::vector<std::string>& problems) const override { store_.CheckRefs(problems); }\n\n";
         if (t.kind == "one") {
             h += "    // The row; empty before the table is loaded.\n";
             h += pending ? "    " + ptr + " Data() const { return nullptr; }\n"
