@@ -1,5 +1,7 @@
 #include "config/TableLoadException.h"
 
+#include <fmt/format.h>
+
 namespace cfg {
 
 TableLoadException::TableLoadException(ErrorKind kind, std::string reason)
@@ -19,7 +21,7 @@ void TableLoadException::PrependField(const std::string& key) {
 }
 
 void TableLoadException::PrependIndex(std::size_t index) {
-    std::string step = "[" + std::to_string(index) + "]";
+    std::string step = fmt::format("[{}]", index);
     if (!field_.empty() && field_.front() != '[') {
         step += ".";
     }
