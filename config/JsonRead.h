@@ -125,7 +125,7 @@ auto ReadMap(const Json& v, FK&& readKey, FV&& readValue) {
     if (!v.is_array()) ThrowExpected("an array of [key, value] pairs", &v);
     const auto& pairs = v.get_ref<const Json::array_t&>();
     OrderedMap<K, V> out;
-    out.Reserve(pairs.size());
+    out.EnsureCapacity(static_cast<int32_t>(pairs.size()));
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         try {
             const Json& pair = pairs[i];

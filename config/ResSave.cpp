@@ -1,6 +1,6 @@
 #include "config/ResSave.h"
 
-#include <fmt/format.h>
+#include "lang/Format.h"
 
 #include "config/gen/Shared.h"
 
@@ -21,7 +21,7 @@ int32_t ResSave::CompareTo(const ResSave& other) const {
 }
 
 std::string ResSave::ToString() const {
-    return fmt::format("{{type:{0},\r\n                id:{1}, \r\n                lv:{2},\r\n                count:{3}, \r\n"
-                       "                guid:{4}}}",
-                       cfg::ToString(type), id, lv, count, guid);
+    return lang::Format("{{type:{0},\r\n                id:{1}, \r\n                lv:{2},\r\n                count:{3}, \r\n"
+                        "                guid:{4}}}",
+                        cfg::ToString(type), id, lv, count, guid);
 }

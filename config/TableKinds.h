@@ -209,7 +209,7 @@ public:
         std::vector<RowPtr<R>> list;
         Map map;
         list.reserve(RowCount(root));
-        map.Reserve(RowCount(root));
+        map.EnsureCapacity(static_cast<int32_t>(RowCount(root)));
         ForEachRow(table_, root, [&](const Json& json, std::size_t index) {
             auto row = std::make_shared<const R>(json);
             if (!map.TryAdd((*row).*KeyField, row)) ThrowDuplicateRow(table_, index, keyLabel_, KeyText((*row).*KeyField));

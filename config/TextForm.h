@@ -18,7 +18,7 @@
 
 namespace cfg::detail {
 
-// Shortest text that reads back as the same float ("1.2", "0.5", "1E-05").
+// Shortest text that reads back as the same float ("1.2", "0.5", "1E-05"), as lang::ToText.
 std::string FloatText(float value);
 
 template <class T>
@@ -51,8 +51,8 @@ template <class T, std::size_t N>
 struct IsStdArray<std::array<T, N>> : std::true_type {};
 template <class T>
 struct IsOrderedMap : std::false_type {};
-template <class K, class V>
-struct IsOrderedMap<OrderedMap<K, V>> : std::true_type {};
+template <class K, class V, class H, class E>
+struct IsOrderedMap<lang::Dictionary<K, V, H, E>> : std::true_type {};
 template <class T>
 struct IsOptional : std::false_type {};
 template <class T>

@@ -22,13 +22,13 @@ TEST_F(GlobalTable, AccessorsReadTheRow) {
     ASSERT_TRUE(g.Inited());
     EXPECT_EQ(g.Data()->GetTypeId(), -958250779);
     EXPECT_EQ(g.AdsAddCount(), 3);
-    EXPECT_EQ(g.UnitScaleMap().Count(), 2u);
+    EXPECT_EQ(g.UnitScaleMap().Count(), 2);
     ASSERT_EQ(g.StartRes().size(), 1u);
     EXPECT_EQ(g.StartRes()[0], ResSave(cfg::E_ResType::Currency, 1, 0, 200, -1));
     EXPECT_EQ(&g.StartRes(), &g.StartRes());  // the same object on every call
     EXPECT_EQ(g.WoGuaCenter(), (cfg::Vector2{0, 5}));
-    EXPECT_EQ(g.GearShopItem().at(cfg::E_Rare::Legend).Price, 800);
-    EXPECT_EQ(g.GearShopItem().at(cfg::E_Rare::Rare).CountRange.Y, 3);
+    EXPECT_EQ(g.GearShopItem()[cfg::E_Rare::Legend].Price, 800);
+    EXPECT_EQ(g.GearShopItem()[cfg::E_Rare::Rare].CountRange.Y, 3);
     EXPECT_EQ(g.RewardWallRefreshTime(), (std::vector<int32_t>{5, 0}));
     EXPECT_EQ(g.BonusBaseAfraidLineCount(), 6);
 }

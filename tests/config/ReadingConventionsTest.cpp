@@ -103,8 +103,8 @@ TEST(ReadingConventions, MapFieldIsAnArrayOfPairs) {
     Json row = ContentRows("tblglobal")[0];
     row["unitScaleMap"] = Json::parse("[[1, 1.0], [2, 1.2]]");
     const cfg::GlobalConfig ok(row);
-    ASSERT_EQ(ok.UnitScaleMap.Count(), 2u);
-    EXPECT_EQ(ok.UnitScaleMap.at(2), 1.2f);
+    ASSERT_EQ(ok.UnitScaleMap.Count(), 2);
+    EXPECT_EQ(ok.UnitScaleMap[2], 1.2f);
 
     struct Case {
         const char* map;
