@@ -47,10 +47,13 @@ Pairs ScaledSet(int times) {
         for (int k = 0; k < times; ++k) {
             for (cfg::Json row : rows) {
                 if (row.contains("id")) {
-                    if (row["id"].is_number()) row["id"] = row["id"].get<int>() + k * 100000;
-                    else row["id"] = row["id"].get<std::string>() + "_" + std::to_string(k);
+                    if (row["id"].is_number())
+                        row["id"] = row["id"].get<int>() + k * 100000;
+                    else
+                        row["id"] = row["id"].get<std::string>() + "_" + std::to_string(k);
                 }
-                if (row.contains("key") && row["key"].is_string()) row["key"] = row["key"].get<std::string>() + "_" + std::to_string(k);
+                if (row.contains("key") && row["key"].is_string())
+                    row["key"] = row["key"].get<std::string>() + "_" + std::to_string(k);
                 scaled.push_back(std::move(row));
             }
         }
@@ -61,7 +64,8 @@ Pairs ScaledSet(int times) {
 
 std::size_t Bytes(const Pairs& pairs) {
     std::size_t n = 0;
-    for (const auto& p : pairs) n += p.second.size();
+    for (const auto& p : pairs)
+        n += p.second.size();
     return n;
 }
 
@@ -74,8 +78,9 @@ const Pairs& Set(int which) {
 void Report(benchmark::State& state, std::size_t bytes) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
     state.counters["MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
-    state.counters["s_per_MB"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(bytes) / (1024.0 * 1024.0),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["s_per_MB"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(bytes) / (1024.0 * 1024.0),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_ParseOnly(benchmark::State& state) {
@@ -92,10 +97,12 @@ void BM_ParseOnly(benchmark::State& state) {
 void BM_ReadOnly(benchmark::State& state) {
     const Pairs& pairs = Set(static_cast<int>(state.range(0)));
     std::vector<std::pair<std::string, cfg::Json>> parsed;
-    for (const auto& [name, text] : pairs) parsed.emplace_back(name, cfg::Json::parse(text));
+    for (const auto& [name, text] : pairs)
+        parsed.emplace_back(name, cfg::Json::parse(text));
     auto& tables = cfg::Tables::Instance();
     for (auto _ : state) {
-        for (const auto& [name, root] : parsed) tables.InitTableJson(name, root);
+        for (const auto& [name, root] : parsed)
+            tables.InitTableJson(name, root);
     }
     tables.Reset();
     Report(state, Bytes(pairs));
@@ -104,7 +111,8 @@ void BM_ReadOnly(benchmark::State& state) {
 void BM_LoadAll(benchmark::State& state) {
     const Pairs& pairs = Set(static_cast<int>(state.range(0)));
     auto& tables = cfg::Tables::Instance();
-    for (auto _ : state) tables.InitTables(pairs);
+    for (auto _ : state)
+        tables.InitTables(pairs);
     tables.Reset();
     Report(state, Bytes(pairs));
 }

@@ -27,18 +27,21 @@ PropertyVector ExternalTypeUtil::NewProperties(const UnitProperties& v) {
 std::vector<float> ExternalTypeUtil::InitWeightArray(const WeightArray& v) {
     std::vector<float> sums(v.Array.size());
     float total = 0;
-    for (std::size_t i = 0; i < sums.size(); ++i) sums[i] = total += v.Array[i];
+    for (std::size_t i = 0; i < sums.size(); ++i)
+        sums[i] = total += v.Array[i];
     return sums;
 }
 
 RandomPool<std::vector<ResSave>> ExternalTypeUtil::NewResRandomPool(const ResRandomPool& v) {
     std::vector<float> sums = v.Weights;
     float total = 0;
-    for (float& weight : sums) weight = total += weight;
+    for (float& weight : sums)
+        weight = total += weight;
     try {
         RandomPool<std::vector<ResSave>> pool(std::move(sums), v.Items);
         if (!(pool.sumArray().back() > 0)) {
-            throw TableLoadException(TableLoadException::ErrorKind::Argument, "Weights must add up to more than 0");
+            throw TableLoadException(TableLoadException::ErrorKind::Argument,
+                                     "Weights must add up to more than 0");
         }
         return pool;
     } catch (const lang::ArgumentException& e) {

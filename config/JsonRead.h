@@ -39,7 +39,8 @@ inline int32_t ReadInt(const Json& v) {
         }
         case Json::value_t::number_unsigned: {
             const uint64_t n = v.get_ref<const Json::number_unsigned_t&>();
-            if (n > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+            if (n > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+                return std::numeric_limits<int32_t>::max();
             return static_cast<int32_t>(n);
         }
         case Json::value_t::number_float: {

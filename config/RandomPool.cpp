@@ -38,7 +38,9 @@ State& GetState() {
 
 }  // namespace
 
-void PoolRandom::SetSource(Source source) { GetState().source = std::move(source); }
+void PoolRandom::SetSource(Source source) {
+    GetState().source = std::move(source);
+}
 
 void PoolRandom::Reset(uint32_t seed) {
     State& state = GetState();

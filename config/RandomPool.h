@@ -41,7 +41,8 @@ public:
     // ArgumentException "Weights must have the same length", empty ones "Weights must not be empty".
     RandomPool(std::vector<float> sumArray, std::vector<TItem> items)
         : sumArray_(std::move(sumArray)), items_(std::move(items)) {
-        if (sumArray_.size() != items_.size()) throw lang::ArgumentException("Weights must have the same length");
+        if (sumArray_.size() != items_.size())
+            throw lang::ArgumentException("Weights must have the same length");
         if (sumArray_.empty()) throw lang::ArgumentException("Weights must not be empty");
     }
 
@@ -49,7 +50,8 @@ public:
     static RandomPool CreateByWeights(const std::vector<float>& weights, std::vector<TItem> items) {
         std::vector<float> sums(weights.size());
         float total = 0;
-        for (std::size_t i = 0; i < weights.size(); ++i) sums[i] = total += weights[i];
+        for (std::size_t i = 0; i < weights.size(); ++i)
+            sums[i] = total += weights[i];
         return RandomPool(std::move(sums), std::move(items));
     }
 
@@ -57,7 +59,8 @@ public:
     const TItem& Random() const {
         if (items_.empty()) throw lang::InvalidOperationException("the pool is empty");
         const float total = sumArray_.back();
-        if (!(total > 0)) throw lang::ArgumentOutOfRangeException("index", "the pool's total weight is not above 0");
+        if (!(total > 0))
+            throw lang::ArgumentOutOfRangeException("index", "the pool's total weight is not above 0");
         const float r = PoolRandom::Range(0, total);
         std::size_t index = sumArray_.size();
         if (sumArray_.size() <= 8) {

@@ -39,17 +39,19 @@ namespace cfg::detail {
 template <class T>
 void ReleaseNested(const T& value) {
     if constexpr (IsVector<T>::value) {
-        for (const auto& element : value) ReleaseNested(element);
+        for (const auto& element : value)
+            ReleaseNested(element);
     } else if constexpr (IsOrderedMap<T>::value) {
-        for (const auto& entry : value) ReleaseNested(entry.second);
+        for (const auto& entry : value)
+            ReleaseNested(entry.second);
     } else if constexpr (requires { value.ReleaseRefs(); }) {
         value.ReleaseRefs();
     }
 }
 
 // Appends the line for a reference key that names no row.
-inline void ReportMissing(std::vector<std::string>& problems, const std::string& field, const std::string& key,
-                          const char* table) {
+inline void ReportMissing(std::vector<std::string>& problems, const std::string& field,
+                          const std::string& key, const char* table) {
     problems.push_back("field \"" + field + "\": no row \"" + key + "\" in " + table);
 }
 
@@ -57,9 +59,11 @@ inline void ReportMissing(std::vector<std::string>& problems, const std::string&
 template <class T>
 void CheckNested(const T& value, const std::string& path, std::vector<std::string>& problems) {
     if constexpr (IsVector<T>::value) {
-        for (std::size_t i = 0; i < value.size(); ++i) CheckNested(value[i], path + "[" + std::to_string(i) + "]", problems);
+        for (std::size_t i = 0; i < value.size(); ++i)
+            CheckNested(value[i], path + "[" + std::to_string(i) + "]", problems);
     } else if constexpr (IsOrderedMap<T>::value) {
-        for (const auto& entry : value) CheckNested(entry.second, path + "[" + Text(entry.first) + "]", problems);
+        for (const auto& entry : value)
+            CheckNested(entry.second, path + "[" + Text(entry.first) + "]", problems);
     } else if constexpr (requires { value.CheckRefs(path, problems); }) {
         value.CheckRefs(path + ".", problems);
     }

@@ -47,7 +47,8 @@ public:
     void Retire(const std::vector<RowPtr<R>>& rows) {
         if constexpr (RowHasRefs<R>()) {
             std::erase_if(rows_, [](const std::weak_ptr<const R>& row) { return row.expired(); });
-            for (const auto& row : rows) rows_.push_back(row);
+            for (const auto& row : rows)
+                rows_.push_back(row);
         }
     }
     void Retire(const RowPtr<R>& row) {
@@ -68,7 +69,8 @@ private:
 
 // CheckRefs of every row, each line prefixed with the table and the row index.
 template <class R>
-void CheckRows(const std::string& table, const std::vector<RowPtr<R>>& rows, std::vector<std::string>& problems) {
+void CheckRows(const std::string& table, const std::vector<RowPtr<R>>& rows,
+               std::vector<std::string>& problems) {
     if constexpr (RowHasRefs<R>()) {
         std::vector<std::string> found;
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -84,7 +86,8 @@ void CheckRows(const std::string& table, const std::vector<RowPtr<R>>& rows, std
 template <class R>
 void ReleaseRows(const std::vector<RowPtr<R>>& rows) {
     if constexpr (RowHasRefs<R>()) {
-        for (const auto& row : rows) row->ReleaseRefs();
+        for (const auto& row : rows)
+            row->ReleaseRefs();
     }
 }
 
@@ -109,7 +112,8 @@ void ForEachRow(const std::string& table, const Json& root, F&& read) {
                 ++index;
             }
         } else {
-            TableLoadException e(TableLoadException::ErrorKind::Serialization, "expected a JSON array of rows");
+            TableLoadException e(TableLoadException::ErrorKind::Serialization,
+                                 "expected a JSON array of rows");
             e.SetLocation(table, std::nullopt);
             throw e;
         }
@@ -123,7 +127,8 @@ template <class R>
 std::vector<RowPtr<R>> ReadRows(const std::string& table, const Json& root) {
     std::vector<RowPtr<R>> rows;
     rows.reserve(RowCount(root));
-    ForEachRow(table, root, [&](const Json& row, std::size_t) { rows.push_back(std::make_shared<const R>(row)); });
+    ForEachRow(table, root,
+               [&](const Json& row, std::size_t) { rows.push_back(std::make_shared<const R>(row)); });
     return rows;
 }
 
@@ -160,7 +165,8 @@ public:
 
     void Init(const Json& root) {
         if (RowCount(root) != 1) {
-            TableLoadException e(TableLoadException::ErrorKind::Serialization, "table mode=one, but size != 1");
+            TableLoadException e(TableLoadException::ErrorKind::Serialization,
+                                 "table mode=one, but size != 1");
             e.SetLocation(table_, std::nullopt);
             throw e;
         }
@@ -212,7 +218,8 @@ public:
         map.EnsureCapacity(static_cast<int32_t>(RowCount(root)));
         ForEachRow(table_, root, [&](const Json& json, std::size_t index) {
             auto row = std::make_shared<const R>(json);
-            if (!map.TryAdd((*row).*KeyField, row)) ThrowDuplicateRow(table_, index, keyLabel_, KeyText((*row).*KeyField));
+            if (!map.TryAdd((*row).*KeyField, row))
+                ThrowDuplicateRow(table_, index, keyLabel_, KeyText((*row).*KeyField));
             list.push_back(std::move(row));
         });
         retired_.Retire(_dataList);
@@ -242,7 +249,8 @@ public:
     const RowPtr<R>& Get(const Key& key) const {
         const RowPtr<R>* found = _dataMap.Find(key);
         if (found == nullptr) {
-            throw lang::KeyNotFoundException("The given key '" + Text(key) + "' was not present in the dictionary.");
+            throw lang::KeyNotFoundException("The given key '" + Text(key) +
+                                             "' was not present in the dictionary.");
         }
         return *found;
     }
@@ -313,7 +321,8 @@ private:
     void AddOne(Maps& maps, const RowPtr<R>& row, std::size_t index) {
         constexpr auto field = Nth<J, IndexFields...>();
         const auto& key = (*row).*field;
-        if (!std::get<J>(maps).emplace(key, row).second) ThrowDuplicateRow(table_, index, labels_[J], KeyText(key));
+        if (!std::get<J>(maps).emplace(key, row).second)
+            ThrowDuplicateRow(table_, index, labels_[J], KeyText(key));
     }
 
     std::string table_;
@@ -328,11 +337,13 @@ struct TupleHash {
     template <class... T>
     std::size_t operator()(const std::tuple<T...>& key) const {
         std::size_t seed = 0;
-        std::apply([&](const auto&... part) {
-            ((seed ^= std::hash<std::remove_cvref_t<decltype(part)>>()(part) + 0x9e3779b97f4a7c15ull + (seed << 6) +
-                      (seed >> 2)),
-             ...);
-        }, key);
+        std::apply(
+            [&](const auto&... part) {
+                ((seed ^= std::hash<std::remove_cvref_t<decltype(part)>>()(part) + 0x9e3779b97f4a7c15ull +
+                          (seed << 6) + (seed >> 2)),
+                 ...);
+            },
+            key);
         return seed;
     }
 };
@@ -354,10 +365,12 @@ public:
             Key key{row.*KeyFields...};
             if (!map.emplace(key, list[i]).second) {
                 std::string text = "(";
-                std::apply([&](const auto&... part) {
-                    bool first = true;
-                    ((text += (first ? "" : ", ") + KeyText(part), first = false), ...);
-                }, key);
+                std::apply(
+                    [&](const auto&... part) {
+                        bool first = true;
+                        ((text += (first ? "" : ", ") + KeyText(part), first = false), ...);
+                    },
+                    key);
                 ThrowDuplicateRow(table_, i, keyLabel_, text + ")");
             }
         }
@@ -396,7 +409,8 @@ private:
 // A table whose record class is not built yet: it accepts an empty table text only.
 class PendingStore {
 public:
-    PendingStore(std::string table, std::string record) : table_(std::move(table)), record_(std::move(record)) {}
+    PendingStore(std::string table, std::string record)
+        : table_(std::move(table)), record_(std::move(record)) {}
 
     void Init(const Json& root);
     void Clear() { inited_ = false; }

@@ -5,13 +5,15 @@
 namespace cfg {
 
 void TableRegistry::ReleaseAllRefs() {
-    for (auto& [name, table] : itTables) table->ReleaseRefs();
+    for (auto& [name, table] : itTables)
+        table->ReleaseRefs();
 }
 
 void TableRegistry::Register(std::string name, ITable& table) {
     itTables.emplace_back(std::move(name), &table);
     byName_.clear();
-    for (const auto& [registered, t] : itTables) byName_.emplace(registered, t);
+    for (const auto& [registered, t] : itTables)
+        byName_.emplace(registered, t);
 }
 
 ITable* TableRegistry::Find(std::string_view name) const {
@@ -38,7 +40,8 @@ void TableRegistry::InitTableJson(std::string_view name, const Json& root) {
 }
 
 void TableRegistry::InitTables(std::span<const std::pair<std::string, std::string>> pairs) {
-    for (const auto& [name, text] : pairs) InitTable(name, text);
+    for (const auto& [name, text] : pairs)
+        InitTable(name, text);
 }
 
 void TableRegistry::ClearTable(std::string_view name) {
@@ -46,7 +49,8 @@ void TableRegistry::ClearTable(std::string_view name) {
 }
 
 void TableRegistry::ClearTables(std::span<const std::string> names) {
-    for (const auto& name : names) ClearTable(name);
+    for (const auto& name : names)
+        ClearTable(name);
 }
 
 void TableRegistry::Reset() {
@@ -62,7 +66,8 @@ namespace cfg {
 
 std::vector<std::string> TableRegistry::CheckReferences() const {
     std::vector<std::string> problems;
-    for (const auto& [name, table] : itTables) table->CheckRefs(problems);
+    for (const auto& [name, table] : itTables)
+        table->CheckRefs(problems);
     return problems;
 }
 

@@ -4,6 +4,8 @@
 
 namespace cfg {
 
-int32_t TypeIdOf(std::string_view className) { return lang::Hash31Utf16(className); }
+int32_t TypeIdOf(std::string_view className) {
+    return lang::Hash31Utf16(className);
+}
 
 }  // namespace cfg

@@ -22,8 +22,12 @@ struct IntCase {
 
 TEST(ReadingConventions, IntTruncatesTowardZeroAndClamps) {
     const IntCase cases[] = {
-        {"2.9", 2},         {"-2.9", -2},          {"7", 7},   {"-0.5", 0},
-        {"3e10", std::numeric_limits<int32_t>::max()}, {"-3e10", std::numeric_limits<int32_t>::min()},
+        {"2.9", 2},
+        {"-2.9", -2},
+        {"7", 7},
+        {"-0.5", 0},
+        {"3e10", std::numeric_limits<int32_t>::max()},
+        {"-3e10", std::numeric_limits<int32_t>::min()},
         {"18446744073709551615", std::numeric_limits<int32_t>::max()},
     };
     for (const auto& c : cases) {
@@ -91,7 +95,8 @@ TEST(ReadingConventions, OptionalStringIsStringNullOrAbsent) {
 }
 
 TEST(ReadingConventions, UnknownEnumerationValueIsKept) {
-    const cfg::TriggerConfig t(Json::parse(R"({"key":"T","timePoint":99,"priority":1,"script":"S","scriptParam":[]})"));
+    const cfg::TriggerConfig t(
+        Json::parse(R"({"key":"T","timePoint":99,"priority":1,"script":"S","scriptParam":[]})"));
     EXPECT_EQ(static_cast<int32_t>(t.TimePoint), 99);
     EXPECT_EQ(cfg::ToString(t.TimePoint), "99");
     EXPECT_EQ(cfg::ToString(cfg::E_TimePoint::GearAction), "GearAction");
@@ -135,8 +140,9 @@ TEST(ReadingConventions, ArraysListsAndNestedRecordsNameTheFailingElement) {
     EXPECT_EQ(e->Table(), "tblemittergroup");
     EXPECT_EQ(e->Row(), std::optional<std::size_t>(1));
     EXPECT_EQ(e->Field(), "emitters[0].bullet");
-    EXPECT_EQ(std::string(e->what()),
-              "expected a string, found a number (table \"tblemittergroup\", row 1, field \"emitters[0].bullet\")");
+    EXPECT_EQ(
+        std::string(e->what()),
+        "expected a string, found a number (table \"tblemittergroup\", row 1, field \"emitters[0].bullet\")");
 
     Json convert = ContentRows("tblconvert")[0];
     convert["pool"]["items"][1][0] = 7;

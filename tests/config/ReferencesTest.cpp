@@ -109,7 +109,8 @@ TEST_F(References, CheckReferencesNamesTableRowAndField) {
     Load("tbltrigger", ContentRows("tbltrigger"));
     const auto problems = T().CheckReferences();
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0], "table \"tblunit\", row 0, field \"emitters[1]\": no row \"EG_Missing\" in TblEmitterGroup");
+    EXPECT_EQ(problems[0],
+              "table \"tblunit\", row 0, field \"emitters[1]\": no row \"EG_Missing\" in TblEmitterGroup");
 }
 
 }  // namespace

@@ -13,12 +13,13 @@ using namespace cfgtest;
 namespace {
 
 Json Skill(const std::string& id) {
-    return Json{{"id", id}, {"name", "n"}, {"description", "d"}, {"targetTag", 0}, {"skillId", "s"},
-                {"skillCd", 1}, {"initCd", 0}, {"skillDist", 0}};
+    return Json{{"id", id},       {"name", "n"},  {"description", "d"}, {"targetTag", 0},
+                {"skillId", "s"}, {"skillCd", 1}, {"initCd", 0},        {"skillDist", 0}};
 }
 
 Json Aura(int id, const std::string& key) {
-    return Json{{"id", id}, {"key", key}, {"allowRalate", 2}, {"allowTargetTag", 31}, {"buff", "BF_AtkUp"}, {"resPath", "p"}};
+    return Json{{"id", id},           {"key", key},    {"allowRalate", 2}, {"allowTargetTag", 31},
+                {"buff", "BF_AtkUp"}, {"resPath", "p"}};
 }
 
 using TableKinds = ConfigTest;
@@ -149,14 +150,14 @@ struct CardLevel {
 
 TEST_F(TableKinds, CompositeKeyTable) {
     cfg::detail::UnionListStore<CardLevel, &CardLevel::Key, &CardLevel::Lv> store("tblcards", "key,lv");
-    store.Init(Json::parse(R"([{"key":"a","lv":1,"charge":1},{"key":"a","lv":2,"charge":2},{"key":"b","lv":1,"charge":3}])"));
+    store.Init(Json::parse(
+        R"([{"key":"a","lv":1,"charge":1},{"key":"a","lv":2,"charge":2},{"key":"b","lv":1,"charge":3}])"));
     ASSERT_NE(store.Get("a", 2), nullptr);
     EXPECT_EQ(store.Get("a", 2)->Charge, 2.0f);
     EXPECT_EQ(store.Get("b", 1), store.DataList()[2]);
     EXPECT_EQ(store.Get("b", 2), nullptr);
-    const auto e = LoadError([&] {
-        store.Init(Json::parse(R"([{"key":"a","lv":1,"charge":1},{"key":"a","lv":1,"charge":2}])"));
-    });
+    const auto e = LoadError(
+        [&] { store.Init(Json::parse(R"([{"key":"a","lv":1,"charge":1},{"key":"a","lv":1,"charge":2}])")); });
     ASSERT_TRUE(e);
     EXPECT_EQ(e->Kind(), Kind::DuplicateKey);
     EXPECT_EQ(e->Row(), std::optional<std::size_t>(1));

@@ -28,7 +28,9 @@ inline std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-inline std::string AssetPath(const std::string& address) { return std::string(KORVO_SOURCE_DIR) + "/assets/" + address + ".json"; }
+inline std::string AssetPath(const std::string& address) {
+    return std::string(KORVO_SOURCE_DIR) + "/assets/" + address + ".json";
+}
 
 // The (name, text) pairs of a table set as the loading sequence builds them: the data asset
 // "Config/Tables/<group>" lists text assets by address; each is named by its last path segment.

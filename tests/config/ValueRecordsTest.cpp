@@ -19,20 +19,26 @@ TEST(TypeIds, AreThe31HashOfTheClassName) {
     EXPECT_EQ(cfg::AuraConfig::__ID__, -1877781851);
     EXPECT_EQ(cfg::GlobalConfig::__ID__, -958250779);
     const std::pair<const char*, int32_t> ids[] = {
-        {"AuraConfig", cfg::AuraConfig::__ID__},         {"GlobalConfig", cfg::GlobalConfig::__ID__},
-        {"UnitConfig", cfg::UnitConfig::__ID__},         {"BulletConfig", cfg::BulletConfig::__ID__},
-        {"GameLevelConfig1", cfg::GameLevelConfig1::__ID__}, {"tbl.CdkeyConfig", cfg::tbl::CdkeyConfig::__ID__},
+        {"AuraConfig", cfg::AuraConfig::__ID__},
+        {"GlobalConfig", cfg::GlobalConfig::__ID__},
+        {"UnitConfig", cfg::UnitConfig::__ID__},
+        {"BulletConfig", cfg::BulletConfig::__ID__},
+        {"GameLevelConfig1", cfg::GameLevelConfig1::__ID__},
+        {"tbl.CdkeyConfig", cfg::tbl::CdkeyConfig::__ID__},
         {"ConvertConfig", cfg::ConvertConfig::__ID__},
     };
-    for (const auto& [name, id] : ids) EXPECT_EQ(cfg::TypeIdOf(name), id) << name;
-    const cfg::TriggerConfig t(Json::parse(R"({"key":"T","timePoint":1,"priority":1,"script":"S","scriptParam":[]})"));
+    for (const auto& [name, id] : ids)
+        EXPECT_EQ(cfg::TypeIdOf(name), id) << name;
+    const cfg::TriggerConfig t(
+        Json::parse(R"({"key":"T","timePoint":1,"priority":1,"script":"S","scriptParam":[]})"));
     EXPECT_EQ(t.GetTypeId(), cfg::TriggerConfig::__ID__);
 }
 
 TEST(TextForms, UseTheJsonKeysAsLabels) {
-    const cfg::TriggerConfig t(Json::parse(
-        R"({"key":"fire","timePoint":6,"priority":1.5,"script":"S","scriptParam":[1, 0.25]})"));
-    EXPECT_EQ(t.ToString(), "{ key:fire,timePoint:BulletDestroy,priority:1.5,script:S,scriptParam:[1,0.25],}");
+    const cfg::TriggerConfig t(
+        Json::parse(R"({"key":"fire","timePoint":6,"priority":1.5,"script":"S","scriptParam":[1, 0.25]})"));
+    EXPECT_EQ(t.ToString(),
+              "{ key:fire,timePoint:BulletDestroy,priority:1.5,script:S,scriptParam:[1,0.25],}");
 
     const cfg::GearConfig g(ContentRows("tblgear")[4]);
     const std::string text = g.ToString();
@@ -56,7 +62,8 @@ TEST(TextForms, UseTheJsonKeysAsLabels) {
 TEST(ResSave, TextForm) {
     const ResSave r(cfg::E_ResType::Card, 3, 0, 1, -1);
     EXPECT_EQ(r.ToString(),
-              "{type:Card,\r\n                id:3, \r\n                lv:0,\r\n                count:1, \r\n                guid:-1}");
+              "{type:Card,\r\n                id:3, \r\n                lv:0,\r\n                count:1, "
+              "\r\n                guid:-1}");
 }
 
 TEST(ResSave, OrderingComparesValues) {
@@ -66,13 +73,13 @@ TEST(ResSave, OrderingComparesValues) {
         int32_t expected;
     };
     const Case cases[] = {
-        {{T::Card, 5, 1, 1, 0}, {T::Card, 5, 9, 1, 0}, 0},            // card levels do not count
+        {{T::Card, 5, 1, 1, 0}, {T::Card, 5, 9, 1, 0}, 0},  // card levels do not count
         {{T::BoardCard, 5, 1, 1, 0}, {T::BoardCard, 5, 2, 1, 0}, 0},
-        {{T::Currency, 1, 1, 1, 0}, {T::Currency, 1, 2, 1, 0}, -1},   // currency levels do
+        {{T::Currency, 1, 1, 1, 0}, {T::Currency, 1, 2, 1, 0}, -1},  // currency levels do
         {{T::Convert, 1, 3, 1, 0}, {T::Convert, 1, 2, 1, 0}, 1},
-        {{T::Card, 5, 0, 1, 2}, {T::Card, 5, 0, 1, 1}, 1},            // then guid
-        {{T::Currency, 9, 0, 1, 0}, {T::Card, 1, 0, 1, 0}, -1},       // type first
-        {{T::Card, INT_MIN, 0, 1, 0}, {T::Card, 1, 0, 1, 0}, -1},     // a subtraction would overflow here
+        {{T::Card, 5, 0, 1, 2}, {T::Card, 5, 0, 1, 1}, 1},         // then guid
+        {{T::Currency, 9, 0, 1, 0}, {T::Card, 1, 0, 1, 0}, -1},    // type first
+        {{T::Card, INT_MIN, 0, 1, 0}, {T::Card, 1, 0, 1, 0}, -1},  // a subtraction would overflow here
         {{T::Card, 1, 0, 1, INT_MAX}, {T::Card, 1, 0, 1, -2}, 1},
         {{T::Currency, 1, INT_MIN, 1, 0}, {T::Currency, 1, INT_MAX, 1, 0}, -1},
     };
@@ -83,13 +90,16 @@ TEST(ResSave, OrderingComparesValues) {
 }
 
 TEST(ValueRecords, ResBecomesAnEntryWithGuidMinusOne) {
-    const ResSave r = cfg::ExternalTypeUtil::NewRes(cfg::Res(Json::parse(R"({"type":1,"id":2,"lv":3,"count":4})")));
+    const ResSave r =
+        cfg::ExternalTypeUtil::NewRes(cfg::Res(Json::parse(R"({"type":1,"id":2,"lv":3,"count":4})")));
     EXPECT_EQ(r, ResSave(cfg::E_ResType::Card, 2, 3, 4, -1));
 }
 
 TEST(ValueRecords, Vectors) {
-    EXPECT_EQ(cfg::ExternalTypeUtil::NewV2(cfg::vector2(Json::parse(R"({"x":1,"y":2.5})"))), (cfg::Vector2{1, 2.5f}));
-    EXPECT_EQ(cfg::ExternalTypeUtil::NewV2Int(cfg::V2Int(Json::parse(R"({"x":1.9,"y":-2})"))), (cfg::Vector2Int{1, -2}));
+    EXPECT_EQ(cfg::ExternalTypeUtil::NewV2(cfg::vector2(Json::parse(R"({"x":1,"y":2.5})"))),
+              (cfg::Vector2{1, 2.5f}));
+    EXPECT_EQ(cfg::ExternalTypeUtil::NewV2Int(cfg::V2Int(Json::parse(R"({"x":1.9,"y":-2})"))),
+              (cfg::Vector2Int{1, -2}));
     const auto missing = LoadError([] { cfg::vector2(Json::parse(R"({"x":1})")); });
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->Field(), "y");
@@ -106,7 +116,8 @@ TEST(ValueRecords, PropertyVector) {
         EXPECT_EQ(slots[i], expected) << i;
     }
     EXPECT_EQ(slots.size(), 27u);
-    const auto empty = cfg::ExternalTypeUtil::NewProperties(cfg::UnitProperties(Json::parse(R"({"array":[]})")));
+    const auto empty =
+        cfg::ExternalTypeUtil::NewProperties(cfg::UnitProperties(Json::parse(R"({"array":[]})")));
     EXPECT_EQ(empty, cfg::PropertyVector{});
 
     for (int key : {27, -1}) {
@@ -120,7 +131,8 @@ TEST(ValueRecords, PropertyVector) {
 }
 
 TEST(ValueRecords, RunningSums) {
-    const auto sums = cfg::ExternalTypeUtil::InitWeightArray(cfg::WeightArray(Json::parse(R"({"array":[1,3,6]})")));
+    const auto sums =
+        cfg::ExternalTypeUtil::InitWeightArray(cfg::WeightArray(Json::parse(R"({"array":[1,3,6]})")));
     EXPECT_EQ(sums, (std::vector<float>{1, 4, 10}));
 }
 
@@ -159,7 +171,8 @@ TEST_F(RandomPoolTest, DrawsInProportionToTheWeights) {
     cfg::PoolRandom::Reset(42);
     int second = 0;
     const int draws = 8000;
-    for (int i = 0; i < draws; ++i) second += pool.Random().front().count == 2 ? 1 : 0;
+    for (int i = 0; i < draws; ++i)
+        second += pool.Random().front().count == 2 ? 1 : 0;
     const double ratio = static_cast<double>(second) / (draws - second);
     EXPECT_GT(ratio, 2.6);
     EXPECT_LT(ratio, 3.4);

@@ -9,12 +9,12 @@
 // class is not described yet). Files are only rewritten when their text changes.
 // The schema language is described in docs/architecture/config.md.
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <cctype>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -30,9 +30,9 @@ namespace {
 
 struct Type {
     enum Kind { Int, Float, Bool, String, OptString, Named, Array, List, Map } kind = Int;
-    std::string name;                // Named
-    std::shared_ptr<Type> elem;      // Array, List, Map value
-    std::shared_ptr<Type> key;       // Map key
+    std::string name;            // Named
+    std::shared_ptr<Type> elem;  // Array, List, Map value
+    std::shared_ptr<Type> key;   // Map key
 };
 using TypePtr = std::shared_ptr<Type>;
 
@@ -58,7 +58,7 @@ struct BeanDef {
 };
 
 struct TableDef {
-    std::string reg, cls, record, kind;  // kind: one, map, list, union
+    std::string reg, cls, record, kind;                      // kind: one, map, list, union
     std::vector<std::pair<std::string, std::string>> index;  // field name, type text
     std::string file, where;
 };
@@ -80,18 +80,21 @@ std::vector<std::string> Split(const std::string& line) {
     std::vector<std::string> out;
     std::istringstream in(line);
     std::string token;
-    while (in >> token) out.push_back(token);
+    while (in >> token)
+        out.push_back(token);
     return out;
 }
 
 TypePtr ParseType(const std::string& text, std::size_t& pos, const std::string& where) {
     auto type = std::make_shared<Type>();
     std::size_t end = pos;
-    while (end < text.size() && text[end] != '<' && text[end] != '>' && text[end] != ',') ++end;
+    while (end < text.size() && text[end] != '<' && text[end] != '>' && text[end] != ',')
+        ++end;
     const std::string head = text.substr(pos, end - pos);
     pos = end;
     auto expect = [&](char c) {
-        if (pos >= text.size() || text[pos] != c) Fail(where, std::string("expected '") + c + "' in type " + text);
+        if (pos >= text.size() || text[pos] != c)
+            Fail(where, std::string("expected '") + c + "' in type " + text);
         ++pos;
     };
     if (head == "array" || head == "list") {
@@ -180,7 +183,8 @@ void ParseFile(Schema& schema, const fs::path& path) {
         if (tokens[0] == "enum") {
             if (tokens.size() < 2 || tokens.size() > 3 || (tokens.size() == 3 && tokens[2] != "flags"))
                 Fail(where, "expected 'enum Name [flags]'");
-            if (schema.enums.count(tokens[1]) || schema.beans.count(tokens[1])) Fail(where, "duplicate name " + tokens[1]);
+            if (schema.enums.count(tokens[1]) || schema.beans.count(tokens[1]))
+                Fail(where, "duplicate name " + tokens[1]);
             EnumDef& e = schema.enums[tokens[1]];
             e.name = tokens[1];
             e.file = base;
@@ -191,7 +195,8 @@ void ParseFile(Schema& schema, const fs::path& path) {
             const bool mapped = tokens.size() == 5 && tokens[2] == "->";
             if (tokens.size() != 2 && !(mapped && tokens[0] == "value"))
                 Fail(where, "expected 'record Name' or 'value Name [-> CppType Converter]'");
-            if (schema.enums.count(tokens[1]) || schema.beans.count(tokens[1])) Fail(where, "duplicate name " + tokens[1]);
+            if (schema.enums.count(tokens[1]) || schema.beans.count(tokens[1]))
+                Fail(where, "duplicate name " + tokens[1]);
             BeanDef& b = schema.beans[tokens[1]];
             b.name = tokens[1];
             b.file = base;
@@ -212,15 +217,18 @@ void ParseFile(Schema& schema, const fs::path& path) {
             t.kind = tokens[4];
             t.file = base;
             t.where = where;
-            if (t.kind != "one" && t.kind != "map" && t.kind != "list" && t.kind != "union") Fail(where, "unknown kind " + t.kind);
+            if (t.kind != "one" && t.kind != "map" && t.kind != "list" && t.kind != "union")
+                Fail(where, "unknown kind " + t.kind);
             for (std::size_t i = 5; i < tokens.size(); ++i) {
                 const auto colon = tokens[i].find(':');
                 if (colon == std::string::npos) Fail(where, "expected Field:type");
                 t.index.emplace_back(tokens[i].substr(0, colon), tokens[i].substr(colon + 1));
             }
-            if ((t.kind == "one") != t.index.empty()) Fail(where, "a one-row table has no index fields, the others do");
+            if ((t.kind == "one") != t.index.empty())
+                Fail(where, "a one-row table has no index fields, the others do");
             if (t.kind == "map" && t.index.size() != 1) Fail(where, "a map table has one key field");
-            if (!schema.tablesFile.empty() && schema.tablesFile != base) Fail(where, "all table lines belong in one file");
+            if (!schema.tablesFile.empty() && schema.tablesFile != base)
+                Fail(where, "all table lines belong in one file");
             schema.tablesFile = base;
             schema.tables.push_back(t);
         } else {
@@ -241,15 +249,19 @@ std::string NamespaceOf(const std::string& name) {
     const auto dot = name.rfind('.');
     if (dot == std::string::npos) return "cfg";
     std::string ns = "cfg::" + name.substr(0, dot);
-    for (std::size_t p; (p = ns.find('.')) != std::string::npos;) ns.replace(p, 1, "::");
+    for (std::size_t p; (p = ns.find('.')) != std::string::npos;)
+        ns.replace(p, 1, "::");
     return ns;
 }
 
-std::string Qual(const std::string& name) { return "::" + NamespaceOf(name) + "::" + ShortName(name); }
+std::string Qual(const std::string& name) {
+    return "::" + NamespaceOf(name) + "::" + ShortName(name);
+}
 
 int32_t TypeId(const std::string& name) {
     uint32_t hash = 0;
-    for (const unsigned char c : name) hash = hash * 31u + c;  // class names are ASCII: one UTF-16 unit each
+    for (const unsigned char c : name)
+        hash = hash * 31u + c;  // class names are ASCII: one UTF-16 unit each
     return static_cast<int32_t>(hash);
 }
 
@@ -282,7 +294,9 @@ public:
                     const bool single = f.type->kind == Type::String || f.type->kind == Type::OptString;
                     const bool many = (f.type->kind == Type::Array || f.type->kind == Type::List) &&
                                       f.type->elem->kind == Type::String;
-                    if (!single && !many) Fail(f.where, "a reference field is a string, an optional string or an array/list of strings");
+                    if (!single && !many)
+                        Fail(f.where,
+                             "a reference field is a string, an optional string or an array/list of strings");
                     static const std::set<std::string> methods = {"GetByKey", "GetById", "GetOrDefault"};
                     if (!methods.count(f.refMethod)) Fail(f.where, "unknown lookup " + f.refMethod);
                 }
@@ -297,13 +311,15 @@ public:
                     const Field* f = FindField(*record, fieldName);
                     if (!f) Fail(t.where, t.record + " has no field " + fieldName);
                     if (CppType(*f->type) != CppType(*ParseTypeText(typeText, t.where)))
-                        Fail(t.where, "index " + fieldName + " is declared " + typeText + " but the field differs");
+                        Fail(t.where,
+                             "index " + fieldName + " is declared " + typeText + " but the field differs");
                 }
             }
         }
         for (const auto& name : s_.beanOrder) {
             const BeanDef& b = s_.beans.at(name);
-            if (b.isRecord && !FindTableByRecord(b.name)) Fail(b.where, "record " + b.name + " has no table line");
+            if (b.isRecord && !FindTableByRecord(b.name))
+                Fail(b.where, "record " + b.name + " has no table line");
         }
     }
 
@@ -396,18 +412,25 @@ private:
 
     std::string CppType(const Type& t) const {
         switch (t.kind) {
-            case Type::Int: return "int32_t";
-            case Type::Float: return "float";
-            case Type::Bool: return "bool";
-            case Type::String: return "std::string";
-            case Type::OptString: return "std::optional<std::string>";
+            case Type::Int:
+                return "int32_t";
+            case Type::Float:
+                return "float";
+            case Type::Bool:
+                return "bool";
+            case Type::String:
+                return "std::string";
+            case Type::OptString:
+                return "std::optional<std::string>";
             case Type::Named: {
                 if (const BeanDef* b = FindBean(t.name); b && !b->mappedType.empty()) return b->mappedType;
                 return Qual(t.name);
             }
             case Type::Array:
-            case Type::List: return "std::vector<" + CppType(*t.elem) + ">";
-            case Type::Map: return "::cfg::OrderedMap<" + CppType(*t.key) + ", " + CppType(*t.elem) + ">";
+            case Type::List:
+                return "std::vector<" + CppType(*t.elem) + ">";
+            case Type::Map:
+                return "::cfg::OrderedMap<" + CppType(*t.key) + ", " + CppType(*t.elem) + ">";
         }
         return {};
     }
@@ -420,15 +443,21 @@ private:
     std::string ReadExpr(const Type& t, const std::string& var, int depth) const {
         const std::string d = std::to_string(depth);
         switch (t.kind) {
-            case Type::Int: return "::cfg::detail::ReadInt(" + var + ")";
-            case Type::Float: return "::cfg::detail::ReadFloat(" + var + ")";
-            case Type::Bool: return "::cfg::detail::ReadBool(" + var + ")";
-            case Type::String: return "::cfg::detail::ReadString(" + var + ")";
-            case Type::OptString: return "::cfg::detail::ReadOptString(&" + var + ")";
+            case Type::Int:
+                return "::cfg::detail::ReadInt(" + var + ")";
+            case Type::Float:
+                return "::cfg::detail::ReadFloat(" + var + ")";
+            case Type::Bool:
+                return "::cfg::detail::ReadBool(" + var + ")";
+            case Type::String:
+                return "::cfg::detail::ReadString(" + var + ")";
+            case Type::OptString:
+                return "::cfg::detail::ReadOptString(&" + var + ")";
             case Type::Named: {
                 if (FindEnum(t.name)) return "::cfg::detail::ReadEnum<" + Qual(t.name) + ">(" + var + ")";
                 const BeanDef* b = FindBean(t.name);
-                if (!b->mappedType.empty()) return "::cfg::ExternalTypeUtil::" + b->converter + "(" + Qual(t.name) + "(" + var + "))";
+                if (!b->mappedType.empty())
+                    return "::cfg::ExternalTypeUtil::" + b->converter + "(" + Qual(t.name) + "(" + var + "))";
                 return Qual(t.name) + "(" + var + ")";
             }
             case Type::Array:
@@ -437,8 +466,8 @@ private:
                        ReadExpr(*t.elem, "_e" + d, depth + 1) + "; })";
             case Type::Map:
                 return "::cfg::detail::ReadMap(" + var + ", [](const ::cfg::Json& _k" + d + ") { return " +
-                       ReadExpr(*t.key, "_k" + d, depth + 1) + "; }, [](const ::cfg::Json& _v" + d + ") { return " +
-                       ReadExpr(*t.elem, "_v" + d, depth + 1) + "; })";
+                       ReadExpr(*t.key, "_k" + d, depth + 1) + "; }, [](const ::cfg::Json& _v" + d +
+                       ") { return " + ReadExpr(*t.elem, "_v" + d, depth + 1) + "; })";
         }
         return {};
     }
@@ -464,7 +493,8 @@ private:
             if (!file.empty() && file != self) files.insert(file);
         }
         std::string out;
-        for (const auto& f : files) out += "#include \"config/gen/" + f + ".h\"\n";
+        for (const auto& f : files)
+            out += "#include \"config/gen/" + f + ".h\"\n";
         return out;
     }
 
@@ -472,9 +502,12 @@ private:
         return "// Generated by korvo_tablegen from config/schema. Do not edit: change the schema.\n";
     }
     static std::string CommonIncludes() {
-        return "#include <cstdint>\n#include <memory>\n#include <optional>\n#include <string>\n#include <vector>\n\n"
-               "#include \"config/ExternalTypes.h\"\n#include \"config/ITable.h\"\n#include \"config/Json.h\"\n"
-               "#include \"config/OrderedMap.h\"\n#include \"config/RandomPool.h\"\n#include \"config/RecordBase.h\"\n"
+        return "#include <cstdint>\n#include <memory>\n#include <optional>\n#include <string>\n#include "
+               "<vector>\n\n"
+               "#include \"config/ExternalTypes.h\"\n#include \"config/ITable.h\"\n#include "
+               "\"config/Json.h\"\n"
+               "#include \"config/OrderedMap.h\"\n#include \"config/RandomPool.h\"\n#include "
+               "\"config/RecordBase.h\"\n"
                "#include \"config/ResSave.h\"\n#include \"config/TableKinds.h\"\n";
     }
 
@@ -489,7 +522,8 @@ private:
             if (done.count(b.name)) return;
             done.insert(b.name);
             std::set<std::string> named;
-            for (const auto& f : b.fields) CollectNamed(*f.type, named);
+            for (const auto& f : b.fields)
+                CollectNamed(*f.type, named);
             for (const auto& n : named)
                 if (const BeanDef* dep = FindBean(n); dep && dep->file == file) visit(*dep);
             out.push_back(&b);
@@ -503,35 +537,41 @@ private:
     std::string EnumDecl(const EnumDef& e) const {
         const std::string q = ShortName(e.name);
         std::string h = "enum class " + q + " : int32_t {\n";
-        for (const auto& [m, v] : e.members) h += "    " + m + " = " + std::to_string(v) + ",\n";
+        for (const auto& [m, v] : e.members)
+            h += "    " + m + " = " + std::to_string(v) + ",\n";
         h += "};\n\n";
         h += "// The member name of value, or nullptr when no member has it.\nconst char* EnumName(" + q +
              " value) noexcept;\n";
-        h += "// The member name, or the number when no member has the value.\nstd::string ToString(" + q + " value);\n";
+        h += "// The member name, or the number when no member has the value.\nstd::string ToString(" + q +
+             " value);\n";
         if (e.flags) {
             for (const char* op : {"|", "&", "^"}) {
-                h += "constexpr " + q + " operator" + op + "(" + q + " a, " + q + " b) noexcept {\n    return static_cast<" +
-                     q + ">(static_cast<int32_t>(a) " + op + " static_cast<int32_t>(b));\n}\n";
-                h += "constexpr " + q + "& operator" + op + "=(" + q + "& a, " + q + " b) noexcept { return a = a " + op +
-                     " b; }\n";
+                h += "constexpr " + q + " operator" + op + "(" + q + " a, " + q +
+                     " b) noexcept {\n    return static_cast<" + q + ">(static_cast<int32_t>(a) " + op +
+                     " static_cast<int32_t>(b));\n}\n";
+                h += "constexpr " + q + "& operator" + op + "=(" + q + "& a, " + q +
+                     " b) noexcept { return a = a " + op + " b; }\n";
             }
             h += "constexpr " + q + " operator~(" + q + " a) noexcept { return static_cast<" + q +
                  ">(~static_cast<int32_t>(a)); }\n";
             h += "// Whether value shares a bit with mask.\nconstexpr bool HasAny(" + q + " value, " + q +
-                 " mask) noexcept { return (static_cast<int32_t>(value) & static_cast<int32_t>(mask)) != 0; }\n";
+                 " mask) noexcept { return (static_cast<int32_t>(value) & static_cast<int32_t>(mask)) != 0; "
+                 "}\n";
         }
         return h + "\n";
     }
     std::string EnumDef_(const EnumDef& e) const {
         const std::string q = ShortName(e.name);
-        std::string c = "const char* EnumName(" + q + " value) noexcept {\n    switch (static_cast<int32_t>(value)) {\n";
+        std::string c =
+            "const char* EnumName(" + q + " value) noexcept {\n    switch (static_cast<int32_t>(value)) {\n";
         std::set<long long> seen;
         for (const auto& [m, v] : e.members) {
             if (!seen.insert(v).second) continue;
             c += "        case " + std::to_string(v) + ": return \"" + m + "\";\n";
         }
         c += "        default: return nullptr;\n    }\n}\n\n";
-        c += "std::string ToString(" + q + " value) {\n    const char* name = EnumName(value);\n"
+        c += "std::string ToString(" + q +
+             " value) {\n    const char* name = EnumName(value);\n"
              "    return name ? std::string(name) : std::to_string(static_cast<int32_t>(value));\n}\n\n";
         return c;
     }
@@ -556,13 +596,18 @@ private:
             h += "    int32_t GetTypeId() const override { return __ID__; }\n";
             h += "    std::string ToString() const override;\n";
             if (refs) h += "    void ReleaseRefs() const override;\n";
-            if (refs) h += "    void CheckRefs(const std::string& _path, std::vector<std::string>& _problems) const override;\n";
+            if (refs)
+                h += "    void CheckRefs(const std::string& _path, std::vector<std::string>& _problems) "
+                     "const override;\n";
         } else {
             h += "    static " + n + " Deserialize" + n + "(const ::cfg::Json& _buf);\n\n";
             h += "    std::string ToString() const;\n";
             if (refs) h += "    void ReleaseRefs() const;\n";
-            if (refs) h += "    // Reads every reference and reports each key that names no row (path: field prefix).\n"
-                           "    void CheckRefs(const std::string& _path, std::vector<std::string>& _problems) const;\n";
+            if (refs)
+                h += "    // Reads every reference and reports each key that names no row (path: field "
+                     "prefix).\n"
+                     "    void CheckRefs(const std::string& _path, std::vector<std::string>& _problems) "
+                     "const;\n";
         }
         h += "\n";
         for (const Field& f : b.fields) {
@@ -575,10 +620,12 @@ private:
             if (!anyRef) h += "\n";
             anyRef = true;
             if (IsListRef(f)) {
-                h += "    // One row per key of " + f.name + " (empty where absent), built on first read and kept.\n";
+                h += "    // One row per key of " + f.name +
+                     " (empty where absent), built on first read and kept.\n";
                 h += "    const std::vector<" + RefRecordType(f) + ">& " + f.name + "_Ref() const;\n";
             } else {
-                h += "    // The row named by " + f.name + "; looked up again on every read until it is found.\n";
+                h += "    // The row named by " + f.name +
+                     "; looked up again on every read until it is found.\n";
                 h += "    " + RefRecordType(f) + " " + f.name + "_Ref() const;\n";
             }
         }
@@ -587,7 +634,8 @@ private:
             for (const Field& f : b.fields) {
                 if (f.refTable.empty()) continue;
                 if (IsListRef(f)) {
-                    h += "    mutable std::optional<std::vector<" + RefRecordType(f) + ">> " + f.name + "_Ref_;\n";
+                    h += "    mutable std::optional<std::vector<" + RefRecordType(f) + ">> " + f.name +
+                         "_Ref_;\n";
                 } else {
                     h += "    mutable " + RefRecordType(f) + " " + f.name + "_Ref_;\n";
                 }
@@ -599,65 +647,80 @@ private:
 
     std::string BeanSource(const BeanDef& b) const {
         const std::string n = ShortName(b.name);
-        std::string c = n + "::" + n + "(const ::cfg::Json& _buf) {\n    ::cfg::detail::ObjectReader _r(_buf);\n";
+        std::string c =
+            n + "::" + n + "(const ::cfg::Json& _buf) {\n    ::cfg::detail::ObjectReader _r(_buf);\n";
         for (const Field& f : b.fields) {
             if (f.type->kind == Type::OptString) {
                 c += "    " + f.name + " = _r.OptionalString(\"" + f.json + "\");\n";
             } else {
-                c += "    " + f.name + " = _r.Required(\"" + f.json + "\", [](const ::cfg::Json& _v) { return " +
-                     ReadExpr(*f.type, "_v", 0) + "; });\n";
+                c += "    " + f.name + " = _r.Required(\"" + f.json +
+                     "\", [](const ::cfg::Json& _v) { return " + ReadExpr(*f.type, "_v", 0) + "; });\n";
             }
         }
         c += "}\n\n";
         if (b.isRecord) {
-            c += "std::shared_ptr<" + n + "> " + n + "::Deserialize" + n + "(const ::cfg::Json& _buf) {\n    return std::make_shared<" +
-                 n + ">(_buf);\n}\n\n";
+            c += "std::shared_ptr<" + n + "> " + n + "::Deserialize" + n +
+                 "(const ::cfg::Json& _buf) {\n    return std::make_shared<" + n + ">(_buf);\n}\n\n";
         } else {
-            c += n + " " + n + "::Deserialize" + n + "(const ::cfg::Json& _buf) {\n    return " + n + "(_buf);\n}\n\n";
+            c += n + " " + n + "::Deserialize" + n + "(const ::cfg::Json& _buf) {\n    return " + n +
+                 "(_buf);\n}\n\n";
         }
         c += "std::string " + n + "::ToString() const {\n    std::string _s = \"{ \";\n";
         for (const Field& f : b.fields) {
-            c += "    _s += \"" + Label(f.json) + ":\";\n    ::cfg::detail::AppendText(_s, " + f.name + ");\n    _s += \",\";\n";
+            c += "    _s += \"" + Label(f.json) + ":\";\n    ::cfg::detail::AppendText(_s, " + f.name +
+                 ");\n    _s += \",\";\n";
         }
         c += "    _s += \"}\";\n    return _s;\n}\n\n";
         if (BeanHasRefs(b)) {
             c += "void " + n + "::ReleaseRefs() const {\n";
             for (const Field& f : b.fields) {
-                if (!f.refTable.empty()) c += "    " + f.name + "_Ref_.reset();\n";
-                else if (TypeHasRefs(*f.type)) c += "    ::cfg::detail::ReleaseNested(" + f.name + ");\n";
+                if (!f.refTable.empty())
+                    c += "    " + f.name + "_Ref_.reset();\n";
+                else if (TypeHasRefs(*f.type))
+                    c += "    ::cfg::detail::ReleaseNested(" + f.name + ");\n";
             }
             c += "}\n\n";
-            c += "void " + n + "::CheckRefs(const std::string& _path, std::vector<std::string>& _problems) const {\n";
+            c += "void " + n +
+                 "::CheckRefs(const std::string& _path, std::vector<std::string>& _problems) const {\n";
             for (const Field& f : b.fields) {
                 if (!f.refTable.empty()) {
                     const std::string target = "\" in " + f.refTable + "\"";
                     if (IsListRef(f)) {
                         c += "    for (std::size_t _i = 0; _i < " + f.name + ".size(); ++_i) {\n";
-                        c += "        if (!" + f.name + "_Ref()[_i]) ::cfg::detail::ReportMissing(_problems, _path + \"" + f.json +
-                             "[\" + std::to_string(_i) + \"]\", " + f.name + "[_i], \"" + f.refTable + "\");\n    }\n";
+                        c += "        if (!" + f.name +
+                             "_Ref()[_i]) ::cfg::detail::ReportMissing(_problems, _path + \"" + f.json +
+                             "[\" + std::to_string(_i) + \"]\", " + f.name + "[_i], \"" + f.refTable +
+                             "\");\n    }\n";
                     } else if (f.type->kind == Type::OptString) {
-                        c += "    if (" + f.name + " && !" + f.name + "_Ref()) ::cfg::detail::ReportMissing(_problems, _path + \"" + f.json +
-                             "\", *" + f.name + ", \"" + f.refTable + "\");\n";
+                        c += "    if (" + f.name + " && !" + f.name +
+                             "_Ref()) ::cfg::detail::ReportMissing(_problems, _path + \"" + f.json + "\", *" +
+                             f.name + ", \"" + f.refTable + "\");\n";
                     } else {
-                        c += "    if (!" + f.name + "_Ref()) ::cfg::detail::ReportMissing(_problems, _path + \"" + f.json + "\", " + f.name +
-                             ", \"" + f.refTable + "\");\n";
+                        c += "    if (!" + f.name +
+                             "_Ref()) ::cfg::detail::ReportMissing(_problems, _path + \"" + f.json + "\", " +
+                             f.name + ", \"" + f.refTable + "\");\n";
                     }
                     (void)target;
                 } else if (TypeHasRefs(*f.type)) {
-                    c += "    ::cfg::detail::CheckNested(" + f.name + ", _path + \"" + f.json + "\", _problems);\n";
+                    c += "    ::cfg::detail::CheckNested(" + f.name + ", _path + \"" + f.json +
+                         "\", _problems);\n";
                 }
             }
             c += "}\n\n";
         }
         for (const Field& f : b.fields) {
             if (f.refTable.empty()) continue;
-            const std::string lookup = "::cfg::Tables::Instance()." + ShortName(FindTableByClass(f.refTable)->cls) + "()." + f.refMethod;
+            const std::string lookup = "::cfg::Tables::Instance()." +
+                                       ShortName(FindTableByClass(f.refTable)->cls) + "()." + f.refMethod;
             if (IsListRef(f)) {
                 c += "const std::vector<" + RefRecordType(f) + ">& " + n + "::" + f.name + "_Ref() const {\n";
-                c += "    if (!" + f.name + "_Ref_) {\n        std::vector<" + RefRecordType(f) + "> _refs;\n";
+                c +=
+                    "    if (!" + f.name + "_Ref_) {\n        std::vector<" + RefRecordType(f) + "> _refs;\n";
                 c += "        _refs.reserve(" + f.name + ".size());\n";
-                c += "        for (const auto& _key : " + f.name + ") _refs.push_back(" + lookup + "(_key));\n";
-                c += "        " + f.name + "_Ref_ = std::move(_refs);\n    }\n    return *" + f.name + "_Ref_;\n}\n\n";
+                c += "        for (const auto& _key : " + f.name + ") _refs.push_back(" + lookup +
+                     "(_key));\n";
+                c += "        " + f.name + "_Ref_ = std::move(_refs);\n    }\n    return *" + f.name +
+                     "_Ref_;\n}\n\n";
             } else {
                 c += RefRecordType(f) + " " + n + "::" + f.name + "_Ref() const {\n";
                 const std::string key = f.type->kind == Type::OptString ? "*" + f.name : f.name;
@@ -682,7 +745,9 @@ private:
         auto indexType = [&](const std::pair<std::string, std::string>& idx) {
             return CppType(*ParseTypeText(idx.second, t.where));
         };
-        auto jsonKey = [&](const std::string& field) { return record ? FindField(*record, field)->json : field; };
+        auto jsonKey = [&](const std::string& field) {
+            return record ? FindField(*record, field)->json : field;
+        };
         std::string store;
         std::string storeInit;
         if (pending) {
@@ -713,34 +778,46 @@ private:
             store += ">";
             storeInit = "\"" + t.reg + "\", \"" + labels + "\"";
         }
-        std::string h = "// Table \"" + t.reg + "\" (" + (t.kind == "one" ? "one row" : t.kind == "map" ? "map" : t.kind == "list" ? "indexed list" : "composite-key list") + ")" +
-                        (pending ? ": its row class is not built yet, so it accepts an empty array only.\n" : ".\n");
+        std::string h =
+            "// Table \"" + t.reg + "\" (" +
+            (t.kind == "one"    ? "one row"
+             : t.kind == "map"  ? "map"
+             : t.kind == "list" ? "indexed list"
+                                : "composite-key list") +
+            ")" +
+            (pending ? ": its row class is not built yet, so it accepts an empty array only.\n" : ".\n");
         h += "class " + cls + " final : public ::cfg::ITable {\npublic:\n";
         h += "    " + cls + "() : store_(" + storeInit + ") {}\n\n";
         h += "    bool Inited() const override { return store_.Inited(); }\n";
         h += "    void Init(const ::cfg::Json& root) override { store_.Init(root); }\n";
         h += "    void Clear() override { store_.Clear(); }\n";
-        h += pending ? "    void ReleaseRefs() override {}\n" : "    void ReleaseRefs() override { store_.ReleaseRefs(); }\n";
+        h += pending ? "    void ReleaseRefs() override {}\n"
+                     : "    void ReleaseRefs() override { store_.ReleaseRefs(); }\n";
         h += pending ? "    void CheckRefs(std::vector<std::string>&) const override {}\n\n"
-                     : "    void CheckRefs(std::vector<std::string>& problems) const override { store_.CheckRefs(problems); }\n\n";
+                     : "    void CheckRefs(std::vector<std::string>& problems) const override { "
+                       "store_.CheckRefs(problems); }\n\n";
         if (t.kind == "one") {
             h += "    // The row; empty before the table is loaded.\n";
             h += pending ? "    " + ptr + " Data() const { return nullptr; }\n"
                          : "    const " + ptr + "& Data() const { return store_.Data(); }\n";
             if (!pending && record) {
-                h += "    // One accessor per field of the row; each raises InvalidOperationException before the table is loaded.\n";
+                h += "    // One accessor per field of the row; each raises InvalidOperationException before "
+                     "the table is loaded.\n";
                 for (const Field& f : record->fields) {
                     if (IsScalar(*f.type)) {
-                        h += "    " + CppType(*f.type) + " " + f.name + "() const { return store_.Need()." + f.name + "; }\n";
+                        h += "    " + CppType(*f.type) + " " + f.name + "() const { return store_.Need()." +
+                             f.name + "; }\n";
                     } else {
-                        h += "    const " + CppType(*f.type) + "& " + f.name + "() const { return store_.Need()." + f.name + "; }\n";
+                        h += "    const " + CppType(*f.type) + "& " + f.name +
+                             "() const { return store_.Need()." + f.name + "; }\n";
                     }
                 }
             }
         } else {
             h += "    // The rows in file order.\n";
-            h += pending ? "    const std::vector<" + ptr + ">& DataList() const { return dataList_; }\n"
-                         : "    const std::vector<" + ptr + ">& DataList() const { return store_.DataList(); }\n";
+            h += pending
+                     ? "    const std::vector<" + ptr + ">& DataList() const { return dataList_; }\n"
+                     : "    const std::vector<" + ptr + ">& DataList() const { return store_.DataList(); }\n";
         }
         if (t.kind == "map") {
             const std::string k = indexType(t.index[0]);
@@ -751,23 +828,28 @@ private:
                          : "    const " + map + "& DataMap() const { return store_.DataMap(); }\n";
             h += "    // The row, or empty when the key is absent.\n";
             h += pending ? "    " + ptr + " GetOrDefault(" + kp + ") const { return nullptr; }\n"
-                         : "    " + ptr + " GetOrDefault(" + kp + " key) const { return store_.GetOrDefault(key); }\n";
+                         : "    " + ptr + " GetOrDefault(" + kp +
+                               " key) const { return store_.GetOrDefault(key); }\n";
             h += "    // The row; raises lang::KeyNotFoundException when the key is absent.\n";
-            h += pending ? "    const " + ptr + "& Get(" + kp + ") const { throw lang::KeyNotFoundException(); }\n"
+            h += pending ? "    const " + ptr + "& Get(" + kp +
+                               ") const { throw lang::KeyNotFoundException(); }\n"
                          : "    const " + ptr + "& Get(" + kp + " key) const { return store_.Get(key); }\n";
             h += "    const " + ptr + "& operator[](" + kp + " key) const { return Get(key); }\n";
         } else if (t.kind == "list") {
             for (std::size_t i = 0; i < t.index.size(); ++i) {
                 const std::string kp = IndexParam(indexType(t.index[i]));
                 h += "    // The row whose " + t.index[i].first + " is key, or empty.\n";
-                h += pending ? "    " + ptr + " GetBy" + t.index[i].first + "(" + kp + ") const { return nullptr; }\n"
-                             : "    " + ptr + " GetBy" + t.index[i].first + "(" + kp + " key) const { return store_.template GetBy<" +
-                                   std::to_string(i) + ">(key); }\n";
+                h += pending ? "    " + ptr + " GetBy" + t.index[i].first + "(" + kp +
+                                   ") const { return nullptr; }\n"
+                             : "    " + ptr + " GetBy" + t.index[i].first + "(" + kp +
+                                   " key) const { return store_.template GetBy<" + std::to_string(i) +
+                                   ">(key); }\n";
             }
         } else if (t.kind == "union") {
             std::string params, args;
             for (const auto& idx : t.index) {
-                params += std::string(params.empty() ? "" : ", ") + IndexParam(indexType(idx)) + (pending ? "" : " " + FirstLower(idx.first));
+                params += std::string(params.empty() ? "" : ", ") + IndexParam(indexType(idx)) +
+                          (pending ? "" : " " + FirstLower(idx.first));
                 args += std::string(args.empty() ? "" : ", ") + FirstLower(idx.first);
             }
             h += "    // The row with these key fields, or empty.\n";
@@ -796,30 +878,38 @@ private:
         }
         for (const auto& t : s_.tables)
             if (FindBean(t.record) && FindBean(t.record)->file == file)
-                for (const auto& idx : t.index) CollectNamed(*ParseTypeText(idx.second, t.where), named);
-        std::string h = "#pragma once\n" + Preamble() + "\n" + CommonIncludes() + IncludesFor(named, file) + "\n";
-        for (const auto& r : forward) h += "namespace " + NamespaceOf(r) + " {\nclass " + ShortName(r) + ";\n}\n";
+                for (const auto& idx : t.index)
+                    CollectNamed(*ParseTypeText(idx.second, t.where), named);
+        std::string h =
+            "#pragma once\n" + Preamble() + "\n" + CommonIncludes() + IncludesFor(named, file) + "\n";
+        for (const auto& r : forward)
+            h += "namespace " + NamespaceOf(r) + " {\nclass " + ShortName(r) + ";\n}\n";
         if (!forward.empty()) h += "\n";
         for (const auto& name : s_.enumOrder) {
             const EnumDef& e = s_.enums.at(name);
             if (e.file == file) h += Open(NamespaceOf(e.name)) + EnumDecl(e) + Close(NamespaceOf(e.name));
         }
-        for (const BeanDef* b : OrderedBeans(file)) h += Open(NamespaceOf(b->name)) + BeanDecl(*b) + Close(NamespaceOf(b->name));
+        for (const BeanDef* b : OrderedBeans(file))
+            h += Open(NamespaceOf(b->name)) + BeanDecl(*b) + Close(NamespaceOf(b->name));
         for (const auto& t : s_.tables) {
             const BeanDef* record = FindBean(t.record);
-            if (record && record->file == file) h += Open(NamespaceOf(t.cls)) + TableDecl(t, false) + Close(NamespaceOf(t.cls));
+            if (record && record->file == file)
+                h += Open(NamespaceOf(t.cls)) + TableDecl(t, false) + Close(NamespaceOf(t.cls));
         }
         return h;
     }
 
     std::string PartSource(const std::string& file) const {
-        std::string c = Preamble() + "#include \"config/gen/" + file + ".h\"\n\n#include \"config/ExternalTypeUtil.h\"\n"
-                        "#include \"config/JsonRead.h\"\n#include \"config/TextForm.h\"\n#include \"config/gen/Tables.h\"\n\n";
+        std::string c = Preamble() + "#include \"config/gen/" + file +
+                        ".h\"\n\n#include \"config/ExternalTypeUtil.h\"\n"
+                        "#include \"config/JsonRead.h\"\n#include \"config/TextForm.h\"\n#include "
+                        "\"config/gen/Tables.h\"\n\n";
         for (const auto& name : s_.enumOrder) {
             const EnumDef& e = s_.enums.at(name);
             if (e.file == file) c += Open(NamespaceOf(e.name)) + EnumDef_(e) + Close(NamespaceOf(e.name));
         }
-        for (const BeanDef* b : OrderedBeans(file)) c += Open(NamespaceOf(b->name)) + BeanSource(*b) + Close(NamespaceOf(b->name));
+        for (const BeanDef* b : OrderedBeans(file))
+            c += Open(NamespaceOf(b->name)) + BeanSource(*b) + Close(NamespaceOf(b->name));
         return c;
     }
 
@@ -827,14 +917,17 @@ private:
         std::set<std::string> named;
         for (const auto& t : s_.tables)
             if (!FindBean(t.record))
-                for (const auto& idx : t.index) CollectNamed(*ParseTypeText(idx.second, t.where), named);
-        std::string h = "#pragma once\n" + Preamble() +
-                        "// Tables whose row classes are not described yet. Each row class holds only its index\n"
-                        "// fields so far, and each table accepts an empty table text only.\n\n" +
-                        CommonIncludes() + "#include \"lang/Exceptions.h\"\n" + IncludesFor(named, "") + "\n";
+                for (const auto& idx : t.index)
+                    CollectNamed(*ParseTypeText(idx.second, t.where), named);
+        std::string h =
+            "#pragma once\n" + Preamble() +
+            "// Tables whose row classes are not described yet. Each row class holds only its index\n"
+            "// fields so far, and each table accepts an empty table text only.\n\n" +
+            CommonIncludes() + "#include \"lang/Exceptions.h\"\n" + IncludesFor(named, "") + "\n";
         for (const auto& t : s_.tables) {
             if (FindBean(t.record)) continue;
-            std::string rec = "class " + ShortName(t.record) + " final : public ::cfg::RecordBase {\npublic:\n";
+            std::string rec =
+                "class " + ShortName(t.record) + " final : public ::cfg::RecordBase {\npublic:\n";
             rec += "    static constexpr int32_t __ID__ = " + std::to_string(TypeId(t.record)) + ";\n\n";
             rec += "    int32_t GetTypeId() const override { return __ID__; }\n";
             rec += "    std::string ToString() const override { return \"{ }\"; }\n\n";
@@ -860,13 +953,16 @@ private:
         h += "#include \"config/gen/PendingTables.h\"\n\nnamespace cfg {\n\n";
         h += "// The tables root: one object per table, registered under its lower-case name in a\n"
              "// fixed order. Game code reads every table through Instance() once the tables are loaded.\n";
-        h += "class Tables final : public ::cfg::TableRegistry {\npublic:\n    using ITable = ::cfg::ITable;\n\n";
+        h += "class Tables final : public ::cfg::TableRegistry {\npublic:\n    using ITable = "
+             "::cfg::ITable;\n\n";
         h += "    // The one root, created on first use with every table registered and empty.\n";
         h += "    static Tables& Instance();\n\n";
         for (const auto& t : s_.tables)
-            h += "    " + Qual(t.cls) + "& " + ShortName(t.cls) + "() noexcept { return " + MemberName(t) + "; }\n";
+            h += "    " + Qual(t.cls) + "& " + ShortName(t.cls) + "() noexcept { return " + MemberName(t) +
+                 "; }\n";
         h += "\nprivate:\n    Tables();\n    ~Tables();\n\n";
-        for (const auto& t : s_.tables) h += "    " + Qual(t.cls) + " " + MemberName(t) + ";\n";
+        for (const auto& t : s_.tables)
+            h += "    " + Qual(t.cls) + " " + MemberName(t) + ";\n";
         h += "};\n\n}  // namespace cfg\n";
         return h;
     }
@@ -875,7 +971,8 @@ private:
         std::string c = Preamble() + "#include \"config/gen/Tables.h\"\n\nnamespace cfg {\n\n";
         c += "Tables& Tables::Instance() {\n    static Tables instance;\n    return instance;\n}\n\n";
         c += "Tables::Tables() {\n";
-        for (const auto& t : s_.tables) c += "    Register(\"" + t.reg + "\", " + MemberName(t) + ");\n";
+        for (const auto& t : s_.tables)
+            c += "    Register(\"" + t.reg + "\", " + MemberName(t) + ");\n";
         c += "}\n\nTables::~Tables() { ReleaseAllRefs(); }\n\n}  // namespace cfg\n";
         return c;
     }
@@ -906,7 +1003,8 @@ int main(int argc, char** argv) {
     }
     try {
         Schema schema;
-        for (int i = 2; i < argc; ++i) ParseFile(schema, argv[i]);
+        for (int i = 2; i < argc; ++i)
+            ParseFile(schema, argv[i]);
         if (schema.tablesFile.empty()) throw std::runtime_error("no table lines in the schemas");
         Generator generator(schema);
         generator.Check();
