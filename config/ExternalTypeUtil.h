@@ -13,11 +13,11 @@ namespace cfg {
 
 class ExternalTypeUtil {
 public:
-    static Vector2 NewV2(const vector2& v) { return {v.X, v.Y}; }
-    static Vector3 NewV3(const vector3& v) { return {v.X, v.Y, v.Z}; }
-    static Vector2Int NewV2Int(const V2Int& v) { return {v.X, v.Y}; }
+    static Vector2 NewV2(const vector2& v) { return Vector2(v.X, v.Y); }
+    static Vector3 NewV3(const vector3& v) { return Vector3(v.X, v.Y, v.Z); }
+    static Vector2Int NewV2Int(const V2Int& v) { return Vector2Int(v.X, v.Y); }
     // x, y, z, w as red, green, blue, alpha.
-    static Color NewColor(const color& v) { return {v.X, v.Y, v.Z, v.W}; }
+    static Color NewColor(const color& v) { return Color(v.X, v.Y, v.Z, v.W); }
     // The entry with guid -1.
     static ResSave NewRes(const Res& v) { return ResSave(v.Type, v.Id, v.Lv, v.Count, -1); }
     // 27 slots, all 0, then each entry's value in the slot of its key (a later entry wins).
