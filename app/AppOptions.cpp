@@ -1,0 +1,84 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseInteger(const std::string& text, T& out) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string AppUsage() {
+    return "usage: korvo [options]\n"
+           "  --frames N        frames to step before exiting (default 600)\n"
+           "  --frame-time S    seconds per frame (default 0.0166667)\n"
+           "  --seed N          seed of the global random generator\n"
+           "  --data-dir DIR    directory of stored settings and save data\n"
+           "  --log-file FILE   also write the log to FILE\n"
+           "  --help            show this text\n";
+}
+
+std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* name) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = std::string("option ") + name + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            const std::string* v = value("--frames");
+            if (!v) return std::nullopt;
+            if (!ParseInteger(*v, o.frames) || o.frames < 0) {
+                error = "option --frames needs a non-negative integer, got '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--seed") {
+            const std::string* v = value("--seed");
+            if (!v) return std::nullopt;
+            if (!ParseInteger(*v, o.seed)) {
+                error = "option --seed needs an unsigned 32-bit integer, got '" + *v + "'";
+                return std::nullopt;
+            }
+            o.seedGiven = true;
+        } else if (a == "--frame-time") {
+            const std::string* v = value("--frame-time");
+            if (!v) return std::nullopt;
+            char* end = nullptr;
+            float t = std::strtof(v->c_str(), &end);
+            if (end == v->c_str() || *end != '\0' || !std::isfinite(t) || t <= 0.0f || t > 1.0f) {
+                error = "option --frame-time needs seconds in (0, 1], got '" + *v + "'";
+                return std::nullopt;
+            }
+            o.frameTime = t;
+        } else if (a == "--data-dir") {
+            const std::string* v = value("--data-dir");
+            if (!v) return std::nullopt;
+            o.dataDir = *v;
+        } else if (a == "--log-file") {
+            const std::string* v = value("--log-file");
+            if (!v) return std::nullopt;
+            o.logFile = *v;
+        } else {
+            error = "unknown option '" + a + "' (see korvo --help)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace app

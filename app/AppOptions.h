@@ -1,0 +1,28 @@
+#pragma once
+// Command-line options of the korvo executable.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+    int64_t frames = 600;          // frames to step headless before exiting
+    uint32_t seed = 0;             // global random seed (0: from the clock)
+    bool seedGiven = false;
+    std::string dataDir;           // overrides the user data directory
+    std::string logFile;           // also write the log console to this file
+    float frameTime = 1.0f / 60.0f;  // seconds per simulated frame
+    bool help = false;
+};
+
+// Parses argv. On a bad option returns nothing and sets `error` to a message
+// that names the option.
+std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error);
+
+// The text of --help.
+std::string AppUsage();
+
+}  // namespace app
