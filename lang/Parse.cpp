@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "lang/Exceptions.h"
+#include "lang/Text16.h"
 
 namespace lang {
 
@@ -170,47 +171,13 @@ bool ParseFloating(std::string_view text, F& result) {
     return true;
 }
 
-// Unicode White_Space (and NUL), trimmed around a bool text.
-bool IsWhiteCodePoint(char32_t c) {
-    return c == 0 || (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
-}
-
-// Decodes one well-formed UTF-8 sequence at s[i..]; 0xFFFD (never white) otherwise.
-char32_t DecodeAt(std::string_view s, std::size_t i, std::size_t& length) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    length = 1;
-    if (b < 0x80) return b;
-    std::size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
-    if (n == 0 || i + n > s.size()) return 0xFFFD;
-    char32_t c = b & (0x7F >> n);
-    for (std::size_t k = 1; k < n; ++k) {
-        const auto t = static_cast<unsigned char>(s[i + k]);
-        if ((t & 0xC0) != 0x80) return 0xFFFD;
-        c = (c << 6) | (t & 0x3F);
-    }
-    length = n;
-    return c;
-}
-
-std::string_view TrimWhiteAndNull(std::string_view s) {
-    std::size_t b = 0;
-    while (b < s.size()) {
-        std::size_t len = 0;
-        if (!IsWhiteCodePoint(DecodeAt(s, b, len))) break;
-        b += len;
-    }
-    std::size_t e = s.size();
-    while (e > b) {
-        std::size_t start = e - 1;
-        while (start > b && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80 && e - start < 4) --start;
-        std::size_t len = 0;
-        const char32_t c = DecodeAt(s, start, len);
-        if (start + len != e || !IsWhiteCodePoint(c)) break;
-        e = start;
-    }
-    return s.substr(b, e - b);
+// The text without Unicode white space and NUL characters at either end.
+std::string TrimWhiteAndNull(std::string_view text) {
+    const std::u16string u = ToUtf16(text);
+    std::size_t b = 0, e = u.size();
+    while (b < e && (u[b] == 0 || IsWhiteSpace(u[b]))) ++b;
+    while (e > b && (u[e - 1] == 0 || IsWhiteSpace(u[e - 1]))) --e;
+    return ToUtf8(std::u16string_view(u).substr(b, e - b));
 }
 
 [[noreturn]] void ThrowFor(Outcome o, const char* typeText) {
@@ -237,7 +204,7 @@ bool TryParseDouble(std::string_view text, double& result) { return ParseFloatin
 
 bool TryParseBool(std::string_view text, bool& result) {
     result = false;
-    const std::string_view s = TrimWhiteAndNull(text);
+    const std::string s = TrimWhiteAndNull(text);
     if (EqualsIgnoreCase(s, "True")) {
         result = true;
         return true;
