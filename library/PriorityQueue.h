@@ -11,10 +11,11 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "lang/Dictionary.h"
+#include "lang/Hasher.h"
 #include "library/KeyHash.h"
 
 namespace Korvo {
@@ -40,7 +41,7 @@ public:
         const auto room = static_cast<std::size_t>(capacity < 0 ? 0 : capacity);
         list.reserve(room + 1);
         list.push_back(std::make_shared<Item>(0.0f, KeyType{}, ValueType{}, -1));
-        dict.reserve(room);
+        if (room > 0) dict.EnsureCapacity(static_cast<int32_t>(room));
     }
 
     // Number of queued items.
@@ -52,7 +53,7 @@ public:
     bool TryAdd(ItemPtr item) {
         if (!item) throw lang::ArgumentNullException("item");
         detail::CheckKey(item->key);
-        if (!dict.try_emplace(item->key, item).second) return false;
+        if (!dict.TryAdd(item->key, item.get())) return false;
         list.push_back(std::move(item));
         BottomToTopHeapify();
         return true;
@@ -69,25 +70,36 @@ public:
     // Takes the top item out and returns it; null when empty.
     ItemPtr Pop() {
         if (list.size() <= 1) return nullptr;
-        ItemPtr top = list[1];
-        RemoveAt(1);
+        return TakeAt(1);
+    }
+    // Takes the top item out and adds it again with a new priority, exactly as Pop
+    // followed by TryAdd of the same item would (the same heap moves), but keeps its
+    // key's dictionary entry. Returns the item; null (and no change) when empty.
+    ItemPtr RequeueTop(float priority) {
+        if (list.size() <= 1) return nullptr;
+        ItemPtr top = std::move(list[1]);
+        Close(1);
+        top->priority = priority;
+        top->index = static_cast<int32_t>(list.size());
+        list.push_back(top);
+        BottomToTopHeapify();
         return top;
     }
     // Removes the item queued under `key`; nothing when there is none.
     void Remove(const KeyType& key) {
-        auto it = dict.find(key);
-        if (it == dict.end()) return;
-        const Item* item = it->second.get();
+        Item* const* found = dict.Find(key);
+        if (!found) return;
+        const Item* item = *found;
         const int32_t index = item->index;
         if (index >= 0 && index < static_cast<int32_t>(list.size()) &&
             list[static_cast<std::size_t>(index)].get() == item)
-            RemoveAt(index);
+            TakeAt(index);
     }
-    bool Contains(const KeyType& key) const { return dict.find(key) != dict.end(); }
+    bool Contains(const KeyType& key) const { return dict.ContainsKey(key); }
     // Removes every item; the sentinel stays.
     void Clear() {
         list.erase(list.begin() + 1, list.end());
-        dict.clear();
+        dict.Clear();
     }
 
     // Restores the heap downward from position `prev` (equal priorities stay; on equal
@@ -123,9 +135,17 @@ private:
         At(b).index = b;
     }
 
-    void RemoveAt(int32_t index) {
-        if (index <= 0 || index > Count()) return;
-        dict.erase(At(index).key);
+    // Removal at a position (1 ... Count()): the item leaves the dictionary and the
+    // heap, and is handed back.
+    ItemPtr TakeAt(int32_t index) {
+        ItemPtr taken = std::move(list[static_cast<std::size_t>(index)]);
+        dict.Remove(taken->key);
+        Close(index);
+        return taken;
+    }
+    // Fills the emptied position `index` with the last item and restores the heap
+    // upward and then downward from there; the last position needs no restoring.
+    void Close(int32_t index) {
         const int32_t last = static_cast<int32_t>(list.size()) - 1;
         if (index < last) {
             list[static_cast<std::size_t>(index)] = std::move(list[static_cast<std::size_t>(last)]);
@@ -139,7 +159,7 @@ private:
     }
 
     std::vector<ItemPtr> list;
-    std::unordered_map<KeyType, ItemPtr, detail::KeyHash<KeyType>, detail::KeyEqual<KeyType>> dict;
+    lang::Dictionary<KeyType, Item*, lang::Hasher<KeyType>, detail::KeyEqual<KeyType>> dict;
 };
 
 }  // namespace Korvo

@@ -110,10 +110,13 @@ public:
 
     // Appends; grows by the rule of EnsureCapacity when the storage is full.
     void Add(T item) {
-        if (_size >= _length) EnsureCapacity(Capacity() + 1);
-        _items[_size] = std::move(item);
-        ++_size;
-        ++_version;
+        // Members are read once: a store of an element could alias them for the compiler.
+        const int32_t size = _size;
+        const int32_t version = _version;
+        if (size >= _length) EnsureCapacity(Capacity() + 1);
+        _items.get()[size] = std::move(item);
+        _size = size + 1;
+        _version = version + 1;
     }
     // Inserts at 0 ... Count(); other positions raise ArgumentOutOfRangeException("index",
     // "ArgumentOutOfRange_ArrayList").
@@ -278,33 +281,44 @@ private:
     T _current;
 };
 
-// Input iterator over an Enumerator, for range-for and standard algorithms.
+// Input iterator for range-for and standard algorithms: the same checks as the
+// Enumerator (a change since the walk began fails the next step with
+// "InvalidOperation_EnumFailedVersion"), reading the elements in place.
 template <class T>
 class RawList<T>::Iterator {
 public:
     using value_type = T;
     using difference_type = std::ptrdiff_t;
 
-    Iterator() : _enumerator(Empty()), _valid(false) {}
-    explicit Iterator(const RawList& list) : _enumerator(list), _valid(_enumerator.MoveNext()) {}
+    Iterator() = default;
+    explicit Iterator(const RawList& list) : _list(&list), _version(list._version) {}
 
-    const T& operator*() const { return _enumerator.Current(); }
-    const T* operator->() const { return &_enumerator.Current(); }
+    const T& operator*() const { return _list->_items[_index]; }
+    const T* operator->() const { return &_list->_items[_index]; }
     Iterator& operator++() {
-        _valid = _enumerator.MoveNext();
+        ++_index;
+        CheckVersion();
         return *this;
     }
     void operator++(int) { ++*this; }
-    friend bool operator==(const Iterator& it, std::default_sentinel_t) { return !it._valid; }
+    friend bool operator==(const Iterator& it, std::default_sentinel_t) { return it.AtEnd(); }
 
 private:
-    static const RawList& Empty() {
-        static const RawList empty(0);
-        return empty;
+    bool AtEnd() const {
+        if (!_list) return true;
+        if (_index < _list->_size) return false;
+        CheckVersion();
+        return true;
     }
 
-    Enumerator _enumerator;
-    bool _valid;
+    void CheckVersion() const {
+        if (_version != _list->_version)
+            throw lang::InvalidOperationException("InvalidOperation_EnumFailedVersion");
+    }
+
+    const RawList* _list = nullptr;
+    int32_t _index = 0;
+    int32_t _version = 0;
 };
 
 // A RawList that also hands out writable references to its slots.

@@ -125,24 +125,27 @@ private:
         while (m_quene.Count() > 0) {
             auto* top = m_quene.Peek();
             if (top->priority > time) break;
-            std::shared_ptr<typename Queue::Item> item = m_quene.Pop();
-            TimerParam& timer = item->value;
+            TimerParam& timer = top->value;
             if (timer.firedInPass == pass) {
                 // Ran in this pass already: due again at once, it waits for the next one.
-                m_deferred.push_back(std::move(item));
+                m_deferred.push_back(m_quene.Pop());
                 continue;
             }
             const lang::Action<>& action = timer.action;
-            if (action.IsEmpty() || !action.HasTarget() || !action.IsTargetAlive()) continue;
+            if (action.IsEmpty() || !action.HasTarget() || !action.IsTargetAlive()) {
+                m_quene.Pop();
+                continue;
+            }
+            std::shared_ptr<typename Queue::Item> running;  // keeps the callback alive while it runs
             if (timer.loop != 1) {
-                // Reschedule before the run, from the current clock; the item is reused.
+                // Scheduled again before the run, from the current clock.
                 if (timer.loop > 0) --timer.loop;
                 timer.firedInPass = pass;
-                item->priority = time + timer.interval;
-                item->index = m_quene.Count() + 1;
-                m_quene.TryAdd(item);
+                running = m_quene.RequeueTop(time + timer.interval);
+            } else {
+                running = m_quene.Pop();
             }
-            action.Invoke();
+            running->value.action.Invoke();
         }
     }
 
