@@ -48,12 +48,13 @@ public:
     int32_t Count() const { return static_cast<int32_t>(list.size()) - 1; }
 
     // Adds `item` under item->key; false (and no change) when the key is queued. The
-    // caller sets item->index to the position it is appended at (Count() + 1) - the
-    // queue relies on it. A null item or key raises ArgumentNullException.
+    // item's index is set to the position it is appended at (Count() + 1). A null
+    // item or key raises ArgumentNullException.
     bool TryAdd(ItemPtr item) {
         if (!item) throw lang::ArgumentNullException("item");
         detail::CheckKey(item->key);
         if (!dict.TryAdd(item->key, item.get())) return false;
+        item->index = static_cast<int32_t>(list.size());
         list.push_back(std::move(item));
         BottomToTopHeapify();
         return true;
