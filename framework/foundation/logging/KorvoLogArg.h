@@ -31,6 +31,12 @@ template <class T>
 concept HasFreeToString = requires(const T& v) {
     { ToString(v) } -> std::convertible_to<std::string>;
 };
+// Called from here rather than inside KorvoLogArg, whose member ToString would hide it.
+template <class T>
+std::string FreeToString(const T& v) {
+    return std::string(ToString(v));
+}
+
 template <class T>
 concept Streamable = requires(std::ostream& os, const T& v) {
     os << v;
@@ -84,7 +90,7 @@ public:
         } else if constexpr (detail::HasToStringMember<U>) {
             a.value_ = std::string(value.ToString());
         } else if constexpr (detail::HasFreeToString<U>) {
-            a.value_ = std::string(ToString(value));
+            a.value_ = detail::FreeToString(value);
         } else if constexpr (std::is_enum_v<U>) {
             a = From(static_cast<std::underlying_type_t<U>>(value));
         } else if constexpr (detail::Streamable<U>) {
