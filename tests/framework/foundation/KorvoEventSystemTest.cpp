@@ -97,7 +97,9 @@ TEST_F(KorvoEventSystemTest, TableGrowsOnlyOnSubscription) {
     KorvoEventSystem::On(far, lang::Action<int>::Lambda([](int) {}));
     EXPECT_EQ(KorvoEventSystem::SlotCount(), far.index + 1);
     EXPECT_GE(far.index, 40);
-    if (!fillers.empty()) EXPECT_EQ(KorvoEventSystem::HandlerCount(*fillers.back()), 0);
+    if (!fillers.empty()) {
+        EXPECT_EQ(KorvoEventSystem::HandlerCount(*fillers.back()), 0);
+    }
 }
 
 TEST_F(KorvoEventSystemTest, PayloadsAndClear) {
