@@ -103,6 +103,6 @@ private:
     [[gnu::always_inline]] static inline void Fail(const std::string& message) {
         KorvoCommon::KorvoLogging::PushLoggingMessageT(
             ASLogTag, KorvoCommon::KorvoLogging::LogItemPool().GetLogItemFromCache(message),
-            KorvoCommon::KorvoLogColor{0.0f, 0.0f, 0.0f, 1.0f}, KorvoCommon::KorvoLogLevel::Error, true);
+            engine::Color{0.0f, 0.0f, 0.0f, 1.0f}, KorvoCommon::KorvoLogLevel::Error, true);
     }
 };

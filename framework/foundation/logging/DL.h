@@ -20,7 +20,7 @@ class DL {
 public:
     DL() = delete;
 
-    static constexpr KorvoCommon::KorvoLogColor Black{0.0f, 0.0f, 0.0f, 1.0f};
+    static constexpr engine::Color Black{0.0f, 0.0f, 0.0f, 1.0f};  // the one-text Warn and Error forms
 
     // Arguments that are not colours (a colour in second place selects the coloured form).
     template <class A>
@@ -34,13 +34,12 @@ public:
         [[gnu::noinline]] static void Info(std::string str1, const A1& arg1, const A&... args) {
         KorvoCommon::KorvoLogging::PushLoggingMessage(Item(std::move(str1), arg1, args...), true);
     }
-    [[gnu::noinline]] static void Info(std::string str1, KorvoCommon::KorvoLogColor theColor) {
+    [[gnu::noinline]] static void Info(std::string str1, engine::Color theColor) {
         KorvoCommon::KorvoLogging::PushLoggingMessage(Item(std::move(str1)), theColor, true);
     }
     template <class... A>
     requires(sizeof...(A) >= 1 && sizeof...(A) <= 3)
-        [[gnu::noinline]] static void Info(std::string str1, KorvoCommon::KorvoLogColor theColor,
-                                           const A&... args) {
+        [[gnu::noinline]] static void Info(std::string str1, engine::Color theColor, const A&... args) {
         KorvoCommon::KorvoLogging::PushLoggingMessage(Item(std::move(str1), args...), theColor, true);
     }
 
@@ -52,13 +51,12 @@ public:
         [[gnu::noinline]] static void Warn(std::string str1, const A1& arg1, const A&... args) {
         KorvoCommon::KorvoLogging::PushLoggingMessage(Item(std::move(str1), arg1, args...), kWarning, true);
     }
-    [[gnu::noinline]] static void Warn(std::string str1, KorvoCommon::KorvoLogColor theColor) {
+    [[gnu::noinline]] static void Warn(std::string str1, engine::Color theColor) {
         KorvoCommon::KorvoLogging::PushLoggingMessage(Item(std::move(str1)), theColor, kWarning, true);
     }
     template <class... A>
     requires(sizeof...(A) >= 1 && sizeof...(A) <= 3)
-        [[gnu::noinline]] static void Warn(std::string str1, KorvoCommon::KorvoLogColor theColor,
-                                           const A&... args) {
+        [[gnu::noinline]] static void Warn(std::string str1, engine::Color theColor, const A&... args) {
         KorvoCommon::KorvoLogging::PushLoggingMessage(Item(std::move(str1), args...), theColor, kWarning,
                                                       true);
     }
@@ -71,13 +69,12 @@ public:
         [[gnu::noinline]] static void Error(std::string str1, const A1& arg1, const A&... args) {
         KorvoCommon::KorvoLogging::PushLoggingMessage(Item(std::move(str1), arg1, args...), kError, true);
     }
-    [[gnu::noinline]] static void Error(std::string str1, KorvoCommon::KorvoLogColor theColor) {
+    [[gnu::noinline]] static void Error(std::string str1, engine::Color theColor) {
         KorvoCommon::KorvoLogging::PushLoggingMessage(Item(std::move(str1)), theColor, kError, true);
     }
     template <class... A>
     requires(sizeof...(A) >= 1 && sizeof...(A) <= 3)
-        [[gnu::noinline]] static void Error(std::string str1, KorvoCommon::KorvoLogColor theColor,
-                                            const A&... args) {
+        [[gnu::noinline]] static void Error(std::string str1, engine::Color theColor, const A&... args) {
         KorvoCommon::KorvoLogging::PushLoggingMessage(Item(std::move(str1), args...), theColor, kError, true);
     }
 
@@ -91,14 +88,13 @@ public:
         KorvoCommon::KorvoLogging::PushLoggingMessageT(std::move(tag), Item(std::move(str1), arg1, args...),
                                                        true);
     }
-    [[gnu::noinline]] static void InfoT(std::string tag, std::string str1,
-                                        KorvoCommon::KorvoLogColor theColor) {
+    [[gnu::noinline]] static void InfoT(std::string tag, std::string str1, engine::Color theColor) {
         KorvoCommon::KorvoLogging::PushLoggingMessageT(std::move(tag), Item(std::move(str1)), theColor, true);
     }
     template <class... A>
     requires(sizeof...(A) >= 1 && sizeof...(A) <= 3)
-        [[gnu::noinline]] static void InfoT(std::string tag, std::string str1,
-                                            KorvoCommon::KorvoLogColor theColor, const A&... args) {
+        [[gnu::noinline]] static void InfoT(std::string tag, std::string str1, engine::Color theColor,
+                                            const A&... args) {
         KorvoCommon::KorvoLogging::PushLoggingMessageT(std::move(tag), Item(std::move(str1), args...),
                                                        theColor, true);
     }
@@ -114,15 +110,14 @@ public:
         KorvoCommon::KorvoLogging::PushLoggingMessageT(std::move(tag), Item(std::move(str1), arg1, args...),
                                                        kWarning, true);
     }
-    [[gnu::noinline]] static void WarnT(std::string tag, std::string str1,
-                                        KorvoCommon::KorvoLogColor theColor) {
+    [[gnu::noinline]] static void WarnT(std::string tag, std::string str1, engine::Color theColor) {
         KorvoCommon::KorvoLogging::PushLoggingMessageT(std::move(tag), Item(std::move(str1)), theColor,
                                                        kWarning, true);
     }
     template <class... A>
     requires(sizeof...(A) >= 1 && sizeof...(A) <= 3)
-        [[gnu::noinline]] static void WarnT(std::string tag, std::string str1,
-                                            KorvoCommon::KorvoLogColor theColor, const A&... args) {
+        [[gnu::noinline]] static void WarnT(std::string tag, std::string str1, engine::Color theColor,
+                                            const A&... args) {
         KorvoCommon::KorvoLogging::PushLoggingMessageT(std::move(tag), Item(std::move(str1), args...),
                                                        theColor, kWarning, true);
     }
@@ -138,15 +133,14 @@ public:
         KorvoCommon::KorvoLogging::PushLoggingMessageT(std::move(tag), Item(std::move(str1), arg1, args...),
                                                        kError, true);
     }
-    [[gnu::noinline]] static void ErrorT(std::string tag, std::string str1,
-                                         KorvoCommon::KorvoLogColor theColor) {
+    [[gnu::noinline]] static void ErrorT(std::string tag, std::string str1, engine::Color theColor) {
         KorvoCommon::KorvoLogging::PushLoggingMessageT(std::move(tag), Item(std::move(str1)), theColor,
                                                        kError, true);
     }
     template <class... A>
     requires(sizeof...(A) >= 1 && sizeof...(A) <= 3)
-        [[gnu::noinline]] static void ErrorT(std::string tag, std::string str1,
-                                             KorvoCommon::KorvoLogColor theColor, const A&... args) {
+        [[gnu::noinline]] static void ErrorT(std::string tag, std::string str1, engine::Color theColor,
+                                             const A&... args) {
         KorvoCommon::KorvoLogging::PushLoggingMessageT(std::move(tag), Item(std::move(str1), args...),
                                                        theColor, kError, true);
     }

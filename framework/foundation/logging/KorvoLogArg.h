@@ -71,8 +71,12 @@ public:
             a.value_ = value;
         } else if constexpr (std::is_same_v<U, char>) {
             a.value_ = std::string(1, value);
+        } else if constexpr (std::is_integral_v<U> && std::is_signed_v<U> && sizeof(U) <= 4) {
+            a.value_ = static_cast<int32_t>(value);  // keeps its width for hexadecimal forms
         } else if constexpr (std::is_integral_v<U> && std::is_signed_v<U>) {
             a.value_ = static_cast<int64_t>(value);
+        } else if constexpr (std::is_integral_v<U> && sizeof(U) <= 4) {
+            a.value_ = static_cast<uint32_t>(value);
         } else if constexpr (std::is_integral_v<U>) {
             a.value_ = static_cast<uint64_t>(value);
         } else if constexpr (std::is_same_v<U, float>) {
@@ -105,16 +109,16 @@ public:
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(value_); }
 
-    // The argument's text with an optional format (the part after ':' in a
-    // placeholder): numbers accept D/d (digits), F/f (fixed decimals), N/n (fixed
-    // decimals with group separators), X/x (hexadecimal), E/e and P/p; other
-    // formats and other values give the plain text.
+    // The argument's text under an optional format (the part after ':' in a
+    // placeholder): numbers and booleans as lang::ToText gives them, texts as
+    // they are (a text ignores the format), null as empty text.
     std::string ToString(std::string_view format = {}) const;
 
     friend bool operator==(const KorvoLogArg&, const KorvoLogArg&) = default;
 
 private:
-    std::variant<std::monostate, bool, int64_t, uint64_t, float, double, std::string> value_;
+    std::variant<std::monostate, bool, int32_t, int64_t, uint32_t, uint64_t, float, double, std::string>
+        value_;
 };
 
 }  // namespace KorvoCommon

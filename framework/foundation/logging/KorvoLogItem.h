@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "framework/foundation/logging/KorvoLogArg.h"
 #include "framework/foundation/logging/StackTraceUtility.h"
 
@@ -21,43 +23,22 @@ enum class KorvoLogLevel : int32_t {
     Warning = 2,
 };
 
-// A colour as four floats in 0..1. An alpha of exactly -1 means "no colour".
-// Built from any colour value with r, g, b and a members (the engine's Color).
-struct KorvoLogColor {
-    float r = -1.0f;
-    float g = -1.0f;
-    float b = -1.0f;
-    float a = -1.0f;
+// Whether a colour is "no colour": an alpha of exactly -1.
+inline bool KorvoLogHasColor(const engine::Color& color) {
+    return color.a != -1.0f;
+}
 
-    constexpr KorvoLogColor() = default;
-    constexpr KorvoLogColor(float red, float green, float blue, float alpha)
-        : r(red), g(green), b(blue), a(alpha) {}
-    template <class C>
-    requires requires(const C& c) {
-        static_cast<float>(c.r);
-        static_cast<float>(c.g);
-        static_cast<float>(c.b);
-        static_cast<float>(c.a);
-    } &&(!std::is_same_v<C, KorvoLogColor>)constexpr KorvoLogColor(const C& c)
-        : r(static_cast<float>(c.r)),
-          g(static_cast<float>(c.g)),
-          b(static_cast<float>(c.b)),
-          a(static_cast<float>(c.a)) {
-    }
-
-    bool HasColor() const { return a != -1.0f; }
-    friend bool operator==(const KorvoLogColor&, const KorvoLogColor&) = default;
-};
-
-// Types that stand for a colour in the log front ends.
+// Types that stand for a colour in the log front ends (as in the engine, anything
+// that converts to a Color, a Vector4 included).
 template <class C>
-concept KorvoLogColorLike = std::is_convertible_v<const C&, KorvoLogColor>;
+concept KorvoLogColorLike = std::is_convertible_v<const C&, engine::Color>;
 
 struct KorvoLogItem {
     std::string formatStr;
     // The captured arguments (one to three); empty when the message has none.
     std::vector<KorvoLogArg> argsArray;
-    KorvoLogColor colorInfo;
+    // The colour; an alpha of exactly -1 means no colour.
+    engine::Color colorInfo{-1.0f, -1.0f, -1.0f, -1.0f};
     std::string LogTag;
     KorvoLogLevel LogLevel = KorvoLogLevel::Info;
     std::optional<KorvoCapturedStack> stackTrace;

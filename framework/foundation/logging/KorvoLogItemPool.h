@@ -12,7 +12,7 @@ namespace KorvoCommon {
 
 class KorvoLogItemPool {
 public:
-    static constexpr KorvoLogColor DefaultColor{-1.0f, -1.0f, -1.0f, -1.0f};
+    static constexpr engine::Color DefaultColor{-1.0f, -1.0f, -1.0f, -1.0f};
     static constexpr KorvoLogLevel DefaultLevel = KorvoLogLevel::Info;
 
     KorvoLogItemPool();

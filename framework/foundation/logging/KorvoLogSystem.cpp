@@ -5,8 +5,8 @@
 namespace KorvoCommon {
 namespace {
 
-constexpr KorvoLogColor kWarnColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
-constexpr KorvoLogColor kErrorColor{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr engine::Color kWarnColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+constexpr engine::Color kErrorColor{1.0f, 0.0f, 0.0f, 1.0f};
 
 KorvoLogItem ItemFor(const std::string& content) {
     return KorvoLogging::LogItemPool().GetLogItemFromCache(content);

@@ -1,22 +1,13 @@
 #include "framework/foundation/logging/KorvoLoggerDefault.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-#include <cmath>
 #include <exception>
 
 #include "engine/LogConsole.h"
+#include "engine/math/ColorUtility.h"
 #include "framework/foundation/logging/KorvoLogFormat.h"
 
 namespace KorvoCommon {
 namespace {
-
-int Channel(float v) {
-    if (!(v > 0.0f)) return 0;  // also NaN
-    if (v >= 1.0f) return 255;
-    return static_cast<int>(std::nearbyint(v * 255.0f));
-}
 
 void AppendBody(std::string& out, const KorvoLogItem& item) {
     if (item.argsArray.empty()) {
@@ -28,8 +19,8 @@ void AppendBody(std::string& out, const KorvoLogItem& item) {
 
 }  // namespace
 
-std::string KorvoLoggerDefault::ColorHex(const KorvoLogColor& color) {
-    return fmt::format("{:02X}{:02X}{:02X}", Channel(color.r), Channel(color.g), Channel(color.b));
+std::string KorvoLoggerDefault::ColorHex(const engine::Color& color) {
+    return engine::ColorUtility::ToHtmlStringRGB(color);
 }
 
 void KorvoLoggerDefault::ProcessLogItem(const KorvoLogItem& item) {
@@ -40,7 +31,7 @@ void KorvoLoggerDefault::ProcessLogItem(const KorvoLogItem& item) {
             theBuilder += item.LogTag;
             theBuilder += ']';
         }
-        if (item.colorInfo.HasColor()) {
+        if (KorvoLogHasColor(item.colorInfo)) {
             theBuilder += "<color=#";
             theBuilder += ColorHex(item.colorInfo);
             theBuilder += '>';

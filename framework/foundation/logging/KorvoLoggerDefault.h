@@ -20,8 +20,8 @@ public:
     // built so far with the failure to the error log, then rethrows.
     void ProcessLogItem(const KorvoLogItem& item) override;
 
-    // The colour as six upper-case hex digits RRGGBB (components clamped to 0..1).
-    static std::string ColorHex(const KorvoLogColor& color);
+    // The colour as six upper-case hex digits RRGGBB (the engine's HTML form).
+    static std::string ColorHex(const engine::Color& color);
 
 private:
     std::string theBuilder;

@@ -64,7 +64,7 @@ void KorvoLogging::PushLoggingMessage(KorvoLogItem cacheableItem, bool enableSta
     KORVO_LOGGING_PUSH(cacheableItem, enableStackTrace);
 }
 
-void KorvoLogging::PushLoggingMessage(KorvoLogItem cacheableItem, KorvoLogColor theColor,
+void KorvoLogging::PushLoggingMessage(KorvoLogItem cacheableItem, engine::Color theColor,
                                       bool enableStackTrace) {
     cacheableItem.colorInfo = theColor;
     KORVO_LOGGING_PUSH(cacheableItem, enableStackTrace);
@@ -76,14 +76,14 @@ void KorvoLogging::PushLoggingMessage(KorvoLogItem cacheableItem, KorvoLogLevel 
     KORVO_LOGGING_PUSH(cacheableItem, enableStackTrace);
 }
 
-void KorvoLogging::PushLoggingMessage(KorvoLogItem cacheableItem, KorvoLogColor theColor,
+void KorvoLogging::PushLoggingMessage(KorvoLogItem cacheableItem, engine::Color theColor,
                                       KorvoLogLevel logLevel, bool enableStackTrace) {
     cacheableItem.colorInfo = theColor;
     cacheableItem.LogLevel = logLevel;
     KORVO_LOGGING_PUSH(cacheableItem, enableStackTrace);
 }
 
-void KorvoLogging::PushLoggingMessage(KorvoLogItem cacheableItem, KorvoLogColor theColor,
+void KorvoLogging::PushLoggingMessage(KorvoLogItem cacheableItem, engine::Color theColor,
                                       KorvoLogLevel logLevel, std::string logTag, bool enableStackTrace) {
     cacheableItem.colorInfo = theColor;
     cacheableItem.LogLevel = logLevel;
@@ -96,7 +96,7 @@ void KorvoLogging::PushLoggingMessageT(std::string tag, KorvoLogItem cacheableIt
     KORVO_LOGGING_PUSH(cacheableItem, enableStackTrace);
 }
 
-void KorvoLogging::PushLoggingMessageT(std::string tag, KorvoLogItem cacheableItem, KorvoLogColor theColor,
+void KorvoLogging::PushLoggingMessageT(std::string tag, KorvoLogItem cacheableItem, engine::Color theColor,
                                        bool enableStackTrace) {
     cacheableItem.LogTag = std::move(tag);
     cacheableItem.colorInfo = theColor;
@@ -110,7 +110,7 @@ void KorvoLogging::PushLoggingMessageT(std::string tag, KorvoLogItem cacheableIt
     KORVO_LOGGING_PUSH(cacheableItem, enableStackTrace);
 }
 
-void KorvoLogging::PushLoggingMessageT(std::string tag, KorvoLogItem cacheableItem, KorvoLogColor theColor,
+void KorvoLogging::PushLoggingMessageT(std::string tag, KorvoLogItem cacheableItem, engine::Color theColor,
                                        KorvoLogLevel logLevel, bool enableStackTrace) {
     cacheableItem.LogTag = std::move(tag);
     cacheableItem.colorInfo = theColor;
@@ -118,7 +118,7 @@ void KorvoLogging::PushLoggingMessageT(std::string tag, KorvoLogItem cacheableIt
     KORVO_LOGGING_PUSH(cacheableItem, enableStackTrace);
 }
 
-void KorvoLogging::PushLoggingMessageT(std::string, KorvoLogItem cacheableItem, KorvoLogColor theColor,
+void KorvoLogging::PushLoggingMessageT(std::string, KorvoLogItem cacheableItem, engine::Color theColor,
                                        KorvoLogLevel logLevel, std::string logTag, bool enableStackTrace) {
     cacheableItem.LogTag = std::move(logTag);
     cacheableItem.colorInfo = theColor;

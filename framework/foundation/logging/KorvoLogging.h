@@ -47,22 +47,22 @@ public:
     // caller's stack is captured, leaving out this call and the front end that
     // made it. Safe from any thread; never blocks beyond the queue's lock.
     static void PushLoggingMessage(KorvoLogItem cacheableItem, bool enableStackTrace);
-    static void PushLoggingMessage(KorvoLogItem cacheableItem, KorvoLogColor theColor, bool enableStackTrace);
+    static void PushLoggingMessage(KorvoLogItem cacheableItem, engine::Color theColor, bool enableStackTrace);
     static void PushLoggingMessage(KorvoLogItem cacheableItem, KorvoLogLevel logLevel, bool enableStackTrace);
-    static void PushLoggingMessage(KorvoLogItem cacheableItem, KorvoLogColor theColor, KorvoLogLevel logLevel,
+    static void PushLoggingMessage(KorvoLogItem cacheableItem, engine::Color theColor, KorvoLogLevel logLevel,
                                    bool enableStackTrace);
-    static void PushLoggingMessage(KorvoLogItem cacheableItem, KorvoLogColor theColor, KorvoLogLevel logLevel,
+    static void PushLoggingMessage(KorvoLogItem cacheableItem, engine::Color theColor, KorvoLogLevel logLevel,
                                    std::string logTag, bool enableStackTrace);
     // The same forms with a tag first, stored as the item's tag (in the last form
     // `logTag` replaces `tag`).
     static void PushLoggingMessageT(std::string tag, KorvoLogItem cacheableItem, bool enableStackTrace);
-    static void PushLoggingMessageT(std::string tag, KorvoLogItem cacheableItem, KorvoLogColor theColor,
+    static void PushLoggingMessageT(std::string tag, KorvoLogItem cacheableItem, engine::Color theColor,
                                     bool enableStackTrace);
     static void PushLoggingMessageT(std::string tag, KorvoLogItem cacheableItem, KorvoLogLevel logLevel,
                                     bool enableStackTrace);
-    static void PushLoggingMessageT(std::string tag, KorvoLogItem cacheableItem, KorvoLogColor theColor,
+    static void PushLoggingMessageT(std::string tag, KorvoLogItem cacheableItem, engine::Color theColor,
                                     KorvoLogLevel logLevel, bool enableStackTrace);
-    static void PushLoggingMessageT(std::string tag, KorvoLogItem cacheableItem, KorvoLogColor theColor,
+    static void PushLoggingMessageT(std::string tag, KorvoLogItem cacheableItem, engine::Color theColor,
                                     KorvoLogLevel logLevel, std::string logTag, bool enableStackTrace);
 
     // One pass: Update on every output, the drop report (if items were dropped

@@ -14,17 +14,13 @@
 #include "tests/framework/foundation/logging/LogPipelineFixture.h"
 
 using engine::LogType;
-using KorvoCommon::KorvoLogColor;
+using KorvoLogColor = engine::Color;
 
 namespace {
 
 class FrontEndsTest : public LogPipelineFixture {};
 
-// Any colour value with r, g, b, a members selects the coloured forms.
-struct SomeColor {
-    float r, g, b, a;
-};
-constexpr SomeColor kRed{1, 0, 0, 1};
+const engine::Color kRed = engine::Color::red;
 
 struct FormCase {
     const char* name;

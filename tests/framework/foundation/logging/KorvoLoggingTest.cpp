@@ -13,7 +13,7 @@
 #include "tests/framework/foundation/logging/LogPipelineFixture.h"
 
 using engine::LogType;
-using KorvoCommon::KorvoLogColor;
+using KorvoLogColor = engine::Color;
 using KorvoCommon::KorvoLogging;
 using KorvoCommon::KorvoLogItem;
 using KorvoCommon::KorvoLogLevel;
@@ -120,7 +120,7 @@ TEST_F(KorvoLoggingTest, FormatFailureEndsThePassAndTheNextPassContinues) {
     ASSERT_EQ(pass1.size(), 3u);
     EXPECT_EQ(pass1[0].message, "first");
     EXPECT_EQ(pass1[1].type, LogType::Error);
-    EXPECT_EQ(pass1[1].message.rfind("bad [KorvoLogger]输出时StringFromat异常: ", 0), 0u) << pass1[1].message;
+    EXPECT_EQ(pass1[1].message.rfind("[KorvoLogger]输出时StringFromat异常: ", 0), 0u) << pass1[1].message;
     EXPECT_EQ(pass1[2].type, LogType::Error);
     EXPECT_EQ(pass1[2].message.rfind("[KorvoLogging] UpdateFrame: Log线程内部发生异常 :", 0), 0u);
 
