@@ -3,7 +3,8 @@
 // references. The last object given back is the first taken; a second give-back
 // of an object that is already waiting is refused with a log message. The stack,
 // its identity set and the callbacks are guarded by the pool's own lock; object
-// creation, the take and give-back actions and the destroy callback run outside it.
+// creation, the take and give-back actions and the destroy callback run outside it
+// (callback pairs are read under a separate short lock).
 // Misuse is logged through DL under the tag "ObjectPool" and then ignored.
 
 #include <atomic>
@@ -87,11 +88,11 @@ public:
             }
         }
         if (!obj) {
-            auto create = m_InstanceCallbacks.load();
+            auto create = InstanceCallbacksNow();
             obj = create->create.IsEmpty() ? std::make_shared<T>() : create->create.Invoke();
             m_CountAll.fetch_add(1);
         }
-        auto callbacks = m_PoolCallbacks.load();
+        auto callbacks = PoolCallbacksNow();
         if (obj && !callbacks->onGet.IsEmpty()) callbacks->onGet.Invoke(*obj);
         return obj;
     }
@@ -109,7 +110,7 @@ public:
                        TypeNames::Simple<T>());
             return;
         }
-        auto callbacks = m_PoolCallbacks.load();
+        auto callbacks = PoolCallbacksNow();
         if (!callbacks->onRelease.IsEmpty()) callbacks->onRelease.Invoke(*element);
         std::lock_guard<std::mutex> lock(m_LockHelper);
         if (!m_HashSet.insert(element.get()).second) {
@@ -124,7 +125,7 @@ public:
     // Drops every waiting object; with a destroy callback, calls it on each (top
     // first) after the lock is released, logging a failure and going on.
     void Clear() override {
-        auto instance = m_InstanceCallbacks.load();
+        auto instance = InstanceCallbacksNow();
         std::vector<Ptr> dropped;
         {
             std::lock_guard<std::mutex> lock(m_LockHelper);
@@ -146,14 +147,16 @@ public:
     // Replace both callbacks of a pair (an empty one removes it).
     void SetInstanceCallbacks(lang::Func<Ptr> createInstanceCallback,
                               lang::Action<T&> destroyInstanceCallback) {
-        std::lock_guard<std::mutex> lock(m_LockHelper);
-        m_InstanceCallbacks.store(std::make_shared<const InstanceCallbacks>(
-            InstanceCallbacks{std::move(createInstanceCallback), std::move(destroyInstanceCallback)}));
+        auto next = std::make_shared<const InstanceCallbacks>(
+            InstanceCallbacks{std::move(createInstanceCallback), std::move(destroyInstanceCallback)});
+        std::lock_guard<std::mutex> lock(m_CallbackLock);
+        m_InstanceCallbacks = std::move(next);
     }
     void SetPoolCallbacks(lang::Action<T&> actionOnGet, lang::Action<T&> actionOnRelease) {
-        std::lock_guard<std::mutex> lock(m_LockHelper);
-        m_PoolCallbacks.store(std::make_shared<const CallbackPair>(
-            CallbackPair{std::move(actionOnGet), std::move(actionOnRelease)}));
+        auto next = std::make_shared<const CallbackPair>(
+            CallbackPair{std::move(actionOnGet), std::move(actionOnRelease)});
+        std::lock_guard<std::mutex> lock(m_CallbackLock);
+        m_PoolCallbacks = std::move(next);
     }
 
     // The untyped interface.
@@ -178,15 +181,26 @@ private:
         lang::Action<T&> destroy;
     };
 
+    std::shared_ptr<const CallbackPair> PoolCallbacksNow() const {
+        std::lock_guard<std::mutex> lock(m_CallbackLock);
+        return m_PoolCallbacks;
+    }
+    std::shared_ptr<const InstanceCallbacks> InstanceCallbacksNow() const {
+        std::lock_guard<std::mutex> lock(m_CallbackLock);
+        return m_InstanceCallbacks;
+    }
+
     std::atomic<int32_t> m_CountAll{0};
     mutable std::mutex m_LockHelper;
     std::vector<Ptr> m_Stack;
     std::unordered_set<const T*> m_HashSet;  // identity of the waiting objects
     // The size of m_Stack, readable without the lock (the emptiness test of Get).
     std::atomic<int32_t> m_Available{0};
-    // Callback pairs are replaced whole, so a reader outside the lock always sees a consistent pair.
-    std::atomic<std::shared_ptr<const CallbackPair>> m_PoolCallbacks;
-    std::atomic<std::shared_ptr<const InstanceCallbacks>> m_InstanceCallbacks;
+    // Callback pairs are replaced whole under their own short lock, and each use
+    // works on the pair it copied, so a callback never runs under a pool lock.
+    mutable std::mutex m_CallbackLock;
+    std::shared_ptr<const CallbackPair> m_PoolCallbacks;
+    std::shared_ptr<const InstanceCallbacks> m_InstanceCallbacks;
 };
 
 }  // namespace KorvoCommon
