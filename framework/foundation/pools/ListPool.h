@@ -13,7 +13,11 @@ template <class T>
 class ListPool : public detail::StaticObjectPool<ListPool<T>, std::vector<T>> {
 public:
     static std::shared_ptr<ObjectPoolBase<std::vector<T>>> CreatePool() {
-        return detail::MakeClearingPool<std::vector<T>, ObjectPoolBase<std::vector<T>>>();
+        using List = std::vector<T>;
+        auto pool = std::make_shared<ObjectPoolBase<List>>(
+            nullptr, lang::Action<List&>(static_cast<void (*)(List&)>([](List& l) { l.clear(); })));
+        GlobalObjectPoolRegistry::Register(typeid(ObjectPoolBase<List>), pool);
+        return pool;
     }
 };
 

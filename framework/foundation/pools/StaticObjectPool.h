@@ -62,13 +62,4 @@ private:
     }
 };
 
-// A pool with no take action whose give-back action clears the object, registered under Key.
-template <class Object, class Key>
-std::shared_ptr<ObjectPoolBase<Object>> MakeClearingPool() {
-    auto pool = std::make_shared<ObjectPoolBase<Object>>(
-        nullptr, lang::Action<Object&>(static_cast<void (*)(Object&)>([](Object& o) { o.clear(); })));
-    GlobalObjectPoolRegistry::Register(typeid(Key), pool);
-    return pool;
-}
-
 }  // namespace KorvoCommon::detail

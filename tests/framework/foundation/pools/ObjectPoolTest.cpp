@@ -8,8 +8,10 @@
 
 #include "engine/LogConsole.h"
 #include "framework/foundation/logging/KorvoLogging.h"
+#include "framework/foundation/pools/DictPool.h"
 #include "framework/foundation/pools/FastListPool.h"
 #include "framework/foundation/pools/GenericObjectPool.h"
+#include "framework/foundation/pools/HashSetPool.h"
 #include "framework/foundation/pools/ListPool.h"
 #include "framework/foundation/pools/ObjectPoolBase.h"
 #include "framework/foundation/pools/ObjectPoolUtility.h"
@@ -202,6 +204,13 @@ TEST_F(ObjectPoolTest, UtilityPoolIsAdoptedByTheGenericPoolWithoutHooks) {
 }
 
 TEST_F(ObjectPoolTest, UtilityGiveBackByRunTimeType) {
+    auto dict = DictPool<std::string, int>::Get();
+    dict->Set("a", 1);
+    EXPECT_TRUE(ObjectPoolUtility::ReleaseToPool(dict));
+    EXPECT_EQ(dict->Count(), 0);
+    EXPECT_EQ((DictPool<std::string, int>::s_SingletonPool().countInPool()), 1);
+    auto set = HashSetPool<int>::Get();
+    EXPECT_FALSE(ObjectPoolUtility::ReleaseToPool(set));
     auto list = ListPool<int>::Get();
     EXPECT_FALSE(ObjectPoolUtility::ReleaseToPool(list));
     EXPECT_FALSE(ObjectPoolUtility::ReleaseToPool(std::make_shared<Item>()));
@@ -221,10 +230,16 @@ TEST_F(ObjectPoolTest, UtilityGiveBackByRunTimeType) {
 TEST_F(ObjectPoolTest, ClearAllPoolsKeepsRegistrations) {
     auto list = ListPool<std::string>::Get();
     ListPool<std::string>::Release(list);
+    auto set = HashSetPool<int>::Get();
+    set->Add(4);
+    HashSetPool<int>::Release(set);
+    EXPECT_EQ(set->Count(), 0);
+    HashSetPool<int>::Release(HashSetPool<int>::Get());
     auto hooked = GenericObjectPool<Hooked>::Get();
     GenericObjectPool<Hooked>::Release(hooked);
     ObjectPoolUtility::ClearAllPools();
     EXPECT_EQ(ListPool<std::string>::s_SingletonPool().countInPool(), 0);
+    EXPECT_EQ(HashSetPool<int>::s_SingletonPool().countInPool(), 0);
     EXPECT_EQ(GenericObjectPool<Hooked>::s_SingletonPool().countInPool(), 0);
     EXPECT_NE(GlobalObjectPoolRegistry::Get(typeid(Hooked)), nullptr);
 }
