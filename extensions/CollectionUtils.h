@@ -15,14 +15,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "extensions/MultiArray.h"
-#include "extensions/TextForm.h"
 #include "lang/Exceptions.h"
+#include "lang/Format.h"
 
 namespace EngineExtensions {
 
@@ -302,14 +303,23 @@ private:
     }
 
     template <class T>
+    struct IsNullable : std::false_type {};
+    template <class T>
+    struct IsNullable<std::optional<T>> : std::true_type {};
+    template <class T>
+    struct IsNullable<std::shared_ptr<T>> : std::true_type {};
+    template <class T>
+    struct IsNullable<T*> : std::true_type {};
+
+    template <class T>
     static std::string DefaultElementText(const T& element) {
-        if (!detail::HasValue(element)) return "null";
-        if constexpr (detail::IsOptional<T>::value) {
+        if constexpr (IsNullable<T>::value) {
+            if (!element) return "null";
             return DefaultElementText(*element);
         } else if constexpr (std::is_same_v<T, std::string>) {
             return "\"" + element + "\"";
         } else {
-            return detail::ToText(element);
+            return lang::ToText(element);
         }
     }
 

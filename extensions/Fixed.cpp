@@ -1,11 +1,11 @@
 #include "extensions/Fixed.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "extensions/CommonPool.h"
 #include "extensions/TextUtils.h"
 #include "lang/Exceptions.h"
+#include "lang/Parse.h"
 
 namespace EngineExtensions {
 
@@ -19,60 +19,6 @@ int32_t Signed(uint64_t magnitude, bool negative) {
     return static_cast<int32_t>(negative ? 0u - low : low);
 }
 
-// The invariant number form: optional white space, an optional sign, digits with
-// optional "," group separators before the point, an optional "." with digits, an
-// optional exponent, optional white space. No locale, no hexadecimal, no NaN or
-// infinity. False when the text is not such a number.
-bool ParseInvariantDouble(std::u16string_view text, double& value) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && TextUtils::IsWhiteSpace(text[b])) ++b;
-    while (e > b && TextUtils::IsWhiteSpace(text[e - 1])) --e;
-    std::string plain;
-    plain.reserve(e - b);
-    std::size_t i = b;
-    if (i < e && (text[i] == u'+' || text[i] == u'-')) {
-        if (text[i] == u'-') plain.push_back('-');
-        ++i;
-    }
-    bool digits = false;
-    for (; i < e && ((text[i] >= u'0' && text[i] <= u'9') || text[i] == u','); ++i) {
-        if (text[i] == u',') {
-            if (!digits) return false;
-            continue;
-        }
-        plain.push_back(static_cast<char>(text[i]));
-        digits = true;
-    }
-    if (i < e && text[i] == u'.') {
-        plain.push_back('.');
-        for (++i; i < e && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-            plain.push_back(static_cast<char>(text[i]));
-            digits = true;
-        }
-    }
-    if (!digits) return false;
-    if (i < e && (text[i] == u'e' || text[i] == u'E')) {
-        plain.push_back('e');
-        ++i;
-        if (i < e && (text[i] == u'+' || text[i] == u'-')) plain.push_back(static_cast<char>(text[i++]));
-        bool expDigits = false;
-        for (; i < e && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-            plain.push_back(static_cast<char>(text[i]));
-            expDigits = true;
-        }
-        if (!expDigits) return false;
-    }
-    if (i != e) return false;
-    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Too large: an infinity of the right sign; too small: zero.
-        value = std::abs(std::strtod(plain.c_str(), nullptr));
-        if (!plain.empty() && plain[0] == '-') value = -value;
-        return true;
-    }
-    return result.ec == std::errc() && result.ptr == plain.data() + plain.size();
-}
-
 // Shared steps of Parse and TryParse. The status tells what went wrong.
 enum class ParseStatus { Ok, Blank, NotANumber, Overflow };
 
@@ -80,17 +26,18 @@ ParseStatus ParseRaw(std::string_view text, int64_t& rounded, bool& fits) {
     const std::u16string units = TextUtils::ToUtf16(text);
     const int32_t last = TextUtils::LastIndexOfNonWhiteSpace(std::u16string_view(units));
     if (last < 0) return ParseStatus::Blank;
-    std::u16string_view number(units);
+    std::string number(text);
     double scale = 1000.0;
     if (units[static_cast<std::size_t>(last)] == u'%') {
-        number = number.substr(0, static_cast<std::size_t>(last));
+        number = TextUtils::ToUtf8(std::u16string_view(units).substr(0, static_cast<std::size_t>(last)));
         scale = 10.0;
     }
     double value = 0;
-    if (!ParseInvariantDouble(number, value)) return ParseStatus::NotANumber;
+    if (!lang::TryParseDouble(number, value)) return ParseStatus::NotANumber;
     const double r = std::nearbyint(value * scale);
-    fits = r >= -2147483648.0 && r <= 2147483647.0;
-    // Beyond 64 bits nothing of the low 32 bits survives; they read as 0.
+    fits = r >= -2147483648.0 && r <= 2147483647.0;  // false for NaN too
+    // Beyond 64 bits (and for NaN or an infinity) nothing of the low 32 bits
+    // survives; they read as 0.
     rounded = std::fabs(r) < 9223372036854775808.0 ? static_cast<int64_t>(r) : 0;
     return fits ? ParseStatus::Ok : ParseStatus::Overflow;
 }

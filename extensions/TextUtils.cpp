@@ -172,6 +172,15 @@ int32_t TextUtils::LastIndexOf(const std::string& builder, char c, int32_t start
     return LastIndexOfIn(builder, c, startIndex);
 }
 
+std::string TextUtils::ToPercentageString(float value, int32_t decimalDigits) {
+    switch (decimalDigits) {
+        case 2: return lang::FormatNumber(value, "P2");
+        case 1: return lang::FormatNumber(value, "P1");
+        case 0: return lang::FormatNumber(value, "P0");
+        default: return lang::FormatNumber(value, lang::Format("P{0}", decimalDigits));
+    }
+}
+
 // The brackets are ASCII, which never occurs inside a multi-byte UTF-8 sequence, so
 // the UTF-8 form works on the bytes directly.
 std::string TextUtils::RemovePairedBrackets(std::string_view text, BracketType bracketType) {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lang/Format.h"
+
 namespace EngineExtensions {
 
 // Bracket kinds, usable as flags.
@@ -71,6 +73,20 @@ public:
     // pairs follow it. `text` itself when nothing was removed.
     static std::string RemovePairedBrackets(std::string_view text, BracketType bracketType);
     static std::u16string RemovePairedBrackets(std::u16string_view text, BracketType bracketType);
+
+    // Composite formatting ("{0}", "{1,-8:F2}") with invariant number forms.
+    template <class... A>
+    static std::string Format(std::string_view text, const A&... args) {
+        return lang::Format(text, args...);
+    }
+    // The same over an argument list built at run time.
+    static std::string Format(std::string_view text, const std::vector<lang::FormatArgument>& args) {
+        return lang::FormatArray(text, args);
+    }
+
+    // The value as a percentage with `decimalDigits` decimals ("P2" for 2, "P{0}" with
+    // the count for any other): 0.5 with 2 gives "50.00 %" in the invariant layout.
+    static std::string ToPercentageString(float value, int32_t decimalDigits);
 
     // UTF-8 <-> UTF-16 (ArgumentException naming the text for invalid input).
     static std::u16string ToUtf16(std::string_view text);

@@ -65,3 +65,13 @@ TEST(TextUtils, BuilderSearches) {
     EXPECT_EQ(TU::LastIndexOf(b, u'.', 0), -1);
     EXPECT_THROW(TU::ToUtf16("\xff"), lang::ArgumentException);
 }
+
+TEST(TextUtils, FormattingShortcuts) {
+    EXPECT_EQ(TU::Format("{0}-{1}", 1, "a"), "1-a");
+    EXPECT_EQ(TU::Format("{0,4}|{1:F2}", 7, 1.5), "   7|1.50");
+    EXPECT_EQ(TU::Format("{1}{0}", std::vector<lang::FormatArgument>{std::string("x"), 2}), "2x");
+    EXPECT_EQ(TU::ToPercentageString(0.5f, 2), "50.00 %");
+    EXPECT_EQ(TU::ToPercentageString(0.125f, 1), "12.5 %");
+    EXPECT_EQ(TU::ToPercentageString(0.25f, 0), "25 %");
+    EXPECT_EQ(TU::ToPercentageString(0.12345f, 3), "12.345 %");
+}
