@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "extensions/MultiArray.h"
+#include "extensions/RuntimeType.h"
 #include "lang/Exceptions.h"
 #include "lang/Format.h"
 
@@ -123,6 +124,18 @@ public:
     static std::shared_ptr<TFind> Find(const std::vector<std::shared_ptr<TElement>>& list) {
         for (const auto& e : list)
             if (auto f = std::dynamic_pointer_cast<TFind>(e)) return f;
+        return nullptr;
+    }
+
+    // The first non-null element whose registered run-time type is `type` or derives
+    // from or implements it; null when none is (or `type` is null).
+    template <class T>
+    static T* Find(const std::vector<T*>& list, const Type* type) {
+        if (!type) return nullptr;
+        for (T* e : list) {
+            if (!e) continue;
+            if (type->IsAssignableFrom(TypeRegistry::Describe(e).first)) return e;
+        }
         return nullptr;
     }
 
