@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace EngineExtensions {
 
@@ -53,6 +54,28 @@ float RandomUtils::Gaussian(RandomState& random, float averageValue, float stand
         if (value >= min && value <= max) return value;
     }
     return std::clamp(value, min, max);
+}
+
+engine::Vector2 RandomUtils::OnUnitCircle(RandomState& random) {
+    const float a = random.NextFloat() * 6.2831855f;
+    return {std::cos(a), std::sin(a)};
+}
+
+engine::Vector3 RandomUtils::OnUnitSphere(RandomState& random) {
+    const float a = random.NextFloat() * 6.2831855f;
+    const float y = random.NextFloat() * 2.f - 1.f;
+    const float r = std::sqrt(std::max(0.f, 1.f - y * y));
+    return {std::cos(a) * r, y, std::sin(a) * r};
+}
+
+engine::Vector2 RandomUtils::InsideUnitCircle(RandomState& random) {
+    const engine::Vector2 p = OnUnitCircle(random);
+    return p * std::sqrt(random.NextFloat());
+}
+
+engine::Vector3 RandomUtils::InsideUnitSphere(RandomState& random) {
+    const engine::Vector3 p = OnUnitSphere(random);
+    return p * std::cbrt(random.NextFloat());
 }
 
 int32_t RandomUtils::PickByWeight(SystemRandom& random, const std::vector<int32_t>& weightList, int32_t startIndex) {

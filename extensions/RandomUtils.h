@@ -14,7 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "extensions/Range.h"
+#include "extensions/Range2.h"
 #include "extensions/SystemRandom.h"
 #include "lang/Exceptions.h"
 
@@ -127,6 +130,31 @@ public:
     // min + (max - min) * next float.
     static float InsideRange(RandomState& random, const Range& range) {
         return range.min + (range.max - range.min) * random.NextFloat();
+    }
+
+    // a = next float x 2 pi: (cos a, sin a).
+    static engine::Vector2 OnUnitCircle(RandomState& random);
+    // a = next float x 2 pi, y = next float x 2 - 1: (cos a r, y, sin a r), r = sqrt(1 - y^2).
+    static engine::Vector3 OnUnitSphere(RandomState& random);
+    static engine::Vector2 InsideUnitCircle(RandomState& random);
+    static engine::Vector3 InsideUnitSphere(RandomState& random);
+    static engine::Vector2 InsideEllipse(RandomState& random, const engine::Vector2& radius) {
+        return engine::Vector2::Scale(InsideUnitCircle(random), radius);
+    }
+    static engine::Vector3 InsideEllipsoid(RandomState& random, const engine::Vector3& radius) {
+        return engine::Vector3::Scale(InsideUnitSphere(random), radius);
+    }
+    // Per axis, x first.
+    static engine::Vector2 InsideRange2(RandomState& random, const Range2& range) {
+        const float x = InsideRange(random, range.x);
+        const float y = InsideRange(random, range.y);
+        return {x, y};
+    }
+    static engine::Vector3 InsideRange3(RandomState& random, const Range3& range) {
+        const float x = InsideRange(random, range.x);
+        const float y = InsideRange(random, range.y);
+        const float z = InsideRange(random, range.z);
+        return {x, y, z};
     }
 
     // The element at a bounded index below the count; an empty list raises
