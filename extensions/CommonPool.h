@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/render/MaterialPropertyBlock.h"
 #include "extensions/ObjectPool.h"
 
 namespace EngineExtensions {
@@ -44,7 +45,13 @@ public:
 };
 struct ClearReset {
     template <class C>
-    void operator()(C& c) const { c.clear(); }
+    void operator()(C& c) const {
+        if constexpr (requires { c.clear(); }) {
+            c.clear();
+        } else {
+            c.Clear();
+        }
+    }
 };
 struct AssignEmptyReset {
     template <class C>
@@ -76,5 +83,9 @@ class DictionaryPool final : public detail::ResettingPool<std::unordered_map<TKe
 
 // String builders (UTF-8 text), emptied (length 0) on return.
 class StringBuilderPool final : public detail::ResettingPool<std::string, StringBuilderPool, detail::ClearReset> {};
+
+// The engine's material property blocks, cleared on return.
+class MaterialPropertyBlockPool final
+    : public detail::ResettingPool<engine::MaterialPropertyBlock, MaterialPropertyBlockPool, detail::ClearReset> {};
 
 }  // namespace EngineExtensions

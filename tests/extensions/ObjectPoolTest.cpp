@@ -210,3 +210,10 @@ TEST(LinkedListNodePool, DespawnRemovesFromListAndResetsValue) {
     b.reset();  // a destroyed node leaves its list
     EXPECT_EQ(list.Count(), 0);
 }
+
+TEST(CommonPools, MaterialPropertyBlocksComeBackCleared) {
+    auto block = MaterialPropertyBlockPool::global().Spawn();
+    block->SetFloat("_Progress", 1.f);
+    MaterialPropertyBlockPool::global().Despawn(std::move(block));
+    EXPECT_TRUE(MaterialPropertyBlockPool::global().Spawn()->isEmpty());
+}
