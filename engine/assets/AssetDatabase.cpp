@@ -1,0 +1,580 @@
+#include "engine/assets/AssetDatabase.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/LogConsole.h"
+#include "engine/assets/AssetList.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/StackTrace.h"
+#include "lang/Exceptions.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using detail::AssetOperation;
+
+// A load that failed because the asset is of another kind (label loads skip those).
+class KindMismatch : public lang::InvalidOperationException {
+public:
+    explicit KindMismatch(const std::string& message) : lang::InvalidOperationException(message) {}
+};
+
+struct BuilderEntry {
+    AssetDatabase::TemplateBuilder buildTemplate;
+    AssetDatabase::AssetBuilder buildAsset;
+};
+
+struct CatalogEntry {
+    std::string kind;
+    Json properties;
+};
+
+struct FileKind {
+    const std::type_info* kind;
+    AssetDatabase::FileReader reader;
+    std::vector<std::string> extensions;
+};
+
+struct LoadedAsset {
+    Ref<Object> ref;
+    std::shared_ptr<Object> owned;
+};
+
+struct Pending {
+    std::shared_ptr<AssetOperation> op;
+    std::function<void(AssetOperation&)> perform;
+    int32_t framesLeft;
+};
+
+class AssetSystem;
+
+struct State {
+    std::map<std::string, BuilderEntry, std::less<>> builders;
+    std::map<std::string, CatalogEntry, std::less<>> catalog;
+    std::map<std::string, AssetDatabase::CatalogReader, std::less<>> catalogKinds;
+    std::unordered_map<std::type_index, FileKind> fileKinds;
+    std::map<std::string, std::vector<std::string>, std::less<>> labels;
+    std::map<std::string, LoadedAsset, std::less<>> loaded;
+    std::vector<Pending> pending;
+    int32_t latency = 1;
+    std::map<std::string, int32_t, std::less<>> latencyOf;
+    std::map<std::string, std::string, std::less<>> failures;
+    std::set<std::string, std::less<>> held;
+    std::map<std::string, int32_t, std::less<>> requests;
+    bool started = false;
+    int32_t generation = 0;
+    AssetSystem* system = nullptr;
+};
+
+State& S() {
+    static State* state = new State();  // never destroyed: loads may be asked for during shutdown
+    return *state;
+}
+
+void ProcessPending();
+
+// Joins the frame: completes due requests at the start of each frame.
+class AssetSystem final : public EngineSystem {
+public:
+    void OnFrameStart() override { ProcessPending(); }
+    void OnEngineReset() override {
+        if (S().system == this) S().system = nullptr;
+        AssetDatabase::Reset();
+    }
+    ~AssetSystem() override {
+        if (S().system == this) S().system = nullptr;
+    }
+};
+
+std::string NameOf(std::string_view address) {
+    const std::size_t slash = address.rfind('/');
+    return std::string(slash == std::string_view::npos ? address : address.substr(slash + 1));
+}
+
+std::string FileKey(std::string_view address, const std::type_info& kind) {
+    std::string key(address);
+    key.push_back('\x1f');
+    key.append(kind.name());
+    return key;
+}
+
+// ---- built-in kinds ----
+
+float NumberOr(const Json& j, const char* key, float fallback) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if (!it->is_number()) throw lang::FormatException(std::string("\"") + key + "\" must be a number");
+    return it->get<float>();
+}
+
+Vector2 PairOr(const Json& j, const char* key, Vector2 fallback) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+        throw lang::FormatException(std::string("\"") + key + "\" must be an array of two numbers");
+    return Vector2((*it)[0].get<float>(), (*it)[1].get<float>());
+}
+
+void RegisterBuiltInKinds() {
+    auto& s = S();
+    s.catalogKinds["Sprite"] = [](const std::string& name, const Json& p) -> std::shared_ptr<Object> {
+        const Rect rect(NumberOr(p, "x", 0.0F), NumberOr(p, "y", 0.0F), NumberOr(p, "width", 100.0F),
+                        NumberOr(p, "height", 100.0F));
+        auto sprite = std::make_shared<Sprite>(name, rect, PairOr(p, "pivot", Vector2(0.5F, 0.5F)),
+                                               NumberOr(p, "pixelsPerUnit", 100.0F));
+        if (auto it = p.find("border"); it != p.end()) {
+            if (!it->is_array() || it->size() != 4)
+                throw lang::FormatException("\"border\" must be an array of four numbers");
+            sprite->SetBorder(Vector4((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
+                                      (*it)[3].get<float>()));
+        }
+        return sprite;
+    };
+    s.catalogKinds["AudioClip"] = [](const std::string& name, const Json& p) -> std::shared_ptr<Object> {
+        const float length = NumberOr(p, "length", 1.0F);
+        if (!(length >= 0.0F)) throw lang::FormatException("\"length\" must not be negative");
+        return std::make_shared<AudioClip>(name, length, static_cast<int32_t>(NumberOr(p, "channels", 2.0F)),
+                                           static_cast<int32_t>(NumberOr(p, "frequency", 44100.0F)));
+    };
+    s.catalogKinds["TextAsset"] = [](const std::string& name, const Json& p) -> std::shared_ptr<Object> {
+        auto it = p.find("text");
+        if (it != p.end() && !it->is_string()) throw lang::FormatException("\"text\" must be a text");
+        return std::make_shared<TextAsset>(name, it == p.end() ? std::string() : it->get<std::string>());
+    };
+    s.fileKinds[std::type_index(typeid(TextAsset))] = FileKind{
+        &typeid(TextAsset),
+        [](const std::string&, const std::string& name, const std::filesystem::path& file) -> std::shared_ptr<Object> {
+            return std::make_shared<TextAsset>(name, FileSystem::ReadAllText(file));
+        },
+        {".json", ".txt", ".bytes", ""}};
+    s.fileKinds[std::type_index(typeid(AssetList))] = FileKind{
+        &typeid(AssetList),
+        [](const std::string& address, const std::string& name,
+           const std::filesystem::path& file) -> std::shared_ptr<Object> {
+            Json list;
+            try {
+                list = Json::parse(FileSystem::ReadAllText(file));
+            } catch (const Json::exception& e) {
+                throw lang::FormatException("asset list " + file.string() + " is not JSON: " + e.what());
+            }
+            if (!list.is_array()) throw lang::FormatException("asset list " + file.string() + " is not a JSON array");
+            auto result = std::make_shared<AssetList>(name);
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                const Json& e = list[i];
+                std::string entry;
+                const std::type_info* kind = &typeid(TextAsset);
+                if (e.is_string()) {
+                    entry = e.get<std::string>();
+                } else if (e.is_object() && e.contains("address") && e["address"].is_string()) {
+                    entry = e["address"].get<std::string>();
+                    kind = &typeid(Object);
+                } else {
+                    throw lang::FormatException("asset list " + address + ": entry " + std::to_string(i) +
+                                                " is neither an address nor {\"address\": ...}");
+                }
+                result->Add(entry, AssetDatabase::LoadOwnedImmediate(entry, *kind));
+            }
+            return result;
+        },
+        {".json"}};
+}
+
+void ReadCatalogFiles() {
+    const auto dir = Application::dataPath() / "Catalog";
+    if (!FileSystem::DirectoryExists(dir)) return;
+    for (const std::string& file : FileSystem::List(dir, "*.json", false)) {
+        try {
+            AssetDatabase::LoadCatalogFile(file);
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("Asset catalogue not read: ") + e.what());
+        }
+    }
+}
+
+// Joins the frame and fills the built-in kinds, once after each reset.
+void Ensure() {
+    auto& s = S();
+    if (!s.system) s.system = Engine::AddSystem<AssetSystem>(-100);
+    if (!s.started) {
+        s.started = true;
+        RegisterBuiltInKinds();
+        ReadCatalogFiles();
+    }
+}
+
+void AddLabels(const std::string& address, const std::vector<std::string>& labels) {
+    for (const auto& label : labels) {
+        auto& list = S().labels[label];
+        if (std::find(list.begin(), list.end(), address) == list.end()) list.push_back(address);
+    }
+}
+
+[[noreturn]] void ThrowMismatch(std::string_view address, const Object* object, const std::type_info& kind) {
+    throw KindMismatch("the asset at '" + std::string(address) + "' is a " +
+                       AssetDatabase::KindName(typeid(*object)) + ", not a " + AssetDatabase::KindName(kind));
+}
+
+void Complete(Pending& p) {
+    auto& s = S();
+    AssetOperation& op = *p.op;
+    if (auto f = s.failures.find(op.key()); f != s.failures.end()) {
+        Debug::LogError("Asset '" + op.key() + "' couldn't be loaded: " + f->second);
+        op.Fail(f->second);
+        return;
+    }
+    try {
+        p.perform(op);
+    } catch (const std::exception& e) {
+        Debug::LogError("Asset '" + op.key() + "' couldn't be loaded: " + e.what());
+        op.Fail(e.what());
+    }
+}
+
+void ProcessPending() {
+    auto& s = S();
+    if (s.pending.empty()) return;
+    const int32_t generation = s.generation;
+    std::vector<Pending> current;
+    current.swap(s.pending);
+    std::vector<Pending> waiting;
+    std::vector<Pending> due;
+    for (auto& p : current) {
+        if (s.held.count(p.op->key()) || --p.framesLeft > 0)
+            waiting.push_back(std::move(p));
+        else
+            due.push_back(std::move(p));
+    }
+    // Requests made by completions wait for a later frame, behind those already waiting.
+    for (auto& p : due) {
+        if (s.generation != generation) break;  // a reset during a callback drops the rest
+        Complete(p);
+    }
+    if (s.generation != generation) return;
+    s.pending.insert(s.pending.begin(), std::make_move_iterator(waiting.begin()),
+                     std::make_move_iterator(waiting.end()));
+}
+
+}  // namespace
+
+// ---- registration ----
+
+void AssetDatabase::RegisterTemplate(std::string address, TemplateBuilder builder, std::vector<std::string> labels) {
+    if (address.empty()) throw lang::ArgumentException("An asset address cannot be empty.", "address");
+    if (!builder) throw lang::ArgumentNullException("builder");
+    Ensure();
+    AddLabels(address, labels);
+    S().builders[std::move(address)] = BuilderEntry{std::move(builder), nullptr};
+}
+
+void AssetDatabase::RegisterAssetBuilder(std::string address, AssetBuilder builder, std::vector<std::string> labels) {
+    if (address.empty()) throw lang::ArgumentException("An asset address cannot be empty.", "address");
+    if (!builder) throw lang::ArgumentNullException("builder");
+    Ensure();
+    AddLabels(address, labels);
+    S().builders[std::move(address)] = BuilderEntry{nullptr, std::move(builder)};
+}
+
+void AssetDatabase::AddLabel(std::string label, std::string address) {
+    Ensure();
+    AddLabels(address, {std::move(label)});
+}
+
+bool AssetDatabase::IsRegistered(std::string_view address) {
+    Ensure();
+    auto& s = S();
+    return s.builders.find(address) != s.builders.end() || s.catalog.find(address) != s.catalog.end();
+}
+
+void AssetDatabase::AddCatalogEntry(std::string address, std::string kind, Json properties,
+                                    std::vector<std::string> labels) {
+    if (address.empty()) throw lang::ArgumentException("An asset address cannot be empty.", "address");
+    Ensure();
+    AddLabels(address, labels);
+    S().catalog[std::move(address)] = CatalogEntry{std::move(kind), std::move(properties)};
+}
+
+void AssetDatabase::LoadCatalogFile(const std::filesystem::path& file) {
+    Json root;
+    try {
+        root = Json::parse(FileSystem::ReadAllText(file));
+    } catch (const Json::exception& e) {
+        throw lang::FormatException("asset catalogue " + file.string() + " is not JSON: " + e.what());
+    }
+    if (!root.is_object()) throw lang::FormatException("asset catalogue " + file.string() + " is not a JSON object");
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        const Json& entry = it.value();
+        const std::string where = "asset catalogue " + file.string() + ", entry \"" + it.key() + "\"";
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+            throw lang::FormatException(where + ": an entry is an object with a \"type\" text");
+        std::vector<std::string> labels;
+        if (auto l = entry.find("labels"); l != entry.end()) {
+            if (!l->is_array()) throw lang::FormatException(where + ": \"labels\" must be an array of texts");
+            for (const auto& label : *l) {
+                if (!label.is_string()) throw lang::FormatException(where + ": \"labels\" must be an array of texts");
+                labels.push_back(label.get<std::string>());
+            }
+        }
+        Json properties = entry;
+        properties.erase("type");
+        properties.erase("labels");
+        AddCatalogEntry(it.key(), entry["type"].get<std::string>(), std::move(properties), std::move(labels));
+    }
+}
+
+void AssetDatabase::RegisterCatalogKind(std::string kind, CatalogReader reader) {
+    if (!reader) throw lang::ArgumentNullException("reader");
+    Ensure();
+    S().catalogKinds[std::move(kind)] = std::move(reader);
+}
+
+void AssetDatabase::RegisterFileReader(const std::type_info& kind, FileReader reader,
+                                       std::vector<std::string> extensions) {
+    if (!reader) throw lang::ArgumentNullException("reader");
+    Ensure();
+    S().fileKinds[std::type_index(kind)] = FileKind{&kind, std::move(reader), std::move(extensions)};
+}
+
+// ---- loading ----
+
+Object* AssetDatabase::LoadNow(std::string_view address, const std::type_info& kind, AcceptFunction accepts,
+                               std::shared_ptr<Object>& owned) {
+    Ensure();
+    auto& s = S();
+    if (address.empty()) throw lang::InvalidOperationException("the address is empty");
+    if (auto f = s.failures.find(address); f != s.failures.end()) throw lang::InvalidOperationException(f->second);
+
+    if (auto b = s.builders.find(address); b != s.builders.end()) {
+        const BuilderEntry builder = b->second;  // a builder may register others
+        LoadedAsset* loaded = &s.loaded[std::string(address)];
+        if (!loaded->ref) {
+            if (builder.buildTemplate) {
+                GameObject* made = builder.buildTemplate();
+                if (!made) throw lang::InvalidOperationException("its template builder made nothing");
+                loaded = &s.loaded[std::string(address)];
+                loaded->ref = Ref<Object>(made);
+                loaded->owned.reset();
+            } else {
+                std::shared_ptr<Object> made = builder.buildAsset();
+                if (!made) throw lang::InvalidOperationException("its asset builder made nothing");
+                if (made->name().empty()) made->SetName(NameOf(address));
+                loaded = &s.loaded[std::string(address)];
+                loaded->ref = Ref<Object>(made.get());
+                loaded->owned = std::move(made);
+            }
+        }
+        Object* object = loaded->ref.GetObject();
+        if (!accepts(object)) ThrowMismatch(address, object, kind);
+        owned = loaded->owned;
+        return object;
+    }
+
+    if (auto c = s.catalog.find(address); c != s.catalog.end()) {
+        const CatalogEntry entry = c->second;
+        LoadedAsset* loaded = &s.loaded[std::string(address)];
+        if (!loaded->ref) {
+            auto reader = s.catalogKinds.find(entry.kind);
+            if (reader == s.catalogKinds.end())
+                throw lang::InvalidOperationException("its catalogue kind \"" + entry.kind + "\" is unknown");
+            std::shared_ptr<Object> made;
+            try {
+                made = reader->second(NameOf(address), entry.properties);
+            } catch (const Json::exception& e) {
+                throw lang::FormatException(std::string("its catalogue entry is malformed: ") + e.what());
+            }
+            if (!made) throw lang::InvalidOperationException("its catalogue kind made nothing");
+            loaded = &s.loaded[std::string(address)];
+            loaded->ref = Ref<Object>(made.get());
+            loaded->owned = std::move(made);
+        }
+        Object* object = loaded->ref.GetObject();
+        if (!accepts(object)) ThrowMismatch(address, object, kind);
+        owned = loaded->owned;
+        return object;
+    }
+
+    auto fk = s.fileKinds.find(std::type_index(kind));
+    // An entry asked for as any object (a list entry) is read as text when it is a file.
+    if (fk == s.fileKinds.end() && kind == typeid(Object)) fk = s.fileKinds.find(std::type_index(typeid(TextAsset)));
+    if (fk != s.fileKinds.end()) {
+        const std::string key = FileKey(address, *fk->second.kind);
+        if (auto l = s.loaded.find(key); l != s.loaded.end() && l->second.ref) {
+            owned = l->second.owned;
+            return l->second.ref.GetObject();
+        }
+        const FileKind fileKind = fk->second;
+        for (const std::string& extension : fileKind.extensions) {
+            const auto file = Application::dataPath() / (std::string(address) + extension);
+            if (!FileSystem::Exists(file)) continue;
+            std::shared_ptr<Object> made = fileKind.reader(std::string(address), NameOf(address), file);
+            if (!made) throw lang::InvalidOperationException("its file reader made nothing");
+            if (!accepts(made.get())) ThrowMismatch(address, made.get(), kind);
+            LoadedAsset& loaded = s.loaded[key];
+            loaded.ref = Ref<Object>(made.get());
+            loaded.owned = made;
+            owned = std::move(made);
+            return loaded.ref.GetObject();
+        }
+        throw lang::InvalidOperationException("no asset is registered under that address and no file of kind " +
+                                              KindName(kind) + " exists there");
+    }
+    throw lang::InvalidOperationException("no asset is registered under that address");
+}
+
+std::shared_ptr<Object> AssetDatabase::LoadOwnedImmediate(std::string_view address, const std::type_info& kind) {
+    std::shared_ptr<Object> owned;
+    Object* object = LoadNow(address, kind, [](Object*) { return true; }, owned);
+    if (!owned)
+        throw lang::InvalidOperationException("the asset at '" + std::string(address) + "' is a " +
+                                              KindName(typeid(*object)) + " that a list cannot hold");
+    return owned;
+}
+
+std::shared_ptr<detail::AssetOperation> AssetDatabase::StartLoad(std::string_view address,
+                                                                 const std::type_info& kind,
+                                                                 AcceptFunction accepts) {
+    const std::type_info* k = &kind;
+    return Enqueue(std::string(address), [k, accepts](AssetOperation& op) {
+        std::shared_ptr<Object> owned;
+        Object* object = LoadNow(op.key(), *k, accepts, owned);
+        op.asset = Ref<Object>(object);
+        op.owned = std::move(owned);
+        op.Succeed();
+    });
+}
+
+std::shared_ptr<detail::AssetOperation> AssetDatabase::StartLabelLoad(std::string_view label,
+                                                                      const std::type_info& kind,
+                                                                      AcceptFunction accepts) {
+    const std::type_info* k = &kind;
+    return Enqueue(std::string(label), [k, accepts](AssetOperation& op) {
+        auto& s = S();
+        auto it = s.labels.find(op.key());
+        const std::vector<std::string> addresses = it == s.labels.end() ? std::vector<std::string>() : it->second;
+        for (const std::string& address : addresses) {
+            std::shared_ptr<Object> owned;
+            try {
+                Object* object = LoadNow(address, *k, accepts, owned);
+                op.assets.push_back(Ref<Object>(object));
+                if (owned) op.ownedList.push_back(std::move(owned));
+            } catch (const KindMismatch&) {
+                // Another kind under the same label: not part of this load.
+            }
+        }
+        if (op.assets.empty())
+            throw lang::InvalidOperationException("no asset of kind " + KindName(*k) + " carries the label");
+        op.Succeed();
+    });
+}
+
+bool AssetDatabase::Unload(std::string_view address) {
+    auto& s = S();
+    bool any = false;
+    std::string prefix(address);
+    prefix.push_back('\x1f');
+    for (auto it = s.loaded.begin(); it != s.loaded.end();) {
+        if (it->first == address || it->first.rfind(prefix, 0) == 0) {
+            if (!it->second.owned) {
+                if (Object* object = it->second.ref.GetObject()) Object::Destroy(object);
+            }
+            any = any || static_cast<bool>(it->second.ref);
+            it = s.loaded.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return any;
+}
+
+bool AssetDatabase::IsLoaded(std::string_view address) {
+    auto& s = S();
+    std::string prefix(address);
+    prefix.push_back('\x1f');
+    for (const auto& [key, loaded] : s.loaded)
+        if ((key == address || key.rfind(prefix, 0) == 0) && loaded.ref) return true;
+    return false;
+}
+
+// ---- steering ----
+
+void AssetDatabase::SetLatencyFrames(int32_t frames) {
+    if (frames < 1) throw lang::ArgumentOutOfRangeException("frames", "A load takes at least one frame.");
+    S().latency = frames;
+}
+
+void AssetDatabase::SetLatencyFrames(std::string address, int32_t frames) {
+    if (frames < 1) throw lang::ArgumentOutOfRangeException("frames", "A load takes at least one frame.");
+    S().latencyOf[std::move(address)] = frames;
+}
+
+void AssetDatabase::SetFailure(std::string key, std::string message) {
+    S().failures[std::move(key)] = std::move(message);
+}
+
+void AssetDatabase::ClearFailure(std::string_view key) {
+    auto& f = S().failures;
+    if (auto it = f.find(key); it != f.end()) f.erase(it);
+}
+
+void AssetDatabase::Hold(std::string key) {
+    S().held.insert(std::move(key));
+}
+
+void AssetDatabase::ReleaseHold(std::string_view key) {
+    auto& h = S().held;
+    if (auto it = h.find(key); it != h.end()) h.erase(it);
+}
+
+int32_t AssetDatabase::RequestCount(std::string_view key) {
+    auto& r = S().requests;
+    auto it = r.find(key);
+    return it == r.end() ? 0 : it->second;
+}
+
+int32_t AssetDatabase::PendingCount() {
+    return static_cast<int32_t>(S().pending.size());
+}
+
+void AssetDatabase::Reset() {
+    auto& s = S();
+    // Templates the loader built go with it; data assets die with their last handle.
+    for (auto& [key, loaded] : s.loaded)
+        if (!loaded.owned)
+            if (Object* object = loaded.ref.GetObject()) Object::Destroy(object);
+    AssetSystem* system = s.system;
+    const int32_t generation = s.generation + 1;
+    s = State();
+    s.system = system;
+    s.generation = generation;
+}
+
+std::shared_ptr<detail::AssetOperation> AssetDatabase::Enqueue(std::string key,
+                                                               std::function<void(detail::AssetOperation&)> perform) {
+    Ensure();
+    auto& s = S();
+    ++s.requests[key];
+    auto latency = s.latencyOf.find(key);
+    const int32_t frames = latency == s.latencyOf.end() ? s.latency : latency->second;
+    auto op = std::make_shared<AssetOperation>(std::move(key));
+    s.pending.push_back(Pending{op, std::move(perform), frames});
+    return op;
+}
+
+std::string AssetDatabase::KindName(const std::type_info& kind) {
+    return StackTrace::Demangle(kind.name());
+}
+
+}  // namespace engine
