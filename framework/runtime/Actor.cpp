@@ -1,0 +1,92 @@
+#include "framework/runtime/Actor.h"
+
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "framework/runtime/ActorMonoCmpt.h"
+#include "framework/runtime/World.h"
+#include "lang/Exceptions.h"
+
+namespace {
+// Scratch list of the gathered scene components (the gather never calls out,
+// so one list serves nested initialisations too).
+std::vector<ActorMonoCmpt<>*>& GatherList() {
+    static std::vector<ActorMonoCmpt<>*> list;
+    return list;
+}
+}  // namespace
+
+World* Actor::CurrentWorld() const {
+    return world_.Get();
+}
+
+void Actor::SetCurrentWorld(World* world) {
+    world_ = engine::Ref<World>(world);
+}
+
+template <class F>
+void Actor::ForEachComponent(F call) {
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (_components.size() != count)
+            throw lang::InvalidOperationException("Collection was modified; enumeration operation may not execute.");
+        call(_components[i]);
+    }
+    if (_components.size() != count)
+        throw lang::InvalidOperationException("Collection was modified; enumeration operation may not execute.");
+}
+
+void Actor::InitActor(World* world) {
+    if (inited_) return;
+    if (nextGuid_ == std::numeric_limits<uint64_t>::max()) throw lang::Exception("over limit");
+    _guid = nextGuid_++;
+    SetCurrentWorld(world);
+
+    OnInit();
+
+    auto& gathered = GatherList();
+    gameObject()->GetComponents<ActorMonoCmpt<>>(gathered);
+    for (ActorMonoCmpt<>* c : gathered)
+        _components.push_back(c);
+    gathered.clear();
+
+    ForEachComponent([this](IKorvoComponent<Actor>* c) {
+        _updateProcesser.AddUpdater(c);
+        c->InitBeginComponent_CallByActor(this);
+    });
+    ForEachComponent([](IKorvoComponent<Actor>* c) { c->InitComponent_CallByActor(); });
+    ForEachComponent([](IKorvoComponent<Actor>* c) { c->InitEndComponent_CallByActor(); });
+
+    inited_ = true;
+    runing_ = true;
+    LateInit();
+}
+
+void Actor::PreReleaseActor() {
+    if (!inited_) return;
+    inited_ = false;
+    runing_ = false;
+    for (std::size_t i = _components.size(); i-- > 0;) {
+        if (i >= _components.size()) continue;  // a release that shortened the list
+        _components[i]->ReleaseComponent_CallByActor();
+    }
+    _updateProcesser.Clear();
+    _components.clear();
+    OnPreRelease();
+}
+
+void Actor::ActorUpdate(float delta) {
+    if (!inited_) return;
+    OnUpdate(delta);
+    _updateProcesser.OnUpdate(delta);
+}
+
+void Actor::ActorLateUpdate(float delta) {
+    if (!inited_) return;
+    OnLateUpdate(delta);
+    _updateProcesser.OnLateUpdate(delta);
+}
+
+void Actor::OnRelease() {
+    engine::Object::Destroy(gameObject());
+}

@@ -1,0 +1,196 @@
+#pragma once
+// ActorFsmMgr_cmpt<T>: a plain actor component that runs one state (ActorFSM)
+// at a time with interrupt priorities, fed by a queue of orders (ActorOrder).
+//
+// Each frame: with no state, the head order runs (done: it is dropped and the
+// following ones run while no state is installed); then the running state
+// updates, and is removed when it reports finished unless a state change
+// happened during its update (the version moved). Every state change moves
+// the version.
+//
+// States and orders are handed over as std::unique_ptr and handed back to
+// their type's pool (StaticSimplePool) when they end; a state or order that is
+// replaced or dropped from inside its own call is kept alive until that call
+// returns.
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "framework/runtime/ActorCmpt.h"
+#include "framework/runtime/ActorFSM.h"
+#include "framework/runtime/ActorOrder.h"
+#include "framework/runtime/IUpdate.h"
+#include "library/StaticSimplePool.h"
+
+template <class T>
+class ActorFsmMgr_cmpt : public ActorCmpt<T>, public IUpdate {
+public:
+    using Fsm = ActorFSM<T>;
+    using Order = ActorOrder<T>;
+
+    ActorFsmMgr_cmpt() = default;
+    // A copy (of a template's actor) starts idle.
+    ActorFsmMgr_cmpt(const ActorFsmMgr_cmpt& other) : ActorCmpt<T>(other) {}
+    ~ActorFsmMgr_cmpt() override = default;
+
+    // Incremented by every state change.
+    int32_t version = 0;
+
+    // The running state, or null.
+    Fsm* FSM() const { return _fsm.get(); }
+    // ChangeFSM with priority Always.
+    void SetFSM(std::unique_ptr<Fsm>&& value) { ChangeFSM(std::move(value), E_FsmInterruptPriority::Always); }
+
+    // Refused (false; `value` stays with the caller) when a state runs and
+    // `priority` is below its InterruptPriorityType. Otherwise the running
+    // state's OnDestroy runs and it goes back to its pool, `value` becomes the
+    // running state (none for null), the version moves, and the new state's
+    // Start runs; true.
+    bool ChangeFSM(std::unique_ptr<Fsm>&& value, E_FsmInterruptPriority priority) {
+        if (_fsm && static_cast<int32_t>(priority) < static_cast<int32_t>(_fsm->InterruptPriorityType())) return false;
+        CallScope scope(*this);
+        if (_fsm) {
+            Fsm* old = _fsm.get();
+            old->OnDestroy(this);
+            if (_fsm.get() == old) RetireFsm(std::move(_fsm));
+        }
+        _fsm = std::move(value);
+        ++version;
+        if (_fsm) _fsm->Start(this);
+        return true;
+    }
+
+    // Queues an order; when it is the only one and no state runs, it runs at once
+    // (and, done, makes way for the next).
+    void AddOrder(std::unique_ptr<Order> order) {
+        if (!order) return;
+        CallScope scope(*this);
+        Order* added = order.get();
+        _orders.push_back(std::move(order));
+        if (_orders.size() == 1 && !_fsm && added->Update(this)) NextOrder();
+    }
+    // Replaces the queue by this order (the dropped ones get no OnDestroy and are
+    // not pooled). A running state of priority Always or Self is removed and the
+    // order runs at once; a state of priority Force or higher keeps running and
+    // the order waits for it to end.
+    void SetOrder(std::unique_ptr<Order> order) {
+        if (!order) return;
+        CallScope scope(*this);
+        for (auto& dropped : _orders)
+            _retiredOrders.push_back(std::move(dropped));
+        _orders.clear();
+        _orders.push_back(std::move(order));
+        const bool interruptible =
+            !_fsm || _fsm->InterruptPriorityType() == E_FsmInterruptPriority::Always ||
+            _fsm->InterruptPriorityType() == E_FsmInterruptPriority::Self;
+        if (interruptible) {
+            RemoveCurFsm();
+            if (!_orders.empty() && _orders.front()->Update(this)) NextOrder();
+        }
+    }
+
+    // Ends the running state and destroys every queued order (OnDestroy, pooled).
+    void Clear() {
+        CallScope scope(*this);
+        RemoveCurFsm();
+        while (!_orders.empty()) {
+            std::unique_ptr<Order> order = std::move(_orders.front());
+            _orders.pop_front();
+            order->OnDestroy(this);
+            RetireOrder(std::move(order), true);
+        }
+    }
+
+    int32_t OrderCount() const { return static_cast<int32_t>(_orders.size()); }
+    Order* CurrentOrder() const { return _orders.empty() ? nullptr : _orders.front().get(); }
+
+    bool Enabled() const override { return ActorCmpt<T>::Enabled(); }
+    void OnUpdate(float delta) override {
+        CallScope scope(*this);
+        if (!_fsm) {
+            if (!_orders.empty() && _orders.front()->Update(this)) NextOrder();
+            if (!_fsm) return;
+        }
+        const int32_t before = version;
+        Fsm* running = _fsm.get();
+        if (running->Update(this, delta) && version == before) RemoveCurFsm();
+    }
+
+protected:
+    // Runs the head order once; done, it makes way for the next.
+    void UpdateOrder() {
+        CallScope scope(*this);
+        if (!_orders.empty() && _orders.front()->Update(this)) NextOrder();
+    }
+    // Drops the finished head (pooled, no OnDestroy) and runs the following ones
+    // while no state runs and each is done at once.
+    void NextOrder() {
+        CallScope scope(*this);
+        while (true) {
+            if (_orders.empty()) return;
+            std::unique_ptr<Order> finished = std::move(_orders.front());
+            _orders.pop_front();
+            RetireOrder(std::move(finished), true);
+            if (_fsm) return;
+            if (_orders.empty()) return;
+            if (!_orders.front()->Update(this)) return;
+        }
+    }
+    // Ends the running state (OnDestroy, pooled); the version does not move.
+    void RemoveCurFsm() {
+        if (!_fsm) return;
+        CallScope scope(*this);
+        Fsm* old = _fsm.get();
+        old->OnDestroy(this);
+        if (_fsm.get() == old) RetireFsm(std::move(_fsm));
+    }
+
+    void OnRelease() override { Clear(); }
+
+private:
+    // While any call into states or orders runs, ended ones wait here, so none
+    // is destroyed under its own call.
+    struct CallScope {
+        explicit CallScope(ActorFsmMgr_cmpt& m) : mgr(m) { ++mgr._depth; }
+        ~CallScope() {
+            if (--mgr._depth == 0) mgr.Flush();
+        }
+        ActorFsmMgr_cmpt& mgr;
+    };
+
+    void RetireFsm(std::unique_ptr<Fsm> fsm) {
+        _fsm.reset();
+        _retiredFsms.push_back(std::move(fsm));
+    }
+    void RetireOrder(std::unique_ptr<Order> order, bool pooled) {
+        if (pooled)
+            _pooledOrders.push_back(std::move(order));
+        else
+            _retiredOrders.push_back(std::move(order));
+    }
+    void Flush() {
+        while (!_retiredFsms.empty() || !_pooledOrders.empty() || !_retiredOrders.empty()) {
+            auto fsms = std::move(_retiredFsms);
+            auto pooled = std::move(_pooledOrders);
+            auto dropped = std::move(_retiredOrders);
+            _retiredFsms.clear();
+            _pooledOrders.clear();
+            _retiredOrders.clear();
+            for (auto& f : fsms)
+                Korvo::StaticSimplePool<>::Release(std::move(f));
+            for (auto& o : pooled)
+                Korvo::StaticSimplePool<>::Release(std::move(o));
+            dropped.clear();
+        }
+    }
+
+    std::unique_ptr<Fsm> _fsm;
+    std::deque<std::unique_ptr<Order>> _orders;
+    std::vector<std::unique_ptr<Fsm>> _retiredFsms;
+    std::vector<std::unique_ptr<Order>> _pooledOrders;
+    std::vector<std::unique_ptr<Order>> _retiredOrders;
+    int32_t _depth = 0;
+};

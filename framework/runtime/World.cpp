@@ -1,0 +1,241 @@
+#include "framework/runtime/World.h"
+
+#include <cmath>
+#include <exception>
+
+#include "engine/LogConsole.h"
+#include "engine/assets/AssetReference.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "framework/foundation/KorvoEventSystem.h"
+#include "framework/runtime/FrameEvent.h"
+#include "framework/runtime/GameModeBase.h"
+#include "framework/runtime/GameModeConfig.h"
+#include "library/ArrayUtil.h"
+
+engine::ManualMotionScheduler& World::MotionScheduler() {
+    static auto* scheduler = new engine::ManualMotionScheduler("World");  // outlives every world
+    return *scheduler;
+}
+
+void World::Awake() {
+    current_ = engine::Ref<World>(this);
+    _timeScale = engine::Time::timeScale();
+}
+
+void World::OnDestroy() {
+    if (current_.RawAddress() == static_cast<const engine::Object*>(this)) {
+        current_ = nullptr;
+        MotionScheduler().Reset();
+    }
+}
+
+float World::RealTime() const {
+    return engine::Time::time();
+}
+
+void World::SetIsPause(bool value) {
+    if (value)
+        Pause(this);
+    else
+        Resume(this);
+}
+
+GameModeBase<>* World::CurGameMode() const {
+    return dynamic_cast<GameModeBase<>*>(_gameMode.Get());
+}
+
+GameModeBase<>* World::preGameMode() const {
+    return dynamic_cast<GameModeBase<>*>(preGameMode_.Get());
+}
+
+// ---- game modes ----
+
+void World::ChangeGameMode(EGameModeType targetGameMode, bool allowSame) {
+    ChangeGameModeAsync(targetGameMode, allowSame).Forget();
+}
+
+engine::Task<void> World::ChangeGameModeAsync(EGameModeType targetGameMode, bool allowSame) {
+    if (targetGameMode == EGameModeType::GamePlay) targetGameMode = EGameModeType::BonusGame;
+    GameModeBase<>* current = CurGameMode();
+    if (current && current->GameModeType() == targetGameMode && !allowSame) co_return;
+
+    preGameMode_ = engine::Ref<Actor>(current);
+    const EGameModeType previous = current ? current->GameModeType() : EGameModeType::None;
+    const uint64_t request = ++changeRequest_;
+    const engine::Ref<World> self(this);
+    Pause("ChangeGameMode");
+    try {
+        GameModeBase<>* modeTemplate = co_await GetGameModeTemplate(targetGameMode);
+        if (!self) co_return;  // the world went while the template loaded
+        // A later request took over: only the latest one empties and spawns.
+        if (request == changeRequest_) {
+            ClearActor();
+            _gameMode = engine::Ref<Actor>(SpawnActor<GameModeBase<>>(modeTemplate, engine::Vector3::zero));
+            KorvoEventSystem::Emit(FrameEvent::ChangeGameMode, previous, targetGameMode);
+        }
+    } catch (const std::exception& e) {
+        engine::Debug::LogError("ChangeGameMode to " + ToString(targetGameMode) + " failed: " + e.what());
+    }
+    if (self && request == changeRequest_) Resume("ChangeGameMode");
+}
+
+engine::Task<GameModeBase<>*> World::GetGameModeTemplate(EGameModeType type) {
+    GameModeConfig* config = GameModeConfig::Instance();
+    if (!config) {
+        engine::Debug::LogError("GameModeConfig is Null");
+        co_return nullptr;
+    }
+    std::shared_ptr<GameModeConfigData> data;
+    if (!config->ConfigDic() || !config->ConfigDic()->TryGetValue(type, data) || !data) {
+        engine::Debug::LogError("Game Mode Config doest have this gameMode:" + ToString(type));
+        co_return nullptr;
+    }
+    engine::AssetReference& reference = data->gameModeReference;
+    // A load that failed before is tried again rather than waited on for ever.
+    if (reference.IsDone() && !reference.Asset()) reference.ReleaseAsset();
+    engine::AssetHandle<engine::GameObject> handle = reference.IsValid()
+                                                         ? reference.OperationHandle<engine::GameObject>()
+                                                         : reference.LoadAssetAsync<engine::GameObject>();
+    co_await handle.WhenDone();
+    engine::GameObject* loaded = handle.Result();
+    co_return loaded ? loaded->GetComponent<GameModeBase<>>() : nullptr;
+}
+
+// ---- actors ----
+
+void World::AddActor(Actor* actor, bool worldParent) {
+    if (!actor || actor->inited()) return;
+    AddUpdater(actor);
+    AddTag(actor, actor);
+    if (worldParent) actor->transform()->SetParent(transform(), false);
+    actor->InitActor(this);
+    _mapActor.Set(actor->GUID(), engine::Ref<Actor>(actor));
+}
+
+void World::RemoveActor(Actor* actor) {
+    if (!actor) return;
+    _mapActor.Remove(actor->GUID());
+    RemoveUpdaterByTag(actor);
+    actor->gameObject()->SetActive(false);
+}
+
+Actor* World::GetActor(uint64_t guid) const {
+    const engine::Ref<Actor>* found = _mapActor.Find(guid);
+    return found ? found->Get() : nullptr;
+}
+
+std::vector<Actor*> World::AllActors() const {
+    std::vector<Actor*> actors;
+    actors.reserve(static_cast<std::size_t>(_mapActor.Count()));
+    for (const auto& entry : _mapActor)
+        if (Actor* a = entry.second.Get()) actors.push_back(a);
+    return actors;
+}
+
+// ---- updaters and tags ----
+
+World::UpdaterRef World::MakeRef(IReleaseUpdate* updater) {
+    UpdaterRef ref;
+    ref.ptr = updater;
+    if (auto* tracked = dynamic_cast<const lang::Trackable*>(updater)) {
+        ref.life = tracked->LifeToken();
+        ref.tracked = true;
+    }
+    return ref;
+}
+
+void World::AddTagKey(IReleaseUpdate* updater, TagKey tag) {
+    ListNodeExtensions::AddNode(_mapTag, tag, MakeRef(updater), &_nodePool);
+    ListNodeExtensions::AddNode(_mapUpdaterTag, updater, tag, &_tagNodePool);
+}
+
+void World::RemoveUpdater(IReleaseUpdate* updater) {
+    if (updater) updater->SetReleaseTag(true);
+}
+
+void World::RemoveUpdaterByTagKey(TagKey tag) {
+    auto it = _mapTag.find(tag);
+    if (it == _mapTag.end()) return;
+    // Taken out before the walk: a release that asks for the same tag finds nothing.
+    std::shared_ptr<ListNode<UpdaterRef>> chain = std::move(it->second);
+    _mapTag.erase(it);
+    for (auto node = chain; node; node = node->next) {
+        const UpdaterRef ref = node->value;
+        if (ref.Alive()) ref.ptr->SetReleaseTag(true);
+    }
+    _nodePool.AddNodeWithClear(std::move(chain));
+}
+
+// ---- frame and life ----
+
+void World::OnUpdate(float delta) {
+    if (_pauseReasons.empty()) {
+        const float scaled = _timeScale * delta;
+        _gameTime += scaled;
+        if (std::isfinite(scaled) && scaled >= 0.0F) MotionScheduler().Update(scaled);
+        for (std::size_t i = 0; i < _updaters.size(); ++i) {
+            const UpdaterRef ref = _updaters[i];  // the walk may grow the list
+            if (!ref.Alive()) continue;
+            if (!ref.ptr->ReleaseTag()) ref.ptr->OnWorldUpdate(scaled);
+        }
+    }
+    Sweep();
+}
+
+void World::Sweep() {
+    indexes.clear();
+    std::vector<UpdaterRef> released;
+    for (std::size_t i = 0; i < _updaters.size(); ++i) {
+        const UpdaterRef& ref = _updaters[i];
+        if (!ref.Alive() || ref.ptr->ReleaseTag()) {
+            indexes.push_back(static_cast<int32_t>(i));
+            released.push_back(ref);
+        }
+    }
+    if (indexes.empty()) return;
+    const uint64_t clears = clearCount_;
+    for (std::size_t k = released.size(); k-- > 0;) {
+        IReleaseUpdate* updater = released[k].ptr;
+        if (auto own = _mapUpdaterTag.find(updater); own != _mapUpdaterTag.end()) {
+            std::shared_ptr<ListNode<TagKey>> tags = std::move(own->second);
+            _mapUpdaterTag.erase(own);
+            for (auto node = tags; node; node = node->next) {
+                if (auto t = _mapTag.find(node->value); t != _mapTag.end()) {
+                    std::shared_ptr<ListNode<UpdaterRef>> chain = std::move(t->second);
+                    _mapTag.erase(t);
+                    _nodePool.AddNodeWithClear(std::move(chain));
+                }
+            }
+            _tagNodePool.AddNodeWithClear(std::move(tags));
+        }
+        // An updater destroyed from outside has nothing left to release.
+        if (released[k].Alive()) updater->OnReleaseUpdater();
+        if (clearCount_ != clears) break;  // a release emptied the world: nothing left to drop
+    }
+    if (clearCount_ == clears) Korvo::ArrayUtil::RemoveByIndexes(_updaters, indexes);
+    indexes.clear();
+}
+
+void World::OnGameQuit() {
+    const std::vector<UpdaterRef> updaters = _updaters;
+    for (std::size_t i = updaters.size(); i-- > 0;)
+        if (updaters[i].Alive()) updaters[i].ptr->SetReleaseTag(true);
+}
+
+void World::ClearActor() {
+    ++clearCount_;
+    _mapTag.clear();
+    _mapUpdaterTag.clear();
+    const std::vector<UpdaterRef> updaters = _updaters;
+    for (std::size_t i = updaters.size(); i-- > 0;)
+        if (updaters[i].Alive()) updaters[i].ptr->SetReleaseTag(true);
+    if (IsTrackedAlive()) {
+        for (std::size_t i = updaters.size(); i-- > 0;)
+            if (updaters[i].Alive()) updaters[i].ptr->OnReleaseUpdater();
+    }
+    _updaters.clear();
+    _mapActor.Clear();
+    _gameMode = nullptr;
+    Actor::ClearGuid();
+}
