@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/gui/GUIContent.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "extensions/ObjectPool.h"
 
@@ -87,5 +88,18 @@ class StringBuilderPool final : public detail::ResettingPool<std::string, String
 // The engine's material property blocks, cleared on return.
 class MaterialPropertyBlockPool final
     : public detail::ResettingPool<engine::MaterialPropertyBlock, MaterialPropertyBlockPool, detail::ClearReset> {};
+
+namespace detail {
+struct GUIContentReset {
+    void operator()(engine::GUIContent& c) const {
+        c.image = nullptr;
+        c.text.clear();
+        c.tooltip.clear();
+    }
+};
+}  // namespace detail
+
+// The GUI's content records; image, text and tooltip all emptied on return.
+class GUIContentPool final : public detail::ResettingPool<engine::GUIContent, GUIContentPool, detail::GUIContentReset> {};
 
 }  // namespace EngineExtensions
