@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "lang/Exceptions.h"
+
 namespace EngineExtensions {
 
 engine::Vector3 AxisUtils::ToVector(Axis axis) {
@@ -12,6 +14,19 @@ engine::Vector3 AxisUtils::ToVector(Axis axis) {
         case Axis::NegativeX: return engine::Vector3(-1, 0, 0);
         case Axis::NegativeY: return engine::Vector3(0, -1, 0);
         case Axis::NegativeZ: return engine::Vector3(0, 0, -1);
+        default: return engine::Vector3(0, 0, 0);
+    }
+}
+
+engine::Vector3 AxisUtils::ToVector(Axis localAxis, const engine::Transform* transform) {
+    if (!transform) throw lang::ArgumentNullException("transform");
+    switch (localAxis) {
+        case Axis::PositiveX: case Axis::X: return transform->right();
+        case Axis::PositiveY: case Axis::Y: return transform->up();
+        case Axis::PositiveZ: case Axis::Z: return transform->forward();
+        case Axis::NegativeX: return -transform->right();
+        case Axis::NegativeY: return -transform->up();
+        case Axis::NegativeZ: return -transform->forward();
         default: return engine::Vector3(0, 0, 0);
     }
 }

@@ -270,6 +270,12 @@ void MathUtils::DollyZoom(float& cameraFOV, float worldSize, float distance) {
     cameraFOV = 2.f * std::atan(worldSize * 0.5f / distance) * kRadToDeg;
 }
 
+void MathUtils::DollyZoom(float& cameraFOV, float worldSize, const engine::Transform* camera,
+                          const Vector3& worldPoint) {
+    if (!camera) throw lang::ArgumentNullException("camera");
+    DollyZoom(cameraFOV, worldSize, Vector3::Dot(camera->forward(), worldPoint - camera->position()));
+}
+
 void MathUtils::Combining(int32_t number, int32_t count, const std::function<void(const std::vector<int32_t>&)>& action) {
     if (count < 1) throw lang::ArgumentOutOfRangeException("count");
     if (number < count) return;

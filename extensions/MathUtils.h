@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -121,6 +122,9 @@ public:
     // --- camera framing ----------------------------------------------------------
     static void DollyZoom(float cameraFOV, float worldSize, float& distance);
     static void DollyZoom(float& cameraFOV, float worldSize, float distance);
+    // The same with the distance camera.forward . (worldPoint - camera.position).
+    static void DollyZoom(float& cameraFOV, float worldSize, const engine::Transform* camera,
+                          const Vector3& worldPoint);
 
     // --- combinatorics, matrices, text -------------------------------------------
     // Every permutation of array[start..end] in place (the same array every call).

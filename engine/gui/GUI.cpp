@@ -19,7 +19,7 @@ GUIState& State() {
     static GUIState state;
     return state;
 }
-std::string ImageNote(const GUIContent& content) { return content.image.RawPointer() ? "image" : ""; }
+std::string ImageNote(const GUIContent& content) { return content.image ? "image" : ""; }
 }  // namespace
 
 const GUIStyle& GUIStyle::none() {

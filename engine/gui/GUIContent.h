@@ -3,11 +3,10 @@
 
 #include <string>
 
-#include "lang/Trackable.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
-
-class Texture;
 
 class GUIContent {
 public:
@@ -16,7 +15,7 @@ public:
     GUIContent(std::string text_, std::string tooltip_) : text(std::move(text_)), tooltip(std::move(tooltip_)) {}
 
     // A weak handle: reads as null once the texture is destroyed.
-    lang::TrackedRef<Texture> image;
+    Ref<Texture> image;
     std::string text;
     std::string tooltip;
 

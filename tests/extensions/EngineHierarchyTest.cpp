@@ -9,7 +9,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/EventTrigger.h"
+#include "extensions/Axis.h"
 #include "extensions/EngineUtils.h"
+#include "extensions/MathUtils.h"
 #include "extensions/RenderingUtils.h"
 #include "extensions/ScriptableAsset.h"
 #include "extensions/SerializableInterface.h"
@@ -233,4 +235,16 @@ TEST_F(EngineHelpers, SerializableInterfaceAndAssetSingleton) {
     engine::Object::DestroyImmediate(&mine);
     EXPECT_NE(Settings::instance(), &mine);
     Settings::ResetInstance();
+}
+
+TEST_F(EngineHelpers, AxesAndFramingInATransformsSpace) {
+    auto* go = GameObject::Create("camera");
+    go->transform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));  // forward is +x
+    const Vector3 back = AxisUtils::ToVector(Axis::NegativeZ, go->transform());
+    EXPECT_NEAR(back.x, -1.f, 1e-6f);
+    EXPECT_NEAR(back.z, 0.f, 1e-6f);
+    EXPECT_EQ(AxisUtils::ToVector(Axis::XY, go->transform()), Vector3::zero);
+    float fov = 0;
+    MathUtils::DollyZoom(fov, 2.f, go->transform(), Vector3(1, 5, 0));
+    EXPECT_NEAR(fov, 90.f, 1e-3f);
 }

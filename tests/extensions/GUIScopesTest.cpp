@@ -72,11 +72,15 @@ TEST_F(GUIScopes, LayoutScopesPairTheirCalls) {
 
 TEST(GUIContentPool, ComesBackEmpty) {
     auto content = GUIContentPool::global().Spawn();
+    engine::Texture2D texture(1, 1);
+    content->image = &texture;
     content->text = "t";
     content->tooltip = "tip";
+    auto* content_raw = content.get();
     GUIContentPool::global().Despawn(std::move(content));
     auto again = GUIContentPool::global().Spawn();
     EXPECT_TRUE(again->text.empty());
     EXPECT_TRUE(again->tooltip.empty());
+    EXPECT_EQ(again.get(), content_raw);
     EXPECT_EQ(again->image.Get(), nullptr);
 }
