@@ -19,18 +19,24 @@ EngineUtils::FrameLists& EngineUtils::Lists() {
 FrameCallbackList* EngineUtils::ListOf(UpdateMode mode) {
     FrameLists& l = Lists();
     switch (mode) {
-        case UpdateMode::Update: return &l.update;
-        case UpdateMode::LateUpdate: return &l.lateUpdate;
-        case UpdateMode::FixedUpdate: return &l.fixedUpdate;
-        case UpdateMode::WaitForFixedUpdate: return &l.waitForFixedUpdate;
-        case UpdateMode::WaitForEndOfFrame: return &l.waitForEndOfFrame;
+        case UpdateMode::Update:
+            return &l.update;
+        case UpdateMode::LateUpdate:
+            return &l.lateUpdate;
+        case UpdateMode::FixedUpdate:
+            return &l.fixedUpdate;
+        case UpdateMode::WaitForFixedUpdate:
+            return &l.waitForFixedUpdate;
+        case UpdateMode::WaitForEndOfFrame:
+            return &l.waitForEndOfFrame;
     }
     return nullptr;
 }
 
 void EngineUtils::ClearUpdates() {
     FrameLists& l = Lists();
-    for (FrameCallbackList* list : {&l.fixedUpdate, &l.waitForFixedUpdate, &l.update, &l.lateUpdate, &l.waitForEndOfFrame})
+    for (FrameCallbackList* list :
+         {&l.fixedUpdate, &l.waitForFixedUpdate, &l.update, &l.lateUpdate, &l.waitForEndOfFrame})
         list->Clear();
 }
 
@@ -46,7 +52,8 @@ engine::Rect EngineUtils::Encapsulate(const engine::Rect& rect, const engine::Ve
 engine::Rect EngineUtils::GetIntersection(const engine::Rect& rect, const engine::Rect& other) {
     const float x = std::max(rect.x(), other.x());
     const float y = std::max(rect.y(), other.y());
-    return engine::Rect(x, y, std::min(rect.xMax(), other.xMax()) - x, std::min(rect.yMax(), other.yMax()) - y);
+    return engine::Rect(x, y, std::min(rect.xMax(), other.xMax()) - x,
+                        std::min(rect.yMax(), other.yMax()) - y);
 }
 
 // ---------------------------------------------------------------------------------
@@ -146,7 +153,8 @@ engine::RectTransform* EngineUtils::GetRectTransform(engine::GameObject* gameObj
 std::string EngineUtils::GetFullName(engine::Transform* transform) {
     if (!transform) throw lang::ArgumentNullException("transform");
     std::vector<const engine::Transform*> chain;
-    for (const engine::Transform* t = transform; t; t = t->parent()) chain.push_back(t);
+    for (const engine::Transform* t = transform; t; t = t->parent())
+        chain.push_back(t);
     std::string* builder = nullptr;
     auto scope = StringBuilderPool::global().Spawn(builder);
     *builder += transform->gameObject()->scene().name();
@@ -180,11 +188,11 @@ T& Checked(T* p, const char* name) {
 }
 }  // namespace
 
-#define KORVO_SET_LOCAL(Name, Field)                                   \
-    void EngineUtils::Name(engine::Transform* t, float value) {        \
-        engine::Vector3 p = Checked(t, "transform").localPosition();    \
-        p.Field = value;                                               \
-        t->SetLocalPosition(p);                                        \
+#define KORVO_SET_LOCAL(Name, Field)                                 \
+    void EngineUtils::Name(engine::Transform* t, float value) {      \
+        engine::Vector3 p = Checked(t, "transform").localPosition(); \
+        p.Field = value;                                             \
+        t->SetLocalPosition(p);                                      \
     }
 KORVO_SET_LOCAL(SetLocalPositionX, x)
 KORVO_SET_LOCAL(SetLocalPositionY, y)
@@ -198,11 +206,11 @@ void EngineUtils::SetLocalPositionXY(engine::Transform* t, float x, float y) {
     t->SetLocalPosition(p);
 }
 
-#define KORVO_SET_RECT(Name, Getter, Setter, Field)                   \
-    void EngineUtils::Name(engine::RectTransform* t, float value) {  \
-        engine::Vector2 v = Checked(t, "rectTransform").Getter();     \
-        v.Field = value;                                             \
-        t->Setter(v);                                                \
+#define KORVO_SET_RECT(Name, Getter, Setter, Field)                 \
+    void EngineUtils::Name(engine::RectTransform* t, float value) { \
+        engine::Vector2 v = Checked(t, "rectTransform").Getter();   \
+        v.Field = value;                                            \
+        t->Setter(v);                                               \
     }
 KORVO_SET_RECT(SetAnchoredPositionX, anchoredPosition, SetAnchoredPosition, x)
 KORVO_SET_RECT(SetAnchoredPositionY, anchoredPosition, SetAnchoredPosition, y)
@@ -219,7 +227,8 @@ KORVO_SET_RECT(SetPivotY, pivot, SetPivot, y)
 // ---------------------------------------------------------------------------------
 // Hierarchy walks.
 
-void EngineUtils::TraverseHierarchy(engine::Transform* root, const std::function<void(engine::Transform*)>& operate,
+void EngineUtils::TraverseHierarchy(engine::Transform* root,
+                                    const std::function<void(engine::Transform*)>& operate,
                                     int32_t depthLimit) {
     if (!root) throw lang::ArgumentNullException("root");
     engine::Ref<engine::Transform> self(root);
@@ -231,7 +240,8 @@ void EngineUtils::TraverseHierarchy(engine::Transform* root, const std::function
 }
 
 void EngineUtils::InverseTraverseHierarchy(engine::Transform* root,
-                                           const std::function<void(engine::Transform*)>& operate, int32_t depthLimit) {
+                                           const std::function<void(engine::Transform*)>& operate,
+                                           int32_t depthLimit) {
     if (!root) throw lang::ArgumentNullException("root");
     engine::Ref<engine::Transform> self(root);
     if (depthLimit != 0) {
@@ -311,7 +321,8 @@ float EngineUtils::ScreenToWorldSize(const engine::Camera* camera, float pixelSi
 float EngineUtils::WorldToScreenSize(const engine::Camera* camera, float worldSize, float clipPlane) {
     const engine::Camera& c = Checked(camera, "camera");
     const auto h = static_cast<float>(c.pixelHeight());
-    const float d = c.orthographic() ? c.orthographicSize() : std::tan(c.fieldOfView() * 0.5f * 0.017453292f) * clipPlane;
+    const float d =
+        c.orthographic() ? c.orthographicSize() : std::tan(c.fieldOfView() * 0.5f * 0.017453292f) * clipPlane;
     return h * worldSize * 0.5f / d;
 }
 
@@ -332,8 +343,8 @@ engine::Vector4 EngineUtils::GetZBufferParams(const engine::Camera* camera) {
         return engine::Vector4(static_cast<float>(f / n - 1.0), 1.f, static_cast<float>(1.0 / n - 1.0 / f),
                                static_cast<float>(1.0 / f));
     }
-    return engine::Vector4(static_cast<float>(1.0 - f / n), static_cast<float>(f / n), static_cast<float>(1.0 / f - 1.0 / n),
-                           static_cast<float>(1.0 / n));
+    return engine::Vector4(static_cast<float>(1.0 - f / n), static_cast<float>(f / n),
+                           static_cast<float>(1.0 / f - 1.0 / n), static_cast<float>(1.0 / n));
 }
 
 // ---------------------------------------------------------------------------------

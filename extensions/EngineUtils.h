@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/LogConsole.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -23,14 +24,13 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Vector4.h"
-#include "engine/render/Camera.h"
-#include "engine/render/EventTrigger.h"
-#include "engine/LogConsole.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/AnimationCurve.h"
+#include "engine/render/Camera.h"
+#include "engine/render/EventTrigger.h"
 #include "engine/render/Gradient.h"
 #include "extensions/FrameCallbackList.h"
 #include "lang/Delegate.h"
@@ -39,7 +39,13 @@
 
 namespace EngineExtensions {
 
-enum class UpdateMode : int32_t { Update = 0, LateUpdate = 1, FixedUpdate = 2, WaitForFixedUpdate = 3, WaitForEndOfFrame = 4 };
+enum class UpdateMode : int32_t {
+    Update = 0,
+    LateUpdate = 1,
+    FixedUpdate = 2,
+    WaitForFixedUpdate = 3,
+    WaitForEndOfFrame = 4
+};
 
 enum class TimeMode : int32_t { Normal = 0, Unscaled = 1 };
 
@@ -133,11 +139,17 @@ public:
     // Logging with a context object. The headless log has no place for a context, so
     // the text is written exactly as without one.
     template <class T>
-    static void Log(const T& obj, const engine::Object* /*context*/) { Log(obj); }
+    static void Log(const T& obj, const engine::Object* /*context*/) {
+        Log(obj);
+    }
     template <class T>
-    static void LogWarning(const T& obj, const engine::Object* /*context*/) { LogWarning(obj); }
+    static void LogWarning(const T& obj, const engine::Object* /*context*/) {
+        LogWarning(obj);
+    }
     template <class T>
-    static void LogError(const T& obj, const engine::Object* /*context*/) { LogError(obj); }
+    static void LogError(const T& obj, const engine::Object* /*context*/) {
+        LogError(obj);
+    }
 
     // --- component setters (read, replace one component, write back) -------------
 
@@ -160,10 +172,12 @@ public:
     // no limit; each node's child count is read once, before its children) ----------
 
     // Parents before children.
-    static void TraverseHierarchy(engine::Transform* root, const std::function<void(engine::Transform*)>& operate,
+    static void TraverseHierarchy(engine::Transform* root,
+                                  const std::function<void(engine::Transform*)>& operate,
                                   int32_t depthLimit = -1);
     // Children before parents.
-    static void InverseTraverseHierarchy(engine::Transform* root, const std::function<void(engine::Transform*)>& operate,
+    static void InverseTraverseHierarchy(engine::Transform* root,
+                                         const std::function<void(engine::Transform*)>& operate,
                                          int32_t depthLimit = -1);
     // The root when it matches, else the first match among the children, depth first;
     // null when none.
@@ -254,16 +268,26 @@ public:
     static engine::Rect Encapsulate(const engine::Rect& rect, const engine::Vector2& point);
     // Grown by `delta` on every side.
     static engine::Rect Extend(const engine::Rect& rect, float delta) {
-        return engine::Rect(rect.x() - delta, rect.y() - delta, rect.width() + 2 * delta, rect.height() + 2 * delta);
+        return engine::Rect(rect.x() - delta, rect.y() - delta, rect.width() + 2 * delta,
+                            rect.height() + 2 * delta);
     }
     // Larger minima, up to the smaller far edges; apart rectangles give a negative size.
     static engine::Rect GetIntersection(const engine::Rect& rect, const engine::Rect& other);
     static engine::Vector2 GetXY(const engine::Vector3& v) { return {v.x, v.y}; }
     static engine::Vector2 GetYZ(const engine::Vector3& v) { return {v.y, v.z}; }
     static engine::Vector2 GetXZ(const engine::Vector3& v) { return {v.x, v.z}; }
-    static void SetXY(engine::Vector3& v, const engine::Vector2& value) { v.x = value.x; v.y = value.y; }
-    static void SetYZ(engine::Vector3& v, const engine::Vector2& value) { v.y = value.x; v.z = value.y; }
-    static void SetXZ(engine::Vector3& v, const engine::Vector2& value) { v.x = value.x; v.z = value.y; }
+    static void SetXY(engine::Vector3& v, const engine::Vector2& value) {
+        v.x = value.x;
+        v.y = value.y;
+    }
+    static void SetYZ(engine::Vector3& v, const engine::Vector2& value) {
+        v.y = value.x;
+        v.z = value.y;
+    }
+    static void SetXZ(engine::Vector3& v, const engine::Vector2& value) {
+        v.x = value.x;
+        v.z = value.y;
+    }
     // A new curve with the same keys and wrap modes; a new gradient with the same
     // keys and mode.
     static engine::AnimationCurve Clone(const engine::AnimationCurve& curve) { return curve; }
@@ -274,11 +298,17 @@ public:
     // The text form of `obj` to the engine's log at information, warning or error
     // level; a null pointer or empty optional is written as "Null".
     template <class T>
-    static void Log(const T& obj) { engine::Debug::Log(TextOf(obj)); }
+    static void Log(const T& obj) {
+        engine::Debug::Log(TextOf(obj));
+    }
     template <class T>
-    static void LogWarning(const T& obj) { engine::Debug::LogWarning(TextOf(obj)); }
+    static void LogWarning(const T& obj) {
+        engine::Debug::LogWarning(TextOf(obj));
+    }
     template <class T>
-    static void LogError(const T& obj) { engine::Debug::LogError(TextOf(obj)); }
+    static void LogError(const T& obj) {
+        engine::Debug::LogError(TextOf(obj));
+    }
 
 private:
     class PersistentComponent;
@@ -294,7 +324,8 @@ private:
         if constexpr (std::is_null_pointer_v<T>) {
             return nullToString;
         } else {
-            if constexpr (std::is_pointer_v<T> || requires { obj.get(); } || requires { obj.has_value(); }) {
+            if constexpr (
+                std::is_pointer_v<T> || requires { obj.get(); } || requires { obj.has_value(); }) {
                 if (!obj) return nullToString;
             }
             return lang::ToText(obj);

@@ -31,7 +31,8 @@ public:
             auto next = std::make_shared<std::vector<Callback>>();
             if (current) *next = *current;
             next->push_back(callback);
-            if (list_.compare_exchange_weak(current, std::shared_ptr<const std::vector<Callback>>(std::move(next))))
+            if (list_.compare_exchange_weak(current,
+                                            std::shared_ptr<const std::vector<Callback>>(std::move(next))))
                 return;
         }
     }
@@ -41,7 +42,8 @@ public:
         while (true) {
             if (!current) return false;
             std::size_t i = current->size();
-            while (i > 0 && !((*current)[i - 1] == callback)) --i;
+            while (i > 0 && !((*current)[i - 1] == callback))
+                --i;
             if (i == 0) return false;
             std::shared_ptr<const std::vector<Callback>> next;
             if (current->size() > 1) {

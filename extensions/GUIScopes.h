@@ -66,7 +66,8 @@ private:
 };
 
 using GUIColorScope = detail::GUIColorScopeOf<&engine::GUI::color, &engine::GUI::SetColor>;
-using GUIContentColorScope = detail::GUIColorScopeOf<&engine::GUI::contentColor, &engine::GUI::SetContentColor>;
+using GUIContentColorScope =
+    detail::GUIColorScopeOf<&engine::GUI::contentColor, &engine::GUI::SetContentColor>;
 using GUIBackgroundColorScope =
     detail::GUIColorScopeOf<&engine::GUI::backgroundColor, &engine::GUI::SetBackgroundColor>;
 
@@ -119,7 +120,8 @@ public:
         engine::GUILayout::BeginHorizontal(std::move(options));
         return GUILayoutHorizontalScope();
     }
-    static GUILayoutHorizontalScope New(const engine::GUIStyle& style, std::vector<engine::GUILayoutOption> options = {}) {
+    static GUILayoutHorizontalScope New(const engine::GUIStyle& style,
+                                        std::vector<engine::GUILayoutOption> options = {}) {
         engine::GUILayout::BeginHorizontal(style, std::move(options));
         return GUILayoutHorizontalScope();
     }
@@ -140,7 +142,8 @@ public:
         engine::GUILayout::BeginVertical(std::move(options));
         return GUILayoutVerticalScope();
     }
-    static GUILayoutVerticalScope New(const engine::GUIStyle& style, std::vector<engine::GUILayoutOption> options = {}) {
+    static GUILayoutVerticalScope New(const engine::GUIStyle& style,
+                                      std::vector<engine::GUILayoutOption> options = {}) {
         engine::GUILayout::BeginVertical(style, std::move(options));
         return GUILayoutVerticalScope();
     }
@@ -160,8 +163,8 @@ public:
     static GUILayoutScrollViewScope New(engine::Vector2& scrollPosition, bool alwaysShowHorizontal = false,
                                         bool alwaysShowVertical = false,
                                         std::vector<engine::GUILayoutOption> options = {}) {
-        scrollPosition =
-            engine::GUILayout::BeginScrollView(scrollPosition, alwaysShowHorizontal, alwaysShowVertical, std::move(options));
+        scrollPosition = engine::GUILayout::BeginScrollView(scrollPosition, alwaysShowHorizontal,
+                                                            alwaysShowVertical, std::move(options));
         return GUILayoutScrollViewScope();
     }
     GUILayoutScrollViewScope(GUILayoutScrollViewScope&&) noexcept = default;

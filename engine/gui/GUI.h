@@ -71,7 +71,8 @@ public:
 
 private:
     friend class GUILayout;
-    static void Begin(const char* kind, const Rect& rect, std::string text, std::vector<GUILayoutOption> options);
+    static void Begin(const char* kind, const Rect& rect, std::string text,
+                      std::vector<GUILayoutOption> options);
     static void End(const char* beginKind, const char* endKind);
 };
 
@@ -90,7 +91,8 @@ public:
     static void EndVertical();
     // Begins a scroll view and returns the scroll position (headless: unchanged).
     static Vector2 BeginScrollView(const Vector2& scrollPosition, bool alwaysShowHorizontal = false,
-                                   bool alwaysShowVertical = false, std::vector<GUILayoutOption> options = {});
+                                   bool alwaysShowVertical = false,
+                                   std::vector<GUILayoutOption> options = {});
     static void EndScrollView();
 
     static GUILayoutOption Width(float width) { return {GUILayoutOption::Kind::Width, width}; }
@@ -99,8 +101,12 @@ public:
     static GUILayoutOption MinHeight(float v) { return {GUILayoutOption::Kind::MinHeight, v}; }
     static GUILayoutOption MaxWidth(float v) { return {GUILayoutOption::Kind::MaxWidth, v}; }
     static GUILayoutOption MaxHeight(float v) { return {GUILayoutOption::Kind::MaxHeight, v}; }
-    static GUILayoutOption ExpandWidth(bool expand) { return {GUILayoutOption::Kind::ExpandWidth, expand ? 1.f : 0.f}; }
-    static GUILayoutOption ExpandHeight(bool expand) { return {GUILayoutOption::Kind::ExpandHeight, expand ? 1.f : 0.f}; }
+    static GUILayoutOption ExpandWidth(bool expand) {
+        return {GUILayoutOption::Kind::ExpandWidth, expand ? 1.f : 0.f};
+    }
+    static GUILayoutOption ExpandHeight(bool expand) {
+        return {GUILayoutOption::Kind::ExpandHeight, expand ? 1.f : 0.f};
+    }
 };
 
 }  // namespace engine

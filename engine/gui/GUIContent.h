@@ -12,7 +12,8 @@ class GUIContent {
 public:
     GUIContent() = default;
     explicit GUIContent(std::string text_) : text(std::move(text_)) {}
-    GUIContent(std::string text_, std::string tooltip_) : text(std::move(text_)), tooltip(std::move(tooltip_)) {}
+    GUIContent(std::string text_, std::string tooltip_)
+        : text(std::move(text_)), tooltip(std::move(tooltip_)) {}
 
     // A weak handle: reads as null once the texture is destroyed.
     Ref<Texture> image;

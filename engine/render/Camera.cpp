@@ -79,13 +79,13 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& position) const {
 }
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& position) const {
-    return Vector3(position.x / static_cast<float>(pixelWidth()), position.y / static_cast<float>(pixelHeight()),
-                   position.z);
+    return Vector3(position.x / static_cast<float>(pixelWidth()),
+                   position.y / static_cast<float>(pixelHeight()), position.z);
 }
 
 Vector3 Camera::ViewportToScreenPoint(const Vector3& position) const {
-    return Vector3(position.x * static_cast<float>(pixelWidth()), position.y * static_cast<float>(pixelHeight()),
-                   position.z);
+    return Vector3(position.x * static_cast<float>(pixelWidth()),
+                   position.y * static_cast<float>(pixelHeight()), position.z);
 }
 
 void Camera::OnEnable() {
@@ -95,7 +95,8 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     auto& list = State().enabled;
-    list.erase(std::remove_if(list.begin(), list.end(), [this](const Ref<Camera>& c) { return !c || c.Get() == this; }),
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [this](const Ref<Camera>& c) { return !c || c.Get() == this; }),
                list.end());
 }
 
@@ -109,7 +110,8 @@ Camera* Camera::main() {
 std::vector<Camera*> Camera::allCameras() {
     Prune();
     std::vector<Camera*> out;
-    for (const Ref<Camera>& c : State().enabled) out.push_back(c.Get());
+    for (const Ref<Camera>& c : State().enabled)
+        out.push_back(c.Get());
     return out;
 }
 
@@ -117,9 +119,17 @@ void Camera::SetDefaultPixelSize(int32_t width, int32_t height) {
     State().defaultWidth = width;
     State().defaultHeight = height;
 }
-int32_t Camera::DefaultWidth() { return State().defaultWidth; }
-int32_t Camera::DefaultHeight() { return State().defaultHeight; }
-bool Camera::usesReversedZBuffer() { return State().reversedZ; }
-void Camera::SetUsesReversedZBuffer(bool value) { State().reversedZ = value; }
+int32_t Camera::DefaultWidth() {
+    return State().defaultWidth;
+}
+int32_t Camera::DefaultHeight() {
+    return State().defaultHeight;
+}
+bool Camera::usesReversedZBuffer() {
+    return State().reversedZ;
+}
+void Camera::SetUsesReversedZBuffer(bool value) {
+    State().reversedZ = value;
+}
 
 }  // namespace engine

@@ -8,7 +8,8 @@ void EventTrigger::Execute(EventTriggerType id, BaseEventData* eventData) {
     std::vector<lang::Event<BaseEventData*>> due;
     for (const Entry& e : triggers_)
         if (e.eventID == id) due.push_back(e.callback);
-    for (const auto& event : due) event.Invoke(eventData);
+    for (const auto& event : due)
+        event.Invoke(eventData);
 }
 
 }  // namespace engine

@@ -7,7 +7,8 @@ namespace engine {
 Mesh::Mesh(std::string name) : Object(std::move(name)) {}
 
 void Mesh::SetTriangles(std::vector<int32_t> triangles) {
-    if (triangles.size() % 3 != 0) throw lang::ArgumentException("Triangle index count must be a multiple of 3.", "triangles");
+    if (triangles.size() % 3 != 0)
+        throw lang::ArgumentException("Triangle index count must be a multiple of 3.", "triangles");
     for (int32_t i : triangles)
         if (i < 0 || i >= vertexCount())
             throw lang::ArgumentException("Triangle index out of the vertex range.", "triangles");
@@ -25,7 +26,8 @@ void Mesh::RecalculateNormals() {
         sum[b] += n;
         sum[c] += n;
     }
-    for (Vector3& n : sum) n = n.normalized();
+    for (Vector3& n : sum)
+        n = n.normalized();
     normals_ = std::move(sum);
 }
 

@@ -12,7 +12,9 @@ Renderer::Renderer(const Renderer& other)
       sortingOrder_(other.sortingOrder_),
       sortingLayerName_(other.sortingLayerName_) {}
 
-bool Renderer::isVisible() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
+bool Renderer::isVisible() const {
+    return enabled_ && gameObject() && gameObject()->activeInHierarchy();
+}
 
 Material* Renderer::material() {
     Material* shared = sharedMaterial_.Get();

@@ -6,13 +6,15 @@
 
 namespace engine {
 
-Texture::Texture(int32_t width, int32_t height, std::string name) : Object(std::move(name)), width_(width), height_(height) {}
+Texture::Texture(int32_t width, int32_t height, std::string name)
+    : Object(std::move(name)), width_(width), height_(height) {}
 
 namespace {
 int32_t MipCount(int32_t w, int32_t h, bool mipChain) {
     if (!mipChain) return 1;
     int32_t n = 1;
-    for (int32_t s = std::max(w, h); s > 1; s /= 2) ++n;
+    for (int32_t s = std::max(w, h); s > 1; s /= 2)
+        ++n;
     return n;
 }
 }  // namespace
@@ -32,14 +34,16 @@ Color Texture2D::GetPixel(int32_t x, int32_t y) const {
     CheckReadable();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                   static_cast<std::size_t>(x)];
 }
 
 void Texture2D::SetPixel(int32_t x, int32_t y, const Color& color) {
     CheckReadable();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = color;
+    pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] =
+        color;
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
@@ -49,7 +53,8 @@ std::vector<Color> Texture2D::GetPixels() const {
 
 void Texture2D::SetPixels(const std::vector<Color>& colors) {
     CheckReadable();
-    if (colors.size() != pixels_.size()) throw lang::ArgumentException("Array size must be width * height.", "colors");
+    if (colors.size() != pixels_.size())
+        throw lang::ArgumentException("Array size must be width * height.", "colors");
     pixels_ = colors;
 }
 

@@ -33,7 +33,8 @@ class Texture2D : public Texture {
 public:
     // A texture of width x height pixels (each at least 1; ArgumentOutOfRangeException
     // otherwise), all transparent black until set.
-    Texture2D(int32_t width, int32_t height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
+    Texture2D(int32_t width, int32_t height, TextureFormat format = TextureFormat::RGBA32,
+              bool mipChain = true);
 
     TextureFormat format() const { return format_; }
     int32_t mipmapCount() const { return mipmapCount_; }

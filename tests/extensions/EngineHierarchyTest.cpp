@@ -44,7 +44,8 @@ protected:
 
 std::string Names(EngineUtils::TransformDescendantsEnumerable walk) {
     std::string s;
-    for (Transform* t : walk) s += t->name();
+    for (Transform* t : walk)
+        s += t->name();
     return s;
 }
 
@@ -90,8 +91,11 @@ TEST_F(EngineHelpers, Walks) {
     };
     EXPECT_EQ(EngineUtils::SearchHierarchy(a->transform(), any), a->transform());
     EXPECT_EQ(seen, "A");  // the root, before any child
-    EXPECT_EQ(EngineUtils::SearchHierarchy(a->transform(), [](Transform* t) { return t->name() == "D"; }), d->transform());
-    EXPECT_EQ(EngineUtils::SearchHierarchy(a->transform(), [](Transform* t) { return t->name() == "D"; }, 1), nullptr);
+    EXPECT_EQ(EngineUtils::SearchHierarchy(a->transform(), [](Transform* t) { return t->name() == "D"; }),
+              d->transform());
+    EXPECT_EQ(EngineUtils::SearchHierarchy(
+                  a->transform(), [](Transform* t) { return t->name() == "D"; }, 1),
+              nullptr);
 }
 
 TEST_F(EngineHelpers, NamesAndComponents) {
@@ -105,7 +109,8 @@ TEST_F(EngineHelpers, NamesAndComponents) {
     Marker* found = nullptr;
     EXPECT_TRUE(EngineUtils::TryGetComponentInParent(d->transform(), found));
     EXPECT_EQ(found, marker);
-    EXPECT_FALSE(EngineUtils::TryGetComponentInParent<Marker>(GameObject::Create("alone")->transform(), found));
+    EXPECT_FALSE(
+        EngineUtils::TryGetComponentInParent<Marker>(GameObject::Create("alone")->transform(), found));
     EXPECT_EQ(found, nullptr);
 
     EXPECT_THROW(EngineUtils::GetRectTransform(a), lang::InvalidCastException);
@@ -169,11 +174,13 @@ TEST_F(EngineHelpers, CameraHelpers) {
 TEST_F(EngineHelpers, EventTriggerListeners) {
     auto* trigger = GameObject::Create("t")->AddComponent<engine::EventTrigger>();
     int clicks = 0, downs = 0;
-    lang::Action<engine::BaseEventData*> click = lang::Action<engine::BaseEventData*>::Lambda([&](engine::BaseEventData*) { ++clicks; });
-    lang::Action<engine::BaseEventData*> down = lang::Action<engine::BaseEventData*>::Lambda([&](engine::BaseEventData* e) {
-        ++downs;
-        e->Use();
-    });
+    lang::Action<engine::BaseEventData*> click =
+        lang::Action<engine::BaseEventData*>::Lambda([&](engine::BaseEventData*) { ++clicks; });
+    lang::Action<engine::BaseEventData*> down =
+        lang::Action<engine::BaseEventData*>::Lambda([&](engine::BaseEventData* e) {
+            ++downs;
+            e->Use();
+        });
     EngineUtils::AddListener(trigger, engine::EventTriggerType::PointerClick, click);
     EngineUtils::AddListener(trigger, engine::EventTriggerType::PointerDown, down);
     EngineUtils::AddListener(trigger, engine::EventTriggerType::PointerClick, click);

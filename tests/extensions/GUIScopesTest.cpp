@@ -13,7 +13,8 @@ using engine::GUI;
 namespace {
 std::string Kinds() {
     std::string s;
-    for (const auto& c : GUI::Commands()) s += c.kind + " ";
+    for (const auto& c : GUI::Commands())
+        s += c.kind + " ";
     return s;
 }
 class GUIScopes : public ::testing::Test {
@@ -62,7 +63,8 @@ TEST_F(GUIScopes, LayoutScopesPairTheirCalls) {
     }
     EXPECT_EQ(scroll, engine::Vector2(0, 5));
     EXPECT_EQ(Kinds(),
-              "BeginArea BeginScrollView BeginHorizontal BeginVertical EndVertical EndHorizontal BeginGroup EndGroup "
+              "BeginArea BeginScrollView BeginHorizontal BeginVertical EndVertical EndHorizontal BeginGroup "
+              "EndGroup "
               "EndScrollView EndArea ");
     EXPECT_EQ(GUI::OpenScopes(), 0);
     engine::LogCapture log;
@@ -76,11 +78,11 @@ TEST(GUIContentPool, ComesBackEmpty) {
     content->image = &texture;
     content->text = "t";
     content->tooltip = "tip";
-    auto* content_raw = content.get();
+    auto* rawContent = content.get();
     GUIContentPool::global().Despawn(std::move(content));
     auto again = GUIContentPool::global().Spawn();
     EXPECT_TRUE(again->text.empty());
     EXPECT_TRUE(again->tooltip.empty());
-    EXPECT_EQ(again.get(), content_raw);
+    EXPECT_EQ(again.get(), rawContent);
     EXPECT_EQ(again->image.Get(), nullptr);
 }
