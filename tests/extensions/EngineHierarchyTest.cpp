@@ -103,6 +103,10 @@ TEST_F(EngineHelpers, NamesAndComponents) {
     const std::string scene = engine::SceneManager::GetActiveScene().name();
     EXPECT_EQ(EngineUtils::GetFullName(d), scene + "/A/B/D");
     EXPECT_THROW(EngineUtils::GetFullName(static_cast<GameObject*>(nullptr)), lang::ArgumentNullException);
+    EXPECT_EQ(EngineUtils::FindScene([&](const engine::Scene& s) { return s.name() == scene; }),
+              engine::SceneManager::GetActiveScene());
+    EXPECT_FALSE(EngineUtils::FindScene([](const engine::Scene& s) { return s.name() == "none"; }).IsValid());
+    EXPECT_EQ(EngineUtils::FindSceneIndex([](const engine::Scene&) { return false; }), -1);
 
     auto* marker = EngineUtils::GetOrAddComponent<Marker>(a);
     EXPECT_EQ(EngineUtils::GetOrAddComponent<Marker>(a), marker);
