@@ -24,7 +24,7 @@ std::vector<std::string> events;
 
 class Tracker : public MonoBehaviour {
 public:
-    static inline std::string nextLabel = "t";
+    static inline const char* nextLabel = "t";
     std::string label = nextLabel;
     void OnDisable() override { events.push_back(label + ".OnDisable"); }
     void OnDestroy() override { events.push_back(label + ".OnDestroy"); }
@@ -40,7 +40,7 @@ protected:
     static GameObject* Make(const std::string& name, GameObject* parent = nullptr) {
         auto* go = GameObject::Create(name);
         if (parent) go->transform()->SetParent(parent->transform());
-        Tracker::nextLabel = name;
+        Tracker::nextLabel = name.c_str();
         go->AddComponent<Tracker>();
         return go;
     }
