@@ -24,7 +24,7 @@ std::vector<std::string> events;
 
 class Tracker : public MonoBehaviour {
 public:
-    static inline std::string nextLabel = "t";
+    static inline const char* nextLabel = "t";
     std::string label = nextLabel;
     void OnDisable() override { events.push_back(label + ".OnDisable"); }
     void OnDestroy() override { events.push_back(label + ".OnDestroy"); }
@@ -40,7 +40,7 @@ protected:
     static GameObject* Make(const std::string& name, GameObject* parent = nullptr) {
         auto* go = GameObject::Create(name);
         if (parent) go->transform()->SetParent(parent->transform());
-        Tracker::nextLabel = name;
+        Tracker::nextLabel = name.c_str();
         go->AddComponent<Tracker>();
         return go;
     }
@@ -155,7 +155,7 @@ TEST_F(DestroyTest, DelayedDestroyCountsScaledTime) {
     Step(10, 0.02F);
     EXPECT_TRUE(ref);
     engine::Time::SetTimeScale(1.0F);
-    Step(2, 0.02F);
+    Step(1, 0.02F);  // the fifth scaled frame reaches 0.1
     EXPECT_FALSE(ref);
 }
 
