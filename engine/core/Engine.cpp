@@ -108,7 +108,7 @@ void Engine::Step(float deltaTime) {
     detail::World::RunStartPass();
 
     const double step = static_cast<double>(t.fixedDeltaTime);
-    while (t.fixedTime + step <= t.time) {
+    while (detail::Reached(t.time, t.fixedTime + step)) {
         t.fixedTime += step;
         t.inFixedStep = true;
         detail::World::RunFixedUpdate();

@@ -112,7 +112,7 @@ void detail::ProcessInvokes() {
     ++s.walking;
     const size_t n = s.calls.size();
     for (size_t i = 0; i < n; ++i) {
-        if (s.calls[i].cancelled || s.calls[i].due > now) continue;
+        if (s.calls[i].cancelled || !detail::Reached(now, s.calls[i].due)) continue;
         MonoBehaviour* host = s.calls[i].host;
         const bool active = host->gameObject()->activeInHierarchy();
         if (s.calls[i].repeatRate > 0.0) {

@@ -443,7 +443,7 @@ void World::RunDestroySweep() {
         auto keep = std::remove_if(w.delayedDestroys.begin(), w.delayedDestroys.end(), [&](const auto& d) {
             Object* o = d.target.GetObject();
             if (!o) return true;
-            if (d.due <= now) {
+            if (Reached(now, d.due)) {
                 due.push_back(o);
                 return true;
             }

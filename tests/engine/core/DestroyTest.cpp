@@ -155,7 +155,7 @@ TEST_F(DestroyTest, DelayedDestroyCountsScaledTime) {
     Step(10, 0.02F);
     EXPECT_TRUE(ref);
     engine::Time::SetTimeScale(1.0F);
-    Step(2, 0.02F);
+    Step(1, 0.02F);  // the fifth scaled frame reaches 0.1
     EXPECT_FALSE(ref);
 }
 
