@@ -5,14 +5,36 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+
+// Counts heap allocations, to show that a steady-state frame makes none. GCC
+// flags malloc/free inside replaced global operators as mismatched; they match here.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -82,6 +104,11 @@ int main(int argc, char** argv) {
         std::printf("engine frame: %.1f us, plain virtual loop: %.1f us, ratio: %.2f (target: at most 3)\n",
                     frame->second, plain->second, frame->second / plain->second);
     }
+    Behaviours();
+    const long long before = allocations.load();
+    for (int i = 0; i < 100; ++i)
+        engine::Engine::Step(1.0F / 60.0F);
+    std::printf("heap allocations in 100 steady-state frames: %lld\n", allocations.load() - before);
     engine::Engine::Reset();
     benchmark::Shutdown();
     return 0;

@@ -140,6 +140,22 @@ void detail::ResetInvokes() {
     s.cancelled = 0;
 }
 
+// ---- callbacks from engine layers ----
+
+void MonoBehaviour::DeliverTo(GameObject* target, bool includeDisabled, void (*call)(MonoBehaviour*, void*),
+                              void* context) {
+    if (!target || !target->activeInHierarchy()) return;
+    std::vector<MonoBehaviour*> receivers;
+    auto& components = detail::World::ComponentsOf(target);
+    for (auto& c : components)
+        if (c->isMonoBehaviour_) receivers.push_back(static_cast<MonoBehaviour*>(c.get()));
+    for (MonoBehaviour* b : receivers) {
+        if (b->dead_ || b->dying_ || !b->awoken_ || !target->activeInHierarchy()) continue;
+        if (!includeDisabled && !b->on_) continue;
+        detail::SafeCall([&] { call(b, context); });
+    }
+}
+
 // ---- routines ----
 
 Coroutine MonoBehaviour::StartCoroutine(Routine routine) {

@@ -42,6 +42,7 @@ protected:
         if (parent) go->transform()->SetParent(parent->transform());
         Tracker::nextLabel = name.c_str();
         go->AddComponent<Tracker>();
+        Tracker::nextLabel = "t";
         return go;
     }
 };
@@ -189,6 +190,45 @@ TEST_F(DestroyTest, RefsCompareByLiveObject) {
     Object::DestroyImmediate(b);
     EXPECT_TRUE(ra == rb);  // both read null
     EXPECT_TRUE(ra == nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// From its OnDisable, destroys another object at once (an ancestor, or its own object).
+class Chain : public MonoBehaviour {
+public:
+    Ref<GameObject> victim;
+    int destroyCalls = 0;
+    void OnDisable() override {
+        if (victim) Object::DestroyImmediate(victim);
+    }
+    void OnDestroy() override { ++destroyCalls; }
+};
+
+TEST_F(DestroyTest, HooksThatDestroyAncestorsOrTheirObjectMidWay) {
+    auto* grandparent = GameObject::Create("grandparent");
+    auto* parent = GameObject::Create("parent");
+    auto* child = GameObject::Create("child");
+    parent->transform()->SetParent(grandparent->transform());
+    child->transform()->SetParent(parent->transform());
+    auto* chain = child->AddComponent<Chain>();
+    chain->victim = grandparent;
+    Ref<Chain> chainRef = chain;
+    Object::DestroyImmediate(parent);
+    EXPECT_FALSE(chainRef);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().rootCount(), 0);
+
+    auto* self = GameObject::Create("self");
+    auto* own = self->AddComponent<Chain>();
+    own->victim = self;
+    auto* watcher = self->AddComponent<Tracker>();
+    (void)watcher;
+    events.clear();
+    Object::DestroyImmediate(own);  // its OnDisable destroys its object, and it with it
+    EXPECT_EQ(events, (std::vector<std::string>{"t.OnDisable", "t.OnDestroy"}));
+    Step();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "tests/support/EngineTest.h"
 
 using engine::GameObject;
@@ -79,9 +80,11 @@ TEST_F(InvokeTest, ScaledTimeAndDisabledHosts) {
 TEST_F(InvokeTest, CallsDueWhileInactiveAreDropped) {
     caller->Invoke(&Caller::Fire, 0.03F);
     caller->InvokeRepeating(&Caller::Tick, 0.03F, 0.1F);
-    caller->gameObject()->SetActive(false);
+    GameObject* parent = GameObject::Create("parent");
+    caller->transform()->SetParent(parent->transform());
+    parent->SetActive(false);
     Step(3, 0.02F);  // both due at 0.03 while inactive
-    caller->gameObject()->SetActive(true);
+    parent->SetActive(true);
     Step(3, 0.02F);
     EXPECT_TRUE(Calls().empty());
     EXPECT_TRUE(caller->IsInvoking(&Caller::Tick));  // the repeating one keeps its rhythm: next at 0.13

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "tests/support/EngineTest.h"
 
 using engine::Coroutine;
@@ -207,9 +208,11 @@ TEST_F(RoutineTest, HostDestructionAndDeactivationStopRoutinesDisablingDoesNot) 
     EXPECT_TRUE(aGone);
     EXPECT_FALSE(ca.IsRunning());
 
-    b->gameObject()->SetActive(false);
+    GameObject* holder = GameObject::Create("holder");
+    b->transform()->SetParent(holder->transform());
+    holder->SetActive(false);  // an inactive parent stops the routines below it
     EXPECT_TRUE(bGone);
-    b->gameObject()->SetActive(true);
+    holder->SetActive(true);
     const int bTicks = b->ticks;
     Step(2);
     EXPECT_EQ(b->ticks, bTicks);

@@ -171,3 +171,36 @@ TEST_F(SceneTest, ApplicationMessagesReachActiveBehaviours) {
 }
 
 }  // namespace
+
+namespace {
+
+class Receiver : public engine::MonoBehaviour {
+public:
+    int hits = 0;
+    void OnTriggerEnter2D(engine::Collider2D*) override {
+        ++hits;
+        if (hits == 1 && throws) throw std::runtime_error("handler failed");
+    }
+    bool throws = false;
+};
+
+TEST_F(SceneTest, DeliverReachesAwakeBehavioursOfAnActiveObject) {
+    engine::LogCapture log;
+    GameObject* go = GameObject::Create("target");
+    auto* first = go->AddComponent<Receiver>();
+    auto* disabled = go->AddComponent<Receiver>();
+    first->throws = true;
+    disabled->SetEnabled(false);
+    auto hit = [](engine::MonoBehaviour* b) { b->OnTriggerEnter2D(nullptr); };
+    engine::MonoBehaviour::Deliver(go, hit);
+    EXPECT_EQ(first->hits, 1);
+    EXPECT_EQ(disabled->hits, 1);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "handler failed"));
+    engine::MonoBehaviour::Deliver(go, hit, false);
+    EXPECT_EQ(disabled->hits, 1);
+    go->SetActive(false);
+    engine::MonoBehaviour::Deliver(go, hit);
+    EXPECT_EQ(first->hits, 2);
+}
+
+}  // namespace
