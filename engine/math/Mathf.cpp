@@ -181,10 +181,11 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
     float temp = (currentVelocity + omega * change) * deltaTime;
     currentVelocity = (currentVelocity - omega * temp) * exp;
     float output = target + (change + temp) * exp;
-    // Never overshoot the target.
+    // Never overshoot the target. The velocity there is (output - originalTo) / deltaTime,
+    // i.e. zero; written as 0 so that a zero deltaTime (a paused clock) leaves 0, not NaN.
     if ((originalTo - current > 0.0F) == (output > originalTo)) {
         output = originalTo;
-        currentVelocity = (output - originalTo) / deltaTime;
+        currentVelocity = 0.0F;
     }
     return output;
 }

@@ -61,7 +61,8 @@ struct Mathf {
     // Hermite interpolation between from and to, t clamped to [0, 1].
     static float SmoothStep(float from, float to, float t) noexcept;
     // Critically damped spring toward target; currentVelocity is read and updated.
-    // deltaTime is explicit: this layer has no clock of its own.
+    // deltaTime is explicit: this layer has no clock of its own. A zero deltaTime leaves
+    // the value where it is and the velocity finite.
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime) noexcept;
     static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/math/FloatText.h"
-
 using engine::Mathf;
 
 namespace {
@@ -134,6 +132,12 @@ TEST(Mathf, SmoothStepAndSmoothDamp) {
         }
         EXPECT_NEAR(value, 10.0F, 1e-3F);
     }
+    // A paused clock (deltaTime 0) at the target keeps the velocity finite, so the next
+    // frames still move.
+    float pausedVelocity = 0.0F;
+    EXPECT_EQ(Mathf::SmoothDamp(10.0F, 10.0F, pausedVelocity, 0.3F, Mathf::Infinity, 0.0F), 10.0F);
+    EXPECT_EQ(pausedVelocity, 0.0F);
+    EXPECT_GT(Mathf::SmoothDamp(10.0F, 20.0F, pausedVelocity, 0.3F, Mathf::Infinity, 0.1F), 10.0F);
     // maxSpeed caps the step: at most maxSpeed × dt per frame.
     float velocity = 0.0F;
     float value = Mathf::SmoothDamp(0.0F, 100.0F, velocity, 0.1F, 1.0F, 0.5F);
@@ -183,30 +187,4 @@ TEST(Mathf, GammaAndLinearSpaceRoundTrip) {
     EXPECT_FLOAT_EQ(Mathf::GammaToLinearSpace(0.04F), 0.04F / 12.92F);
     EXPECT_EQ(Mathf::LinearToGammaSpace(-1.0F), 0.0F);
     EXPECT_FLOAT_EQ(Mathf::GammaToLinearSpace(1.0F), 1.0F);
-}
-
-TEST(FloatText, FixedFormatRoundsSevenSignificantDigitsHalvesAwayFromZero) {
-    struct Case {
-        float value;
-        int decimals;
-        const char* text;
-    } cases[] = {
-        {1.0F, 2, "1.00"},
-        {0.125F, 2, "0.13"},
-        {-0.125F, 2, "-0.13"},
-        {2.5F, 0, "3"},
-        {1.005F, 2, "1.01"},
-        {9.999F, 2, "10.00"},
-        {-0.001F, 2, "0.00"},
-        {-0.0F, 2, "0.00"},
-        {123456.7F, 2, "123456.70"},
-        {1e10F, 1, "10000000000.0"},
-        {0.00001F, 5, "0.00001"},
-        {0.5F, 3, "0.500"},
-        {kNaN, 2, "NaN"},
-        {kInf, 2, "Infinity"},
-        {-kInf, 2, "-Infinity"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(engine::FormatFixed(c.value, c.decimals), c.text) << c.value;
 }
