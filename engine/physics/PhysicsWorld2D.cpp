@@ -115,6 +115,92 @@ void PhysicsWorld2D::RefilterAll() {
 void PhysicsWorld2D::Step(float deltaTime) {
     if (!(deltaTime > 0.0f) || !std::isfinite(deltaTime)) return;
     world_->Step(deltaTime, velocityIterations, positionIterations);
+    UpdateKinematicTriggers();
+}
+
+void PhysicsWorld2D::QueueTrigger(ContactEvent2D::Kind kind, b2Fixture* a, b2Fixture* b) {
+    ContactEvent2D e;
+    e.kind = kind;
+    e.ownerA = OwnerOf(a);
+    e.ownerB = OwnerOf(b);
+    e.isTrigger = true;
+    events_.push_back(e);
+}
+
+void PhysicsWorld2D::UpdateKinematicTriggers() {
+    using Pair = std::pair<b2Fixture*, b2Fixture*>;
+    struct Query : b2QueryCallback {
+        PhysicsWorld2D* world;
+        b2Fixture* self;
+        std::vector<Pair>* out;
+        bool ReportFixture(b2Fixture* other) override {
+            b2Body* a = self->GetBody();
+            b2Body* b = other->GetBody();
+            if (a == b || b->GetType() == b2_dynamicBody || !b->IsEnabled()) return true;
+            if (!self->IsSensor() && !other->IsSensor()) return true;
+            if (!world->ShouldCollide(self, other)) return true;
+            const b2Shape* sa = self->GetShape();
+            const b2Shape* sb = other->GetShape();
+            for (int32 ca = 0; ca < sa->GetChildCount(); ++ca) {
+                for (int32 cb = 0; cb < sb->GetChildCount(); ++cb) {
+                    if (b2TestOverlap(sa, ca, sb, cb, a->GetTransform(), b->GetTransform())) {
+                        out->push_back(self < other ? Pair(self, other) : Pair(other, self));
+                        return true;
+                    }
+                }
+            }
+            return true;
+        }
+    };
+    std::vector<Pair> now;
+    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            Query q;
+            q.world = this;
+            q.self = f;
+            q.out = &now;
+            for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                b2AABB box;
+                f->GetShape()->ComputeAABB(&box, body->GetTransform(), child);
+                world_->QueryAABB(&q, box);
+            }
+        }
+    }
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
+    for (const Pair& p : kinematicTriggers_)
+        if (!std::binary_search(now.begin(), now.end(), p))
+            QueueTrigger(ContactEvent2D::Kind::End, p.first, p.second);
+    for (const Pair& p : now)
+        if (!std::binary_search(kinematicTriggers_.begin(), kinematicTriggers_.end(), p))
+            QueueTrigger(ContactEvent2D::Kind::Begin, p.first, p.second);
+    kinematicTriggers_.swap(now);
+}
+
+void PhysicsWorld2D::EndKinematicTriggers(const b2Fixture* fixture) {
+    auto keep = kinematicTriggers_.begin();
+    for (auto& p : kinematicTriggers_) {
+        if (p.first == fixture || p.second == fixture) {
+            QueueTrigger(ContactEvent2D::Kind::End, p.first, p.second);
+        } else {
+            *keep++ = p;
+        }
+    }
+    kinematicTriggers_.erase(keep, kinematicTriggers_.end());
+}
+
+void PhysicsWorld2D::DestroyFixture(b2Fixture* fixture) {
+    if (!fixture) return;
+    EndKinematicTriggers(fixture);
+    fixture->GetBody()->DestroyFixture(fixture);
+}
+
+void PhysicsWorld2D::DestroyBody(b2Body* body) {
+    if (!body) return;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+        EndKinematicTriggers(f);
+    world_->DestroyBody(body);
 }
 
 std::vector<ContactEvent2D> PhysicsWorld2D::TakeContactEvents() {

@@ -5,6 +5,12 @@
 // mask. Contacts that begin or end during a step are queued, because Box2D
 // forbids changes to the world while it steps; whoever steps the world takes the
 // queue afterwards and delivers the callbacks. Main thread only.
+//
+// Box2D makes no contacts between two bodies that are not dynamic; the engine
+// rule is that a trigger still reports a kinematic body overlapping a static or
+// kinematic one, so the world tracks those trigger overlaps itself after each
+// step. Destroy fixtures and bodies through DestroyFixture and DestroyBody so
+// that such overlaps end properly.
 
 #include <box2d/box2d.h>
 
@@ -77,6 +83,10 @@ public:
 
     // Advances the world by `deltaTime` seconds.
     void Step(float deltaTime);
+    // Destroys a fixture or a body (with its fixtures); their contacts end.
+    void DestroyFixture(b2Fixture* fixture);
+    void DestroyBody(b2Body* body);
+
     // The contact events queued since the last call, in the order they happened.
     std::vector<ContactEvent2D> TakeContactEvents();
     // Drops queued events that name `owner` (call when it goes away).
@@ -103,11 +113,16 @@ private:
     bool ShouldCollide(const b2Fixture* a, const b2Fixture* b) const;
     bool PassesQuery(const b2Fixture* fixture, int32_t layerMask) const;
     void RefilterAll();
+    void UpdateKinematicTriggers();
+    void EndKinematicTriggers(const b2Fixture* fixture);
+    void QueueTrigger(ContactEvent2D::Kind kind, b2Fixture* a, b2Fixture* b);
 
     std::array<uint32_t, 32> collisionMasks_{};
     std::unique_ptr<Filter> filter_;
     std::unique_ptr<Listener> listener_;
     std::vector<ContactEvent2D> events_;
+    // Trigger overlaps Box2D does not track (no dynamic body in the pair), a < b.
+    std::vector<std::pair<b2Fixture*, b2Fixture*>> kinematicTriggers_;
     std::unique_ptr<b2World> world_;
 };
 

@@ -321,7 +321,8 @@ TEST(ArrayUtilCompare, EqualityHashAndCounts) {
 
 TEST(ArrayUtilEdits, MoveOnlyElements) {
     std::vector<std::unique_ptr<int>> v;
-    for (int i = 0; i < 4; ++i) v.push_back(std::make_unique<int>(i));
+    for (int i = 0; i < 4; ++i)
+        v.push_back(std::make_unique<int>(i));
     ArrayUtil::RemoveAllMatch(v, [](const std::unique_ptr<int>& p) { return *p % 2 == 0; });
     ASSERT_EQ(v.size(), 2u);
     EXPECT_EQ(*v[0], 1);
