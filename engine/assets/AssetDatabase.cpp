@@ -186,7 +186,12 @@ void RegisterBuiltInKinds() {
                     throw lang::FormatException("asset list " + address + ": entry " + std::to_string(i) +
                                                 " is neither an address nor {\"address\": ...}");
                 }
-                result->Add(entry, AssetDatabase::LoadOwnedImmediate(entry, *kind));
+                try {
+                    result->Add(entry, AssetDatabase::LoadOwnedImmediate(entry, *kind));
+                } catch (const std::exception& failure) {
+                    throw lang::InvalidOperationException("its entry " + std::to_string(i) + " '" + entry +
+                                                          "' couldn't be loaded: " + failure.what());
+                }
             }
             return result;
         },

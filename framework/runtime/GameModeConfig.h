@@ -47,6 +47,15 @@ public:
     // Null before Init.
     const ConfigMap* ConfigDic() const { return configDic_ ? &*configDic_ : nullptr; }
 
+    // Registers with the asset loader how a game-mode table asset is read from a
+    // JSON file: {"m_configs": [{"gameModeType": <number>, "gameModeReference":
+    // "<template address>"}, ...]}. Start-up (and each test) calls it after the
+    // engine is reset. A malformed file fails its load with the entry named.
+    static void RegisterAssetKind();
+    // The asset read from such a text; throws lang::FormatException naming the
+    // entry and field when it is malformed.
+    static std::shared_ptr<GameModeConfig> FromJson(const std::string& name, const std::string& text);
+
     // The asset that ran Init last, or null (also once that asset is gone).
     static GameModeConfig* Instance() { return instance_.Get(); }
     static void ResetInstance() { instance_ = nullptr; }

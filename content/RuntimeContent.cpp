@@ -1,0 +1,15 @@
+#include "content/RuntimeContent.h"
+
+#include "engine/core/SceneManager.h"
+#include "framework/runtime/GameModeConfig.h"
+
+namespace KorvoContent {
+
+void RegisterRuntimeContent() {
+    GameModeConfig::RegisterAssetKind();
+    for (const char* scene : {"Loading", "MainMenu", "GamePlay"})
+        if (!engine::SceneManager::HasSceneBuilder(scene))
+            engine::SceneManager::RegisterSceneBuilder(scene, [](engine::Scene) {});
+}
+
+}  // namespace KorvoContent

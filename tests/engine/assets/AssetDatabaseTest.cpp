@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/LogConsole.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetList.h"
+#include "engine/assets/AssetReference.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "tests/engine/assets/AssetTestSupport.h"
+
+using engine::AssetDatabase;
+using engine::AsyncOperationStatus;
+
+namespace {
+
+class Marker : public engine::MonoBehaviour {
+public:
+    int value = 0;
+};
+
+}  // namespace
+
+TEST_F(AssetTest, TextAssetCompletesAtTheNextFrameNamedAfterItsAddress) {
+    Write("Config/Tables/01/tblglobal.json", "[1, 2]");
+    auto handle = AssetDatabase::LoadAssetAsync<engine::TextAsset>("Config/Tables/01/tblglobal");
+    EXPECT_FALSE(handle.IsDone());
+    Step();
+    ASSERT_EQ(handle.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(handle.Result()->name(), "tblglobal");
+    EXPECT_EQ(handle.Result()->text(), "[1, 2]");
+}
+
+TEST_F(AssetTest, AssetListLoadsItsEntriesInOrder) {
+    Write("Lists/a.json", "A");
+    Write("Lists/b.txt", "B");
+    Write("Lists/set.json", R"(["Lists/b", "Lists/a"])");
+    auto handle = AssetDatabase::LoadAssetAsync<engine::AssetList>("Lists/set");
+    Step();
+    ASSERT_EQ(handle.Status(), AsyncOperationStatus::Succeeded);
+    const auto texts = handle.Result()->EntriesOf<engine::TextAsset>();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0]->name(), "b");
+    EXPECT_EQ(texts[1]->text(), "A");
+}
+
+TEST_F(AssetTest, AssetListWithAMissingEntryFailsNamingIt) {
+    Write("Lists/set.json", R"(["Lists/none"])");
+    engine::LogCapture log;
+    auto handle = AssetDatabase::LoadAssetAsync<engine::AssetList>("Lists/set");
+    Step();
+    EXPECT_EQ(handle.Status(), AsyncOperationStatus::Failed);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Lists/none"));
+}
+
+TEST_F(AssetTest, CatalogueGivesPlaceholderSpritesAndClipsWithLabels) {
+    Write("Catalog/test.json", R"({
+        "Icons/coin": {"type": "Sprite", "width": 64, "height": 32, "pivot": [0, 1], "labels": ["icons"]},
+        "Icons/gem": {"type": "Sprite", "labels": ["icons"]},
+        "SFX_Btn": {"type": "AudioClip", "length": 0.25, "labels": ["icons"]}
+    })");
+    auto sprite = AssetDatabase::LoadAssetAsync<engine::Sprite>("Icons/coin");
+    auto clip = AssetDatabase::LoadAssetAsync<engine::AudioClip>("SFX_Btn");
+    auto icons = AssetDatabase::LoadAssetsAsync<engine::Sprite>("icons");
+    Step();
+    ASSERT_EQ(sprite.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(sprite.Result()->rect().width(), 64.0F);
+    EXPECT_EQ(sprite.Result()->normalizedPivot(), engine::Vector2(0.0F, 1.0F));
+    EXPECT_FLOAT_EQ(clip.Result()->length(), 0.25F);
+    // The clip carries the label too, but is not a sprite.
+    const auto list = icons.Result();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0], sprite.Result());
+    EXPECT_EQ(list[1]->name(), "gem");
+}
+
+TEST_F(AssetTest, FailuresCallBackAsFailedAndAreLogged) {
+    Write("Catalog/test.json", R"({"SFX_Btn": {"type": "AudioClip"}})");
+    struct Case {
+        const char* address;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"Nowhere/none", "no asset is registered under that address"},
+        {"SFX_Btn", "is a engine::AudioClip, not a engine::Sprite"},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        int calls = 0;
+        auto handle = AssetDatabase::LoadAssetAsync<engine::Sprite>(c.address);
+        handle.Completed(lang::Action<engine::AssetHandle<engine::Sprite>>::Lambda(
+            [&calls](const engine::AssetHandle<engine::Sprite>& h) {
+                ++calls;
+                EXPECT_EQ(h.Status(), AsyncOperationStatus::Failed);
+            }));
+        Step();
+        EXPECT_EQ(calls, 1) << c.address;
+        EXPECT_EQ(handle.Result(), nullptr);
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, c.logged)) << c.address;
+    }
+}
+
+TEST_F(AssetTest, TemplateBuiltOnceSharedByRequestsAndRebuiltAfterUnload) {
+    int builds = 0;
+    AssetDatabase::RegisterTemplate("Unit", [&builds] {
+        ++builds;
+        auto* go = engine::GameObject::CreateTemplate("Unit");
+        go->AddComponent<Marker>()->value = 7;
+        return go;
+    });
+    auto first = AssetDatabase::LoadAssetAsync<engine::GameObject>("Unit");
+    auto second = AssetDatabase::LoadAssetAsync<Marker>("Unit");
+    Step();
+    EXPECT_EQ(builds, 1);
+    ASSERT_NE(first.Result(), nullptr);
+    EXPECT_TRUE(first.Result()->isTemplate());
+    EXPECT_EQ(second.Result(), first.Result()->GetComponent<Marker>());
+    EXPECT_EQ(AssetDatabase::RequestCount("Unit"), 2);
+
+    EXPECT_TRUE(AssetDatabase::Unload("Unit"));
+    Step();
+    EXPECT_EQ(first.Result(), nullptr);  // the template went with the unload
+    auto third = AssetDatabase::LoadAssetAsync<Marker>("Unit");
+    Step();
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(third.Result()->value, 7);
+}
+
+TEST_F(AssetTest, SteeringDelaysHoldsAndFails) {
+    AssetDatabase::RegisterAsset<engine::TextAsset>(
+        "Text", [] { return std::make_shared<engine::TextAsset>("Text", "hello"); });
+
+    AssetDatabase::SetLatencyFrames("Text", 3);
+    auto late = AssetDatabase::LoadAssetAsync<engine::TextAsset>("Text");
+    Step(2);
+    EXPECT_FALSE(late.IsDone());
+    Step();
+    EXPECT_EQ(late.Status(), AsyncOperationStatus::Succeeded);
+
+    AssetDatabase::SetLatencyFrames("Text", 1);
+    AssetDatabase::Hold("Text");
+    auto held = AssetDatabase::LoadAssetAsync<engine::TextAsset>("Text");
+    Step(5);
+    EXPECT_FALSE(held.IsDone());
+    EXPECT_EQ(AssetDatabase::PendingCount(), 1);
+    AssetDatabase::ReleaseHold("Text");
+    Step();
+    EXPECT_EQ(held.Result()->text(), "hello");
+
+    AssetDatabase::SetFailure("Text", "disk on fire");
+    engine::LogCapture log;
+    auto failed = AssetDatabase::LoadAssetAsync<engine::TextAsset>("Text");
+    Step();
+    EXPECT_EQ(failed.Status(), AsyncOperationStatus::Failed);
+    EXPECT_EQ(failed.OperationException(), "disk on fire");
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Asset 'Text' couldn't be loaded: disk on fire"));
+}
+
+TEST_F(AssetTest, CallbacksRunInOrderOnceAThrowingOneIsLoggedAndLateOnesRunAtOnce) {
+    AssetDatabase::RegisterAsset<engine::TextAsset>("Text", [] { return std::make_shared<engine::TextAsset>(); });
+    std::vector<std::string> calls;
+    auto handle = AssetDatabase::LoadAssetAsync<engine::TextAsset>("Text");
+    using Handle = engine::AssetHandle<engine::TextAsset>;
+    handle.Completed(lang::Action<Handle>::Lambda([&calls](const Handle&) { calls.push_back("a"); }));
+    handle.Completed(lang::Action<Handle>::Lambda([](const Handle&) { throw std::runtime_error("boom"); }));
+    handle.Completed(lang::Action<Handle>::Lambda([&calls](const Handle&) { calls.push_back("c"); }));
+    engine::LogCapture log;
+    Step();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "c"}));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "boom"));
+    handle.Completed(lang::Action<Handle>::Lambda([&calls](const Handle&) { calls.push_back("late"); }));
+    EXPECT_EQ(calls.back(), "late");
+}
+
+TEST_F(AssetTest, RequestsMadeByACompletionWaitForALaterFrame) {
+    AssetDatabase::RegisterAsset<engine::TextAsset>("Text", [] { return std::make_shared<engine::TextAsset>(); });
+    using Handle = engine::AssetHandle<engine::TextAsset>;
+    Handle inner;
+    auto outer = AssetDatabase::LoadAssetAsync<engine::TextAsset>("Text");
+    outer.Completed(lang::Action<Handle>::Lambda(
+        [&inner](const Handle&) { inner = AssetDatabase::LoadAssetAsync<engine::TextAsset>("Text"); }));
+    Step();
+    ASSERT_TRUE(inner.IsValid());
+    EXPECT_FALSE(inner.IsDone());
+    Step();
+    EXPECT_TRUE(inner.IsDone());
+}
+
+TEST_F(AssetTest, AssetReferenceLoadsOnceAndRefusesASecondStart) {
+    AssetDatabase::RegisterAsset<engine::TextAsset>("Text", [] { return std::make_shared<engine::TextAsset>(); });
+    engine::AssetReference reference("Text");
+    EXPECT_FALSE(reference.IsValid());
+    auto handle = reference.LoadAssetAsync<engine::TextAsset>();
+    EXPECT_TRUE(reference.IsValid());
+    EXPECT_FALSE(reference.IsDone());
+    EXPECT_THROW(reference.LoadAssetAsync<engine::TextAsset>(), lang::InvalidOperationException);
+    Step();
+    EXPECT_EQ(reference.OperationHandle<engine::TextAsset>().Result(), handle.Result());
+    EXPECT_EQ(reference.Asset(), handle.Result());
+}
+
+TEST_F(AssetTest, ResetForgetsRegistrationsAndPendingRequests) {
+    AssetDatabase::RegisterAsset<engine::TextAsset>("Text", [] { return std::make_shared<engine::TextAsset>(); });
+    auto pending = AssetDatabase::LoadAssetAsync<engine::TextAsset>("Text");
+    engine::Engine::Reset();
+    EXPECT_FALSE(AssetDatabase::IsRegistered("Text"));
+    EXPECT_EQ(AssetDatabase::PendingCount(), 0);
+    Step();
+    EXPECT_FALSE(pending.IsDone());
+}
