@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/LogConsole.h"
+#include "engine/tween/Motion.h"
+#include "tests/framework/runtime/RuntimeTestSupport.h"
+
+using runtimetest::Events;
+
+namespace {
+
+// An actor that records its world frames and release under its name.
+class Mover : public Actor {
+public:
+    Mover() = default;
+    Mover(const Mover& other) : Actor(other), label(other.label) {}
+    std::string label = "mover";
+    std::function<void()> duringUpdate;
+
+protected:
+    void OnUpdate(float delta) override {
+        Events().push_back(label + ".update " + std::to_string(delta));
+        if (duringUpdate) duringUpdate();
+    }
+    void OnPreRelease() override { Events().push_back(label + ".prerelease"); }
+    void OnRelease() override {
+        Events().push_back(label + ".release");
+        Actor::OnRelease();
+    }
+};
+
+class WorldTest : public runtimetest::RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        world = engine::GameObject::Create("World")->AddComponent<World>();
+    }
+    Mover* Spawn(const std::string& label) {
+        auto* mover = engine::GameObject::Create(label)->AddComponent<Mover>();
+        mover->label = label;
+        world->AddActor(mover, true);
+        return mover;
+    }
+    World* world = nullptr;
+};
+
+}  // namespace
+
+TEST_F(WorldTest, AFrameScalesTimeAndUpdatesActorsInOrder) {
+    world->SetTimeScale(2.0F);
+    Spawn("a");
+    Spawn("b");
+    world->OnUpdate(0.25F);
+    EXPECT_FLOAT_EQ(world->GameTime(), 0.5F);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"a.update 0.500000", "b.update 0.500000"}));
+    EXPECT_EQ(World::Current(), world);
+}
+
+TEST_F(WorldTest, PausedFramesKeepTimeAndUpdatesStillButTheSweepRuns) {
+    Mover* a = Spawn("a");
+    float motion = 0.0F;
+    engine::Motion::Create(0.0F, 1.0F, 1.0F)
+        .WithScheduler(&World::MotionScheduler())
+        .Bind(std::function<void(const float&)>([&motion](const float& v) { motion = v; }));
+    world->Pause("PauseReason_GameOver");
+    world->RemoveActor(a);
+    Events().clear();
+    world->OnUpdate(0.5F);
+    EXPECT_EQ(world->GameTime(), 0.0F);
+    EXPECT_EQ(motion, 0.0F);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"a.release"}));
+    EXPECT_EQ(world->UpdaterCount(), 0);
+    world->Resume("PauseReason_GameOver");
+    world->OnUpdate(0.5F);
+    EXPECT_FLOAT_EQ(motion, 0.5F);
+}
+
+TEST_F(WorldTest, PauseReasonsAreASetOfMixedKinds) {
+    world->Pause(std::string("PauseReason_ShowRewardAd"));
+    world->Pause("PauseReason_ShowRewardAd");  // the same text: one reason
+    world->Pause(E_UIPageType::UI_SettingPage);
+    world->Pause(world);
+    EXPECT_EQ(world->PauseReasonCount(), 3);
+    world->Resume("PauseReason_ShowRewardAd");
+    world->Resume(E_UIPageType::UI_SettingPage);
+    EXPECT_TRUE(world->IsPause());  // the world itself still holds it
+    world->SetIsPause(false);
+    EXPECT_FALSE(world->IsPause());
+    world->Pause("a");
+    world->Pause("b");
+    world->ResumeAll();
+    EXPECT_FALSE(world->IsPause());
+}
+
+TEST_F(WorldTest, RemovalsAndAdditionsDuringTheWalk) {
+    Mover* a = Spawn("a");
+    Mover* b = Spawn("b");
+    a->duringUpdate = [&] {
+        world->RemoveActor(b);
+        Spawn("c");
+    };
+    world->OnUpdate(0.1F);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"a.update 0.100000", "b.prerelease", "c.update 0.100000",
+                                                  "b.release"}));
+    EXPECT_FALSE(world->IsValid(b->GUID()));
+    EXPECT_FALSE(b->gameObject()->activeSelf());
+    EXPECT_EQ(world->AllActors(), (std::vector<Actor*>{a, world->GetActor(3)}));
+}
+
+TEST_F(WorldTest, UpdatersTaggedWithAUnitAreReleasedWithIt) {
+    Mover* unit = Spawn("unit");
+    Mover* first = Spawn("bar1");
+    Mover* second = Spawn("bar2");
+    Mover* third = Spawn("bar3");
+    world->AddTag(first, unit);
+    world->AddTag(second, unit);
+    world->AddTag(third, unit);
+    Events().clear();
+    world->RemoveUpdaterByTag(unit);
+    // The one tagged first, then the others newest first.
+    EXPECT_EQ(Events(), (std::vector<std::string>{"unit.prerelease", "bar3.prerelease", "bar2.prerelease",
+                                                  "bar1.prerelease"}));
+    world->OnUpdate(0.1F);
+    EXPECT_EQ(world->UpdaterCount(), 0);
+    Events().clear();
+    world->RemoveUpdaterByTag(unit);  // forgotten: nothing
+    EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(WorldTest, AnActorDestroyedFromOutsideIsForgottenWithoutACall) {
+    Mover* a = Spawn("a");
+    Spawn("b");
+    engine::Object::Destroy(a->gameObject());
+    Step();
+    Events().clear();
+    world->OnUpdate(0.1F);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"b.update 0.100000"}));
+    EXPECT_EQ(world->UpdaterCount(), 1);
+}
+
+TEST_F(WorldTest, AFailingInitialisationLeavesTheActorUnmappedAndTheSweepDropsIt) {
+    Actor::SetNextGuid(std::numeric_limits<uint64_t>::max());
+    auto* mover = engine::GameObject::Create("x")->AddComponent<Mover>();
+    EXPECT_THROW(world->AddActor(mover, true), lang::Exception);
+    Actor::ClearGuid();
+    EXPECT_TRUE(world->AllActors().empty());
+    world->OnUpdate(0.1F);
+    EXPECT_EQ(world->UpdaterCount(), 0);
+}
+
+TEST_F(WorldTest, ClearActorReleasesEverythingAndRestartsGuids) {
+    Spawn("a");
+    Spawn("b");
+    Events().clear();
+    world->ClearActor();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"b.prerelease", "a.prerelease", "b.release", "a.release"}));
+    EXPECT_EQ(world->UpdaterCount(), 0);
+    EXPECT_EQ(Spawn("c")->GUID(), 1u);
+}
+
+TEST_F(WorldTest, QuitReleasesEveryUpdaterLastToFirst) {
+    Spawn("a");
+    Spawn("b");
+    Events().clear();
+    world->OnGameQuit();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"b.prerelease", "a.prerelease"}));
+}
+
+TEST_F(WorldTest, SpawnActorCopiesTheTemplateUnderTheWorld) {
+    auto* templateObject = engine::GameObject::CreateTemplate("Shell");
+    templateObject->AddComponent<Mover>()->label = "shell";
+    auto* parent = engine::GameObject::Create("Parent");
+    parent->transform()->SetPosition(engine::Vector3(10.0F, 0.0F, 0.0F));
+    Mover* copy = world->SpawnActor<Mover>(templateObject->GetComponent<Mover>(), parent->transform(),
+                                           engine::Vector3(12.0F, 0.0F, 0.0F));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform()->parent(), world->transform());
+    EXPECT_EQ(copy->transform()->localPosition(), engine::Vector3(2.0F, 0.0F, 0.0F));  // local placement kept
+    EXPECT_EQ(copy->label, "shell");
+    EXPECT_EQ(world->GetActor<Mover>(copy->GUID()), copy);
+    EXPECT_EQ(world->SpawnActor<Mover>(static_cast<Mover*>(nullptr)), nullptr);
+    EXPECT_EQ(world->SpawnActor<Mover>(templateObject, engine::Vector3::one)->transform()->position(),
+              engine::Vector3::one);
+}
