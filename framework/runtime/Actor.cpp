@@ -16,6 +16,21 @@ std::vector<ActorMonoCmpt<>*>& GatherList() {
 }
 }  // namespace
 
+Actor::~Actor() {
+    if (worldListings_ > 0)
+        if (World* world = listingWorld_.Get()) world->ForgetDestroyed(this);
+}
+
+void Actor::NotifyRelease() {
+    if (worldListings_ > 0)
+        if (World* world = listingWorld_.Get()) world->sweepNeeded_ = true;
+}
+
+void Actor::SetRuning(bool value) {
+    runing_ = value;
+    if (!value) NotifyRelease();
+}
+
 World* Actor::CurrentWorld() const {
     return world_.Get();
 }
@@ -66,6 +81,7 @@ void Actor::PreReleaseActor() {
     if (!inited_) return;
     inited_ = false;
     runing_ = false;
+    NotifyRelease();
     for (std::size_t i = _components.size(); i-- > 0;) {
         if (i >= _components.size()) continue;  // a release that shortened the list
         _components[i]->ReleaseComponent_CallByActor();

@@ -28,6 +28,8 @@ public:
     // A copy (Instantiate of a template) is a fresh, uninitialised actor.
     Actor(const Actor& other) : engine::MonoBehaviour(other) {}
     Actor& operator=(const Actor&) = delete;
+    // An actor destroyed while a world still lists it takes itself off that world.
+    ~Actor() override;
 
     // Initialises once (nothing for an initialised actor): takes the next guid
     // (lang::Exception "over limit" when the counter is at its maximum), binds
@@ -60,15 +62,16 @@ public:
     World* CurrentWorld() const;
     void SetCurrentWorld(World* world);
     bool Runing() const { return runing_; }
-    void SetRuning(bool value) { runing_ = value; }
+    // False makes the world drop the actor at the end of its frame.
+    void SetRuning(bool value);
 
     // True when not initialised or not running.
-    bool ReleaseTag() const override { return !inited_ || !runing_; }
+    bool ReleaseTag() const final { return !inited_ || !runing_; }
     // True starts the release (PreReleaseActor); false does nothing.
-    void SetReleaseTag(bool value) override {
+    void SetReleaseTag(bool value) final {
         if (value) PreReleaseActor();
     }
-    void OnWorldUpdate(float delta) override { ActorUpdate(delta); }
+    void OnWorldUpdate(float delta) final { ActorUpdate(delta); }
     void OnReleaseUpdater() override { OnRelease(); }
 
     // The components in phase order (derived actors append theirs in OnInit).
@@ -91,12 +94,18 @@ protected:
     std::vector<IKorvoComponent<Actor>*> _components;
 
 private:
+    friend class World;
     template <class F>
     void ForEachComponent(F call);
+    // Tells the world that lists the actor that its ReleaseTag may have turned true.
+    void NotifyRelease();
 
     static inline uint64_t nextGuid_ = 1;
 
     engine::Ref<World> world_;
+    // The world whose updater list holds this actor, and how many times it does.
+    engine::Ref<World> listingWorld_;
+    int32_t worldListings_ = 0;
     UpdateProcesser _updateProcesser;
     uint64_t _guid = 0;
     bool inited_ = false;

@@ -106,10 +106,15 @@ engine::Task<GameModeBase<>*> World::GetGameModeTemplate(EGameModeType type) {
 
 void World::AddActor(Actor* actor, bool worldParent) {
     if (!actor || actor->inited()) return;
-    AddUpdater(actor);
+    Append(actor);
     AddTag(actor, actor);
     if (worldParent) actor->transform()->SetParent(transform(), false);
-    actor->InitActor(this);
+    try {
+        actor->InitActor(this);
+    } catch (...) {
+        sweepNeeded_ = true;  // listed but not initialised: the next sweep drops it
+        throw;
+    }
     _mapActor.Set(actor->GUID(), engine::Ref<Actor>(actor));
 }
 
@@ -138,11 +143,54 @@ std::vector<Actor*> World::AllActors() const {
 World::UpdaterRef World::MakeRef(IReleaseUpdate* updater) {
     UpdaterRef ref;
     ref.ptr = updater;
-    if (auto* tracked = dynamic_cast<const lang::Trackable*>(updater)) {
+    if (auto* actor = dynamic_cast<Actor*>(updater)) {
+        ref.actor = actor;
+    } else if (auto* tracked = dynamic_cast<const lang::Trackable*>(updater)) {
         ref.life = tracked->LifeToken();
         ref.tracked = true;
     }
     return ref;
+}
+
+void World::Append(IReleaseUpdate* updater) {
+    UpdaterRef ref = MakeRef(updater);
+    if (Actor* actor = ref.actor) {
+        if (actor->listingWorld_.RawAddress() != static_cast<const engine::Object*>(this)) {
+            actor->listingWorld_ = engine::Ref<World>(this);
+            actor->worldListings_ = 0;
+        }
+        ++actor->worldListings_;
+    } else {
+        ++unreportedCount_;
+    }
+    _updaters.push_back(std::move(ref));
+}
+
+void World::Unlist(const UpdaterRef& ref) {
+    if (ref.actor) {
+        if (ref.actor->worldListings_ > 0) --ref.actor->worldListings_;
+    } else if (ref.ptr) {
+        --unreportedCount_;
+    }
+}
+
+void World::ForgetDestroyed(Actor* actor) {
+    for (auto& ref : _updaters) {
+        if (ref.actor == actor) {
+            ref = UpdaterRef{};  // the sweep drops the empty entry
+            sweepNeeded_ = true;
+        }
+    }
+    if (auto own = _mapUpdaterTag.find(actor); own != _mapUpdaterTag.end()) {
+        std::shared_ptr<ListNode<TagKey>> tags = std::move(own->second);
+        _mapUpdaterTag.erase(own);
+        for (auto node = tags; node; node = node->next)
+            if (auto t = _mapTag.find(node->value); t != _mapTag.end()) _mapTag.erase(t);
+    }
+    if (const engine::Ref<Actor>* mapped = _mapActor.Find(actor->GUID());
+        mapped && mapped->RawAddress() == static_cast<const engine::Object*>(actor))
+        _mapActor.Remove(actor->GUID());
+    actor->worldListings_ = 0;
 }
 
 void World::AddTagKey(IReleaseUpdate* updater, TagKey tag) {
@@ -151,7 +199,9 @@ void World::AddTagKey(IReleaseUpdate* updater, TagKey tag) {
 }
 
 void World::RemoveUpdater(IReleaseUpdate* updater) {
-    if (updater) updater->SetReleaseTag(true);
+    if (!updater) return;
+    updater->SetReleaseTag(true);
+    sweepNeeded_ = true;
 }
 
 void World::RemoveUpdaterByTagKey(TagKey tag) {
@@ -164,6 +214,7 @@ void World::RemoveUpdaterByTagKey(TagKey tag) {
         const UpdaterRef ref = node->value;
         if (ref.Alive()) ref.ptr->SetReleaseTag(true);
     }
+    sweepNeeded_ = true;
     _nodePool.AddNodeWithClear(std::move(chain));
 }
 
@@ -174,16 +225,24 @@ void World::OnUpdate(float delta) {
         const float scaled = _timeScale * delta;
         _gameTime += scaled;
         if (std::isfinite(scaled) && scaled >= 0.0F) MotionScheduler().Update(scaled);
+        // By index, re-reading the count: the walk may grow the list (and move its entries).
         for (std::size_t i = 0; i < _updaters.size(); ++i) {
-            const UpdaterRef ref = _updaters[i];  // the walk may grow the list
+            const UpdaterRef& ref = _updaters[i];
+            if (Actor* actor = ref.actor) {
+                if (!actor->ReleaseTag()) actor->ActorUpdate(scaled);
+                continue;
+            }
             if (!ref.Alive()) continue;
-            if (!ref.ptr->ReleaseTag()) ref.ptr->OnWorldUpdate(scaled);
+            IReleaseUpdate* updater = ref.ptr;
+            if (!updater->ReleaseTag()) updater->OnWorldUpdate(scaled);
         }
     }
     Sweep();
 }
 
 void World::Sweep() {
+    if (!sweepNeeded_ && unreportedCount_ == 0) return;
+    sweepNeeded_ = false;  // a release during the callbacks below is swept next frame
     indexes.clear();
     std::vector<UpdaterRef> released;
     for (std::size_t i = 0; i < _updaters.size(); ++i) {
@@ -213,7 +272,11 @@ void World::Sweep() {
         if (released[k].Alive()) updater->OnReleaseUpdater();
         if (clearCount_ != clears) break;  // a release emptied the world: nothing left to drop
     }
-    if (clearCount_ == clears) Korvo::ArrayUtil::RemoveByIndexes(_updaters, indexes);
+    if (clearCount_ == clears) {
+        for (int32_t index : indexes)
+            Unlist(_updaters[static_cast<std::size_t>(index)]);
+        Korvo::ArrayUtil::RemoveByIndexes(_updaters, indexes);
+    }
     indexes.clear();
 }
 
@@ -221,6 +284,7 @@ void World::OnGameQuit() {
     const std::vector<UpdaterRef> updaters = _updaters;
     for (std::size_t i = updaters.size(); i-- > 0;)
         if (updaters[i].Alive()) updaters[i].ptr->SetReleaseTag(true);
+    sweepNeeded_ = true;
 }
 
 void World::ClearActor() {
@@ -234,7 +298,11 @@ void World::ClearActor() {
         for (std::size_t i = updaters.size(); i-- > 0;)
             if (updaters[i].Alive()) updaters[i].ptr->OnReleaseUpdater();
     }
+    for (const auto& ref : _updaters)
+        Unlist(ref);
     _updaters.clear();
+    unreportedCount_ = 0;
+    sweepNeeded_ = false;
     _mapActor.Clear();
     _gameMode = nullptr;
     Actor::ClearGuid();

@@ -11,8 +11,10 @@
 // released during it is not called again). Then, paused or not, the sweep
 // drops every released updater (OnReleaseUpdater) and the tags it carries.
 //
-// Updaters are not owned by the world. One that is an engine object is
-// forgotten without a call once it is destroyed from outside.
+// Updaters are not owned by the world. An actor destroyed from outside is
+// forgotten (without a call) as it goes; another updater that is an engine
+// object is skipped and forgotten once destroyed; any other updater must leave
+// through its ReleaseTag before it dies.
 
 #include <cstdint>
 #include <memory>
@@ -153,7 +155,8 @@ public:
     template <class Tag = void>
     void AddUpdater(IReleaseUpdate* updater, const Tag* updaterTag = nullptr) {
         if (!updater) return;
-        _updaters.push_back(MakeRef(updater));
+        Append(updater);
+        if (updater->ReleaseTag()) sweepNeeded_ = true;
         if (updaterTag) AddTagKey(updater, TagOf(updaterTag));
     }
     // Links an updater and a tag (any object) both ways; a null tag does nothing.
@@ -199,9 +202,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    // An updater and, when it is an engine object, its life token.
+    friend class Actor;
+
+    // An updater; for an actor, the actor (it reports its releases and its
+    // destruction itself); for another engine object, its life token.
     struct UpdaterRef {
         IReleaseUpdate* ptr = nullptr;
+        Actor* actor = nullptr;
         std::weak_ptr<const void> life;
         bool tracked = false;
         bool Alive() const { return ptr && (!tracked || !life.expired()); }
@@ -216,7 +223,12 @@ private:
             return static_cast<const void*>(tag);
         }
     }
-    static UpdaterRef MakeRef(IReleaseUpdate* updater);
+    UpdaterRef MakeRef(IReleaseUpdate* updater);
+    void Append(IReleaseUpdate* updater);
+    // An entry leaves the updater list.
+    void Unlist(const UpdaterRef& ref);
+    // An actor that this world lists is being destroyed: forget it and its tags.
+    void ForgetDestroyed(Actor* actor);
     void AddTagKey(IReleaseUpdate* updater, TagKey tag);
     void RemoveUpdaterByTagKey(TagKey tag);
     void Sweep();
@@ -236,6 +248,10 @@ private:
     std::vector<int32_t> indexes;
     uint64_t changeRequest_ = 0;
     uint64_t clearCount_ = 0;
+    // The sweep looks through the list only when some updater may have been
+    // released, or while updaters that do not report releases are listed.
+    bool sweepNeeded_ = false;
+    int32_t unreportedCount_ = 0;
 
     static inline engine::Ref<World> current_{};
 };

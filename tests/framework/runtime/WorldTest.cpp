@@ -132,13 +132,26 @@ TEST_F(WorldTest, UpdatersTaggedWithAUnitAreReleasedWithIt) {
 
 TEST_F(WorldTest, AnActorDestroyedFromOutsideIsForgottenWithoutACall) {
     Mover* a = Spawn("a");
-    Spawn("b");
+    Mover* bar = Spawn("bar");
+    world->AddTag(bar, a);
+    const uint64_t guid = a->GUID();
     engine::Object::Destroy(a->gameObject());
     Step();
     Events().clear();
     world->OnUpdate(0.1F);
-    EXPECT_EQ(Events(), (std::vector<std::string>{"b.update 0.100000"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"bar.update 0.100000"}));
     EXPECT_EQ(world->UpdaterCount(), 1);
+    EXPECT_FALSE(world->IsValid(guid));
+}
+
+TEST_F(WorldTest, AnActorThatStopsRunningLeavesAtTheNextSweep) {
+    Mover* a = Spawn("a");
+    world->OnUpdate(0.1F);
+    a->SetRuning(false);
+    Events().clear();
+    world->OnUpdate(0.1F);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"a.release"}));
+    EXPECT_EQ(world->UpdaterCount(), 0);
 }
 
 TEST_F(WorldTest, AFailingInitialisationLeavesTheActorUnmappedAndTheSweepDropsIt) {
