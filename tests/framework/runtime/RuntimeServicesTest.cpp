@@ -199,7 +199,7 @@ TEST_F(FileToolTest, CreateFileMakesTheDirectoriesAndWriteRefreshWritesTheFile) 
 TEST_F(FileToolTest, PathsOutsideTheDataDirectoryAreRefused) {
     using Korvo::Game::IOFileTool;
     const std::string outside = (dir_.parent_path() / "korvo-escape.txt").string();
-    for (const std::string path : {outside, std::string("../korvo-escape.txt"), std::string("a/../../x.txt"),
+    for (const std::string& path : {outside, std::string("../korvo-escape.txt"), std::string("a/../../x.txt"),
                                    std::string("")}) {
         EXPECT_THROW(IOFileTool::CreateFileAndWriteRefresh(path, "x"), lang::ArgumentException) << path;
         EXPECT_THROW(IOFileTool::ReadFile(path), lang::ArgumentException) << path;
