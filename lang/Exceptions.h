@@ -54,6 +54,8 @@ KORVO_DEFINE_EXCEPTION(InvalidCastException, "Specified cast is not valid.")
 KORVO_DEFINE_EXCEPTION(NotSupportedException, "Specified method is not supported.")
 KORVO_DEFINE_EXCEPTION(FormatException, "Input string was not in a correct format.")
 KORVO_DEFINE_EXCEPTION(NullReferenceException, "Object reference not set to an instance of an object.")
+KORVO_DEFINE_EXCEPTION(OverflowException, "Arithmetic operation resulted in an overflow.")
+KORVO_DEFINE_EXCEPTION(DivideByZeroException, "Attempted to divide by zero.")
 
 #undef KORVO_DEFINE_EXCEPTION
 
