@@ -92,6 +92,11 @@ struct IsSharedPtr : std::false_type {};
 template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
+// The kinds ToText handles without a pointer or optional around them.
+template <class T>
+concept HasDirectText = HasTextTraits<T> || HasToString<T> || std::is_arithmetic_v<T> || std::is_enum_v<T> ||
+                        std::is_same_v<T, std::string> || std::is_convertible_v<const T&, std::string_view>;
+
 template <NumberType T>
 std::string FormatNumberImpl(T value, std::string_view format) {
     if constexpr (std::is_same_v<T, float>) {
@@ -114,6 +119,10 @@ std::string FormatNumberImpl(T value, std::string_view format) {
 }
 
 }  // namespace detail
+
+// True for a type that has a default text (ToText compiles for it).
+template <class T>
+concept HasText = detail::HasDirectText<std::remove_cvref_t<T>>;
 
 // The number in the given format ("F2", "D3", "0.00", ...); an empty format gives the
 // default text. A malformed format, or D / X for a float or double, throws FormatException.
