@@ -48,7 +48,11 @@ public:
     IFsmState<T>* GetState(T stateType) final { return Registry().GetValueOrDefault(stateType).get(); }
 
     // Registers `state` under `stateType` unless the type is taken (the first stays).
-    void AddState(T stateType, StatePtr state) { Registry().TryAdd(stateType, std::move(state)); }
+    // A null state throws ArgumentNullException ("state"): it could never be entered.
+    void AddState(T stateType, StatePtr state) {
+        if (!state) throw lang::ArgumentNullException("state");
+        Registry().TryAdd(stateType, std::move(state));
+    }
     bool HasState(T stateType) { return Registry().ContainsKey(stateType); }
     // The current state's type, or T() without a current state.
     T GetCurrentStateType() const { return currentState ? currentState->GetStateType() : T(); }
