@@ -1,0 +1,177 @@
+#include "engine/platform/FileSystem.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quote(const fs::path& p) {
+    return "'" + p.string() + "'";
+}
+
+// Splits UTF-8 text into code points; a byte that starts no valid sequence counts as one.
+std::vector<uint32_t> CodePoints(std::string_view s) {
+    std::vector<uint32_t> out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        auto b = static_cast<unsigned char>(s[i]);
+        size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        bool valid = len > 0 && i + len <= s.size();
+        for (size_t k = 1; valid && k < len; ++k)
+            valid = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+        if (!valid) {
+            out.push_back(0x80000000u | b);  // outside Unicode: matches only itself or '?'
+            ++i;
+            continue;
+        }
+        uint32_t cp = len == 1 ? b : b & (0x7F >> len);
+        for (size_t k = 1; k < len; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += len;
+    }
+    return out;
+}
+
+std::string ErrorText(const std::error_code& ec) {
+    return ec ? ec.message() : std::strerror(errno);
+}
+
+}  // namespace
+
+bool FileSystem::Exists(const Path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool FileSystem::DirectoryExists(const Path& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool FileSystem::CreateDirectories(const Path& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return true;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+bool FileSystem::Delete(const Path& path) {
+    std::error_code ec;
+    auto status = fs::symlink_status(path, ec);
+    if (!fs::exists(status)) return false;
+    if (fs::is_directory(status)) throw IOException("Cannot delete " + Quote(path) + ": it is a directory.");
+    if (!fs::remove(path, ec) || ec) throw IOException("Cannot delete " + Quote(path) + ": " + ErrorText(ec));
+    return true;
+}
+
+bool FileSystem::DeleteDirectory(const Path& path) {
+    std::error_code ec;
+    auto status = fs::symlink_status(path, ec);
+    if (!fs::exists(status)) return false;
+    if (!fs::is_directory(status))
+        throw IOException("Cannot delete directory " + Quote(path) + ": it is not a directory.");
+    fs::remove_all(path, ec);
+    if (ec) throw IOException("Cannot delete directory " + Quote(path) + ": " + ec.message());
+    return true;
+}
+
+bool FileSystem::MatchesPattern(std::string_view name, std::string_view pattern) {
+    if (pattern == "*.*") return true;
+    std::vector<uint32_t> n = CodePoints(name), p = CodePoints(pattern);
+    // Greedy match with one backtrack point: the last '*' seen.
+    size_t ni = 0, pi = 0, starP = std::string::npos, starN = 0;
+    while (ni < n.size()) {
+        if (pi < p.size() && (p[pi] == '?' || (p[pi] != '*' && p[pi] == n[ni]))) {
+            ++ni;
+            ++pi;
+        } else if (pi < p.size() && p[pi] == '*') {
+            starP = pi++;
+            starN = ni;
+        } else if (starP != std::string::npos) {
+            pi = starP + 1;
+            ni = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (pi < p.size() && p[pi] == '*')
+        ++pi;
+    return pi == p.size();
+}
+
+std::vector<std::string> FileSystem::List(const Path& dir, std::string_view pattern, bool recursive) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return out;
+    auto consider = [&](const fs::directory_entry& entry) {
+        std::error_code e;
+        if (entry.is_regular_file(e) && MatchesPattern(entry.path().filename().string(), pattern))
+            out.push_back(entry.path().generic_string());
+    };
+    const auto options = fs::directory_options::skip_permission_denied;
+    if (recursive) {
+        fs::recursive_directory_iterator it(dir, options, ec), end;
+        for (; !ec && it != end; it.increment(ec))
+            consider(*it);
+    } else {
+        fs::directory_iterator it(dir, options, ec), end;
+        for (; !ec && it != end; it.increment(ec))
+            consider(*it);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+bool FileSystem::Copy(const Path& from, const Path& to, bool overwrite) {
+    if (!Exists(from)) throw IOException("Cannot copy " + Quote(from) + ": no such file.");
+    std::error_code ec;
+    if (fs::exists(to, ec) && !overwrite) return false;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec) throw IOException("Cannot copy " + Quote(from) + " to " + Quote(to) + ": " + ec.message());
+    return true;
+}
+
+std::vector<uint8_t> FileSystem::ReadAllBytes(const Path& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) throw IOException("Cannot read " + Quote(path) + ": it is a directory.");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw IOException("Cannot read " + Quote(path) + ": " + ErrorText({}));
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) throw IOException("Cannot read " + Quote(path) + ": read failed.");
+    return bytes;
+}
+
+std::string FileSystem::ReadAllText(const Path& path) {
+    std::vector<uint8_t> bytes = ReadAllBytes(path);
+    size_t start = bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
+    return std::string(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end());
+}
+
+namespace {
+
+void WriteFile(const fs::path& path, const char* data, size_t size) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) throw IOException("Cannot write " + Quote(path) + ": " + ErrorText({}));
+    out.write(data, static_cast<std::streamsize>(size));
+    out.close();
+    if (!out) throw IOException("Cannot write " + Quote(path) + ": write failed.");
+}
+
+}  // namespace
+
+void FileSystem::WriteAllText(const Path& path, std::string_view text) {
+    WriteFile(path, text.data(), text.size());
+}
+
+void FileSystem::WriteAllBytes(const Path& path, const std::vector<uint8_t>& bytes) {
+    WriteFile(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+}  // namespace engine

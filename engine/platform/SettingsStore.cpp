@@ -1,0 +1,347 @@
+#include "engine/platform/SettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "engine/LogConsole.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Value kinds as stored in the "type" column.
+constexpr int kText = 0, kInt = 1, kFloat = 2;
+
+const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS settings ("
+    "key TEXT PRIMARY KEY NOT NULL, "
+    "type INTEGER NOT NULL, "
+    "value)";
+
+// One prepared statement, finalised on every path out.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool Ok() const { return rc_ == SQLITE_OK && stmt_; }
+    int PrepareCode() const { return rc_; }
+    sqlite3_stmt* get() const { return stmt_; }
+    int BindText(int i, const std::string& s) {
+        return sqlite3_bind_text(stmt_, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int rc_ = SQLITE_ERROR;
+};
+
+bool IsUnreadableCode(int rc) {
+    switch (rc & 0xFF) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_FORMAT:
+        case SQLITE_ERROR:  // a foreign schema: the table is there with other columns
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string Describe(sqlite3* db, int rc) {
+    std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return text + " (code " + std::to_string(rc) + ")";
+}
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+    return buf;
+}
+
+std::string Text(sqlite3_stmt* stmt, int col) {
+    const auto* p = sqlite3_column_text(stmt, col);
+    int n = sqlite3_column_bytes(stmt, col);
+    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(n)) : std::string();
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
+    std::string error;
+    OpenResult result = OpenAndLoad(error);
+    if (result == OpenResult::Unreadable) {
+        std::string moveError;
+        if (MoveAside(moveError)) {
+            Debug::LogError("Stored settings: cannot read " + file_.string() + " (" + error +
+                            "); moved it aside to " + movedAside_.string() + " and started a fresh store.");
+            result = OpenAndLoad(error);
+        } else {
+            Debug::LogError("Stored settings: cannot read " + file_.string() + " (" + error +
+                            ") and cannot move it aside (" + moveError +
+                            "); the file is left untouched and settings are kept in memory only.");
+            return;
+        }
+    }
+    if (result != OpenResult::Ok)
+        Debug::LogError("Stored settings: cannot open " + file_.string() + ": " + error +
+                        "; settings are kept in memory only for this session.");
+}
+
+SettingsStore::~SettingsStore() {
+    CloseDb();
+}
+
+void SettingsStore::CloseDb() {
+    // close_v2: a statement still open on a failure path is finalised after this, and the
+    // connection goes with it.
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+SettingsStore::OpenResult SettingsStore::OpenAndLoad(std::string& error) {
+    CloseDb();
+    values_.clear();
+    std::error_code ec;
+    if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+    if (fs::is_directory(file_, ec)) {
+        error = "it is a directory";
+        return OpenResult::Failed;
+    }
+
+    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        error = Describe(db_, rc);
+        CloseDb();
+        return IsUnreadableCode(rc) && rc != SQLITE_ERROR ? OpenResult::Unreadable : OpenResult::Failed;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    auto fail = [&](int code) {
+        error = Describe(db_, code);
+        CloseDb();
+        values_.clear();
+        return IsUnreadableCode(code) ? OpenResult::Unreadable : OpenResult::Failed;
+    };
+
+    // Every acknowledged commit reaches the disk before Save returns.
+    if (int c = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr); c != SQLITE_OK)
+        return fail(c);
+
+    {
+        // Reading the header and every page: a damaged file shows here rather than on a later Save.
+        Statement check(db_, "PRAGMA quick_check");
+        if (!check.Ok()) return fail(check.PrepareCode());
+        int step = sqlite3_step(check.get());
+        if (step != SQLITE_ROW) return fail(step);
+        std::string verdict = Text(check.get(), 0);
+        if (verdict != "ok") {
+            error = "integrity check: " + verdict;
+            CloseDb();
+            return OpenResult::Unreadable;
+        }
+    }
+
+    if (int c = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr); c != SQLITE_OK) return fail(c);
+
+    Statement select(db_, "SELECT key, type, value FROM settings");
+    if (!select.Ok()) return fail(select.PrepareCode());
+    int step;
+    while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
+        std::string key = Text(select.get(), 0);
+        int type = sqlite3_column_int(select.get(), 1);
+        int storage = sqlite3_column_type(select.get(), 2);
+        if (type == kText && storage == SQLITE_TEXT) {
+            values_[key] = Text(select.get(), 2);
+        } else if (type == kInt && storage == SQLITE_INTEGER) {
+            sqlite3_int64 v = sqlite3_column_int64(select.get(), 2);
+            if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+                Debug::LogWarning("Stored settings: ignoring key \"" + key + "\" in " + file_.string() +
+                                  ": integer out of range");
+                continue;
+            }
+            values_[key] = static_cast<int32_t>(v);
+        } else if (type == kFloat &&
+                   (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER || storage == SQLITE_NULL)) {
+            // SQLite keeps NaN as NULL.
+            values_[key] = storage == SQLITE_NULL
+                               ? std::numeric_limits<float>::quiet_NaN()
+                               : static_cast<float>(sqlite3_column_double(select.get(), 2));
+        } else {
+            Debug::LogWarning("Stored settings: ignoring key \"" + key + "\" in " + file_.string() +
+                              ": unknown value type");
+        }
+    }
+    if (step != SQLITE_DONE) return fail(step);
+    return OpenResult::Ok;
+}
+
+bool SettingsStore::MoveAside(std::string& error) {
+    std::error_code ec;
+    std::string base = file_.string() + ".corrupt-" + UtcStamp();
+    fs::path aside = base;
+    for (int n = 2; fs::exists(aside, ec); ++n)
+        aside = base + "-" + std::to_string(n);
+    fs::rename(file_, aside, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    movedAside_ = aside;
+    // A journal left beside the file belongs to it; next to a fresh store it would be replayed into it.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        fs::path companion = file_.string() + suffix;
+        if (!fs::exists(companion, ec)) continue;
+        fs::rename(companion, aside.string() + suffix, ec);
+        if (ec)
+            Debug::LogError("Stored settings: cannot move " + companion.string() + " aside: " + ec.message());
+    }
+    return true;
+}
+
+const SettingsStore::Value* SettingsStore::Find(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+bool SettingsStore::HasKey(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    return Find(key) != nullptr;
+}
+
+std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    std::lock_guard lock(mutex_);
+    const Value* v = Find(key);
+    const auto* s = v ? std::get_if<std::string>(v) : nullptr;
+    return s ? *s : defaultValue;
+}
+
+int32_t SettingsStore::GetInt(const std::string& key, int32_t defaultValue) const {
+    std::lock_guard lock(mutex_);
+    const Value* v = Find(key);
+    const auto* i = v ? std::get_if<int32_t>(v) : nullptr;
+    return i ? *i : defaultValue;
+}
+
+float SettingsStore::GetFloat(const std::string& key, float defaultValue) const {
+    std::lock_guard lock(mutex_);
+    const Value* v = Find(key);
+    const auto* f = v ? std::get_if<float>(v) : nullptr;
+    return f ? *f : defaultValue;
+}
+
+void SettingsStore::SetString(const std::string& key, const std::string& value) {
+    std::lock_guard lock(mutex_);
+    values_[key] = value;
+    pending_[key] = Value(value);
+}
+
+void SettingsStore::SetInt(const std::string& key, int32_t value) {
+    std::lock_guard lock(mutex_);
+    values_[key] = value;
+    pending_[key] = Value(value);
+}
+
+void SettingsStore::SetFloat(const std::string& key, float value) {
+    std::lock_guard lock(mutex_);
+    values_[key] = value;
+    pending_[key] = Value(value);
+}
+
+void SettingsStore::DeleteKey(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    if (values_.erase(key) == 0 && pending_.count(key) == 0) return;
+    pending_[key] = std::nullopt;
+}
+
+void SettingsStore::DeleteAll() {
+    std::lock_guard lock(mutex_);
+    values_.clear();
+    pending_.clear();
+    pendingDeleteAll_ = true;
+}
+
+bool SettingsStore::HasUnsavedChanges() const {
+    std::lock_guard lock(mutex_);
+    return pendingDeleteAll_ || !pending_.empty();
+}
+
+bool SettingsStore::IsPersistent() const {
+    std::lock_guard lock(mutex_);
+    return db_ != nullptr;
+}
+
+bool SettingsStore::Save() {
+    std::lock_guard lock(mutex_);
+    if (!pendingDeleteAll_ && pending_.empty()) return true;
+    if (!db_) {
+        Debug::LogError("Stored settings: cannot save to " + file_.string() +
+                        ": the store could not be opened.");
+        return false;
+    }
+    std::string error;
+    auto failed = [&](const std::string& step, int rc) {
+        error = step + ": " + Describe(db_, rc);
+        return false;
+    };
+    auto write = [&]() -> bool {
+        if (int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+            return failed("begin", rc);
+        if (pendingDeleteAll_) {
+            if (int rc = sqlite3_exec(db_, "DELETE FROM settings", nullptr, nullptr, nullptr);
+                rc != SQLITE_OK)
+                return failed("delete all", rc);
+        }
+        Statement upsert(db_, "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)");
+        Statement remove(db_, "DELETE FROM settings WHERE key = ?1");
+        if (!upsert.Ok()) return failed("prepare", upsert.PrepareCode());
+        if (!remove.Ok()) return failed("prepare", remove.PrepareCode());
+        for (const auto& [key, value] : pending_) {
+            Statement& stmt = value ? upsert : remove;
+            sqlite3_reset(stmt.get());
+            sqlite3_clear_bindings(stmt.get());
+            int rc = stmt.BindText(1, key);
+            if (value) {
+                if (const auto* s = std::get_if<std::string>(&*value)) {
+                    if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt.get(), 2, kText);
+                    if (rc == SQLITE_OK) rc = stmt.BindText(3, *s);
+                } else if (const auto* i = std::get_if<int32_t>(&*value)) {
+                    if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt.get(), 2, kInt);
+                    if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt.get(), 3, *i);
+                } else {
+                    float f = std::get<float>(*value);
+                    if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt.get(), 2, kFloat);
+                    // NaN is stored as NULL (SQLite's own form for it) and read back as NaN.
+                    if (rc == SQLITE_OK)
+                        rc = std::isnan(f) ? sqlite3_bind_null(stmt.get(), 3)
+                                           : sqlite3_bind_double(stmt.get(), 3, static_cast<double>(f));
+                }
+            }
+            if (rc != SQLITE_OK) return failed("bind \"" + key + "\"", rc);
+            if (int step = sqlite3_step(stmt.get()); step != SQLITE_DONE)
+                return failed("write \"" + key + "\"", step);
+        }
+        if (int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+            return failed("commit", rc);
+        return true;
+    };
+    if (!write()) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        Debug::LogError("Stored settings: cannot save to " + file_.string() + " (" + error +
+                        "); the changes stay pending.");
+        return false;
+    }
+    pending_.clear();
+    pendingDeleteAll_ = false;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+// A key -> text, integer or float store in one SQLite file: the core of StoredSettings,
+// usable on its own (tests open their own files).
+//
+// Reads and writes work on memory: the file is read once when the store opens, and changes
+// wait there until Save writes them, all in one transaction with synchronous=FULL, so a
+// crash right after Save returned true loses nothing it acknowledged, and a crash before it
+// leaves the file as the previous Save left it. Keys and values reach SQL only as bound
+// parameters.
+//
+// Types are strict, as the engine's stored settings have them: each key holds one kind of
+// value, the last Set decides which, and a getter for another kind returns its default
+// (GetInt on a float key, GetFloat on an int key, GetString on either). A float keeps its
+// exact 32-bit value, NaN and infinities included.
+//
+// A file that is not a readable settings store (not a database, a damaged header or page,
+// a foreign schema) is never overwritten: it is renamed to "<name>.corrupt-<UTC time>" beside
+// itself (its journal goes with it), an error naming both paths goes to the log console, and
+// a fresh store is created. A file that cannot be opened for other reasons (permissions, a
+// missing or unwritable directory) is left alone: the store then works in memory for the
+// session and every Save reports the failure.
+//
+// Thread-safe: every operation takes the store's lock.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+class SettingsStore {
+public:
+    // Opens (or creates) the store at `file`, creating its directory when missing. Never
+    // throws for a bad file: see the header comment for what happens instead.
+    explicit SettingsStore(std::filesystem::path file);
+    // Closes the file. Changes not saved are dropped, as when the process dies.
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    bool HasKey(const std::string& key) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    void SetString(const std::string& key, const std::string& value);
+    void SetInt(const std::string& key, int32_t value);
+    void SetFloat(const std::string& key, float value);
+    // Removes the key (does nothing when it is absent).
+    void DeleteKey(const std::string& key);
+    // Removes every key.
+    void DeleteAll();
+
+    // Writes the changes since the last Save in one durable transaction. True when they are
+    // on disk (or there was nothing to write); false, with an error on the log console, when
+    // writing failed: the changes then stay pending for the next Save.
+    bool Save();
+
+    // The store's file.
+    const std::filesystem::path& File() const { return file_; }
+    // False when the file could not be opened and the store only lives in memory.
+    bool IsPersistent() const;
+    // Where an unreadable file was moved at opening (empty when it was not).
+    const std::filesystem::path& MovedAsideTo() const { return movedAside_; }
+    // Changes waiting for Save.
+    bool HasUnsavedChanges() const;
+
+private:
+    using Value = std::variant<std::string, int32_t, float>;
+    enum class OpenResult { Ok, Unreadable, Failed };
+
+    OpenResult OpenAndLoad(std::string& error);
+    void CloseDb();
+    bool MoveAside(std::string& error);
+    const Value* Find(const std::string& key) const;
+
+    std::filesystem::path file_;
+    std::filesystem::path movedAside_;
+    sqlite3* db_ = nullptr;
+    mutable std::mutex mutex_;
+    std::map<std::string, Value> values_;                  // what the getters see
+    std::map<std::string, std::optional<Value>> pending_;  // unsaved: new value, or nullopt for deleted
+    bool pendingDeleteAll_ = false;
+};
+
+}  // namespace engine

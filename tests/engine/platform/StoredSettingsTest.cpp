@@ -1,0 +1,213 @@
+#include "engine/platform/StoredSettings.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/LogConsole.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FileSystem.h"
+#include "tests/engine/platform/PlatformTestSupport.h"
+
+using engine::SettingsStore;
+
+namespace {
+
+class StoredSettingsTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        engine::StoredSettings::ResetForTests();
+        engine::Application::ResetForTests();
+    }
+    platformtest::ScratchDir dir;
+    std::filesystem::path file = dir / "settings.db";
+};
+
+}  // namespace
+
+TEST_F(StoredSettingsTest, ValuesKeepTheirKindAcrossSaveAndReopen) {
+    const std::string tricky = "it's \"quoted\"'); DROP TABLE settings; --\n中文";
+    {
+        SettingsStore store(file);
+        EXPECT_TRUE(store.IsPersistent());
+        store.SetString("name", tricky);
+        store.SetString(tricky, "key with SQL in it");
+        store.SetInt("level", -42);
+        store.SetInt("max", std::numeric_limits<int32_t>::max());
+        store.SetFloat("volume", 0.1f);
+        store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        store.SetFloat("inf", -std::numeric_limits<float>::infinity());
+        store.SetString("empty", "");
+        EXPECT_TRUE(store.Save());
+    }
+    SettingsStore store(file);
+    EXPECT_EQ(store.GetString("name"), tricky);
+    EXPECT_EQ(store.GetString(tricky), "key with SQL in it");
+    EXPECT_EQ(store.GetInt("level"), -42);
+    EXPECT_EQ(store.GetInt("max"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(store.GetFloat("volume"), 0.1f);
+    EXPECT_TRUE(std::isnan(store.GetFloat("nan")));
+    EXPECT_EQ(store.GetFloat("inf"), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(store.HasKey("empty"));
+    EXPECT_EQ(store.GetString("empty", "default"), "");
+}
+
+TEST_F(StoredSettingsTest, GettersOfAnotherKindGiveTheDefault) {
+    SettingsStore store(file);
+    store.SetInt("i", 7);
+    store.SetFloat("f", 2.5f);
+    store.SetString("s", "12");
+    EXPECT_EQ(store.GetFloat("i", -1.0f), -1.0f);
+    EXPECT_EQ(store.GetString("i", "d"), "d");
+    EXPECT_EQ(store.GetInt("f", -1), -1);
+    EXPECT_EQ(store.GetString("f", "d"), "d");
+    EXPECT_EQ(store.GetInt("s", -1), -1);
+    EXPECT_EQ(store.GetFloat("s", -1.0f), -1.0f);
+    EXPECT_EQ(store.GetInt("missing", 9), 9);
+    EXPECT_FALSE(store.HasKey("missing"));
+
+    store.SetFloat("i", 3.0f);  // the last Set decides the kind
+    EXPECT_EQ(store.GetInt("i", -1), -1);
+    EXPECT_EQ(store.GetFloat("i"), 3.0f);
+}
+
+TEST_F(StoredSettingsTest, WritesWaitForSave) {
+    {
+        SettingsStore store(file);
+        store.SetInt("kept", 1);
+        store.SetInt("gone", 2);
+        ASSERT_TRUE(store.Save());
+        store.SetInt("unsaved", 3);
+        EXPECT_TRUE(store.HasUnsavedChanges());
+    }
+    {
+        SettingsStore store(file);
+        EXPECT_FALSE(store.HasKey("unsaved"));
+        EXPECT_EQ(store.GetInt("kept"), 1);
+        store.DeleteKey("gone");
+        EXPECT_FALSE(store.HasKey("gone"));
+        ASSERT_TRUE(store.Save());
+    }
+    {
+        SettingsStore store(file);
+        EXPECT_FALSE(store.HasKey("gone"));
+        EXPECT_TRUE(store.HasKey("kept"));
+        store.DeleteAll();
+        store.SetString("after", "x");  // a set after DeleteAll survives it
+        ASSERT_TRUE(store.Save());
+        EXPECT_FALSE(store.HasUnsavedChanges());
+    }
+    SettingsStore store(file);
+    EXPECT_FALSE(store.HasKey("kept"));
+    EXPECT_EQ(store.GetString("after"), "x");
+}
+
+// The process dies by SIGKILL the moment Save returns: everything Save acknowledged is there.
+TEST_F(StoredSettingsTest, SaveSurvivesAProcessKilledRightAfter) {
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        SettingsStore store(file);
+        for (int i = 0; i < 50; ++i)
+            store.SetInt("k" + std::to_string(i), i * i);
+        store.SetString("text", "saved before the crash");
+        bool saved = store.Save();
+        store.SetString("text", "never saved");
+        if (saved) kill(getpid(), SIGKILL);
+        _exit(3);  // Save failed: the parent sees an exit instead of the kill
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+
+    SettingsStore store(file);
+    EXPECT_EQ(store.GetString("text"), "saved before the crash");
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(store.GetInt("k" + std::to_string(i), -1), i * i);
+}
+
+TEST_F(StoredSettingsTest, UnreadableFileIsReportedAndKeptAside) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    // A real store whose second page was overwritten, and a file that is no database at all.
+    std::string damaged;
+    {
+        platformtest::ScratchDir scratch;
+        {
+            SettingsStore store(scratch / "settings.db");
+            for (int i = 0; i < 300; ++i)
+                store.SetString("key" + std::to_string(i), std::string(40, 'v'));
+            ASSERT_TRUE(store.Save());
+        }
+        damaged = engine::FileSystem::ReadAllText(scratch / "settings.db");
+        ASSERT_GT(damaged.size(), 3u * 4096u);
+        damaged.replace(4096, 512, std::string(512, '\x5A'));
+    }
+    const Case cases[] = {{"not a database", "this is not a database, it is a text file\n"},
+                          {"damaged page", damaged}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platformtest::ScratchDir scratch;
+        auto path = scratch / "settings.db";
+        engine::FileSystem::WriteAllText(path, c.bytes);
+
+        engine::LogCapture log;
+        SettingsStore store(path);
+        ASSERT_FALSE(store.MovedAsideTo().empty());
+        auto aside = store.MovedAsideTo();
+        EXPECT_EQ(aside.parent_path(), path.parent_path());
+        EXPECT_EQ(aside.filename().string().rfind("settings.db.corrupt-", 0), 0u) << aside;
+        EXPECT_EQ(engine::FileSystem::ReadAllText(aside), c.bytes) << "the unreadable file is kept as it was";
+        ASSERT_EQ(log.Count(engine::LogType::Error), 1);
+        std::string message = log.Messages(engine::LogType::Error)[0];
+        EXPECT_NE(message.find(path.string()), std::string::npos) << message;
+        EXPECT_NE(message.find(aside.string()), std::string::npos) << message;
+
+        EXPECT_TRUE(store.IsPersistent());
+        store.SetInt("fresh", 1);
+        EXPECT_TRUE(store.Save());
+        SettingsStore reopened(path);
+        EXPECT_EQ(reopened.GetInt("fresh"), 1);
+        EXPECT_TRUE(reopened.MovedAsideTo().empty());
+    }
+}
+
+TEST_F(StoredSettingsTest, StoreThatCannotBeOpenedWorksInMemoryAndSaveReportsIt) {
+    auto blocked = dir / "settings.db";
+    std::filesystem::create_directories(blocked);  // a directory where the file should be
+    engine::LogCapture log;
+    SettingsStore store(blocked);
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(store.MovedAsideTo().empty());
+    EXPECT_TRUE(std::filesystem::is_directory(blocked)) << "left alone";
+    store.SetInt("x", 5);
+    EXPECT_EQ(store.GetInt("x"), 5);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_EQ(log.Count(engine::LogType::Error), 2);
+}
+
+TEST_F(StoredSettingsTest, FacadeLivesInTheDataDirectory) {
+    engine::Application::SetPersistentDataPath(dir / "data");
+    EXPECT_EQ(engine::StoredSettings::FilePath(), dir / "data" / "settings.db");
+    engine::StoredSettings::SetString("CURRENT_LANGUAGE", "40");
+    engine::StoredSettings::SetInt("coins", 120);
+    engine::StoredSettings::SetFloat("volume", 0.5f);
+    ASSERT_TRUE(engine::StoredSettings::Save());
+    engine::StoredSettings::ResetForTests();
+
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "settings.db"));
+    EXPECT_EQ(engine::StoredSettings::GetString("CURRENT_LANGUAGE"), "40");
+    EXPECT_EQ(engine::StoredSettings::GetInt("coins"), 120);
+    EXPECT_EQ(engine::StoredSettings::GetFloat("volume"), 0.5f);
+    engine::StoredSettings::DeleteKey("coins");
+    EXPECT_FALSE(engine::StoredSettings::HasKey("coins"));
+    engine::StoredSettings::DeleteAll();
+    EXPECT_FALSE(engine::StoredSettings::HasKey("volume"));
+}
