@@ -78,15 +78,15 @@ float Random::Range(float min, float max) {
     return std::clamp(r, lo, hi);
 }
 
-Random::Point2 Random::insideUnitCircle() {
+Vector2 Random::insideUnitCircle() {
     for (;;) {
         float x = Range(-1.0f, 1.0f);
         float y = Range(-1.0f, 1.0f);
-        if (x * x + y * y <= 1.0f) return {x, y};
+        if (x * x + y * y <= 1.0f) return Vector2(x, y);
     }
 }
 
-Random::Point3 Random::onUnitSphere() {
+Vector3 Random::onUnitSphere() {
     for (;;) {
         float x = Range(-1.0f, 1.0f);
         float y = Range(-1.0f, 1.0f);
@@ -95,7 +95,7 @@ Random::Point3 Random::onUnitSphere() {
         // Points very near the centre have no reliable direction.
         if (sq > 1e-6f && sq <= 1.0f) {
             float inv = 1.0f / std::sqrt(sq);
-            return {x * inv, y * inv, z * inv};
+            return Vector3(x * inv, y * inv, z * inv);
         }
     }
 }

@@ -11,6 +11,9 @@
 
 #include <cstdint>
 
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
 namespace engine {
 
 class Random {
@@ -20,14 +23,6 @@ public:
         uint32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
         bool operator==(const State&) const = default;
     };
-    // Plain vector results; engine/math's Vector2 and Vector3 take them member by member.
-    struct Point2 {
-        float x = 0, y = 0;
-    };
-    struct Point3 {
-        float x = 0, y = 0, z = 0;
-    };
-
     // Reseeds the generator (see the header comment for the state it derives).
     static void InitState(int32_t seed);
     // The current state; setting it back replays the same draws. An all-zero state would
@@ -47,10 +42,10 @@ public:
     static float Value01Exclusive();
     // A point inside or on the unit circle, uniformly distributed (rejection sampling from the
     // square, so the number of draws varies but the sequence stays exact on every machine).
-    static Point2 insideUnitCircle();
+    static Vector2 insideUnitCircle();
     // A point on the unit sphere, uniformly distributed (a point of the unit ball by
     // rejection, normalised).
-    static Point3 onUnitSphere();
+    static Vector3 onUnitSphere();
 
     // The next raw 32-bit output of the generator.
     static uint32_t NextUInt();

@@ -11,7 +11,7 @@ struct ScreenState {
     int32_t width = 1080;
     int32_t height = 1920;
     float dpi = 440.0f;
-    SafeArea safeArea{0, 0, 1080, 1920};
+    Rect safeArea{0, 0, 1080, 1920};
     ScreenOrientation orientation = ScreenOrientation::Portrait;
 };
 
@@ -42,7 +42,7 @@ float Screen::dpi() {
     return State().dpi;
 }
 
-SafeArea Screen::safeArea() {
+Rect Screen::safeArea() {
     std::lock_guard lock(Mutex());
     return State().safeArea;
 }
@@ -60,7 +60,7 @@ void Screen::SetResolution(int32_t width, int32_t height) {
     auto& s = State();
     s.width = width;
     s.height = height;
-    s.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+    s.safeArea = Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
 }
 
 void Screen::SetDpi(float dpi) {
@@ -68,7 +68,7 @@ void Screen::SetDpi(float dpi) {
     State().dpi = dpi;
 }
 
-void Screen::SetSafeArea(const SafeArea& area) {
+void Screen::SetSafeArea(const Rect& area) {
     std::lock_guard lock(Mutex());
     State().safeArea = area;
 }

@@ -3,19 +3,15 @@
 // settable values with a phone's defaults: 1080 x 1920 pixels, portrait, 440 dpi, the safe
 // area covering the whole screen. Tests and the app set them.
 //
-// The safe area is a small struct of its own (x, y, width, height in pixels, origin at the
-// bottom left as the engine's rectangles have it) so that this header needs no math types.
+// The safe area is a rectangle in pixels, origin at the bottom left.
 //
 // Thread-safe; read on the main thread.
 
 #include <cstdint>
 
-namespace engine {
+#include "engine/math/Rect.h"
 
-struct SafeArea {
-    float x = 0, y = 0, width = 0, height = 0;
-    bool operator==(const SafeArea&) const = default;
-};
+namespace engine {
 
 enum class ScreenOrientation : int32_t {
     Portrait = 1,
@@ -30,7 +26,7 @@ public:
     static int32_t width();
     static int32_t height();
     static float dpi();
-    static SafeArea safeArea();
+    static Rect safeArea();
     static ScreenOrientation orientation();
 
     // New size in pixels (both above zero, else ArgumentOutOfRangeException naming the
@@ -38,7 +34,7 @@ public:
     static void SetResolution(int32_t width, int32_t height);
     static void SetDpi(float dpi);
     // Any rectangle; the game clamps what it uses.
-    static void SetSafeArea(const SafeArea& area);
+    static void SetSafeArea(const Rect& area);
     static void SetOrientation(ScreenOrientation orientation);
 
     static void ResetForTests();
