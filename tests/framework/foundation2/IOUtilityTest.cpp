@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/platform/Application.h"
-#include "lang/Exceptions.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/IOException.h"
 #include "framework/foundation/io/PathUtility.h"
+#include "lang/Exceptions.h"
 
 using KorvoCommon::IOUtility;
 namespace fs = std::filesystem;
