@@ -18,19 +18,27 @@ namespace {
 static_assert(sizeof(mpz_class) <= 16, "mpz_class does not fit the BigInteger holder");
 static_assert(alignof(mpz_class) <= 8, "mpz_class alignment does not fit the BigInteger holder");
 
-mpz_class& Z(unsigned char* storage) { return *std::launder(reinterpret_cast<mpz_class*>(storage)); }
+mpz_class& Z(unsigned char* storage) {
+    return *std::launder(reinterpret_cast<mpz_class*>(storage));
+}
 const mpz_class& Z(const unsigned char* storage) {
     return *std::launder(reinterpret_cast<const mpz_class*>(storage));
 }
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 }  // namespace
 
 #define KORVO_Z(x) Z((x).storage_)
 
-BigInteger::BigInteger() { new (storage_) mpz_class(); }
-BigInteger::BigInteger(const BigInteger& other) { new (storage_) mpz_class(KORVO_Z(other)); }
+BigInteger::BigInteger() {
+    new (storage_) mpz_class();
+}
+BigInteger::BigInteger(const BigInteger& other) {
+    new (storage_) mpz_class(KORVO_Z(other));
+}
 BigInteger::BigInteger(BigInteger&& other) noexcept {
     new (storage_) mpz_class();
     mpz_swap(KORVO_Z(*this).get_mpz_t(), KORVO_Z(other).get_mpz_t());
@@ -43,7 +51,9 @@ BigInteger& BigInteger::operator=(BigInteger&& other) noexcept {
     mpz_swap(KORVO_Z(*this).get_mpz_t(), KORVO_Z(other).get_mpz_t());
     return *this;
 }
-BigInteger::~BigInteger() { KORVO_Z(*this).~mpz_class(); }
+BigInteger::~BigInteger() {
+    KORVO_Z(*this).~mpz_class();
+}
 
 void BigInteger::SetUInt64(std::uint64_t value) {
     mpz_ptr z = KORVO_Z(*this).get_mpz_t();
@@ -54,14 +64,17 @@ void BigInteger::SetUInt64(std::uint64_t value) {
 
 void BigInteger::SetInt64(std::int64_t value) {
     const bool negative = value < 0;
-    SetUInt64(negative ? std::uint64_t(0) - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
+    SetUInt64(negative ? std::uint64_t(0) - static_cast<std::uint64_t>(value)
+                       : static_cast<std::uint64_t>(value));
     if (negative) mpz_neg(KORVO_Z(*this).get_mpz_t(), KORVO_Z(*this).get_mpz_t());
 }
 
 bool BigInteger::TryParse(std::string_view text, BigInteger& result) {
     std::size_t b = 0, e = text.size();
-    while (b < e && IsWhite(text[b])) ++b;
-    while (e > b && IsWhite(text[e - 1])) --e;
+    while (b < e && IsWhite(text[b]))
+        ++b;
+    while (e > b && IsWhite(text[e - 1]))
+        --e;
     std::string digits;
     std::size_t i = b;
     bool negative = false;
@@ -100,12 +113,15 @@ BigInteger BigInteger::Abs(const BigInteger& value) {
     return result;
 }
 
-int BigInteger::Sign() const { return mpz_sgn(KORVO_Z(*this).get_mpz_t()); }
+int BigInteger::Sign() const {
+    return mpz_sgn(KORVO_Z(*this).get_mpz_t());
+}
 
 std::int64_t BigInteger::ToInt64() const {
     static const BigInteger kMin(std::numeric_limits<std::int64_t>::min());
     static const BigInteger kMax(std::numeric_limits<std::int64_t>::max());
-    if (*this < kMin || *this > kMax) throw OverflowException("Value was either too large or too small for an Int64.");
+    if (*this < kMin || *this > kMax)
+        throw OverflowException("Value was either too large or too small for an Int64.");
     mpz_srcptr z = KORVO_Z(*this).get_mpz_t();
     mpz_class magnitude;
     mpz_abs(magnitude.get_mpz_t(), z);
@@ -136,7 +152,9 @@ double BigInteger::ToDouble() const {
     return negative ? -value : value;
 }
 
-std::string BigInteger::ToString() const { return KORVO_Z(*this).get_str(10); }
+std::string BigInteger::ToString() const {
+    return KORVO_Z(*this).get_str(10);
+}
 
 std::int32_t BigInteger::GetHashCode() const {
     mpz_srcptr z = KORVO_Z(*this).get_mpz_t();

@@ -69,7 +69,9 @@ public:
     BigInteger operator+() const { return *this; }
 
     friend bool operator==(const BigInteger& a, const BigInteger& b) { return Compare(a, b) == 0; }
-    friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) { return Compare(a, b) <=> 0; }
+    friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
+        return Compare(a, b) <=> 0;
+    }
 
 private:
     static int Compare(const BigInteger& a, const BigInteger& b);

@@ -22,7 +22,9 @@ constexpr std::uint64_t kLocalMask = 0x8000000000000000ULL;
 constexpr std::uint64_t kUtcFlag = 0x4000000000000000ULL;
 constexpr std::int64_t kTicksMask = 0x3FFFFFFFFFFFFFFFLL;
 
-bool Leap(std::int32_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool Leap(std::int32_t year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 std::int64_t DateToTicks(std::int32_t year, std::int32_t month, std::int32_t day) {
     if (year >= 1 && year <= 9999 && month >= 1 && month <= 12) {
@@ -33,14 +35,16 @@ std::int64_t DateToTicks(std::int32_t year, std::int32_t month, std::int32_t day
             return n * TimeSpan::TicksPerDay;
         }
     }
-    throw ArgumentOutOfRangeException("", "Year, Month, and Day parameters describe an un-representable DateTime.");
+    throw ArgumentOutOfRangeException(
+        "", "Year, Month, and Day parameters describe an un-representable DateTime.");
 }
 
 std::int64_t TimeToTicks(std::int32_t hour, std::int32_t minute, std::int32_t second) {
     if (hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60) {
         return (static_cast<std::int64_t>(hour) * 3600 + minute * 60 + second) * TimeSpan::TicksPerSecond;
     }
-    throw ArgumentOutOfRangeException("", "Hour, Minute, and Second parameters describe an un-representable DateTime.");
+    throw ArgumentOutOfRangeException(
+        "", "Hour, Minute, and Second parameters describe an un-representable DateTime.");
 }
 
 void CheckKind(DateTimeKind kind) {
@@ -72,7 +76,8 @@ DateParts PartsOf(std::int64_t ticks) {
     const bool leap = y1 == 3 && (y4 != 24 || y100 == 3);
     const std::int32_t* days = leap ? kDaysToMonth366 : kDaysToMonth365;
     std::int32_t m = (n >> 5) + 1;
-    while (n >= days[m]) m++;
+    while (n >= days[m])
+        m++;
     p.month = m;
     p.day = n - days[m - 1] + 1;
     return p;
@@ -86,7 +91,8 @@ TimeSpan FromDoubleTicks(double ticks) {
 }
 
 TimeSpan Interval(double value, double scale) {
-    if (std::isnan(value)) throw ArgumentException("TimeSpan does not accept floating point Not-a-Number values.");
+    if (std::isnan(value))
+        throw ArgumentException("TimeSpan does not accept floating point Not-a-Number values.");
     return FromDoubleTicks(value * scale);
 }
 
@@ -128,20 +134,23 @@ std::int64_t SystemOffsetAt(std::int64_t utcTicks) {
 
 // --- text ---
 
-const char* const kDayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+const char* const kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                 "Thursday", "Friday", "Saturday"};
 const char* const kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
 
 void AppendPadded(std::string& out, std::int64_t value, int minDigits) {
     std::string digits = std::to_string(value < 0 ? -value : value);
     if (value < 0) out.push_back('-');
-    for (int i = static_cast<int>(digits.size()); i < minDigits; ++i) out.push_back('0');
+    for (int i = static_cast<int>(digits.size()); i < minDigits; ++i)
+        out.push_back('0');
     out += digits;
 }
 
 std::size_t RepeatCount(std::string_view format, std::size_t pos) {
     std::size_t n = 1;
-    while (pos + n < format.size() && format[pos + n] == format[pos]) ++n;
+    while (pos + n < format.size() && format[pos + n] == format[pos])
+        ++n;
     return n;
 }
 
@@ -163,25 +172,40 @@ void AppendOffset(std::string& out, std::int64_t offsetTicks, std::size_t tokenL
 
 std::string_view StandardPattern(char c) {
     switch (c) {
-        case 'd': return "MM/dd/yyyy";
-        case 'D': return "dddd, dd MMMM yyyy";
-        case 'f': return "dddd, dd MMMM yyyy HH:mm";
-        case 'F': return "dddd, dd MMMM yyyy HH:mm:ss";
-        case 'g': return "MM/dd/yyyy HH:mm";
-        case 'G': return "MM/dd/yyyy HH:mm:ss";
+        case 'd':
+            return "MM/dd/yyyy";
+        case 'D':
+            return "dddd, dd MMMM yyyy";
+        case 'f':
+            return "dddd, dd MMMM yyyy HH:mm";
+        case 'F':
+            return "dddd, dd MMMM yyyy HH:mm:ss";
+        case 'g':
+            return "MM/dd/yyyy HH:mm";
+        case 'G':
+            return "MM/dd/yyyy HH:mm:ss";
         case 'M':
-        case 'm': return "MMMM dd";
+        case 'm':
+            return "MMMM dd";
         case 'O':
-        case 'o': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+        case 'o':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
         case 'R':
-        case 'r': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
-        case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-        case 't': return "HH:mm";
-        case 'T': return "HH:mm:ss";
-        case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+        case 'r':
+            return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+        case 's':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+        case 't':
+            return "HH:mm";
+        case 'T':
+            return "HH:mm:ss";
+        case 'u':
+            return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
         case 'Y':
-        case 'y': return "yyyy MMMM";
-        default: throw FormatException("Input string was not in a correct format.");
+        case 'y':
+            return "yyyy MMMM";
+        default:
+            throw FormatException("Input string was not in a correct format.");
     }
 }
 
@@ -216,11 +240,13 @@ std::string FormatCustom(const DateTime& dt, std::string_view format) {
                 len = RepeatCount(format, i);
                 if (len > 7) throw FormatException("Input string was not in a correct format.");
                 std::int64_t fraction = dt.Ticks() % TimeSpan::TicksPerSecond;
-                for (std::size_t k = len; k < 7; ++k) fraction /= 10;
+                for (std::size_t k = len; k < 7; ++k)
+                    fraction /= 10;
                 std::string digits;
                 AppendPadded(digits, fraction, static_cast<int>(len));
                 if (ch == 'F') {
-                    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+                    while (!digits.empty() && digits.back() == '0')
+                        digits.pop_back();
                     if (digits.empty() && !out.empty() && out.back() == '.') out.pop_back();
                 }
                 out += digits;
@@ -288,7 +314,8 @@ std::string FormatCustom(const DateTime& dt, std::string_view format) {
                 break;
             }
             case '\\':
-                if (i + 1 >= format.size()) throw FormatException("Input string was not in a correct format.");
+                if (i + 1 >= format.size())
+                    throw FormatException("Input string was not in a correct format.");
                 out.push_back(format[i + 1]);
                 len = 2;
                 break;
@@ -313,7 +340,8 @@ std::string FormatCustom(const DateTime& dt, std::string_view format) {
 // --- TimeSpan ---
 
 TimeSpan::TimeSpan(std::int32_t hours, std::int32_t minutes, std::int32_t seconds) {
-    const std::int64_t total = static_cast<std::int64_t>(hours) * 3600 + static_cast<std::int64_t>(minutes) * 60 + seconds;
+    const std::int64_t total =
+        static_cast<std::int64_t>(hours) * 3600 + static_cast<std::int64_t>(minutes) * 60 + seconds;
     if (total > INT64_MAX / TicksPerSecond || total < INT64_MIN / TicksPerSecond) {
         throw ArgumentOutOfRangeException("", kTimeSpanTooLong);
     }
@@ -322,20 +350,29 @@ TimeSpan::TimeSpan(std::int32_t hours, std::int32_t minutes, std::int32_t second
 
 TimeSpan::TimeSpan(std::int32_t days, std::int32_t hours, std::int32_t minutes, std::int32_t seconds,
                    std::int32_t milliseconds) {
-    const std::int64_t total = (static_cast<std::int64_t>(days) * 86400 + static_cast<std::int64_t>(hours) * 3600 +
-                                static_cast<std::int64_t>(minutes) * 60 + seconds) *
-                                   1000 +
-                               milliseconds;
+    const std::int64_t total =
+        (static_cast<std::int64_t>(days) * 86400 + static_cast<std::int64_t>(hours) * 3600 +
+         static_cast<std::int64_t>(minutes) * 60 + seconds) *
+            1000 +
+        milliseconds;
     if (total > INT64_MAX / TicksPerMillisecond || total < INT64_MIN / TicksPerMillisecond) {
         throw ArgumentOutOfRangeException("", kTimeSpanTooLong);
     }
     ticks_ = total * TicksPerMillisecond;
 }
 
-TimeSpan TimeSpan::FromDays(double value) { return Interval(value, static_cast<double>(TicksPerDay)); }
-TimeSpan TimeSpan::FromHours(double value) { return Interval(value, static_cast<double>(TicksPerHour)); }
-TimeSpan TimeSpan::FromMinutes(double value) { return Interval(value, static_cast<double>(TicksPerMinute)); }
-TimeSpan TimeSpan::FromSeconds(double value) { return Interval(value, static_cast<double>(TicksPerSecond)); }
+TimeSpan TimeSpan::FromDays(double value) {
+    return Interval(value, static_cast<double>(TicksPerDay));
+}
+TimeSpan TimeSpan::FromHours(double value) {
+    return Interval(value, static_cast<double>(TicksPerHour));
+}
+TimeSpan TimeSpan::FromMinutes(double value) {
+    return Interval(value, static_cast<double>(TicksPerMinute));
+}
+TimeSpan TimeSpan::FromSeconds(double value) {
+    return Interval(value, static_cast<double>(TicksPerSecond));
+}
 TimeSpan TimeSpan::FromMilliseconds(double value) {
     return Interval(value, static_cast<double>(TicksPerMillisecond));
 }
@@ -362,12 +399,16 @@ TimeSpan TimeSpan::Subtract(TimeSpan other) const {
 }
 
 TimeSpan TimeSpan::Negate() const {
-    if (ticks_ == INT64_MIN) throw OverflowException("Negating the minimum value of a twos complement number is invalid.");
+    if (ticks_ == INT64_MIN)
+        throw OverflowException("Negating the minimum value of a twos complement number is invalid.");
     return TimeSpan(-ticks_);
 }
 
 TimeSpan TimeSpan::Duration() const {
-    if (ticks_ == INT64_MIN) throw OverflowException("The duration cannot be returned for TimeSpan.MinValue because the absolute value of TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.");
+    if (ticks_ == INT64_MIN)
+        throw OverflowException(
+            "The duration cannot be returned for TimeSpan.MinValue because the absolute value of "
+            "TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.");
     return TimeSpan(ticks_ < 0 ? -ticks_ : ticks_);
 }
 
@@ -401,7 +442,8 @@ std::string TimeSpan::ToString() const {
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : ticks_(ticks), kind_(kind) {
     if (ticks < MinTicks || ticks > MaxTicks) {
-        throw ArgumentOutOfRangeException("ticks", "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
+        throw ArgumentOutOfRangeException(
+            "ticks", "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
     }
     CheckKind(kind);
 }
@@ -411,14 +453,14 @@ DateTime::DateTime(std::int32_t year, std::int32_t month, std::int32_t day, Date
     CheckKind(kind);
 }
 
-DateTime::DateTime(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour, std::int32_t minute,
-                   std::int32_t second, DateTimeKind kind)
+DateTime::DateTime(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour,
+                   std::int32_t minute, std::int32_t second, DateTimeKind kind)
     : ticks_(DateToTicks(year, month, day) + TimeToTicks(hour, minute, second)), kind_(kind) {
     CheckKind(kind);
 }
 
-DateTime::DateTime(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour, std::int32_t minute,
-                   std::int32_t second, std::int32_t millisecond, DateTimeKind kind)
+DateTime::DateTime(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour,
+                   std::int32_t minute, std::int32_t second, std::int32_t millisecond, DateTimeKind kind)
     : ticks_(DateToTicks(year, month, day) + TimeToTicks(hour, minute, second)), kind_(kind) {
     if (millisecond < 0 || millisecond >= 1000) {
         throw ArgumentOutOfRangeException("millisecond", "Valid values are between 0 and 999, inclusive.");
@@ -427,30 +469,44 @@ DateTime::DateTime(std::int32_t year, std::int32_t month, std::int32_t day, std:
     ticks_ += millisecond * TimeSpan::TicksPerMillisecond;
 }
 
-DateTime DateTime::UtcNow() { return DateTime(Clamp(Clock::UtcNowTicks()), DateTimeKind::Utc, Unchecked{}); }
+DateTime DateTime::UtcNow() {
+    return DateTime(Clamp(Clock::UtcNowTicks()), DateTimeKind::Utc, Unchecked{});
+}
 
 DateTime DateTime::Now() {
     const std::int64_t utc = Clock::UtcNowTicks();
     return DateTime(Clamp(utc + Clock::LocalOffsetAtUtc(utc).Ticks()), DateTimeKind::Local, Unchecked{});
 }
 
-DateTime DateTime::Today() { return Now().Date(); }
+DateTime DateTime::Today() {
+    return Now().Date();
+}
 
 bool DateTime::IsLeapYear(std::int32_t year) {
-    if (year < 1 || year > 9999) throw ArgumentOutOfRangeException("year", "Year must be between 1 and 9999.");
+    if (year < 1 || year > 9999)
+        throw ArgumentOutOfRangeException("year", "Year must be between 1 and 9999.");
     return Leap(year);
 }
 
 std::int32_t DateTime::DaysInMonth(std::int32_t year, std::int32_t month) {
-    if (month < 1 || month > 12) throw ArgumentOutOfRangeException("month", "Month must be between one and twelve.");
+    if (month < 1 || month > 12)
+        throw ArgumentOutOfRangeException("month", "Month must be between one and twelve.");
     const std::int32_t* days = IsLeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
     return days[month] - days[month - 1];
 }
 
-std::int32_t DateTime::Year() const { return PartsOf(ticks_).year; }
-std::int32_t DateTime::Month() const { return PartsOf(ticks_).month; }
-std::int32_t DateTime::Day() const { return PartsOf(ticks_).day; }
-std::int32_t DateTime::DayOfYear() const { return PartsOf(ticks_).dayOfYear; }
+std::int32_t DateTime::Year() const {
+    return PartsOf(ticks_).year;
+}
+std::int32_t DateTime::Month() const {
+    return PartsOf(ticks_).month;
+}
+std::int32_t DateTime::Day() const {
+    return PartsOf(ticks_).day;
+}
+std::int32_t DateTime::DayOfYear() const {
+    return PartsOf(ticks_).dayOfYear;
+}
 
 DateTime DateTime::AddTicks(std::int64_t value) const {
     std::int64_t result = 0;
@@ -460,7 +516,9 @@ DateTime DateTime::AddTicks(std::int64_t value) const {
     return DateTime(result, kind_, Unchecked{});
 }
 
-DateTime DateTime::Add(TimeSpan value) const { return AddTicks(value.Ticks()); }
+DateTime DateTime::Add(TimeSpan value) const {
+    return AddTicks(value.Ticks());
+}
 
 DateTime DateTime::AddUnits(double value, std::int64_t ticksPerUnit) const {
     const double maxUnits = static_cast<double>(MaxTicks / ticksPerUnit);
@@ -472,11 +530,21 @@ DateTime DateTime::AddUnits(double value, std::int64_t ticksPerUnit) const {
     return AddTicks(ticks);
 }
 
-DateTime DateTime::AddMilliseconds(double value) const { return AddUnits(value, TimeSpan::TicksPerMillisecond); }
-DateTime DateTime::AddSeconds(double value) const { return AddUnits(value, TimeSpan::TicksPerSecond); }
-DateTime DateTime::AddMinutes(double value) const { return AddUnits(value, TimeSpan::TicksPerMinute); }
-DateTime DateTime::AddHours(double value) const { return AddUnits(value, TimeSpan::TicksPerHour); }
-DateTime DateTime::AddDays(double value) const { return AddUnits(value, TimeSpan::TicksPerDay); }
+DateTime DateTime::AddMilliseconds(double value) const {
+    return AddUnits(value, TimeSpan::TicksPerMillisecond);
+}
+DateTime DateTime::AddSeconds(double value) const {
+    return AddUnits(value, TimeSpan::TicksPerSecond);
+}
+DateTime DateTime::AddMinutes(double value) const {
+    return AddUnits(value, TimeSpan::TicksPerMinute);
+}
+DateTime DateTime::AddHours(double value) const {
+    return AddUnits(value, TimeSpan::TicksPerHour);
+}
+DateTime DateTime::AddDays(double value) const {
+    return AddUnits(value, TimeSpan::TicksPerDay);
+}
 
 DateTime DateTime::AddMonths(std::int32_t months) const {
     if (months < -120000 || months > 120000) {
@@ -499,18 +567,21 @@ DateTime DateTime::AddMonths(std::int32_t months) const {
 }
 
 DateTime DateTime::AddYears(std::int32_t years) const {
-    if (years < -10000 || years > 10000) throw ArgumentOutOfRangeException("years", "Years value must be between +/-10000.");
+    if (years < -10000 || years > 10000)
+        throw ArgumentOutOfRangeException("years", "Years value must be between +/-10000.");
     return AddMonths(years * 12);
 }
 
 DateTime DateTime::ToUniversalTime() const {
     if (kind_ == DateTimeKind::Utc) return *this;
-    return DateTime(Clamp(ticks_ - Clock::LocalOffsetAtLocal(ticks_).Ticks()), DateTimeKind::Utc, Unchecked{});
+    return DateTime(Clamp(ticks_ - Clock::LocalOffsetAtLocal(ticks_).Ticks()), DateTimeKind::Utc,
+                    Unchecked{});
 }
 
 DateTime DateTime::ToLocalTime() const {
     if (kind_ == DateTimeKind::Local) return *this;
-    return DateTime(Clamp(ticks_ + Clock::LocalOffsetAtUtc(ticks_).Ticks()), DateTimeKind::Local, Unchecked{});
+    return DateTime(Clamp(ticks_ + Clock::LocalOffsetAtUtc(ticks_).Ticks()), DateTimeKind::Local,
+                    Unchecked{});
 }
 
 std::int64_t DateTime::ToBinary() const {
@@ -519,16 +590,19 @@ std::int64_t DateTime::ToBinary() const {
         if (stored < 0) stored = kTicksCeiling + stored;
         return static_cast<std::int64_t>(static_cast<std::uint64_t>(stored) | kLocalMask);
     }
-    if (kind_ == DateTimeKind::Utc) return static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks_) | kUtcFlag);
+    if (kind_ == DateTimeKind::Utc)
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks_) | kUtcFlag);
     return ticks_;
 }
 
 DateTime DateTime::FromBinary(std::int64_t dateData) {
     const char* const bad =
-        "The binary data must result in a DateTime with ticks between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.";
+        "The binary data must result in a DateTime with ticks between DateTime.MinValue.Ticks and "
+        "DateTime.MaxValue.Ticks.";
     if ((static_cast<std::uint64_t>(dateData) & kLocalMask) != 0) {
         std::int64_t ticks = dateData & kTicksMask;
-        if (ticks > kTicksCeiling - TimeSpan::TicksPerDay) ticks -= kTicksCeiling;  // a stored negative UTC tick count
+        if (ticks > kTicksCeiling - TimeSpan::TicksPerDay)
+            ticks -= kTicksCeiling;  // a stored negative UTC tick count
         std::int64_t offset;
         if (ticks < MinTicks) {
             offset = Clock::LocalOffsetAtLocal(MinTicks).Ticks();
@@ -548,7 +622,9 @@ DateTime DateTime::FromBinary(std::int64_t dateData) {
     return DateTime(ticks, utc ? DateTimeKind::Utc : DateTimeKind::Unspecified, Unchecked{});
 }
 
-std::string DateTime::ToString() const { return FormatCustom(*this, "MM/dd/yyyy HH:mm:ss"); }
+std::string DateTime::ToString() const {
+    return FormatCustom(*this, "MM/dd/yyyy HH:mm:ss");
+}
 
 std::string DateTime::ToString(std::string_view format) const {
     if (format.empty()) return ToString();

@@ -49,8 +49,12 @@ public:
     // Components, each with the sign of the span: Days whole, the others within their unit.
     constexpr std::int32_t Days() const { return static_cast<std::int32_t>(ticks_ / TicksPerDay); }
     constexpr std::int32_t Hours() const { return static_cast<std::int32_t>((ticks_ / TicksPerHour) % 24); }
-    constexpr std::int32_t Minutes() const { return static_cast<std::int32_t>((ticks_ / TicksPerMinute) % 60); }
-    constexpr std::int32_t Seconds() const { return static_cast<std::int32_t>((ticks_ / TicksPerSecond) % 60); }
+    constexpr std::int32_t Minutes() const {
+        return static_cast<std::int32_t>((ticks_ / TicksPerMinute) % 60);
+    }
+    constexpr std::int32_t Seconds() const {
+        return static_cast<std::int32_t>((ticks_ / TicksPerSecond) % 60);
+    }
     constexpr std::int32_t Milliseconds() const {
         return static_cast<std::int32_t>((ticks_ / TicksPerMillisecond) % 1000);
     }
@@ -77,7 +81,8 @@ public:
     // when the fraction is not zero ("1.02:03:04.5000000", "-00:00:01").
     std::string ToString() const;
     std::int32_t GetHashCode() const {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(ticks_) ^ static_cast<std::uint32_t>(ticks_ >> 32));
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(ticks_) ^
+                                         static_cast<std::uint32_t>(ticks_ >> 32));
     }
 
 private:
@@ -90,7 +95,15 @@ inline constexpr TimeSpan TimeSpan::MinValue{INT64_MIN};
 
 enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
 
-enum class DayOfWeek { Sunday = 0, Monday = 1, Tuesday = 2, Wednesday = 3, Thursday = 4, Friday = 5, Saturday = 6 };
+enum class DayOfWeek {
+    Sunday = 0,
+    Monday = 1,
+    Tuesday = 2,
+    Wednesday = 3,
+    Thursday = 4,
+    Friday = 5,
+    Saturday = 6
+};
 
 class DateTime {
 public:
@@ -110,7 +123,8 @@ public:
     // A calendar date and time. ArgumentOutOfRangeException for a year outside 1 .. 9999,
     // a month or day that does not exist, an hour, minute or second out of range, or a
     // millisecond outside 0 .. 999.
-    DateTime(std::int32_t year, std::int32_t month, std::int32_t day, DateTimeKind kind = DateTimeKind::Unspecified);
+    DateTime(std::int32_t year, std::int32_t month, std::int32_t day,
+             DateTimeKind kind = DateTimeKind::Unspecified);
     DateTime(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour, std::int32_t minute,
              std::int32_t second, DateTimeKind kind = DateTimeKind::Unspecified);
     DateTime(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour, std::int32_t minute,
@@ -122,7 +136,7 @@ public:
     static DateTime Now();
     static DateTime Today();
 
-    static bool IsLeapYear(std::int32_t year);                          // "year" outside 1 .. 9999
+    static bool IsLeapYear(std::int32_t year);                               // "year" outside 1 .. 9999
     static std::int32_t DaysInMonth(std::int32_t year, std::int32_t month);  // "month" outside 1 .. 12
     // The same instant with another kind.
     static DateTime SpecifyKind(DateTime value, DateTimeKind kind) { return DateTime(value.ticks_, kind); }
@@ -137,8 +151,12 @@ public:
         return static_cast<lang::DayOfWeek>((ticks_ / TimeSpan::TicksPerDay + 1) % 7);
     }
     std::int32_t Hour() const { return static_cast<std::int32_t>((ticks_ / TimeSpan::TicksPerHour) % 24); }
-    std::int32_t Minute() const { return static_cast<std::int32_t>((ticks_ / TimeSpan::TicksPerMinute) % 60); }
-    std::int32_t Second() const { return static_cast<std::int32_t>((ticks_ / TimeSpan::TicksPerSecond) % 60); }
+    std::int32_t Minute() const {
+        return static_cast<std::int32_t>((ticks_ / TimeSpan::TicksPerMinute) % 60);
+    }
+    std::int32_t Second() const {
+        return static_cast<std::int32_t>((ticks_ / TimeSpan::TicksPerSecond) % 60);
+    }
     std::int32_t Millisecond() const {
         return static_cast<std::int32_t>((ticks_ / TimeSpan::TicksPerMillisecond) % 1000);
     }
@@ -198,7 +216,8 @@ public:
     // FormatException for an unknown one-letter format or more than seven f's.
     std::string ToString(std::string_view format) const;
     std::int32_t GetHashCode() const {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(ticks_) ^ static_cast<std::uint32_t>(ticks_ >> 32));
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(ticks_) ^
+                                         static_cast<std::uint32_t>(ticks_ >> 32));
     }
 
 private:
@@ -211,8 +230,10 @@ private:
 };
 
 inline constexpr DateTime DateTime::MinValue{0, DateTimeKind::Unspecified, DateTime::Unchecked{}};
-inline constexpr DateTime DateTime::MaxValue{DateTime::MaxTicks, DateTimeKind::Unspecified, DateTime::Unchecked{}};
-inline constexpr DateTime DateTime::UnixEpoch{DateTime::UnixEpochTicks, DateTimeKind::Utc, DateTime::Unchecked{}};
+inline constexpr DateTime DateTime::MaxValue{DateTime::MaxTicks, DateTimeKind::Unspecified,
+                                             DateTime::Unchecked{}};
+inline constexpr DateTime DateTime::UnixEpoch{DateTime::UnixEpochTicks, DateTimeKind::Utc,
+                                              DateTime::Unchecked{}};
 
 // The source of "now" for DateTime::UtcNow / Now / Today, and of the local offset.
 // By default it reads the system clock and the system time zone. Tests replace it

@@ -40,7 +40,8 @@ namespace lang {
 
 namespace detail {
 
-inline const char* const kCollectionModified = "Collection was modified; enumeration operation may not execute.";
+inline const char* const kCollectionModified =
+    "Collection was modified; enumeration operation may not execute.";
 
 template <class K>
 std::string KeyText(const K& key) {
@@ -90,7 +91,8 @@ public:
     // The pairs added in order; a duplicate key throws as Add does.
     Dictionary(std::initializer_list<std::pair<K, V>> pairs) {
         if (pairs.size() > 0) Initialize(static_cast<std::int32_t>(pairs.size()));
-        for (const auto& p : pairs) Add(p.first, p.second);
+        for (const auto& p : pairs)
+            Add(p.first, p.second);
     }
 
     // Number of live entries.
@@ -103,8 +105,9 @@ public:
     void Add(const K& key, V value) {
         if (!Insert(key, std::move(value), InsertMode::Add)) {
             const std::string text = detail::KeyText(key);
-            throw ArgumentException(text.empty() ? "An item with the same key has already been added."
-                                                 : "An item with the same key has already been added. Key: " + text,
+            throw ArgumentException(text.empty()
+                                        ? "An item with the same key has already been added."
+                                        : "An item with the same key has already been added. Key: " + text,
                                     "key");
         }
     }
@@ -115,7 +118,9 @@ public:
 
     // The value of a key; KeyNotFoundException "The given key 'k' was not present in the
     // dictionary." when absent. The reference lives until the table changes.
-    const V& operator[](const K& key) const { return entries_[static_cast<std::size_t>(IndexOrThrow(key))].value; }
+    const V& operator[](const K& key) const {
+        return entries_[static_cast<std::size_t>(IndexOrThrow(key))].value;
+    }
     V& operator[](const K& key) { return entries_[static_cast<std::size_t>(IndexOrThrow(key))].value; }
 
     // True and the value when present; false and a default value otherwise.
@@ -167,7 +172,8 @@ public:
     void Clear() {
         if (count_ <= 0) return;
         std::fill(buckets_.begin(), buckets_.end(), -1);
-        for (std::int32_t i = 0; i < count_; ++i) entries_[static_cast<std::size_t>(i)] = Entry();
+        for (std::int32_t i = 0; i < count_; ++i)
+            entries_[static_cast<std::size_t>(i)] = Entry();
         freeList_ = -1;
         count_ = 0;
         freeCount_ = 0;
@@ -203,7 +209,8 @@ public:
     std::int32_t FindIndex(const K& key) const {
         if (buckets_.empty()) return -1;
         const std::int32_t hashCode = HashOf(key);
-        for (std::int32_t i = buckets_[Bucket(hashCode)]; i >= 0; i = entries_[static_cast<std::size_t>(i)].next) {
+        for (std::int32_t i = buckets_[Bucket(hashCode)]; i >= 0;
+             i = entries_[static_cast<std::size_t>(i)].next) {
             const Entry& e = entries_[static_cast<std::size_t>(i)];
             if (e.hashCode == hashCode && equal_(e.key, key)) return i;
         }
@@ -227,9 +234,9 @@ public:
     // `count` on exactly the chain of its bucket, with the hash code its key has now and
     // no duplicate key, and the free list holding exactly the other slots below `count`.
     // Inconsistent state throws ArgumentException (parameter "data") naming the fault.
-    static Dictionary FromRaw(std::vector<std::int32_t> buckets, std::vector<Entry> entries, std::int32_t count,
-                              std::int32_t freeList, std::int32_t freeCount, std::int32_t version, Hash hash = Hash(),
-                              Eq equal = Eq()) {
+    static Dictionary FromRaw(std::vector<std::int32_t> buckets, std::vector<Entry> entries,
+                              std::int32_t count, std::int32_t freeList, std::int32_t freeCount,
+                              std::int32_t version, Hash hash = Hash(), Eq equal = Eq()) {
         Dictionary d(0, std::move(hash), std::move(equal));
         d.buckets_ = std::move(buckets);
         d.entries_ = std::move(entries);
@@ -277,14 +284,17 @@ public:
         // The slot the iterator stands on.
         std::int32_t Index() const { return index_; }
         bool operator==(const BasicIterator& o) const {
+            if (owner_ != o.owner_) return false;
+            if (!owner_) return true;
             const std::int32_t a = index_ < owner_->count_ ? index_ : owner_->count_;
-            const std::int32_t b = o.index_ < o.owner_->count_ ? o.index_ : o.owner_->count_;
-            return owner_ == o.owner_ && a == b;
+            const std::int32_t b = o.index_ < owner_->count_ ? o.index_ : owner_->count_;
+            return a == b;
         }
 
     private:
         void SkipFree() {
-            while (index_ < owner_->count_ && owner_->entries_[static_cast<std::size_t>(index_)].hashCode < 0) ++index_;
+            while (index_ < owner_->count_ && owner_->entries_[static_cast<std::size_t>(index_)].hashCode < 0)
+                ++index_;
         }
         Owner* owner_ = nullptr;
         std::int32_t index_ = 0;
@@ -388,7 +398,8 @@ private:
         if (i < 0) {
             const std::string text = detail::KeyText(key);
             throw KeyNotFoundException(text.empty() ? "The given key was not present in the dictionary."
-                                                    : "The given key '" + text + "' was not present in the dictionary.");
+                                                    : "The given key '" + text +
+                                                          "' was not present in the dictionary.");
         }
         return i;
     }
@@ -453,7 +464,8 @@ private:
         const std::int32_t hashCode = HashOf(key);
         const std::size_t bucket = Bucket(hashCode);
         std::int32_t last = -1;
-        for (std::int32_t i = buckets_[bucket]; i >= 0; last = i, i = entries_[static_cast<std::size_t>(i)].next) {
+        for (std::int32_t i = buckets_[bucket]; i >= 0;
+             last = i, i = entries_[static_cast<std::size_t>(i)].next) {
             Entry& e = entries_[static_cast<std::size_t>(i)];
             if (e.hashCode == hashCode && equal_(e.key, key)) {
                 if (last < 0) {
@@ -482,8 +494,10 @@ private:
     void Validate() const {
         const std::size_t capacity = entries_.size();
         if (buckets_.size() != capacity) Inconsistent("bucket and entry arrays differ in length");
-        if (capacity > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) Inconsistent("too many slots");
-        if (count_ < 0 || static_cast<std::size_t>(count_) > capacity) Inconsistent("count outside the slots");
+        if (capacity > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+            Inconsistent("too many slots");
+        if (count_ < 0 || static_cast<std::size_t>(count_) > capacity)
+            Inconsistent("count outside the slots");
         if (freeCount_ < 0 || freeCount_ > count_) Inconsistent("free count outside the used slots");
         if (capacity == 0 && freeList_ != -1) Inconsistent("free list in an empty table");
         std::vector<bool> seen(capacity, false);
@@ -505,7 +519,8 @@ private:
             if (i < 0 || i >= count_) Inconsistent("free-list link outside the used slots");
             if (seen[static_cast<std::size_t>(i)]) Inconsistent("slot on the free list twice or also live");
             seen[static_cast<std::size_t>(i)] = true;
-            if (entries_[static_cast<std::size_t>(i)].hashCode != -1) Inconsistent("live slot on the free list");
+            if (entries_[static_cast<std::size_t>(i)].hashCode != -1)
+                Inconsistent("live slot on the free list");
             ++free;
         }
         if (free != freeCount_) Inconsistent("free count differs from the free list");

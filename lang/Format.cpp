@@ -33,7 +33,8 @@ struct NumberBuffer {
 };
 
 void TrimTrailingZeros(NumberBuffer& n) {
-    while (!n.digits.empty() && n.digits.back() == '0') n.digits.pop_back();
+    while (!n.digits.empty() && n.digits.back() == '0')
+        n.digits.pop_back();
     if (n.digits.empty()) n.scale = 0;
 }
 
@@ -60,7 +61,8 @@ void FromScientific(const char* first, const char* last, NumberBuffer& n) {
     if (p != last) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), last, exponent);
     n.scale = exponent + 1;
     std::size_t lead = 0;
-    while (lead < n.digits.size() && n.digits[lead] == '0') ++lead;
+    while (lead < n.digits.size() && n.digits[lead] == '0')
+        ++lead;
     n.digits.erase(0, lead);
     n.scale -= static_cast<int>(lead);
     TrimTrailingZeros(n);
@@ -103,7 +105,8 @@ NumberBuffer FromFloating(F value, Digits mode) {
         }
         const int fractionDigits = e < 0 ? -e : 0;
         std::string buf(static_cast<std::size_t>(fractionDigits) + 320, '\0');
-        auto r = std::to_chars(buf.data(), buf.data() + buf.size(), d, std::chars_format::fixed, fractionDigits);
+        auto r =
+            std::to_chars(buf.data(), buf.data() + buf.size(), d, std::chars_format::fixed, fractionDigits);
         const char* p = buf.data();
         int intDigits = 0;
         bool pointSeen = false;
@@ -117,7 +120,8 @@ NumberBuffer FromFloating(F value, Digits mode) {
         }
         n.scale = intDigits;
         std::size_t lead = 0;
-        while (lead < n.digits.size() && n.digits[lead] == '0') ++lead;
+        while (lead < n.digits.size() && n.digits[lead] == '0')
+            ++lead;
         n.digits.erase(0, lead);
         n.scale -= static_cast<int>(lead);
         TrimTrailingZeros(n);
@@ -130,9 +134,11 @@ NumberBuffer FromFloating(F value, Digits mode) {
 void RoundNumber(NumberBuffer& n, int pos) {
     int i = 0;
     const int count = static_cast<int>(n.digits.size());
-    while (i < pos && i < count) ++i;
+    while (i < pos && i < count)
+        ++i;
     if (i == pos && i < count && n.digits[static_cast<std::size_t>(i)] >= '5') {
-        while (i > 0 && n.digits[static_cast<std::size_t>(i - 1)] == '9') --i;
+        while (i > 0 && n.digits[static_cast<std::size_t>(i - 1)] == '9')
+            --i;
         if (i > 0) {
             n.digits[static_cast<std::size_t>(i - 1)]++;
         } else {
@@ -141,7 +147,8 @@ void RoundNumber(NumberBuffer& n, int pos) {
             i = 1;
         }
     } else {
-        while (i > 0 && n.digits[static_cast<std::size_t>(i - 1)] == '0') --i;
+        while (i > 0 && n.digits[static_cast<std::size_t>(i - 1)] == '0')
+            --i;
     }
     n.digits.resize(static_cast<std::size_t>(i));
     if (i == 0) {
@@ -150,8 +157,12 @@ void RoundNumber(NumberBuffer& n, int pos) {
     }
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // A standard format is one letter and an optional precision of up to nine digits;
 // anything else is a custom format ('\0'). An empty format is 'G'.
@@ -188,7 +199,8 @@ void AppendExponent(std::string& out, int value, char expChar, int minDigits, bo
     char buf[16];
     auto r = std::to_chars(buf, buf + sizeof buf, value);
     const int len = static_cast<int>(r.ptr - buf);
-    for (int i = len; i < minDigits; ++i) out.push_back('0');
+    for (int i = len; i < minDigits; ++i)
+        out.push_back('0');
     out.append(buf, r.ptr);
 }
 
@@ -268,8 +280,10 @@ void AppendGeneral(std::string& out, const NumberBuffer& n, int maxDigits, char 
     }
     if (n.Digit(d) != '\0' || digPos < 0) {
         out.push_back('.');
-        for (; digPos < 0; ++digPos) out.push_back('0');
-        for (char c; (c = n.Digit(d)) != '\0'; ++d) out.push_back(c);
+        for (; digPos < 0; ++digPos)
+            out.push_back('0');
+        for (char c; (c = n.Digit(d)) != '\0'; ++d)
+            out.push_back(c);
     }
     if (scientific) AppendExponent(out, n.scale - 1, expChar, 2, true);
 }
@@ -420,7 +434,8 @@ std::string FormatCustom(NumberBuffer n, std::string_view format) {
     if (thousandSeps) {
         const int totalDigits = digPos + (adjust < 0 ? adjust : 0);
         const int numDigits = firstDigit > totalDigits ? firstDigit : totalDigits;
-        for (int group = 3; numDigits > group; group += 3) separators.push_back(group);
+        for (int group = 3; numDigits > group; group += 3)
+            separators.push_back(group);
     }
     int sepIndex = static_cast<int>(separators.size()) - 1;
 
@@ -431,7 +446,8 @@ std::string FormatCustom(NumberBuffer n, std::string_view format) {
     bool decimalWritten = false;
     std::size_t cur = 0;
     auto putGroup = [&]() {
-        if (thousandSeps && digPos > 1 && sepIndex >= 0 && digPos == separators[static_cast<std::size_t>(sepIndex)] + 1) {
+        if (thousandSeps && digPos > 1 && sepIndex >= 0 &&
+            digPos == separators[static_cast<std::size_t>(sepIndex)] + 1) {
             out.push_back(',');
             sepIndex--;
         }
@@ -490,7 +506,8 @@ std::string FormatCustom(NumberBuffer n, std::string_view format) {
                 break;
             case '\'':
             case '"':
-                while (src < format.size() && format[src] != ch) out.push_back(format[src++]);
+                while (src < format.size() && format[src] != ch)
+                    out.push_back(format[src++]);
                 if (src < format.size()) src++;
                 break;
             case '\\':
@@ -510,7 +527,8 @@ std::string FormatCustom(NumberBuffer n, std::string_view format) {
                         out.push_back(ch);
                         break;
                     }
-                    while (++src < format.size() && format[src] == '0') minDigits++;
+                    while (++src < format.size() && format[src] == '0')
+                        minDigits++;
                     if (minDigits > 10) minDigits = 10;
                     const int exponent = n.digits.empty() ? 0 : n.scale - decimalPos;
                     AppendExponent(out, exponent, ch, minDigits, positiveSign);
@@ -519,7 +537,8 @@ std::string FormatCustom(NumberBuffer n, std::string_view format) {
                     out.push_back(ch);
                     if (src < format.size()) {
                         if (format[src] == '+' || format[src] == '-') out.push_back(format[src++]);
-                        while (src < format.size() && format[src] == '0') out.push_back(format[src++]);
+                        while (src < format.size() && format[src] == '0')
+                            out.push_back(format[src++]);
                     }
                 }
                 break;
@@ -666,9 +685,13 @@ std::string FormatInteger(std::uint64_t magnitude, bool negative, std::uint64_t 
     return FormatStandard(n, fmt, precision, 0);
 }
 
-std::string FormatDouble(double value, std::string_view format) { return FormatFloating(value, format); }
+std::string FormatDouble(double value, std::string_view format) {
+    return FormatFloating(value, format);
+}
 
-std::string FormatFloat(float value, std::string_view format) { return FormatFloating(value, format); }
+std::string FormatFloat(float value, std::string_view format) {
+    return FormatFloating(value, format);
+}
 
 std::string CodeUnitToUtf8(char32_t cp) {
     std::string out;
@@ -725,12 +748,14 @@ std::string FormatCompositeWith(std::string_view format, std::size_t count, GetT
             pos++;
             if (index >= 1000000) throw FormatException(kBadFormat);
         } while (pos < len && IsDigit(format[pos]));
-        while (pos < len && format[pos] == ' ') pos++;
+        while (pos < len && format[pos] == ' ')
+            pos++;
         bool leftJustify = false;
         std::size_t width = 0;
         if (pos < len && format[pos] == ',') {
             pos++;
-            while (pos < len && format[pos] == ' ') pos++;
+            while (pos < len && format[pos] == ' ')
+                pos++;
             if (pos < len && format[pos] == '-') {
                 leftJustify = true;
                 pos++;
@@ -741,7 +766,8 @@ std::string FormatCompositeWith(std::string_view format, std::size_t count, GetT
                 pos++;
                 if (width >= 1000000) throw FormatException(kBadFormat);
             } while (pos < len && IsDigit(format[pos]));
-            while (pos < len && format[pos] == ' ') pos++;
+            while (pos < len && format[pos] == ' ')
+                pos++;
         }
         std::string_view itemFormat;
         if (pos < len && format[pos] == ':') {
@@ -768,9 +794,8 @@ std::string FormatCompositeWith(std::string_view format, std::size_t count, GetT
 }
 
 std::string FormatComposite(std::string_view format, const FormatArg* args, std::size_t count) {
-    return FormatCompositeWith(format, count, [args](std::size_t i, std::string_view f) {
-        return args[i].text(args[i].value, f);
-    });
+    return FormatCompositeWith(
+        format, count, [args](std::size_t i, std::string_view f) { return args[i].text(args[i].value, f); });
 }
 
 }  // namespace detail

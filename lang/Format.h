@@ -65,7 +65,9 @@ std::string FormatFloat(float value, std::string_view format);
 std::string CodeUnitToUtf8(char32_t unit);
 
 template <class T>
-concept HasTextTraits = !requires { typename TextTraits<T>::NotSpecialised; };
+concept HasTextTraits = !requires {
+    typename TextTraits<T>::NotSpecialised;
+};
 template <class T>
 concept TraitsWithFormat = HasTextTraits<T> && requires(const T& v, std::string_view f) {
     { TextTraits<T>::ToText(v, f) } -> std::convertible_to<std::string>;
@@ -80,7 +82,7 @@ concept HasToStringWithFormat = requires(const T& v, std::string_view f) {
 };
 template <class T>
 concept CharType = std::is_same_v<T, char> || std::is_same_v<T, char8_t> || std::is_same_v<T, char16_t> ||
-                   std::is_same_v<T, char32_t> || std::is_same_v<T, wchar_t>;
+    std::is_same_v<T, char32_t> || std::is_same_v<T, wchar_t>;
 template <class T>
 concept NumberType = std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !CharType<T>;
 template <class T>
@@ -95,7 +97,7 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 // The kinds ToText handles without a pointer or optional around them.
 template <class T>
 concept HasDirectText = HasTextTraits<T> || HasToString<T> || std::is_arithmetic_v<T> || std::is_enum_v<T> ||
-                        std::is_same_v<T, std::string> || std::is_convertible_v<const T&, std::string_view>;
+    std::is_same_v<T, std::string> || std::is_convertible_v<const T&, std::string_view>;
 
 template <NumberType T>
 std::string FormatNumberImpl(T value, std::string_view format) {

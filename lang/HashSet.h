@@ -55,7 +55,8 @@ public:
     explicit HashSet(std::int32_t capacity, Hash hash = Hash(), Eq equal = Eq())
         : table_(capacity, std::move(hash), std::move(equal)) {}
     HashSet(std::initializer_list<T> items) {
-        for (const T& item : items) Add(item);
+        for (const T& item : items)
+            Add(item);
     }
 
     std::int32_t Count() const { return table_.Count(); }
@@ -74,7 +75,8 @@ public:
     template <class Range>
     void UnionWith(const Range& other) {
         if (static_cast<const void*>(&other) == static_cast<const void*>(this)) return;
-        for (const auto& item : other) Add(item);
+        for (const auto& item : other)
+            Add(item);
     }
     // Removes every item of `other`, in its order; the set itself empties it.
     template <class Range>
@@ -83,7 +85,8 @@ public:
             Clear();
             return;
         }
-        for (const auto& item : other) Remove(item);
+        for (const auto& item : other)
+            Remove(item);
     }
     // Keeps only the items also in `other`, removing the others in slot order.
     template <class Range>
@@ -93,7 +96,8 @@ public:
             RemoveWhereNot([&](const T& item) { return other.Contains(item); });
         } else {
             HashSet keep;
-            for (const auto& item : other) keep.Add(item);
+            for (const auto& item : other)
+                keep.Add(item);
             RemoveWhereNot([&](const T& item) { return keep.Contains(item); });
         }
     }

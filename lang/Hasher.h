@@ -59,7 +59,7 @@ struct Hasher {
         } else if constexpr (std::is_integral_v<K> || std::is_enum_v<K>) {
             return detail::ToHash32(key);
         } else if constexpr (std::is_floating_point_v<K>) {
-            if (key == 0) return 0;  // 0 and -0 are equal keys
+            if (key == 0) return 0;             // 0 and -0 are equal keys
             if (key != key) return 0x7FC00000;  // every NaN alike
             if constexpr (sizeof(K) == 4) {
                 return std::bit_cast<std::int32_t>(key);
@@ -71,7 +71,8 @@ struct Hasher {
         } else if constexpr (detail::IsSharedPointer<K>::value) {
             return detail::ToHash32(reinterpret_cast<std::uintptr_t>(key.get()));
         } else {
-            static_assert(sizeof(K) == 0, "no default hash: give the key GetHashCode() const or specialise lang::Hasher");
+            static_assert(sizeof(K) == 0,
+                          "no default hash: give the key GetHashCode() const or specialise lang::Hasher");
             return 0;
         }
     }

@@ -17,13 +17,19 @@ const char* const kBadFormat = "Input string was not in a correct format.";
 
 enum class Outcome { Ok, Format, Overflow };
 
-bool IsNumberWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsNumberWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view TrimNumberWhite(std::string_view s) {
     std::size_t b = 0, e = s.size();
-    while (b < e && IsNumberWhite(s[b])) ++b;
-    while (e > b && IsNumberWhite(s[e - 1])) --e;
+    while (b < e && IsNumberWhite(s[b]))
+        ++b;
+    while (e > b && IsNumberWhite(s[e - 1]))
+        --e;
     return s.substr(b, e - b);
 }
 
@@ -62,7 +68,8 @@ Outcome ParseInteger(std::string_view text, T& result) {
         const auto limit = static_cast<std::uint64_t>(std::numeric_limits<T>::max());
         if (negative) {
             if (magnitude > limit + 1) return Outcome::Overflow;
-            result = magnitude == limit + 1 ? std::numeric_limits<T>::min() : static_cast<T>(-static_cast<T>(magnitude));
+            result = magnitude == limit + 1 ? std::numeric_limits<T>::min()
+                                            : static_cast<T>(-static_cast<T>(magnitude));
         } else {
             if (magnitude > limit) return Outcome::Overflow;
             result = static_cast<T>(magnitude);
@@ -159,10 +166,12 @@ bool ParseFloating(std::string_view text, F& result) {
     clean.push_back('e');
     clean += std::to_string(exponent);
     F magnitude = 0;
-    auto r = std::from_chars(clean.data(), clean.data() + clean.size(), magnitude, std::chars_format::general);
+    auto r =
+        std::from_chars(clean.data(), clean.data() + clean.size(), magnitude, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {
         // Either past the largest value or below the smallest one.
-        const long long order = integerDigits - firstNonZero - 1 + exponent;  // power of ten of the first digit
+        const long long order =
+            integerDigits - firstNonZero - 1 + exponent;  // power of ten of the first digit
         magnitude = order >= 0 ? std::numeric_limits<F>::infinity() : F(0);
     } else if (r.ec != std::errc() || r.ptr != clean.data() + clean.size()) {
         return false;
@@ -175,13 +184,16 @@ bool ParseFloating(std::string_view text, F& result) {
 std::string TrimWhiteAndNull(std::string_view text) {
     const std::u16string u = ToUtf16(text);
     std::size_t b = 0, e = u.size();
-    while (b < e && (u[b] == 0 || IsWhiteSpace(u[b]))) ++b;
-    while (e > b && (u[e - 1] == 0 || IsWhiteSpace(u[e - 1]))) --e;
+    while (b < e && (u[b] == 0 || IsWhiteSpace(u[b])))
+        ++b;
+    while (e > b && (u[e - 1] == 0 || IsWhiteSpace(u[e - 1])))
+        --e;
     return ToUtf8(std::u16string_view(u).substr(b, e - b));
 }
 
 [[noreturn]] void ThrowFor(Outcome o, const char* typeText) {
-    if (o == Outcome::Overflow) throw OverflowException(std::string("Value was either too large or too small for ") + typeText + ".");
+    if (o == Outcome::Overflow)
+        throw OverflowException(std::string("Value was either too large or too small for ") + typeText + ".");
     throw FormatException(kBadFormat);
 }
 
@@ -195,12 +207,24 @@ T ParseIntegerOrThrow(std::string_view text, const char* typeText) {
 
 }  // namespace
 
-bool TryParseInt32(std::string_view text, std::int32_t& result) { return ParseInteger(text, result) == Outcome::Ok; }
-bool TryParseInt64(std::string_view text, std::int64_t& result) { return ParseInteger(text, result) == Outcome::Ok; }
-bool TryParseUInt32(std::string_view text, std::uint32_t& result) { return ParseInteger(text, result) == Outcome::Ok; }
-bool TryParseUInt64(std::string_view text, std::uint64_t& result) { return ParseInteger(text, result) == Outcome::Ok; }
-bool TryParseFloat(std::string_view text, float& result) { return ParseFloating(text, result); }
-bool TryParseDouble(std::string_view text, double& result) { return ParseFloating(text, result); }
+bool TryParseInt32(std::string_view text, std::int32_t& result) {
+    return ParseInteger(text, result) == Outcome::Ok;
+}
+bool TryParseInt64(std::string_view text, std::int64_t& result) {
+    return ParseInteger(text, result) == Outcome::Ok;
+}
+bool TryParseUInt32(std::string_view text, std::uint32_t& result) {
+    return ParseInteger(text, result) == Outcome::Ok;
+}
+bool TryParseUInt64(std::string_view text, std::uint64_t& result) {
+    return ParseInteger(text, result) == Outcome::Ok;
+}
+bool TryParseFloat(std::string_view text, float& result) {
+    return ParseFloating(text, result);
+}
+bool TryParseDouble(std::string_view text, double& result) {
+    return ParseFloating(text, result);
+}
 
 bool TryParseBool(std::string_view text, bool& result) {
     result = false;
@@ -212,10 +236,18 @@ bool TryParseBool(std::string_view text, bool& result) {
     return EqualsIgnoreCase(s, "False");
 }
 
-std::int32_t ParseInt32(std::string_view text) { return ParseIntegerOrThrow<std::int32_t>(text, "an Int32"); }
-std::int64_t ParseInt64(std::string_view text) { return ParseIntegerOrThrow<std::int64_t>(text, "an Int64"); }
-std::uint32_t ParseUInt32(std::string_view text) { return ParseIntegerOrThrow<std::uint32_t>(text, "a UInt32"); }
-std::uint64_t ParseUInt64(std::string_view text) { return ParseIntegerOrThrow<std::uint64_t>(text, "a UInt64"); }
+std::int32_t ParseInt32(std::string_view text) {
+    return ParseIntegerOrThrow<std::int32_t>(text, "an Int32");
+}
+std::int64_t ParseInt64(std::string_view text) {
+    return ParseIntegerOrThrow<std::int64_t>(text, "an Int64");
+}
+std::uint32_t ParseUInt32(std::string_view text) {
+    return ParseIntegerOrThrow<std::uint32_t>(text, "a UInt32");
+}
+std::uint64_t ParseUInt64(std::string_view text) {
+    return ParseIntegerOrThrow<std::uint64_t>(text, "a UInt64");
+}
 
 float ParseFloat(std::string_view text) {
     float value = 0;

@@ -12,7 +12,9 @@ namespace lang {
 
 namespace {
 
-bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+bool IsSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
 
 bool InRanges(std::span<const unicode::Range> table, char16_t c) {
     auto it = std::upper_bound(table.begin(), table.end(), c,
@@ -28,10 +30,14 @@ char16_t Mapped(std::span<const unicode::Mapping> table, char16_t c) {
     return (it != table.end() && it->from == c) ? it->to : c;
 }
 
-bool IsValid(std::string_view s) { return utf8::find_invalid(s.begin(), s.end()) == s.end(); }
+bool IsValid(std::string_view s) {
+    return utf8::find_invalid(s.begin(), s.end()) == s.end();
+}
 
 // Code-unit view of a text, made once per operation.
-std::u16string Units(std::string_view text) { return ToUtf16(text); }
+std::u16string Units(std::string_view text) {
+    return ToUtf16(text);
+}
 
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -55,30 +61,38 @@ void AppendUtf8(std::string& out, char32_t cp) {
     throw ArgumentOutOfRangeException(param, message);
 }
 
-std::int32_t Size32(const std::u16string& s) { return static_cast<std::int32_t>(s.size()); }
+std::int32_t Size32(const std::u16string& s) {
+    return static_cast<std::int32_t>(s.size());
+}
 
 std::string TrimUnits(std::string_view text, bool start, bool end) {
     const std::u16string u = Units(text);
     std::size_t b = 0, e = u.size();
     if (start) {
-        while (b < e && IsWhiteSpace(u[b])) ++b;
+        while (b < e && IsWhiteSpace(u[b]))
+            ++b;
     }
     if (end) {
-        while (e > b && IsWhiteSpace(u[e - 1])) --e;
+        while (e > b && IsWhiteSpace(u[e - 1]))
+            --e;
     }
     return ToUtf8(std::u16string_view(u).substr(b, e - b));
 }
 
-std::vector<std::string> SplitUnits(std::string_view text, std::u16string_view separator, SplitOptions options) {
+std::vector<std::string> SplitUnits(std::string_view text, std::u16string_view separator,
+                                    SplitOptions options) {
     const std::u16string u = Units(text);
-    const bool removeEmpty = (static_cast<int>(options) & static_cast<int>(SplitOptions::RemoveEmptyEntries)) != 0;
+    const bool removeEmpty =
+        (static_cast<int>(options) & static_cast<int>(SplitOptions::RemoveEmptyEntries)) != 0;
     const bool trim = (static_cast<int>(options) & static_cast<int>(SplitOptions::TrimEntries)) != 0;
     std::vector<std::string> parts;
     auto add = [&](std::u16string_view part) {
         if (trim) {
             std::size_t b = 0, e = part.size();
-            while (b < e && IsWhiteSpace(part[b])) ++b;
-            while (e > b && IsWhiteSpace(part[e - 1])) --e;
+            while (b < e && IsWhiteSpace(part[b]))
+                ++b;
+            while (e > b && IsWhiteSpace(part[e - 1]))
+                --e;
             part = part.substr(b, e - b);
         }
         if (removeEmpty && part.empty()) return;
@@ -121,8 +135,10 @@ std::string ToUtf8(std::u16string_view utf16) {
     out.reserve(utf16.size());
     for (std::size_t i = 0; i < utf16.size(); ++i) {
         const char16_t c = utf16[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
-            const char32_t cp = 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (utf16[i + 1] - 0xDC00);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+            utf16[i + 1] <= 0xDFFF) {
+            const char32_t cp =
+                0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (utf16[i + 1] - 0xDC00);
             AppendUtf8(out, cp);
             ++i;
         } else if (IsSurrogate(c)) {
@@ -169,14 +185,17 @@ std::string Substring16(std::string_view text, std::int32_t start, std::int32_t 
     if (start < 0) OutOfRange("startIndex", "StartIndex cannot be less than zero.");
     if (start > Size32(u)) OutOfRange("startIndex", "startIndex cannot be larger than length of string.");
     if (length < 0) OutOfRange("length", "Length cannot be less than zero.");
-    if (start > Size32(u) - length) OutOfRange("length", "Index and length must refer to a location within the string.");
-    return ToUtf8(std::u16string_view(u).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length)));
+    if (start > Size32(u) - length)
+        OutOfRange("length", "Index and length must refer to a location within the string.");
+    return ToUtf8(
+        std::u16string_view(u).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length)));
 }
 
 std::int32_t IndexOf16(std::string_view text, std::string_view value, std::int32_t startIndex) {
     const std::u16string u = Units(text);
     if (startIndex < 0 || startIndex > Size32(u)) {
-        OutOfRange("startIndex", "Index was out of range. Must be non-negative and less than the size of the collection.");
+        OutOfRange("startIndex",
+                   "Index was out of range. Must be non-negative and less than the size of the collection.");
     }
     const std::u16string v = Units(value);
     const std::size_t at = u.find(v, static_cast<std::size_t>(startIndex));
@@ -186,7 +205,8 @@ std::int32_t IndexOf16(std::string_view text, std::string_view value, std::int32
 std::int32_t IndexOf16(std::string_view text, char16_t unit, std::int32_t startIndex) {
     const std::u16string u = Units(text);
     if (startIndex < 0 || startIndex > Size32(u)) {
-        OutOfRange("startIndex", "Index was out of range. Must be non-negative and less than the size of the collection.");
+        OutOfRange("startIndex",
+                   "Index was out of range. Must be non-negative and less than the size of the collection.");
     }
     const std::size_t at = u.find(unit, static_cast<std::size_t>(startIndex));
     return at == std::u16string::npos ? -1 : static_cast<std::int32_t>(at);
@@ -210,7 +230,8 @@ std::int32_t LastIndexOf16(std::string_view text, char16_t unit, std::int32_t st
     const std::u16string u = Units(text);
     if (u.empty()) return -1;
     if (startIndex < 0 || startIndex >= Size32(u)) {
-        OutOfRange("startIndex", "Index was out of range. Must be non-negative and less than the size of the collection.");
+        OutOfRange("startIndex",
+                   "Index was out of range. Must be non-negative and less than the size of the collection.");
     }
     const std::size_t at = u.rfind(unit, static_cast<std::size_t>(startIndex));
     return at == std::u16string::npos ? -1 : static_cast<std::int32_t>(at);
@@ -236,14 +257,16 @@ std::string Remove16(std::string_view text, std::int32_t start, std::int32_t cou
     std::u16string u = Units(text);
     if (start < 0) OutOfRange("startIndex", "StartIndex cannot be less than zero.");
     if (count < 0) OutOfRange("count", "Count cannot be less than zero.");
-    if (start > Size32(u) - count) OutOfRange("count", "Index and count must refer to a location within the string.");
+    if (start > Size32(u) - count)
+        OutOfRange("count", "Index and count must refer to a location within the string.");
     u.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(count));
     return ToUtf8(u);
 }
 
 bool IsWhiteSpace(char16_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
-           c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
 }
 
 bool IsDigit(char16_t c) {
@@ -256,7 +279,9 @@ bool IsLetter(char16_t c) {
     return InRanges(unicode::Letters(), c);
 }
 
-bool IsLetterOrDigit(char16_t c) { return IsLetter(c) || IsDigit(c); }
+bool IsLetterOrDigit(char16_t c) {
+    return IsLetter(c) || IsDigit(c);
+}
 
 bool IsUpper(char16_t c) {
     if (c < 0x80) return c >= 'A' && c <= 'Z';
@@ -280,26 +305,36 @@ char16_t ToLowerInvariant(char16_t c) {
 
 std::string ToUpperInvariant(std::string_view text) {
     std::u16string u = Units(text);
-    for (auto& c : u) c = ToUpperInvariant(c);
+    for (auto& c : u)
+        c = ToUpperInvariant(c);
     return ToUtf8(u);
 }
 
 std::string ToLowerInvariant(std::string_view text) {
     std::u16string u = Units(text);
-    for (auto& c : u) c = ToLowerInvariant(c);
+    for (auto& c : u)
+        c = ToLowerInvariant(c);
     return ToUtf8(u);
 }
 
-std::string Trim(std::string_view text) { return TrimUnits(text, true, true); }
-std::string TrimStart(std::string_view text) { return TrimUnits(text, true, false); }
-std::string TrimEnd(std::string_view text) { return TrimUnits(text, false, true); }
+std::string Trim(std::string_view text) {
+    return TrimUnits(text, true, true);
+}
+std::string TrimStart(std::string_view text) {
+    return TrimUnits(text, true, false);
+}
+std::string TrimEnd(std::string_view text) {
+    return TrimUnits(text, false, true);
+}
 
 std::string Trim(std::string_view text, std::u16string_view trimUnits) {
     const std::u16string u = Units(text);
     auto trimmed = [&](char16_t c) { return trimUnits.find(c) != std::u16string_view::npos; };
     std::size_t b = 0, e = u.size();
-    while (b < e && trimmed(u[b])) ++b;
-    while (e > b && trimmed(u[e - 1])) --e;
+    while (b < e && trimmed(u[b]))
+        ++b;
+    while (e > b && trimmed(u[e - 1]))
+        --e;
     return ToUtf8(std::u16string_view(u).substr(b, e - b));
 }
 

@@ -89,7 +89,8 @@ constexpr SplitOptions operator|(SplitOptions a, SplitOptions b) {
 
 // The parts between separators, in order; "a,,b" gives "a", "", "b" and an empty text
 // one empty part. An empty string separator splits nothing.
-std::vector<std::string> Split(std::string_view text, char16_t separator, SplitOptions options = SplitOptions::None);
+std::vector<std::string> Split(std::string_view text, char16_t separator,
+                               SplitOptions options = SplitOptions::None);
 std::vector<std::string> Split(std::string_view text, std::string_view separator,
                                SplitOptions options = SplitOptions::None);
 

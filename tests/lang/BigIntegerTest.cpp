@@ -68,9 +68,11 @@ TEST(BigIntegerTest, ArithmeticTruncatesTowardZero) {
 }
 
 TEST(BigIntegerTest, CheckedConversions) {
-    EXPECT_EQ(BigInteger(std::numeric_limits<std::int64_t>::min()).ToInt64(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(BigInteger(std::numeric_limits<std::int64_t>::min()).ToInt64(),
+              std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(BigInteger(-123456789012345LL).ToInt64(), -123456789012345LL);
-    EXPECT_EQ(BigInteger(std::numeric_limits<std::int32_t>::max()).ToInt32(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(BigInteger(std::numeric_limits<std::int32_t>::max()).ToInt32(),
+              std::numeric_limits<std::int32_t>::max());
     EXPECT_THROW(BigInteger(std::numeric_limits<std::uint64_t>::max()).ToInt64(), lang::OverflowException);
     EXPECT_THROW(BigInteger(std::int64_t(1) << 31).ToInt32(), lang::OverflowException);
 

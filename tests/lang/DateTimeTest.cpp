@@ -154,16 +154,19 @@ TEST_F(DateTimeTest, InjectableClock) {
     EXPECT_EQ(utc.ToLocalTime().Kind(), DateTimeKind::Local);
     EXPECT_EQ(utc.ToLocalTime().ToUniversalTime(), utc);
     EXPECT_EQ(utc.ToUniversalTime().Kind(), DateTimeKind::Utc);
-    EXPECT_EQ(DateTime(2024, 5, 1).ToUniversalTime(), DateTime(2024, 4, 30, 16, 0, 0));  // unspecified counts as local
-    EXPECT_EQ(DateTime::MinValue.ToUniversalTime(), DateTime::MinValue);                // clamped
-    EXPECT_THROW(lang::Clock::SetForTests(DateTime(), TimeSpan::FromHours(15)), lang::ArgumentOutOfRangeException);
+    EXPECT_EQ(DateTime(2024, 5, 1).ToUniversalTime(),
+              DateTime(2024, 4, 30, 16, 0, 0));                           // unspecified counts as local
+    EXPECT_EQ(DateTime::MinValue.ToUniversalTime(), DateTime::MinValue);  // clamped
+    EXPECT_THROW(lang::Clock::SetForTests(DateTime(), TimeSpan::FromHours(15)),
+                 lang::ArgumentOutOfRangeException);
 
     lang::Clock::Reset();
     EXPECT_FALSE(lang::Clock::IsForTests());
     EXPECT_THROW(lang::Clock::Advance(TimeSpan::FromSeconds(1)), lang::InvalidOperationException);
     const auto system = std::chrono::system_clock::now().time_since_epoch();
     const auto systemSeconds = std::chrono::duration_cast<std::chrono::seconds>(system).count();
-    const std::int64_t clockSeconds = (DateTime::UtcNow().Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond;
+    const std::int64_t clockSeconds =
+        (DateTime::UtcNow().Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond;
     EXPECT_LE(std::llabs(clockSeconds - systemSeconds), 5);
 }
 
@@ -201,7 +204,8 @@ TEST_F(DateTimeTest, TimeSpanValues) {
         {TimeSpan::MaxValue, "10675199.02:48:05.4775807"},
         {TimeSpan::MinValue, "-10675199.02:48:05.4775808"},
     };
-    for (const auto& c : texts) EXPECT_EQ(c.span.ToString(), c.text);
+    for (const auto& c : texts)
+        EXPECT_EQ(c.span.ToString(), c.text);
 
     EXPECT_THROW(TimeSpan::MaxValue + TimeSpan(1), lang::OverflowException);
     EXPECT_THROW(TimeSpan::MinValue - TimeSpan(1), lang::OverflowException);

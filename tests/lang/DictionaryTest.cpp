@@ -18,7 +18,8 @@ using StringMap = lang::Dictionary<std::string, int>;
 
 std::vector<std::string> KeysOf(const StringMap& d) {
     std::vector<std::string> keys;
-    for (const auto& [key, value] : d) keys.push_back(key);
+    for (const auto& [key, value] : d)
+        keys.push_back(key);
     return keys;
 }
 
@@ -55,11 +56,13 @@ TEST(DictionaryTest, GrowsThroughThePrimes) {
         if (sizes.empty() || sizes.back() != d.Capacity()) sizes.push_back(d.Capacity());
     }
     EXPECT_EQ(sizes, (std::vector<int>{3, 7, 17, 37, 89, 197, 431, 919, 1931}));
-    for (int i = 0; i < 920; ++i) ASSERT_EQ(d[i], i);
+    for (int i = 0; i < 920; ++i)
+        ASSERT_EQ(d[i], i);
 
     // Growth waits while free slots exist.
     lang::Dictionary<int, int> f;
-    for (int i = 0; i < 3; ++i) f.Add(i, i);
+    for (int i = 0; i < 3; ++i)
+        f.Add(i, i);
     f.Remove(1);
     f.Add(10, 10);
     EXPECT_EQ(f.Capacity(), 3);
@@ -149,11 +152,13 @@ TEST(DictionaryTest, AddSetAndLookups) {
 
 TEST(DictionaryTest, ViewsAndMutableIteration) {
     StringMap d{{"x", 1}, {"y", 2}, {"z", 3}};
-    for (auto [key, value] : d) value *= 10;
+    for (auto [key, value] : d)
+        value *= 10;
     std::vector<int> values(d.Values().begin(), d.Values().end());
     EXPECT_EQ(values, (std::vector<int>{10, 20, 30}));
     Keys keys;
-    for (const auto& k : d.Keys()) keys.push_back(k);
+    for (const auto& k : d.Keys())
+        keys.push_back(k);
     EXPECT_EQ(keys, (Keys{"x", "y", "z"}));
     EXPECT_EQ(d.Keys().Count(), 3);
     EXPECT_TRUE(d.Keys().Contains("y"));
@@ -234,8 +239,8 @@ TEST(DictionaryTest, MatchesAModelUnderChurn) {
     lang::Dictionary<int, int> d;
     lang::Dictionary<Colliding, int> c;
     std::vector<std::pair<int, int>> model;  // live pairs in slot order
-    std::vector<std::size_t> freeSlots;       // model slots freed, newest last
-    std::vector<std::pair<int, int>> slots;   // slot index -> pair (key -1: free)
+    std::vector<std::size_t> freeSlots;      // model slots freed, newest last
+    std::vector<std::pair<int, int>> slots;  // slot index -> pair (key -1: free)
     unsigned seed = 12345;
     auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) % 200; };
     for (int step = 0; step < 4000; ++step) {
@@ -267,8 +272,10 @@ TEST(DictionaryTest, MatchesAModelUnderChurn) {
         if (s.first >= 0) model.push_back(s);
     }
     std::vector<std::pair<int, int>> actual, collided;
-    for (const auto& [k, v] : d) actual.emplace_back(k, v);
-    for (const auto& [k, v] : c) collided.emplace_back(k.id, v);
+    for (const auto& [k, v] : d)
+        actual.emplace_back(k, v);
+    for (const auto& [k, v] : c)
+        collided.emplace_back(k.id, v);
     EXPECT_EQ(actual, model);
     EXPECT_EQ(collided, model);
     for (const auto& [k, v] : model) {
@@ -282,8 +289,8 @@ TEST(DictionaryTest, RawStateRoundTripAndValidation) {
     StringMap d{{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}};
     d.Remove("B");
     d.Remove("D");
-    const auto restored = StringMap::FromRaw(d.Buckets(), d.Entries(), d.RawCount(), d.FreeList(), d.FreeCount(),
-                                             d.Version());
+    const auto restored =
+        StringMap::FromRaw(d.Buckets(), d.Entries(), d.RawCount(), d.FreeList(), d.FreeCount(), d.Version());
     EXPECT_EQ(KeysOf(restored), KeysOf(d));
     EXPECT_EQ(restored["C"], 3);
     EXPECT_EQ(restored.Version(), d.Version());
@@ -295,13 +302,16 @@ TEST(DictionaryTest, RawStateRoundTripAndValidation) {
     using Entry = StringMap::Entry;
     struct Corruption {
         const char* name;
-        std::function<void(std::vector<std::int32_t>&, std::vector<Entry>&, std::int32_t&, std::int32_t&)> apply;
+        std::function<void(std::vector<std::int32_t>&, std::vector<Entry>&, std::int32_t&, std::int32_t&)>
+            apply;
     };
     const Corruption corruptions[] = {
         {"short buckets", [](auto& b, auto&, auto&, auto&) { b.pop_back(); }},
-        {"count past slots", [](auto&, auto& e, auto& count, auto&) { count = static_cast<std::int32_t>(e.size()) + 1; }},
+        {"count past slots",
+         [](auto&, auto& e, auto& count, auto&) { count = static_cast<std::int32_t>(e.size()) + 1; }},
         {"wrong hash", [](auto&, auto& e, auto&, auto&) { e[0].hashCode ^= 1; }},
-        {"chain cycle", [](auto& b, auto& e, auto&, auto&) {
+        {"chain cycle",
+         [](auto& b, auto& e, auto&, auto&) {
              for (auto head : b)
                  if (head >= 0) e[static_cast<std::size_t>(head)].next = head;
          }},
@@ -314,7 +324,8 @@ TEST(DictionaryTest, RawStateRoundTripAndValidation) {
         auto entries = fresh.Entries();
         std::int32_t count = fresh.RawCount(), freeList = fresh.FreeList();
         c.apply(buckets, entries, count, freeList);
-        EXPECT_THROW(StringMap::FromRaw(buckets, entries, count, freeList, 0, 0), lang::ArgumentException) << c.name;
+        EXPECT_THROW(StringMap::FromRaw(buckets, entries, count, freeList, 0, 0), lang::ArgumentException)
+            << c.name;
     }
 }
 
@@ -360,7 +371,8 @@ TEST(DictionaryTest, MoveOnlyValues) {
     lang::Dictionary<int, std::unique_ptr<int>> d;
     d.Add(1, std::make_unique<int>(10));
     d.Set(2, std::make_unique<int>(20));
-    for (int i = 3; i < 10; ++i) d.Add(i, std::make_unique<int>(i));  // grows, moving the values
+    for (int i = 3; i < 10; ++i)
+        d.Add(i, std::make_unique<int>(i));  // grows, moving the values
     EXPECT_EQ(*d[1], 10);
     EXPECT_EQ(**d.Find(2), 20);
     std::unique_ptr<int> out;

@@ -57,7 +57,8 @@ TEST(ToTextTest, DoubleShortestRoundTripLayout) {
         {std::numeric_limits<double>::infinity(), "Infinity"},
         {-std::numeric_limits<double>::infinity(), "-Infinity"},
     };
-    for (const auto& c : cases) EXPECT_EQ(lang::ToText(c.value), c.text) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(lang::ToText(c.value), c.text) << c.text;
 }
 
 TEST(ToTextTest, FloatPrintsItsOwnShortestDigits) {
@@ -66,11 +67,17 @@ TEST(ToTextTest, FloatPrintsItsOwnShortestDigits) {
         const char* text;
     };
     const Case cases[] = {
-        {0.1f, "0.1"},         {1.1f, "1.1"},           {1.0f / 3.0f, "0.33333334"},
-        {16777216.0f, "16777216"}, {123456789.0f, "123456790"}, {1e10f, "1E+10"},
-        {std::numeric_limits<float>::max(), "3.4028235E+38"}, {-0.0f, "-0"},
+        {0.1f, "0.1"},
+        {1.1f, "1.1"},
+        {1.0f / 3.0f, "0.33333334"},
+        {16777216.0f, "16777216"},
+        {123456789.0f, "123456790"},
+        {1e10f, "1E+10"},
+        {std::numeric_limits<float>::max(), "3.4028235E+38"},
+        {-0.0f, "-0"},
     };
-    for (const auto& c : cases) EXPECT_EQ(lang::ToText(c.value), c.text) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(lang::ToText(c.value), c.text) << c.text;
 }
 
 TEST(ToTextTest, OtherKinds) {
@@ -99,13 +106,34 @@ TEST(FormatNumberTest, IntegerForms) {
         const char* text;
     };
     const Case cases[] = {
-        {5, "D2", "05"},          {-5, "D2", "-05"},         {123, "D2", "123"},        {7, "D5", "00007"},
-        {7, "d2", "07"},          {0, "D", "0"},             {255, "X", "FF"},          {255, "x4", "00ff"},
-        {1234567, "N0", "1,234,567"}, {-1234567, "N2", "-1,234,567.00"}, {5, "F2", "5.00"}, {1, "P0", "100 %"},
-        {-12, "F0", "-12"},       {1234, "E2", "1.23E+003"}, {1234567, "G3", "1.23E+06"}, {42, "G", "42"},
-        {3, "00", "03"},          {1234567, "#,##0", "1,234,567"}, {0, "#,##0", "0"},   {0, "#", ""},
-        {-5, "0;(0);zero", "(5)"}, {0, "0;(0);zero", "zero"}, {5, "0;(0);zero", "5"},   {5, "\\#0", "#5"},
-        {5, "'n='0", "n=5"},      {1500, "0,", "2"},         {1500000, "0,,.0M", "1.5M"}, {-7, "00", "-07"},
+        {5, "D2", "05"},
+        {-5, "D2", "-05"},
+        {123, "D2", "123"},
+        {7, "D5", "00007"},
+        {7, "d2", "07"},
+        {0, "D", "0"},
+        {255, "X", "FF"},
+        {255, "x4", "00ff"},
+        {1234567, "N0", "1,234,567"},
+        {-1234567, "N2", "-1,234,567.00"},
+        {5, "F2", "5.00"},
+        {1, "P0", "100 %"},
+        {-12, "F0", "-12"},
+        {1234, "E2", "1.23E+003"},
+        {1234567, "G3", "1.23E+06"},
+        {42, "G", "42"},
+        {3, "00", "03"},
+        {1234567, "#,##0", "1,234,567"},
+        {0, "#,##0", "0"},
+        {0, "#", ""},
+        {-5, "0;(0);zero", "(5)"},
+        {0, "0;(0);zero", "zero"},
+        {5, "0;(0);zero", "5"},
+        {5, "\\#0", "#5"},
+        {5, "'n='0", "n=5"},
+        {1500, "0,", "2"},
+        {1500000, "0,,.0M", "1.5M"},
+        {-7, "00", "-07"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(lang::FormatNumber(static_cast<std::int64_t>(c.value), c.format), c.text)

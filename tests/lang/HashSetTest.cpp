@@ -10,7 +10,9 @@ namespace {
 using Set = lang::HashSet<std::string>;
 using Items = std::vector<std::string>;
 
-Items ItemsOf(const Set& s) { return Items(s.begin(), s.end()); }
+Items ItemsOf(const Set& s) {
+    return Items(s.begin(), s.end());
+}
 
 TEST(HashSetTest, InsertionOrderWithSlotReuse) {
     Set s;
@@ -65,7 +67,8 @@ TEST(HashSetTest, ChangeDuringEnumerationThrows) {
     Set s{"a", "b"};
     EXPECT_THROW(
         {
-            for (const auto& item : s) s.Add(item + "!");
+            for (const auto& item : s)
+                s.Add(item + "!");
         },
         lang::InvalidOperationException);
 }

@@ -51,8 +51,10 @@ TEST(ParseTest, Int32Table) {
         {"1,000", Result::Format, 0},
         {"0x10", Result::Format, 0},
         {"+-1", Result::Format, 0},
-        {"\xD9\xA1", Result::Format, 0},          // Arabic-Indic digit one
-        {"\xC2\xA0" "5", Result::Format, 0},      // no-break space is not number white space
+        {"\xD9\xA1", Result::Format, 0},  // Arabic-Indic digit one
+        {"\xC2\xA0"
+         "5",
+         Result::Format, 0},  // no-break space is not number white space
     };
     for (const auto& c : cases) {
         std::int32_t value = -1;
@@ -157,10 +159,14 @@ TEST(ParseTest, Bool) {
         bool value;
     };
     const Case cases[] = {
-        {"True", true, true},     {"false", true, false},  {" TRUE ", true, true},
+        {"True", true, true},
+        {"false", true, false},
+        {" TRUE ", true, true},
         {"\xC2\xA0True\xE3\x80\x80", true, true},  // no-break space and ideographic space
-        {"yes", false, false},  {"", false, false},
-        {"1", false, false},      {"Tru e", false, false},
+        {"yes", false, false},
+        {"", false, false},
+        {"1", false, false},
+        {"Tru e", false, false},
     };
     for (const auto& c : cases) {
         bool value = !c.value;

@@ -72,22 +72,24 @@ TEST(Text16Test, SubstringIndexInsertRemove) {
 }
 
 TEST(Text16Test, CharacterClasses) {
-    for (char16_t c : {u' ', u'\t', u'\n', u'\r', u'\x0B', u'\x0C', u'\x85', u'\xA0', u'\x1680', u'\x2000', u'\x200A',
-                       u'\x2028', u'\x2029', u'\x202F', u'\x205F', u'\x3000'}) {
+    for (char16_t c : {u' ', u'\t', u'\n', u'\r', u'\x0B', u'\x0C', u'\x85', u'\xA0', u'\x1680', u'\x2000',
+                       u'\x200A', u'\x2028', u'\x2029', u'\x202F', u'\x205F', u'\x3000'}) {
         EXPECT_TRUE(lang::IsWhiteSpace(c)) << int(c);
     }
-    for (char16_t c : {u'a', u'\x200B', u'\xFEFF', u'\x180E', char16_t(0)}) EXPECT_FALSE(lang::IsWhiteSpace(c)) << int(c);
+    for (char16_t c : {u'a', u'\x200B', u'\xFEFF', u'\x180E', char16_t(0)})
+        EXPECT_FALSE(lang::IsWhiteSpace(c)) << int(c);
 
     EXPECT_TRUE(lang::IsDigit(u'7'));
-    EXPECT_TRUE(lang::IsDigit(u'\x0663'));  // Arabic-Indic three
-    EXPECT_TRUE(lang::IsDigit(u'\xFF15'));  // fullwidth five
+    EXPECT_TRUE(lang::IsDigit(u'\x0663'));   // Arabic-Indic three
+    EXPECT_TRUE(lang::IsDigit(u'\xFF15'));   // fullwidth five
     EXPECT_FALSE(lang::IsDigit(u'\x00B2'));  // superscript two is not a decimal digit
     EXPECT_FALSE(lang::IsDigit(u'四'));
 
     for (char16_t c : {u'a', u'Z', u'é', u'ß', u'Ж', u'中', u'文', u'あ', u'カ', u'한', u'\x02B0'}) {
         EXPECT_TRUE(lang::IsLetter(c)) << int(c);
     }
-    for (char16_t c : {u'1', u'_', u' ', u'，', u'。', char16_t(0xD83D)}) EXPECT_FALSE(lang::IsLetter(c)) << int(c);
+    for (char16_t c : {u'1', u'_', u' ', u'，', u'。', char16_t(0xD83D)})
+        EXPECT_FALSE(lang::IsLetter(c)) << int(c);
     EXPECT_TRUE(lang::IsLetterOrDigit(u'中'));
     EXPECT_TRUE(lang::IsLetterOrDigit(u'5'));
     EXPECT_FALSE(lang::IsLetterOrDigit(u'-'));
@@ -103,8 +105,14 @@ TEST(Text16Test, InvariantCase) {
         char16_t from, upper, lower;
     };
     const Case cases[] = {
-        {u'a', u'A', u'a'}, {u'Z', u'Z', u'z'},       {u'é', u'É', u'é'}, {u'ÿ', u'Ÿ', u'ÿ'},
-        {u'ß', u'ß', u'ß'}, {u'µ', u'\x039C', u'µ'}, {u'Ж', u'Ж', u'ж'}, {u'中', u'中', u'中'},
+        {u'a', u'A', u'a'},
+        {u'Z', u'Z', u'z'},
+        {u'é', u'É', u'é'},
+        {u'ÿ', u'Ÿ', u'ÿ'},
+        {u'ß', u'ß', u'ß'},
+        {u'µ', u'\x039C', u'µ'},
+        {u'Ж', u'Ж', u'ж'},
+        {u'中', u'中', u'中'},
         {u'\x0131', u'\x0131', u'\x0131'},  // dotless i keeps its case in the invariant culture
         {u'\x0130', u'\x0130', u'\x0130'},
     };
@@ -130,7 +138,8 @@ TEST(Text16Test, TrimSplitReplaceAffixes) {
     EXPECT_EQ(lang::Split("", u','), (V{""}));
     EXPECT_EQ(lang::Split(",a,", u','), (V{"", "a", ""}));
     EXPECT_EQ(lang::Split("a,,b", u',', lang::SplitOptions::RemoveEmptyEntries), (V{"a", "b"}));
-    EXPECT_EQ(lang::Split(" a , ,b", u',', lang::SplitOptions::RemoveEmptyEntries | lang::SplitOptions::TrimEntries),
+    EXPECT_EQ(lang::Split(" a , ,b", u',',
+                          lang::SplitOptions::RemoveEmptyEntries | lang::SplitOptions::TrimEntries),
               (V{"a", "b"}));
     EXPECT_EQ(lang::Split("一，二，三", u'，'), (V{"一", "二", "三"}));
     EXPECT_EQ(lang::Split("a::b::", "::"), (V{"a", "b", ""}));
@@ -151,9 +160,12 @@ TEST(Text16Test, TrimSplitReplaceAffixes) {
 }
 
 TEST(Text16Test, InvalidUtf8BecomesReplacementCharacters) {
-    const std::string bad = std::string("a\xFF") + "b\xE4\xB8" + "c\xED\xA0\x80";  // stray byte, cut sequence, surrogate
+    const std::string bad =
+        std::string("a\xFF") + "b\xE4\xB8" + "c\xED\xA0\x80";  // stray byte, cut sequence, surrogate
     const std::u16string units = lang::ToUtf16(bad);
-    EXPECT_EQ(units.substr(0, 4), u"a\xFFFD" u"b\xFFFD");
+    EXPECT_EQ(units.substr(0, 4),
+              u"a\xFFFD"
+              u"b\xFFFD");
     EXPECT_EQ(units[4], u'c');
     EXPECT_EQ(lang::Length16(bad), static_cast<int>(units.size()));
     EXPECT_EQ(lang::ToUtf8(units), lang::ToValidUtf8(bad));
