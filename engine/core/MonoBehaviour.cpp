@@ -1,0 +1,157 @@
+#include "engine/core/MonoBehaviour.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/EngineInternal.h"
+#include "engine/core/Time.h"
+#include "lang/Exceptions.h"
+
+namespace engine {
+
+MonoBehaviour::MonoBehaviour() {
+    isMonoBehaviour_ = true;
+}
+
+// A copy has no routines, delayed calls or frame-list places of its own.
+MonoBehaviour::MonoBehaviour(const MonoBehaviour& other) : Behaviour(other) {
+    isMonoBehaviour_ = true;
+}
+
+// ---- delayed calls ----
+
+namespace {
+
+struct DelayedCall {
+    MonoBehaviour* host;
+    lang::Action<> callback;
+    double due;
+    double repeatRate;  // <= 0: once
+    bool cancelled;
+};
+
+struct InvokeState {
+    std::vector<DelayedCall> calls;
+    int32_t walking = 0;
+    int32_t cancelled = 0;
+};
+
+InvokeState& I() {
+    static InvokeState* state = new InvokeState();
+    return *state;
+}
+
+double DueIn(float delay) {
+    const double d = std::isfinite(delay) && delay > 0.0F ? static_cast<double>(delay) : 0.0;
+    return Time::timeAsDouble() + d;
+}
+
+void Cancel(DelayedCall& call) {
+    if (call.cancelled) return;
+    call.cancelled = true;
+    --detail::World::InvokeCount(call.host);
+    ++I().cancelled;
+}
+
+void CompactCalls() {
+    auto& s = I();
+    if (s.walking > 0 || s.cancelled == 0) return;
+    s.calls.erase(
+        std::remove_if(s.calls.begin(), s.calls.end(), [](const DelayedCall& c) { return c.cancelled; }),
+        s.calls.end());
+    s.cancelled = 0;
+}
+
+}  // namespace
+
+void MonoBehaviour::Invoke(const lang::Action<>& callback, float delay) {
+    if (callback.IsEmpty()) throw lang::ArgumentNullException("callback");
+    if (detail::World::IsGone(this)) return;
+    I().calls.push_back({this, callback, DueIn(delay), 0.0, false});
+    ++invokeCount_;
+}
+
+void MonoBehaviour::InvokeRepeating(const lang::Action<>& callback, float delay, float repeatRate) {
+    if (callback.IsEmpty()) throw lang::ArgumentNullException("callback");
+    if (!std::isfinite(repeatRate) || repeatRate <= 0.0F)
+        throw lang::ArgumentOutOfRangeException("repeatRate", "The repeat rate must be positive.");
+    if (detail::World::IsGone(this)) return;
+    I().calls.push_back({this, callback, DueIn(delay), static_cast<double>(repeatRate), false});
+    ++invokeCount_;
+}
+
+void MonoBehaviour::CancelInvoke() {
+    if (invokeCount_ == 0) return;
+    for (auto& call : I().calls)
+        if (call.host == this) Cancel(call);
+    CompactCalls();
+}
+
+void MonoBehaviour::CancelInvoke(const lang::Action<>& callback) {
+    if (invokeCount_ == 0) return;
+    for (auto& call : I().calls)
+        if (call.host == this && !call.cancelled && call.callback == callback) Cancel(call);
+    CompactCalls();
+}
+
+bool MonoBehaviour::IsInvoking() const {
+    return invokeCount_ > 0;
+}
+
+bool MonoBehaviour::IsInvoking(const lang::Action<>& callback) const {
+    if (invokeCount_ == 0) return false;
+    for (const auto& call : I().calls)
+        if (call.host == this && !call.cancelled && call.callback == callback) return true;
+    return false;
+}
+
+void detail::ProcessInvokes() {
+    auto& s = I();
+    if (s.calls.empty()) return;
+    const double now = Time::timeAsDouble();
+    ++s.walking;
+    const size_t n = s.calls.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (s.calls[i].cancelled || s.calls[i].due > now) continue;
+        MonoBehaviour* host = s.calls[i].host;
+        const bool active = host->gameObject()->activeInHierarchy();
+        if (s.calls[i].repeatRate > 0.0) {
+            const double next = s.calls[i].due + s.calls[i].repeatRate;
+            s.calls[i].due = next > s.calls[i].due ? next : now + s.calls[i].repeatRate;
+        } else {
+            Cancel(s.calls[i]);
+        }
+        if (!active) continue;                          // due while inactive: dropped
+        lang::Action<> callback = s.calls[i].callback;  // the list may grow during the call
+        SafeCall([&] { callback.Invoke(); });
+    }
+    --s.walking;
+    CompactCalls();
+}
+
+void detail::CancelInvokesOf(MonoBehaviour* host) {
+    host->CancelInvoke();
+}
+
+void detail::ResetInvokes() {
+    auto& s = I();
+    s.calls.clear();
+    s.walking = 0;
+    s.cancelled = 0;
+}
+
+// ---- routines ----
+
+Coroutine MonoBehaviour::StartCoroutine(Routine routine) {
+    return detail::StartRoutine(this, std::move(routine));
+}
+
+void MonoBehaviour::StopCoroutine(const Coroutine& routine) {
+    detail::StopRoutine(this, routine);
+}
+
+void MonoBehaviour::StopAllCoroutines() {
+    if (routineCount_ > 0) detail::StopRoutinesOf(this, false);
+}
+
+}  // namespace engine

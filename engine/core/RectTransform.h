@@ -1,0 +1,98 @@
+#pragma once
+// RectTransform: the transform of UI elements, a rectangle laid out in its
+// parent's rectangle. The layout values are authoritative:
+//   anchor points  anchorMin/anchorMax, fractions of the parent's rect;
+//   size           parent size * (anchorMax - anchorMin) + sizeDelta;
+//   pivot          fraction of the own rect that sits at the anchored position;
+//   position       localPosition.xy = anchor reference + anchoredPosition, where
+//                  the anchor reference is the point between the anchor points
+//                  at the pivot fraction; localPosition.z is free.
+// A parent that is not a RectTransform counts as a zero-size rect at its origin.
+// When a rect changes size, RectTransform children follow (their positions and
+// stretched sizes) and components on the changed objects get
+// OnRectTransformDimensionsChange.
+//
+// Get one with GameObject::Create(name, true), or AddComponent<RectTransform>()
+// which replaces the Transform in place (same parent, children, sibling index
+// and local values; handles to the old Transform read null).
+
+#include <array>
+
+#include "engine/core/Transform.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class RectTransform final : public Transform {
+public:
+    enum class Edge { Left, Right, Top, Bottom };
+    enum class Axis { Horizontal, Vertical };
+
+    RectTransform();
+    RectTransform(const RectTransform& other) = default;
+
+    const Vector2& anchorMin() const { return anchorMin_; }
+    void SetAnchorMin(const Vector2& value);
+    const Vector2& anchorMax() const { return anchorMax_; }
+    void SetAnchorMax(const Vector2& value);
+    const Vector2& anchoredPosition() const { return anchoredPosition_; }
+    void SetAnchoredPosition(const Vector2& value);
+    // anchoredPosition with localPosition.z.
+    Vector3 anchoredPosition3D() const {
+        return {anchoredPosition_.x, anchoredPosition_.y, localPosition().z};
+    }
+    void SetAnchoredPosition3D(const Vector3& value);
+    const Vector2& sizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(const Vector2& value);
+    const Vector2& pivot() const { return pivot_; }
+    void SetPivot(const Vector2& value);
+
+    // Lower-left and upper-right corners relative to the anchor points.
+    Vector2 offsetMin() const;
+    void SetOffsetMin(const Vector2& value);
+    Vector2 offsetMax() const;
+    void SetOffsetMax(const Vector2& value);
+
+    // The rectangle in local space: (-pivot * size, size).
+    Rect rect() const;
+    // Corners in local space, clockwise from bottom-left: (xMin, yMin),
+    // (xMin, yMax), (xMax, yMax), (xMax, yMin).
+    void GetLocalCorners(std::array<Vector3, 4>& fourCorners) const;
+    // The same corners in world space (rotated with the transform).
+    void GetWorldCorners(std::array<Vector3, 4>& fourCorners) const;
+
+    // Sets the size along an axis, keeping the anchors.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Anchors both ends of an axis to one parent edge and places the rect
+    // `inset` from that edge with the given size.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+    void ForceUpdateRectTransforms() {}
+
+private:
+    friend class Transform;
+    friend class GameObject;
+    friend struct detail::World;
+
+    Rect ParentRect() const;
+    Rect ComputeRect(const Vector2& parentSize) const;
+    Vector2 AnchorReference(const Rect& parentRect) const;
+    // Writes localPosition.xy from the layout values.
+    void SyncLocalPosition(const Rect& parentRect);
+    // Reads anchoredPosition back from localPosition (after a position write).
+    void AnchoredFromLocal();
+    void ParentRectChanged(const Rect& oldParentRect, const Rect& newParentRect);
+    // Applies a layout change: position, notifications, children.
+    template <class F>
+    void ChangeLayout(F&& change);
+    void AfterOwnRectChange(const Rect& before);
+
+    Vector2 anchorMin_{0.5F, 0.5F};
+    Vector2 anchorMax_{0.5F, 0.5F};
+    Vector2 anchoredPosition_;
+    Vector2 sizeDelta_{100.0F, 100.0F};
+    Vector2 pivot_{0.5F, 0.5F};
+};
+
+}  // namespace engine

@@ -1,0 +1,391 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/EngineInternal.h"
+#include "engine/core/RectTransform.h"
+#include "lang/Exceptions.h"
+
+namespace engine {
+namespace {
+
+// The scale left when the rotation is taken out of a rotation-and-scale matrix
+// (exact for a product of TRS matrices without skew).
+Vector3 ScaleOf(const Matrix4x4& m, const Quaternion& rotation) {
+    const Quaternion inverse = Quaternion::Inverse(rotation);
+    return {(inverse * Vector3(m.m00, m.m10, m.m20)).x, (inverse * Vector3(m.m01, m.m11, m.m21)).y,
+            (inverse * Vector3(m.m02, m.m12, m.m22)).z};
+}
+
+void SendToSubtree(Transform* t, void (Component::*message)()) {
+    detail::World::SendHierarchyMessage(t->gameObject(), message);
+    for (int32_t i = 0; i < t->childCount(); ++i)
+        SendToSubtree(t->GetChild(i), message);
+}
+
+}  // namespace
+
+Transform::Transform() : Transform(false) {}
+
+Transform::Transform(bool isRect) : isRect_(isRect) {}
+
+// A copy keeps the local values; parent and children are the copier's business.
+Transform::Transform(const Transform& other)
+    : Component(other),
+      localPosition_(other.localPosition_),
+      localRotation_(other.localRotation_),
+      localScale_(other.localScale_),
+      isRect_(other.isRect_) {}
+
+Transform::~Transform() = default;
+
+// ---- cached world values ----
+
+void Transform::UpdateWorld() const {
+    if (!worldDirty_) return;
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+        parent_->UpdateWorld();
+        localToWorld_ = parent_->localToWorld_ * local;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+    } else {
+        localToWorld_ = local;
+        worldRotation_ = localRotation_;
+    }
+    worldDirty_ = false;
+    inverseDirty_ = true;
+}
+
+// Stale nodes have stale descendants only, so the walk stops at the first one.
+void Transform::MarkWorldDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    inverseDirty_ = true;
+    for (Transform* child : children_)
+        child->MarkWorldDirty();
+}
+
+void Transform::LocalChanged() {
+    MarkWorldDirty();
+}
+
+// ---- hierarchy ----
+
+void Transform::DetachFromParentOrScene() {
+    GameObject* go = gameObject_;
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+        parent_ = nullptr;
+    } else {
+        detail::Scenes::RemoveRoot(detail::World::SceneOf(go), go);
+    }
+}
+
+void Transform::AttachTo(Transform* parent) {
+    GameObject* go = gameObject_;
+    int32_t scene = detail::World::SceneOf(go);
+    if (parent) {
+        parent_ = parent;
+        parent->children_.push_back(this);
+        scene = detail::World::SceneOf(parent->gameObject_);
+    } else {
+        detail::Scenes::AddRoot(scene, go);
+    }
+    if (detail::World::SceneOf(go) != scene) detail::World::SetSceneOfSubtree(go, scene);
+    MarkWorldDirty();
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    GameObject* go = gameObject_;
+    if (!go || dead_ || parent == parent_) return;
+    if (detail::World::IsDying(go) ||
+        (parent && (parent->dead_ || detail::World::IsDying(parent->gameObject_)))) {
+        Debug::LogError("Cannot change the parent of '" + name() +
+                        "' while it or the new parent is being destroyed.");
+        return;
+    }
+    if (parent && parent->IsChildOf(this)) {
+        Debug::LogError("Cannot make '" + parent->name() + "' the parent of '" + name() +
+                        "': it lies below it.");
+        return;
+    }
+    Matrix4x4 world;
+    Quaternion worldRotation;
+    if (worldPositionStays) {
+        world = localToWorldMatrix();
+        worldRotation = rotation();
+    }
+    const Rect oldRect = isRect_ ? static_cast<RectTransform*>(this)->rect() : Rect();
+    Transform* oldParent = parent_;
+
+    DetachFromParentOrScene();
+    AttachTo(parent);
+
+    if (worldPositionStays) AdoptWorld(world, worldRotation);
+    if (isRect_) {
+        auto* self = static_cast<RectTransform*>(this);
+        if (worldPositionStays)
+            self->AnchoredFromLocal();
+        else
+            self->SyncLocalPosition(self->ParentRect());
+        self->AfterOwnRectChange(oldRect);
+    }
+
+    detail::World::UpdateActiveInHierarchy(go);
+    if (go->dead_) return;
+    SendToSubtree(this, &Component::OnTransformParentChanged);
+    if (oldParent && !oldParent->dead_)
+        detail::World::SendHierarchyMessage(oldParent->gameObject_, &Component::OnTransformChildrenChanged);
+    if (parent_)
+        detail::World::SendHierarchyMessage(parent_->gameObject_, &Component::OnTransformChildrenChanged);
+}
+
+void Transform::AdoptWorld(const Matrix4x4& world, const Quaternion& worldRotation) {
+    if (parent_) {
+        const Matrix4x4 local = parent_->worldToLocalMatrix() * world;
+        localRotation_ = Quaternion::Inverse(parent_->rotation()) * worldRotation;
+        localPosition_ = local.GetPosition();
+        localScale_ = ScaleOf(local, localRotation_);
+    } else {
+        localPosition_ = world.GetPosition();
+        localRotation_ = worldRotation;
+        localScale_ = ScaleOf(world, worldRotation);
+    }
+    MarkWorldDirty();
+}
+
+Transform* Transform::GetChild(int32_t index) const {
+    if (index < 0 || index >= childCount())
+        throw lang::ArgumentOutOfRangeException("index", "Transform child out of bounds.");
+    return children_[static_cast<size_t>(index)];
+}
+
+int32_t Transform::GetSiblingIndex() const {
+    if (parent_) {
+        auto& v = parent_->children_;
+        return static_cast<int32_t>(std::find(v.begin(), v.end(), this) - v.begin());
+    }
+    if (!gameObject_) return 0;
+    auto* roots = detail::Scenes::Roots(detail::World::SceneOf(gameObject_));
+    if (!roots) return 0;
+    auto it = std::find(roots->begin(), roots->end(), gameObject_);
+    return it == roots->end() ? 0 : static_cast<int32_t>(it - roots->begin());
+}
+
+namespace {
+
+template <class T>
+void MoveWithin(std::vector<T>& list, T item, int32_t index) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end()) return;
+    list.erase(it);
+    const auto clamped =
+        static_cast<size_t>(std::clamp<int32_t>(index, 0, static_cast<int32_t>(list.size())));
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(clamped), item);
+}
+
+}  // namespace
+
+void Transform::SetSiblingIndex(int32_t index) {
+    if (parent_) {
+        MoveWithin(parent_->children_, this, index);
+    } else if (gameObject_) {
+        if (auto* roots = detail::Scenes::Roots(detail::World::SceneOf(gameObject_)))
+            MoveWithin(*roots, gameObject_, index);
+    }
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int32_t>::max());
+}
+
+namespace {
+
+const Transform* FindPath(const Transform* from, std::string_view path) {
+    if (path.empty()) return from;
+    const size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    for (int32_t i = 0; i < from->childCount(); ++i) {
+        const Transform* child = from->GetChild(i);
+        if (child->name() != head) continue;
+        if (slash == std::string_view::npos) return child;
+        if (const Transform* found = FindPath(child, rest)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Transform* Transform::Find(std::string_view path) const {
+    return const_cast<Transform*>(FindPath(this, path));
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->parent_)
+        t = t->parent_;
+    return const_cast<Transform*>(t);
+}
+
+bool Transform::IsChildOf(const Transform* parent) const {
+    if (!parent) return false;
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == parent) return true;
+    return false;
+}
+
+void Transform::DetachChildren() {
+    std::vector<Transform*> children = children_;
+    for (Transform* child : children)
+        child->SetParent(nullptr, true);
+}
+
+// ---- local values ----
+
+void Transform::SetLocalPosition(const Vector3& value) {
+    localPosition_ = value;
+    LocalChanged();
+    if (isRect_) static_cast<RectTransform*>(this)->AnchoredFromLocal();
+}
+
+void Transform::SetLocalRotation(const Quaternion& value) {
+    localRotation_ = value;
+    LocalChanged();
+}
+
+void Transform::SetLocalScale(const Vector3& value) {
+    localScale_ = value;
+    LocalChanged();
+}
+
+void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
+    localRotation_ = rotation;
+    SetLocalPosition(position);
+}
+
+// ---- world values ----
+
+Vector3 Transform::position() const {
+    UpdateWorld();
+    return localToWorld_.GetPosition();
+}
+
+void Transform::SetPosition(const Vector3& value) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(value) : value);
+}
+
+Quaternion Transform::rotation() const {
+    UpdateWorld();
+    return worldRotation_;
+}
+
+void Transform::SetRotation(const Quaternion& value) {
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * value : value);
+}
+
+void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
+    if (parent_) {
+        SetLocalPositionAndRotation(parent_->InverseTransformPoint(position),
+                                    Quaternion::Inverse(parent_->rotation()) * rotation);
+    } else {
+        SetLocalPositionAndRotation(position, rotation);
+    }
+}
+
+Vector3 Transform::lossyScale() const {
+    UpdateWorld();
+    return ScaleOf(localToWorld_, worldRotation_);
+}
+
+void Transform::SetRight(const Vector3& value) {
+    SetRotation(Quaternion::FromToRotation(Vector3::right, value));
+}
+void Transform::SetUp(const Vector3& value) {
+    SetRotation(Quaternion::FromToRotation(Vector3::up, value));
+}
+void Transform::SetForward(const Vector3& value) {
+    SetRotation(Quaternion::LookRotation(value));
+}
+
+const Matrix4x4& Transform::localToWorldMatrix() const {
+    UpdateWorld();
+    return localToWorld_;
+}
+
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+    UpdateWorld();
+    if (inverseDirty_) {
+        worldToLocal_ = localToWorld_.inverse();
+        inverseDirty_ = false;
+    }
+    return worldToLocal_;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& point) const {
+    return localToWorldMatrix().MultiplyPoint3x4(point);
+}
+Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
+    return worldToLocalMatrix().MultiplyPoint3x4(point);
+}
+Vector3 Transform::TransformDirection(const Vector3& direction) const {
+    return rotation() * direction;
+}
+Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
+    return Quaternion::Inverse(rotation()) * direction;
+}
+Vector3 Transform::TransformVector(const Vector3& vector) const {
+    return localToWorldMatrix().MultiplyVector(vector);
+}
+Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
+    return worldToLocalMatrix().MultiplyVector(vector);
+}
+
+// ---- motion ----
+
+void Transform::Translate(const Vector3& translation, Space relativeTo) {
+    if (relativeTo == Space::World)
+        SetPosition(position() + translation);
+    else
+        SetPosition(position() + TransformDirection(translation));
+}
+
+void Transform::Translate(const Vector3& translation, const Transform* relativeTo) {
+    SetPosition(position() + (relativeTo ? relativeTo->TransformDirection(translation) : translation));
+}
+
+void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
+    const Quaternion turn = Quaternion::Euler(eulers);
+    if (relativeTo == Space::Self) {
+        SetLocalRotation(localRotation_ * turn);
+    } else {
+        const Quaternion current = rotation();
+        SetRotation(current * (Quaternion::Inverse(current) * turn * current));
+    }
+}
+
+void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
+    const Vector3 worldAxis = relativeTo == Space::Self ? TransformDirection(axis) : axis;
+    SetRotation(Quaternion::Normalize(Quaternion::AngleAxis(angle, worldAxis) * rotation()));
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float angle) {
+    const Quaternion turn = Quaternion::AngleAxis(angle, axis);
+    SetPosition(point + turn * (position() - point));
+    SetRotation(Quaternion::Normalize(turn * rotation()));
+}
+
+void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
+    const Vector3 forward = worldPosition - position();
+    if (forward == Vector3::zero) return;
+    SetRotation(Quaternion::LookRotation(forward, worldUp));
+}
+
+void Transform::LookAt(const Transform* target, const Vector3& worldUp) {
+    if (target) LookAt(target->position(), worldUp);
+}
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#pragma once
+// Transform: position, rotation and scale of a game object, and its place in
+// the hierarchy (parent, children in sibling order). Every GameObject has one,
+// first in its component list. World values are cached and recomputed lazily:
+// changing a transform marks its subtree stale once (already stale nodes stop
+// the walk), so reading world values in a deep hierarchy stays cheap.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class RectTransform;
+
+enum class Space { World, Self };
+
+class Transform : public Component {
+public:
+    Transform();
+    Transform(const Transform& other);
+    ~Transform() override;
+
+    // ---- hierarchy ----
+    Transform* parent() const { return parent_; }
+    // Moves this transform under `parent` (null: to the root of its scene),
+    // as the last child. With worldPositionStays the world position, rotation
+    // and scale are kept; otherwise the local values are. Parenting under
+    // itself or a descendant, or while either object is being destroyed, is
+    // refused (logged). Activation hooks run when the move changes whether the
+    // object is active in the hierarchy.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int32_t childCount() const { return static_cast<int32_t>(children_.size()); }
+    // Throws lang::ArgumentOutOfRangeException outside [0, childCount).
+    Transform* GetChild(int32_t index) const;
+    // Index among its siblings (among the scene's roots for a root).
+    int32_t GetSiblingIndex() const;
+    // Moves among its siblings; the index is clamped to the valid range.
+    void SetSiblingIndex(int32_t index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A descendant by relative path ("a/b/c", each step a direct child by
+    // name, inactive ones included), or null.
+    Transform* Find(std::string_view path) const;
+    Transform* root() const;
+    // True when this is `parent` or lies below it.
+    bool IsChildOf(const Transform* parent) const;
+    // Moves every child to the root of the scene, keeping world values.
+    void DetachChildren();
+
+    // ---- local values ----
+    const Vector3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& value);
+    const Quaternion& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& value);
+    // Euler angles in degrees, each in [0, 360).
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& value) { SetLocalRotation(Quaternion::Euler(value)); }
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& value);
+    void SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+    // ---- world values ----
+    Vector3 position() const;
+    void SetPosition(const Vector3& value);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& value);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& value) { SetRotation(Quaternion::Euler(value)); }
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+    // The world scale as far as a scale can describe it (exact without skew).
+    Vector3 lossyScale() const;
+
+    // World axes of this transform; setting up or right rotates it so that
+    // axis points along the value, setting forward looks along the value.
+    Vector3 right() const { return rotation() * Vector3::right; }
+    void SetRight(const Vector3& value);
+    Vector3 up() const { return rotation() * Vector3::up; }
+    void SetUp(const Vector3& value);
+    Vector3 forward() const { return rotation() * Vector3::forward; }
+    void SetForward(const Vector3& value);
+
+    const Matrix4x4& localToWorldMatrix() const;
+    const Matrix4x4& worldToLocalMatrix() const;
+
+    // Local point to world (position, rotation and scale apply), and back.
+    Vector3 TransformPoint(const Vector3& point) const;
+    Vector3 TransformPoint(float x, float y, float z) const { return TransformPoint(Vector3(x, y, z)); }
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+    Vector3 InverseTransformPoint(float x, float y, float z) const {
+        return InverseTransformPoint(Vector3(x, y, z));
+    }
+    // Direction: rotation only (length kept).
+    Vector3 TransformDirection(const Vector3& direction) const;
+    Vector3 InverseTransformDirection(const Vector3& direction) const;
+    // Vector: rotation and scale, no position.
+    Vector3 TransformVector(const Vector3& vector) const;
+    Vector3 InverseTransformVector(const Vector3& vector) const;
+
+    // Moves by `translation`, along this transform's axes (Self) or the world's.
+    void Translate(const Vector3& translation, Space relativeTo = Space::Self);
+    void Translate(float x, float y, float z, Space relativeTo = Space::Self) {
+        Translate(Vector3(x, y, z), relativeTo);
+    }
+    // Moves along the axes of `relativeTo` (the world's when null).
+    void Translate(const Vector3& translation, const Transform* relativeTo);
+    // Rotates by Euler angles (z, then x, then y), about local (Self) or world axes.
+    void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
+    void Rotate(float xAngle, float yAngle, float zAngle, Space relativeTo = Space::Self) {
+        Rotate(Vector3(xAngle, yAngle, zAngle), relativeTo);
+    }
+    // Rotates `angle` degrees about `axis` (local for Self, world otherwise).
+    void Rotate(const Vector3& axis, float angle, Space relativeTo);
+    // Rotates about a world axis through a world point (position and rotation change).
+    void RotateAround(const Vector3& point, const Vector3& axis, float angle);
+    // Turns forward toward a world point (nothing when it is this position).
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up);
+    void LookAt(const Transform* target, const Vector3& worldUp = Vector3::up);
+
+    bool isRectTransform() const { return isRect_; }
+
+protected:
+    explicit Transform(bool isRect);
+
+private:
+    friend struct detail::World;
+    friend class GameObject;
+    friend class RectTransform;
+
+    // Sets the local values so that the world values become these (kept through a reparenting).
+    void AdoptWorld(const Matrix4x4& world, const Quaternion& worldRotation);
+    void UpdateWorld() const;
+    void MarkWorldDirty();
+    void LocalChanged();
+    // Structural moves (no hooks, no pose change).
+    void DetachFromParentOrScene();
+    void AttachTo(Transform* parent);
+
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_;
+    Quaternion localRotation_ = Quaternion::identity;
+    Vector3 localScale_ = Vector3::one;
+    bool isRect_ = false;
+
+    mutable bool worldDirty_ = true;
+    mutable bool inverseDirty_ = true;
+    mutable Quaternion worldRotation_ = Quaternion::identity;
+    mutable Matrix4x4 localToWorld_ = Matrix4x4::identity;
+    mutable Matrix4x4 worldToLocal_ = Matrix4x4::identity;
+};
+
+}  // namespace engine
