@@ -75,14 +75,17 @@ public:
     void Despawn(std::unique_ptr<Array> item) override {
         if (!item) return;
         if (item->size() < static_cast<std::size_t>(_length)) throw lang::ArgumentOutOfRangeException("item");
-        for (int32_t i = 0; i < _length; ++i) (*item)[static_cast<std::size_t>(i)] = T{};
+        for (int32_t i = 0; i < _length; ++i)
+            (*item)[static_cast<std::size_t>(i)] = T{};
         this->Push(std::move(item));
     }
     // Stores the array as it is.
     void DespawnNoClear(std::unique_ptr<Array> item) { this->Push(std::move(item)); }
 
 protected:
-    std::unique_ptr<Array> Create() override { return std::make_unique<Array>(static_cast<std::size_t>(_length)); }
+    std::unique_ptr<Array> Create() override {
+        return std::make_unique<Array>(static_cast<std::size_t>(_length));
+    }
 
 private:
     template <int32_t N>

@@ -2,17 +2,52 @@
 
 #include <cmath>
 
+#include "lang/Exceptions.h"
+
 namespace EngineExtensions {
 
 engine::Vector3 AxisUtils::ToVector(Axis axis) {
     switch (axis) {
-        case Axis::PositiveX: case Axis::X: return engine::Vector3(1, 0, 0);
-        case Axis::PositiveY: case Axis::Y: return engine::Vector3(0, 1, 0);
-        case Axis::PositiveZ: case Axis::Z: return engine::Vector3(0, 0, 1);
-        case Axis::NegativeX: return engine::Vector3(-1, 0, 0);
-        case Axis::NegativeY: return engine::Vector3(0, -1, 0);
-        case Axis::NegativeZ: return engine::Vector3(0, 0, -1);
-        default: return engine::Vector3(0, 0, 0);
+        case Axis::PositiveX:
+        case Axis::X:
+            return engine::Vector3(1, 0, 0);
+        case Axis::PositiveY:
+        case Axis::Y:
+            return engine::Vector3(0, 1, 0);
+        case Axis::PositiveZ:
+        case Axis::Z:
+            return engine::Vector3(0, 0, 1);
+        case Axis::NegativeX:
+            return engine::Vector3(-1, 0, 0);
+        case Axis::NegativeY:
+            return engine::Vector3(0, -1, 0);
+        case Axis::NegativeZ:
+            return engine::Vector3(0, 0, -1);
+        default:
+            return engine::Vector3(0, 0, 0);
+    }
+}
+
+engine::Vector3 AxisUtils::ToVector(Axis localAxis, const engine::Transform* transform) {
+    if (!transform) throw lang::ArgumentNullException("transform");
+    switch (localAxis) {
+        case Axis::PositiveX:
+        case Axis::X:
+            return transform->right();
+        case Axis::PositiveY:
+        case Axis::Y:
+            return transform->up();
+        case Axis::PositiveZ:
+        case Axis::Z:
+            return transform->forward();
+        case Axis::NegativeX:
+            return -transform->right();
+        case Axis::NegativeY:
+            return -transform->up();
+        case Axis::NegativeZ:
+            return -transform->forward();
+        default:
+            return engine::Vector3(0, 0, 0);
     }
 }
 
@@ -26,13 +61,20 @@ Axis AxisUtils::ToAxis(const engine::Vector3& v) {
 
 Axis AxisUtils::Reverse(Axis axis) {
     switch (axis) {
-        case Axis::PositiveX: return Axis::NegativeX;
-        case Axis::PositiveY: return Axis::NegativeY;
-        case Axis::PositiveZ: return Axis::NegativeZ;
-        case Axis::NegativeX: return Axis::PositiveX;
-        case Axis::NegativeY: return Axis::PositiveY;
-        case Axis::NegativeZ: return Axis::PositiveZ;
-        default: return axis;
+        case Axis::PositiveX:
+            return Axis::NegativeX;
+        case Axis::PositiveY:
+            return Axis::NegativeY;
+        case Axis::PositiveZ:
+            return Axis::NegativeZ;
+        case Axis::NegativeX:
+            return Axis::PositiveX;
+        case Axis::NegativeY:
+            return Axis::PositiveY;
+        case Axis::NegativeZ:
+            return Axis::PositiveZ;
+        default:
+            return axis;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 
 namespace EngineExtensions {
@@ -34,6 +35,9 @@ public:
     // The unit vector of a single positive or negative axis; X, Y and Z give the
     // positive one; anything else the zero vector.
     static engine::Vector3 ToVector(Axis axis);
+    // The same in a transform's space: its right, up or forward vector (negated for a
+    // negative axis). A null transform raises ArgumentNullException.
+    static engine::Vector3 ToVector(Axis localAxis, const engine::Transform* transform);
     // None below a squared length of 1e-10; else the axis of the largest absolute
     // component (x only when strictly larger than y and z, y when strictly larger
     // than z), positive when that component is above 0.

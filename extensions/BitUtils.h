@@ -38,7 +38,10 @@ public:
     }
     template <std::integral T>
     static void SetBit(T& value, int32_t bit, bool is1) {
-        if (is1) SetBit1(value, bit); else SetBit0(value, bit);
+        if (is1)
+            SetBit1(value, bit);
+        else
+            SetBit0(value, bit);
     }
     template <std::integral T>
     static void ReverseBit(T& value, int32_t bit) {
@@ -48,7 +51,8 @@ public:
     static bool GetBit(T value, int32_t bit) {
         if constexpr (sizeof(T) <= 4) {
             // Widened to 32 bits with its sign, as the value is promoted before the test.
-            const auto widened = static_cast<uint32_t>(static_cast<std::conditional_t<std::is_signed_v<T>, int32_t, uint32_t>>(value));
+            const auto widened = static_cast<uint32_t>(
+                static_cast<std::conditional_t<std::is_signed_v<T>, int32_t, uint32_t>>(value));
             return ((widened >> Index<T>(bit)) & 1u) != 0;
         } else {
             return ((static_cast<uint64_t>(value) >> Index<T>(bit)) & 1u) != 0;

@@ -57,7 +57,8 @@ public:
         if (endRowIndex < 1) endRowIndex = array.GetLength(0) - 1;
         if (endColIndex < 1) endColIndex = array.GetLength(1) - 1;
         for (int32_t r = beginRowIndex; r <= endRowIndex; ++r)
-            for (int32_t c = beginColIndex; c <= endColIndex; ++c) array.At(r, c) = value;
+            for (int32_t c = beginColIndex; c <= endColIndex; ++c)
+                array.At(r, c) = value;
     }
 
     // Index of the element closest to `value` (the earlier one on a tie); -1 when empty.
@@ -84,7 +85,8 @@ public:
         if (n < list.size()) {
             list.erase(list.begin() + newSize, list.end());
         } else {
-            while (list.size() < n) list.push_back(newValue);
+            while (list.size() < n)
+                list.push_back(newValue);
         }
     }
 
@@ -101,7 +103,8 @@ public:
     template <class T, class Compare>
     static void Sort(std::vector<T>& array, int32_t first, int32_t last, Compare compare) {
         if (last <= first) return;
-        if (first < 0 || static_cast<std::size_t>(last) >= array.size()) throw lang::IndexOutOfRangeException();
+        if (first < 0 || static_cast<std::size_t>(last) >= array.size())
+            throw lang::IndexOutOfRangeException();
         for (int32_t p = first + 1; p <= last; ++p) {
             T v = std::move(array[static_cast<std::size_t>(p)]);
             int32_t j = p - 1;
@@ -179,7 +182,8 @@ public:
         if (!elements) return;
         const std::size_t n = elements->size();
         list.reserve(list.size() + n);
-        for (std::size_t i = 0; i < n; ++i) list.push_back((*elements)[i]);
+        for (std::size_t i = 0; i < n; ++i)
+            list.push_back((*elements)[i]);
     }
     // Grows the array by one element holding `item`.
     template <class T>
@@ -242,7 +246,8 @@ public:
     // endDimension(d). Any callback may be empty; an empty array causes no call.
     template <class T>
     static void Traverse(const MultiArray<T>& array, const DimensionCallback& onElement,
-                         const DimensionCallback& beginDimension = {}, const DimensionCallback& endDimension = {}) {
+                         const DimensionCallback& beginDimension = {},
+                         const DimensionCallback& endDimension = {}) {
         if (array.Length() == 0) return;
         std::vector<int32_t> indices(static_cast<std::size_t>(array.Rank()), 0);
         TraverseDimension(array, 0, indices, onElement, beginDimension, endDimension);
@@ -253,8 +258,9 @@ public:
     // writes "null" for a null element and the text form of anything else.
     // An empty array gives the empty text.
     template <class T>
-    static std::string ToCodeString(const MultiArray<T>& array,
-                                    std::type_identity_t<std::function<std::string(const T&)>> elementToString = {}) {
+    static std::string ToCodeString(
+        const MultiArray<T>& array,
+        std::type_identity_t<std::function<std::string(const T&)>> elementToString = {}) {
         if (!elementToString) elementToString = DefaultElementText<T>;
         std::string s;
         s.reserve(static_cast<std::size_t>(array.Length()) * 4);
@@ -287,10 +293,12 @@ public:
     }
     // The one-dimensional form of the same.
     template <class T>
-    static std::string ToCodeString(const std::vector<T>& array,
-                                    std::type_identity_t<std::function<std::string(const T&)>> elementToString = {}) {
+    static std::string ToCodeString(
+        const std::vector<T>& array,
+        std::type_identity_t<std::function<std::string(const T&)>> elementToString = {}) {
         MultiArray<T> m({static_cast<int32_t>(array.size())});
-        for (std::size_t i = 0; i < array.size(); ++i) m.At({static_cast<int32_t>(i)}) = array[i];
+        for (std::size_t i = 0; i < array.size(); ++i)
+            m.At({static_cast<int32_t>(i)}) = array[i];
         return ToCodeString(m, std::move(elementToString));
     }
 

@@ -48,8 +48,9 @@ uint32_t ColorUtils::ColorToUInt(const Color& c) {
 }
 
 Color ColorUtils::UIntToColor(uint32_t argb) {
-    return Color(static_cast<float>((argb >> 16) & 0xFF) / 255.f, static_cast<float>((argb >> 8) & 0xFF) / 255.f,
-                 static_cast<float>(argb & 0xFF) / 255.f, static_cast<float>((argb >> 24) & 0xFF) / 255.f);
+    return Color(static_cast<float>((argb >> 16) & 0xFF) / 255.f,
+                 static_cast<float>((argb >> 8) & 0xFF) / 255.f, static_cast<float>(argb & 0xFF) / 255.f,
+                 static_cast<float>((argb >> 24) & 0xFF) / 255.f);
 }
 
 Color ColorUtils::HueToColor(float hue) {

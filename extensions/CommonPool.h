@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/gui/GUIContent.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "extensions/ObjectPool.h"
 
@@ -55,7 +56,9 @@ struct ClearReset {
 };
 struct AssignEmptyReset {
     template <class C>
-    void operator()(C& c) const { c = C(); }
+    void operator()(C& c) const {
+        c = C();
+    }
 };
 }  // namespace detail
 
@@ -70,22 +73,41 @@ class HashSetPool final
 
 // First-in-first-out queues, emptied on return.
 template <class T>
-class QueuePool final : public detail::ResettingPool<std::queue<T>, QueuePool<T>, detail::AssignEmptyReset> {};
+class QueuePool final : public detail::ResettingPool<std::queue<T>, QueuePool<T>, detail::AssignEmptyReset> {
+};
 
 // Last-in-first-out stacks, emptied on return.
 template <class T>
-class StackPool final : public detail::ResettingPool<std::stack<T>, StackPool<T>, detail::AssignEmptyReset> {};
+class StackPool final : public detail::ResettingPool<std::stack<T>, StackPool<T>, detail::AssignEmptyReset> {
+};
 
 // Hash maps, emptied on return.
 template <class TKey, class TValue>
 class DictionaryPool final : public detail::ResettingPool<std::unordered_map<TKey, TValue>,
-                                                          DictionaryPool<TKey, TValue>, detail::ClearReset> {};
+                                                          DictionaryPool<TKey, TValue>, detail::ClearReset> {
+};
 
 // String builders (UTF-8 text), emptied (length 0) on return.
-class StringBuilderPool final : public detail::ResettingPool<std::string, StringBuilderPool, detail::ClearReset> {};
+class StringBuilderPool final
+    : public detail::ResettingPool<std::string, StringBuilderPool, detail::ClearReset> {};
 
 // The engine's material property blocks, cleared on return.
 class MaterialPropertyBlockPool final
-    : public detail::ResettingPool<engine::MaterialPropertyBlock, MaterialPropertyBlockPool, detail::ClearReset> {};
+    : public detail::ResettingPool<engine::MaterialPropertyBlock, MaterialPropertyBlockPool,
+                                   detail::ClearReset> {};
+
+namespace detail {
+struct GUIContentReset {
+    void operator()(engine::GUIContent& c) const {
+        c.image = nullptr;
+        c.text.clear();
+        c.tooltip.clear();
+    }
+};
+}  // namespace detail
+
+// The GUI's content records; image, text and tooltip all emptied on return.
+class GUIContentPool final
+    : public detail::ResettingPool<engine::GUIContent, GUIContentPool, detail::GUIContentReset> {};
 
 }  // namespace EngineExtensions

@@ -11,7 +11,9 @@ namespace EngineExtensions {
 
 namespace {
 
-uint64_t Magnitude(int32_t v) { return v < 0 ? static_cast<uint64_t>(-static_cast<int64_t>(v)) : static_cast<uint64_t>(v); }
+uint64_t Magnitude(int32_t v) {
+    return v < 0 ? static_cast<uint64_t>(-static_cast<int64_t>(v)) : static_cast<uint64_t>(v);
+}
 
 int32_t Signed(uint64_t magnitude, bool negative) {
     // Cut to the low 32 bits, then negate in 32-bit unsigned arithmetic.
@@ -52,7 +54,9 @@ int32_t Fixed::RoundToRaw(double scaled) {
     return static_cast<int32_t>(r);
 }
 
-int32_t Fixed::intValue() const { return static_cast<int32_t>(std::nearbyint(rawValue * 0.001)); }
+int32_t Fixed::intValue() const {
+    return static_cast<int32_t>(std::nearbyint(rawValue * 0.001));
+}
 
 Fixed operator*(Fixed a, Fixed b) {
     const uint64_t m = (Magnitude(a.rawValue) * Magnitude(b.rawValue) + 500u) / 1000u;
@@ -74,7 +78,8 @@ std::string Fixed::ToString(bool percentage) const {
     uint64_t x = Magnitude(rawValue);
     if (percentage) x *= 100u;
     uint64_t d = 1;
-    while (d <= x / 10u) d *= 10u;  // 10 to the power floor(log10 x)
+    while (d <= x / 10u)
+        d *= 10u;  // 10 to the power floor(log10 x)
     if (d < 1000u) d = 1000u;
     while (true) {
         const uint64_t q = x / d;

@@ -56,8 +56,12 @@ struct Fixed {
     explicit operator float() const { return floatValue(); }
     explicit operator double() const { return doubleValue(); }
 
-    friend constexpr Fixed operator+(Fixed a, Fixed b) { return FromRaw(Wrap(U(a.rawValue) + U(b.rawValue))); }
-    friend constexpr Fixed operator-(Fixed a, Fixed b) { return FromRaw(Wrap(U(a.rawValue) - U(b.rawValue))); }
+    friend constexpr Fixed operator+(Fixed a, Fixed b) {
+        return FromRaw(Wrap(U(a.rawValue) + U(b.rawValue)));
+    }
+    friend constexpr Fixed operator-(Fixed a, Fixed b) {
+        return FromRaw(Wrap(U(a.rawValue) - U(b.rawValue)));
+    }
     friend constexpr Fixed operator-(Fixed a) { return FromRaw(Wrap(0u - U(a.rawValue))); }
     // (|a| |b| + 500) / 1000 in 64 bits, signed back, cut to 32 bits.
     friend Fixed operator*(Fixed a, Fixed b);
@@ -98,5 +102,7 @@ private:
 
 template <>
 struct std::hash<EngineExtensions::Fixed> {
-    std::size_t operator()(EngineExtensions::Fixed f) const noexcept { return std::hash<int32_t>()(f.rawValue); }
+    std::size_t operator()(EngineExtensions::Fixed f) const noexcept {
+        return std::hash<int32_t>()(f.rawValue);
+    }
 };

@@ -64,7 +64,10 @@ public:
         Check(node);
         node->list_ = this;
         node->prev_ = last_;
-        if (last_) last_->next_ = node; else first_ = node;
+        if (last_)
+            last_->next_ = node;
+        else
+            first_ = node;
         last_ = node;
         ++count_;
     }
@@ -72,7 +75,10 @@ public:
         Check(node);
         node->list_ = this;
         node->next_ = first_;
-        if (first_) first_->prev_ = node; else last_ = node;
+        if (first_)
+            first_->prev_ = node;
+        else
+            last_ = node;
         first_ = node;
         ++count_;
     }
@@ -80,9 +86,16 @@ public:
     // Unlinks a node of this list; a node of another list raises InvalidOperationException.
     void Remove(Node* node) {
         if (!node) throw lang::ArgumentNullException("node");
-        if (node->list_ != this) throw lang::InvalidOperationException("The node does not belong to this list.");
-        if (node->prev_) node->prev_->next_ = node->next_; else first_ = node->next_;
-        if (node->next_) node->next_->prev_ = node->prev_; else last_ = node->prev_;
+        if (node->list_ != this)
+            throw lang::InvalidOperationException("The node does not belong to this list.");
+        if (node->prev_)
+            node->prev_->next_ = node->next_;
+        else
+            first_ = node->next_;
+        if (node->next_)
+            node->next_->prev_ = node->prev_;
+        else
+            last_ = node->prev_;
         node->list_ = nullptr;
         node->prev_ = node->next_ = nullptr;
         --count_;
@@ -90,7 +103,8 @@ public:
 
     // Unlinks every node (the nodes themselves stay with their owners).
     void Clear() {
-        while (first_) Remove(first_);
+        while (first_)
+            Remove(first_);
     }
 
 private:

@@ -54,11 +54,13 @@ Vector2 MathUtils::Rotate(const Vector2& v, float radians) {
 
 engine::Rect MathUtils::Lerp(const Rect& a, const Rect& b, float t) {
     t = C(t, 0.f, 1.f);
-    return Rect(a.x() + (b.x() - a.x()) * t, a.y() + (b.y() - a.y()) * t, a.width() + (b.width() - a.width()) * t,
-                a.height() + (b.height() - a.height()) * t);
+    return Rect(a.x() + (b.x() - a.x()) * t, a.y() + (b.y() - a.y()) * t,
+                a.width() + (b.width() - a.width()) * t, a.height() + (b.height() - a.height()) * t);
 }
 
-double MathUtils::Exp2(double n) { return std::exp(n * 0.69314718055994530942); }
+double MathUtils::Exp2(double n) {
+    return std::exp(n * 0.69314718055994530942);
+}
 
 double MathUtils::RoundToSignificantDigits(double value, int32_t digits) {
     if (value == 0.0 || !std::isfinite(value)) return value;
@@ -76,10 +78,18 @@ float MathUtils::RoundToSignificantDigitsFloat(float value, int32_t digits) {
     return static_cast<float>(RoundToSignificantDigits(static_cast<double>(value), digits));
 }
 
-float MathUtils::VectorToEulerAngle(const Vector2& v) { return -std::atan2(v.x, v.y) * kRadToDeg; }
-float MathUtils::VectorToRadians(const Vector2& v) { return -std::atan2(v.x, v.y); }
-Vector2 MathUtils::EulerAngleToDirection(float angle) { return RadiansToDirection(angle * kDegToRad); }
-Vector2 MathUtils::RadiansToDirection(float r) { return Vector2(-std::sin(r), std::cos(r)); }
+float MathUtils::VectorToEulerAngle(const Vector2& v) {
+    return -std::atan2(v.x, v.y) * kRadToDeg;
+}
+float MathUtils::VectorToRadians(const Vector2& v) {
+    return -std::atan2(v.x, v.y);
+}
+Vector2 MathUtils::EulerAngleToDirection(float angle) {
+    return RadiansToDirection(angle * kDegToRad);
+}
+Vector2 MathUtils::RadiansToDirection(float r) {
+    return Vector2(-std::sin(r), std::cos(r));
+}
 void MathUtils::SinCos(float angle, float& sin, float& cos) {
     const float a = angle * kDegToRad;
     sin = std::sin(a);
@@ -111,11 +121,13 @@ bool MathUtils::RayIntersectPlane(const Vector3& origin, const Vector3& directio
     return false;
 }
 
-float MathUtils::ClosestPointOnLineFactor(const Vector2& point, const Vector2& origin, const Vector2& direction) {
+float MathUtils::ClosestPointOnLineFactor(const Vector2& point, const Vector2& origin,
+                                          const Vector2& direction) {
     const float dd = Vector2::Dot(direction, direction);
     return dd == 0.f ? 0.f : Vector2::Dot(point - origin, direction) / dd;
 }
-float MathUtils::ClosestPointOnLineFactor(const Vector3& point, const Vector3& origin, const Vector3& direction) {
+float MathUtils::ClosestPointOnLineFactor(const Vector3& point, const Vector3& origin,
+                                          const Vector3& direction) {
     const float dd = Vector3::Dot(direction, direction);
     return dd == 0.f ? 0.f : Vector3::Dot(point - origin, direction) / dd;
 }
@@ -125,10 +137,12 @@ Vector2 MathUtils::ClosestPointOnLine(const Vector2& point, const Vector2& origi
 Vector3 MathUtils::ClosestPointOnLine(const Vector3& point, const Vector3& origin, const Vector3& direction) {
     return origin + direction * ClosestPointOnLineFactor(point, origin, direction);
 }
-float MathUtils::ClosestPointOnRayFactor(const Vector2& point, const Vector2& origin, const Vector2& direction) {
+float MathUtils::ClosestPointOnRayFactor(const Vector2& point, const Vector2& origin,
+                                         const Vector2& direction) {
     return std::max(0.f, ClosestPointOnLineFactor(point, origin, direction));
 }
-float MathUtils::ClosestPointOnRayFactor(const Vector3& point, const Vector3& origin, const Vector3& direction) {
+float MathUtils::ClosestPointOnRayFactor(const Vector3& point, const Vector3& origin,
+                                         const Vector3& direction) {
     return std::max(0.f, ClosestPointOnLineFactor(point, origin, direction));
 }
 Vector2 MathUtils::ClosestPointOnRay(const Vector2& point, const Vector2& origin, const Vector2& direction) {
@@ -160,7 +174,8 @@ Vector3 MathUtils::ClosestPointInCircle(const Vector3& point, const Vector3& cen
 }
 
 Vector2 MathUtils::ClosestPointInRect(const Vector2& point, const Rect& rect) {
-    return Vector2(C(point.x, rect.xMin(), rect.xMin() + rect.width()), C(point.y, rect.yMin(), rect.yMin() + rect.height()));
+    return Vector2(C(point.x, rect.xMin(), rect.xMin() + rect.width()),
+                   C(point.y, rect.yMin(), rect.yMin() + rect.height()));
 }
 
 Vector3 MathUtils::ClosestPointInSphere(const Vector3& point, const Vector3& center, float radius) {
@@ -177,7 +192,8 @@ Vector3 MathUtils::ClosestPointInBounds(const Vector3& point, const Vector3& mn,
 float MathUtils::AngleBetweenVectorAndSector(const Vector3& vector, const Vector3& sectorNormal,
                                              const Vector3& sectorDirection, float sectorAngle) {
     Vector3 projected = vector;
-    if (sectorNormal.sqrMagnitude() >= engine::Mathf::Epsilon) projected = Vector3::ProjectOnPlane(vector, sectorNormal);
+    if (sectorNormal.sqrMagnitude() >= engine::Mathf::Epsilon)
+        projected = Vector3::ProjectOnPlane(vector, sectorNormal);
     // Turn the sector's direction toward the projection by at most half the sector.
     const double limit = sectorAngle * 0.5;
     const double between = AngleBetween(sectorDirection, projected);
@@ -189,7 +205,8 @@ float MathUtils::AngleBetweenVectorAndSector(const Vector3& vector, const Vector
             Vector3 axis = Vector3::Cross(sectorDirection, projected);
             if (axis.sqrMagnitude() < 1e-12f) axis = sectorNormal;
             if (axis.sqrMagnitude() > 0)
-                turned = RotateAround(sectorDirection, axis.normalized(), limit * (3.14159265358979323846 / 180.0));
+                turned = RotateAround(sectorDirection, axis.normalized(),
+                                      limit * (3.14159265358979323846 / 180.0));
         }
     }
     return static_cast<float>(AngleBetween(vector, turned));
@@ -213,7 +230,8 @@ void MathUtils::ClosestPointBetweenSegments(const Vector3& startA, const Vector3
         }
     };
     if (!std::isfinite(s) || !std::isfinite(t)) {
-        pick(startA, ClosestPointOnSegment(startA, startB, endB), endA, ClosestPointOnSegment(endA, startB, endB));
+        pick(startA, ClosestPointOnSegment(startA, startB, endB), endA,
+             ClosestPointOnSegment(endA, startB, endB));
         return;
     }
     const bool sIn = s >= 0 && s <= 1, tIn = t >= 0 && t <= 1;
@@ -229,13 +247,14 @@ void MathUtils::ClosestPointBetweenSegments(const Vector3& startA, const Vector3
         pointB = endOfB;
         pointA = ClosestPointOnSegment(pointB, startA, endA);
     } else {
-        pick(ClosestPointOnSegment(endOfB, startA, endA), endOfB, endOfA, ClosestPointOnSegment(endOfA, startB, endB));
+        pick(ClosestPointOnSegment(endOfB, startA, endA), endOfB, endOfA,
+             ClosestPointOnSegment(endOfA, startB, endB));
     }
 }
 
-int32_t MathUtils::GetSectorIntersection(float direction1, float halfRange1, float direction2, float halfRange2,
-                                         float& resultDirection1, float& resultHalfRange1, float& resultDirection2,
-                                         float& resultHalfRange2) {
+int32_t MathUtils::GetSectorIntersection(float direction1, float halfRange1, float direction2,
+                                         float halfRange2, float& resultDirection1, float& resultHalfRange1,
+                                         float& resultDirection2, float& resultHalfRange2) {
     float d = direction2 - direction1;
     d -= 360.f * std::floor(d / 360.f);
     d = C(d, 0.f, 360.f);
@@ -270,18 +289,28 @@ void MathUtils::DollyZoom(float& cameraFOV, float worldSize, float distance) {
     cameraFOV = 2.f * std::atan(worldSize * 0.5f / distance) * kRadToDeg;
 }
 
-void MathUtils::Combining(int32_t number, int32_t count, const std::function<void(const std::vector<int32_t>&)>& action) {
+void MathUtils::DollyZoom(float& cameraFOV, float worldSize, const engine::Transform* camera,
+                          const Vector3& worldPoint) {
+    if (!camera) throw lang::ArgumentNullException("camera");
+    DollyZoom(cameraFOV, worldSize, Vector3::Dot(camera->forward(), worldPoint - camera->position()));
+}
+
+void MathUtils::Combining(int32_t number, int32_t count,
+                          const std::function<void(const std::vector<int32_t>&)>& action) {
     if (count < 1) throw lang::ArgumentOutOfRangeException("count");
     if (number < count) return;
     std::vector<int32_t> c(static_cast<std::size_t>(count));
-    for (int32_t i = 0; i < count; ++i) c[static_cast<std::size_t>(i)] = i;
+    for (int32_t i = 0; i < count; ++i)
+        c[static_cast<std::size_t>(i)] = i;
     while (true) {
         action(c);
         int32_t i = count - 1;
-        while (i >= 0 && c[static_cast<std::size_t>(i)] == number - count + i) --i;
+        while (i >= 0 && c[static_cast<std::size_t>(i)] == number - count + i)
+            --i;
         if (i < 0) return;
         ++c[static_cast<std::size_t>(i)];
-        for (int32_t j = i + 1; j < count; ++j) c[static_cast<std::size_t>(j)] = c[static_cast<std::size_t>(j - 1)] + 1;
+        for (int32_t j = i + 1; j < count; ++j)
+            c[static_cast<std::size_t>(j)] = c[static_cast<std::size_t>(j - 1)] + 1;
     }
 }
 

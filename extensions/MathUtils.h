@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -43,7 +44,9 @@ public:
     static Vector2 Sub(const Vector2& a, float b) { return {a.x - b, a.y - b}; }
     static Vector2 Clamp01(const Vector2& v) { return Clamp(v, 0.f, 1.f); }
     static Vector3 Clamp01(const Vector3& v) { return Clamp(v, 0.f, 1.f); }
-    static Vector2 Clamp(const Vector2& v, float min, float max) { return {C(v.x, min, max), C(v.y, min, max)}; }
+    static Vector2 Clamp(const Vector2& v, float min, float max) {
+        return {C(v.x, min, max), C(v.y, min, max)};
+    }
     static Vector3 Clamp(const Vector3& v, float min, float max) {
         return {C(v.x, min, max), C(v.y, min, max), C(v.z, min, max)};
     }
@@ -64,7 +67,9 @@ public:
     // --- scalars -----------------------------------------------------------------
     static double Exp2(double n);
     static float Linear01(float value, float min, float max) { return (value - min) / (max - min); }
-    static float Linear01Clamped(float value, float min, float max) { return C(Linear01(value, min, max), 0.f, 1.f); }
+    static float Linear01Clamped(float value, float min, float max) {
+        return C(Linear01(value, min, max), 0.f, 1.f);
+    }
     static float Linear(float value, float min, float max, float outputMin, float outputMax) {
         return Linear01(value, min, max) * (outputMax - outputMin) + outputMin;
     }
@@ -85,27 +90,34 @@ public:
     // --- geometry ----------------------------------------------------------------
     // Points on an edge count as inside.
     static bool IsPointInTriangle(const Vector2& p, const Vector2& a, const Vector2& b, const Vector2& c);
-    static Vector3 ProjectOnPlane(const Vector3& point, const Vector3& planePoint, const Vector3& planeNormal);
+    static Vector3 ProjectOnPlane(const Vector3& point, const Vector3& planePoint,
+                                  const Vector3& planeNormal);
     // True when the ray heads toward the plane (from either side); otherwise false
     // with `result` = origin (also for a ray parallel to or starting on the plane).
-    static bool RayIntersectPlane(const Vector3& rayOrigin, const Vector3& rayDirection, const Vector3& planePoint,
-                                  const Vector3& planeNormal, Vector3& result);
-    static float ClosestPointOnLineFactor(const Vector2& point, const Vector2& origin, const Vector2& direction);
-    static float ClosestPointOnLineFactor(const Vector3& point, const Vector3& origin, const Vector3& direction);
+    static bool RayIntersectPlane(const Vector3& rayOrigin, const Vector3& rayDirection,
+                                  const Vector3& planePoint, const Vector3& planeNormal, Vector3& result);
+    static float ClosestPointOnLineFactor(const Vector2& point, const Vector2& origin,
+                                          const Vector2& direction);
+    static float ClosestPointOnLineFactor(const Vector3& point, const Vector3& origin,
+                                          const Vector3& direction);
     static Vector2 ClosestPointOnLine(const Vector2& point, const Vector2& origin, const Vector2& direction);
     static Vector3 ClosestPointOnLine(const Vector3& point, const Vector3& origin, const Vector3& direction);
-    static float ClosestPointOnRayFactor(const Vector2& point, const Vector2& origin, const Vector2& direction);
-    static float ClosestPointOnRayFactor(const Vector3& point, const Vector3& origin, const Vector3& direction);
+    static float ClosestPointOnRayFactor(const Vector2& point, const Vector2& origin,
+                                         const Vector2& direction);
+    static float ClosestPointOnRayFactor(const Vector3& point, const Vector3& origin,
+                                         const Vector3& direction);
     static Vector2 ClosestPointOnRay(const Vector2& point, const Vector2& origin, const Vector2& direction);
     static Vector3 ClosestPointOnRay(const Vector3& point, const Vector3& origin, const Vector3& direction);
     static float ClosestPointOnSegmentFactor(const Vector2& point, const Vector2& start, const Vector2& end);
     static float ClosestPointOnSegmentFactor(const Vector3& point, const Vector3& start, const Vector3& end);
     static Vector2 ClosestPointOnSegment(const Vector2& point, const Vector2& start, const Vector2& end);
     static Vector3 ClosestPointOnSegment(const Vector3& point, const Vector3& start, const Vector3& end);
-    static Vector3 ClosestPointInCircle(const Vector3& point, const Vector3& center, const Vector3& normal, float radius);
+    static Vector3 ClosestPointInCircle(const Vector3& point, const Vector3& center, const Vector3& normal,
+                                        float radius);
     static Vector2 ClosestPointInRect(const Vector2& point, const Rect& rect);
     static Vector3 ClosestPointInSphere(const Vector3& point, const Vector3& center, float radius);
-    static Vector3 ClosestPointInBounds(const Vector3& point, const Vector3& boundsMin, const Vector3& boundsMax);
+    static Vector3 ClosestPointInBounds(const Vector3& point, const Vector3& boundsMin,
+                                        const Vector3& boundsMax);
     // 0 inside the sector (apart from the elevation out of its plane); outside, the
     // angular distance to its nearest edge. Degrees.
     static float AngleBetweenVectorAndSector(const Vector3& vector, const Vector3& sectorNormal,
@@ -114,13 +126,16 @@ public:
                                             const Vector3& endB, Vector3& pointA, Vector3& pointB);
     // The arcs shared by two angular sectors (degrees): 0, 1 or 2. A negative result
     // half range marks an arc that does not exist.
-    static int32_t GetSectorIntersection(float direction1, float halfRange1, float direction2, float halfRange2,
-                                         float& resultDirection1, float& resultHalfRange1, float& resultDirection2,
-                                         float& resultHalfRange2);
+    static int32_t GetSectorIntersection(float direction1, float halfRange1, float direction2,
+                                         float halfRange2, float& resultDirection1, float& resultHalfRange1,
+                                         float& resultDirection2, float& resultHalfRange2);
 
     // --- camera framing ----------------------------------------------------------
     static void DollyZoom(float cameraFOV, float worldSize, float& distance);
     static void DollyZoom(float& cameraFOV, float worldSize, float distance);
+    // The same with the distance camera.forward . (worldPoint - camera.position).
+    static void DollyZoom(float& cameraFOV, float worldSize, const engine::Transform* camera,
+                          const Vector3& worldPoint);
 
     // --- combinatorics, matrices, text -------------------------------------------
     // Every permutation of array[start..end] in place (the same array every call).
@@ -130,7 +145,8 @@ public:
     // Every increasing choice of `count` values below `number`, in lexicographic order
     // (one reused array). Nothing when number < count; count below 1 raises
     // ArgumentOutOfRangeException.
-    static void Combining(int32_t number, int32_t count, const std::function<void(const std::vector<int32_t>&)>& action);
+    static void Combining(int32_t number, int32_t count,
+                          const std::function<void(const std::vector<int32_t>&)>& action);
     // The multiset form: item k at most amounts[k] times; every non-decreasing choice,
     // in lexicographic order. Nothing when the amounts add up to less than count.
     static void Combining(const std::vector<int32_t>& amounts, int32_t count,
@@ -153,8 +169,9 @@ public:
     }
     // |raw|, wrapping for the minimum as 32-bit negation does.
     static Fixed Abs(Fixed value) {
-        return Fixed::FromRaw(value.rawValue < 0 ? static_cast<int32_t>(0u - static_cast<uint32_t>(value.rawValue))
-                                                 : value.rawValue);
+        return Fixed::FromRaw(value.rawValue < 0
+                                  ? static_cast<int32_t>(0u - static_cast<uint32_t>(value.rawValue))
+                                  : value.rawValue);
     }
     // To the nearest whole number, halves away from zero.
     static Fixed Round(Fixed value);

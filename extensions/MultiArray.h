@@ -17,7 +17,8 @@ public:
     // An array with the given length per dimension (at least one dimension), every
     // element `T{}`. A negative length raises ArgumentOutOfRangeException.
     explicit MultiArray(std::vector<int32_t> lengths) : lengths_(std::move(lengths)) {
-        if (lengths_.empty()) throw lang::ArgumentException("An array needs at least one dimension.", "lengths");
+        if (lengths_.empty())
+            throw lang::ArgumentException("An array needs at least one dimension.", "lengths");
         std::size_t total = 1;
         for (int32_t n : lengths_) {
             if (n < 0) throw lang::ArgumentOutOfRangeException("lengths");
@@ -35,7 +36,8 @@ public:
         for (int32_t i = 0; i < r; ++i) {
             if (static_cast<int32_t>(rows[static_cast<std::size_t>(i)].size()) != c)
                 throw lang::ArgumentException("Rows differ in length.", "rows");
-            for (int32_t j = 0; j < c; ++j) m.At(i, j) = rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+            for (int32_t j = 0; j < c; ++j)
+                m.At(i, j) = rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
         }
         return m;
     }

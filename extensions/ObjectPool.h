@@ -111,7 +111,8 @@ public:
     // Makes `quantity` new objects and keeps them idle; 0 or less does nothing.
     void Prepare(int32_t quantity) {
         EnsurePrepared();
-        for (int32_t i = 0; i < quantity; ++i) Push(Create());
+        for (int32_t i = 0; i < quantity; ++i)
+            Push(Create());
     }
 
     // Drops every idle object.
@@ -144,7 +145,8 @@ private:
         if (pendingPrepare_ <= 0) return;
         const int32_t n = pendingPrepare_;
         pendingPrepare_ = 0;
-        for (int32_t i = 0; i < n; ++i) Push(Create());
+        for (int32_t i = 0; i < n; ++i)
+            Push(Create());
     }
 
     std::vector<Handle> objects_;

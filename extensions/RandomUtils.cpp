@@ -37,7 +37,9 @@ RandomState RandomUtils::Create() {
     return r;
 }
 
-void RandomUtils::SeedShared(uint32_t state) { Shared() = Create(state); }
+void RandomUtils::SeedShared(uint32_t state) {
+    Shared() = Create(state);
+}
 
 float RandomUtils::Gaussian(RandomState& random, float averageValue, float standardDeviation) {
     const double u1 = random.NextFloat();
@@ -46,7 +48,8 @@ float RandomUtils::Gaussian(RandomState& random, float averageValue, float stand
     return static_cast<float>(z) * standardDeviation + averageValue;
 }
 
-float RandomUtils::Gaussian(RandomState& random, float averageValue, float standardDeviation, float min, float max) {
+float RandomUtils::Gaussian(RandomState& random, float averageValue, float standardDeviation, float min,
+                            float max) {
     if (!(min <= max)) throw lang::ArgumentException("min must not be greater than max", "min");
     float value = averageValue;
     for (int i = 0; i < kMaxGaussianDraws; ++i) {
@@ -78,10 +81,12 @@ engine::Vector3 RandomUtils::InsideUnitSphere(RandomState& random) {
     return p * std::cbrt(random.NextFloat());
 }
 
-int32_t RandomUtils::PickByWeight(SystemRandom& random, const std::vector<int32_t>& weightList, int32_t startIndex) {
+int32_t RandomUtils::PickByWeight(SystemRandom& random, const std::vector<int32_t>& weightList,
+                                  int32_t startIndex) {
     if (startIndex < 0) startIndex = 0;
     int64_t sum = 0;
-    for (std::size_t i = static_cast<std::size_t>(startIndex); i < weightList.size(); ++i) sum += weightList[i];
+    for (std::size_t i = static_cast<std::size_t>(startIndex); i < weightList.size(); ++i)
+        sum += weightList[i];
     if (sum <= 0) return -1;
     int64_t r = DrawBelow(random, sum);
     for (std::size_t i = static_cast<std::size_t>(startIndex); i < weightList.size(); ++i) {

@@ -92,7 +92,8 @@ int32_t PickByWeight(Draw&& drawBelow, const std::vector<T>& list, T& result, in
     result = T{};
     if (startIndex < 0) startIndex = 0;
     int64_t sum = 0;
-    for (std::size_t i = static_cast<std::size_t>(startIndex); i < list.size(); ++i) sum += WeightOf(list[i]);
+    for (std::size_t i = static_cast<std::size_t>(startIndex); i < list.size(); ++i)
+        sum += WeightOf(list[i]);
     if (sum <= 0) return -1;
     int64_t r = drawBelow(sum);
     for (std::size_t i = static_cast<std::size_t>(startIndex); i < list.size(); ++i) {
@@ -126,7 +127,8 @@ public:
     // Draws until one lies within [min, max]. min > max raises ArgumentException; a
     // range the draws keep missing ends after a bounded number of draws with the last
     // draw clamped into it, rather than hanging the frame.
-    static float Gaussian(RandomState& random, float averageValue, float standardDeviation, float min, float max);
+    static float Gaussian(RandomState& random, float averageValue, float standardDeviation, float min,
+                          float max);
     // min + (max - min) * next float.
     static float InsideRange(RandomState& random, const Range& range) {
         return range.min + (range.max - range.min) * random.NextFloat();
@@ -167,10 +169,13 @@ public:
     // Index of an element drawn by weight among [startIndex, end), with the element in
     // `result`; -1 and the default value when none is (empty, all weights zero).
     template <class T>
-    static int32_t PickByWeight(RandomState& random, const std::vector<T>& list, T& result, int32_t startIndex = 0) {
-        return detail::PickByWeight([&](int64_t sum) { return static_cast<int64_t>(random.NextUInt64Below(
-                                                            static_cast<uint64_t>(sum))); },
-                                    list, result, startIndex);
+    static int32_t PickByWeight(RandomState& random, const std::vector<T>& list, T& result,
+                                int32_t startIndex = 0) {
+        return detail::PickByWeight(
+            [&](int64_t sum) {
+                return static_cast<int64_t>(random.NextUInt64Below(static_cast<uint64_t>(sum)));
+            },
+            list, result, startIndex);
     }
     // Shuffles [startIndex, startIndex + count) in place; an empty or overlong range
     // means to the end of the list. Any element may stay where it is.
@@ -195,11 +200,14 @@ public:
         return list[static_cast<std::size_t>(NextInt(random, 0, static_cast<int32_t>(list.size())))];
     }
     template <class T>
-    static int32_t PickByWeight(SystemRandom& random, const std::vector<T>& list, T& result, int32_t startIndex = 0) {
-        return detail::PickByWeight([&](int64_t sum) { return DrawBelow(random, sum); }, list, result, startIndex);
+    static int32_t PickByWeight(SystemRandom& random, const std::vector<T>& list, T& result,
+                                int32_t startIndex = 0) {
+        return detail::PickByWeight([&](int64_t sum) { return DrawBelow(random, sum); }, list, result,
+                                    startIndex);
     }
     // The weighted pick over plain weights: the drawn index, or -1.
-    static int32_t PickByWeight(SystemRandom& random, const std::vector<int32_t>& weightList, int32_t startIndex = 0);
+    static int32_t PickByWeight(SystemRandom& random, const std::vector<int32_t>& weightList,
+                                int32_t startIndex = 0);
 
 private:
     static int64_t DrawBelow(SystemRandom& random, int64_t sum) {

@@ -42,7 +42,9 @@ struct Range {
     // Touching ranges intersect.
     bool Intersects(const Range& other) const { return min <= other.max && max >= other.min; }
     // (larger min, smaller max): inverted when they do not intersect.
-    Range GetIntersection(const Range& other) const { return Range(std::max(min, other.min), std::min(max, other.max)); }
+    Range GetIntersection(const Range& other) const {
+        return Range(std::max(min, other.min), std::min(max, other.max));
+    }
     // Negative below the range, positive above, 0 inside.
     float SignedDistance(float value) const {
         if (value < min) return value - min;

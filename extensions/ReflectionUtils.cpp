@@ -30,7 +30,8 @@ void ReflectionUtils::SetFieldValue(const Type* type, std::string_view fieldName
 std::any ReflectionUtils::GetFieldValue(const Type* type, std::string_view fieldName) {
     return Required(type ? GetStaticField(type, fieldName) : nullptr).GetValue(nullptr);
 }
-void ReflectionUtils::SetPropertyValue(const Type* type, std::string_view propertyName, const std::any& value) {
+void ReflectionUtils::SetPropertyValue(const Type* type, std::string_view propertyName,
+                                       const std::any& value) {
     Required(type ? GetStaticProperty(type, propertyName) : nullptr).SetValue(nullptr, value);
 }
 std::any ReflectionUtils::GetPropertyValue(const Type* type, std::string_view propertyName) {
@@ -45,7 +46,8 @@ bool ReflectionUtils::InstanceFieldsEnumerable::Enumerator::MoveNext() {
     if (!started_) {
         started_ = true;
         stack_ = StackPool<const Type*>::global().Spawn();
-        for (const Type* t = type_; t && t != stop_; t = t->BaseType()) stack_->push(t);
+        for (const Type* t = type_; t && t != stop_; t = t->BaseType())
+            stack_->push(t);
     }
     while (true) {
         if (declaring_) {

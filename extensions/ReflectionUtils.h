@@ -32,26 +32,26 @@ public:
     // Every type registered in the module, in registration order (never fails).
     static std::vector<const Type*> GetTypesSafely(std::string_view module);
 
-#define KORVO_REFLECTION_FINDERS(Kind, Info)                                                              \
-    static const Info* GetPublicInstance##Kind(const Type* type, std::string_view name) {                 \
-        return FindPublic<Info>(type, name, false);                                                       \
-    }                                                                                                     \
-    static const Info* GetNonPublicInstance##Kind(const Type* type, std::string_view name) {              \
-        return FindNonPublic<Info>(type, name, false);                                                    \
-    }                                                                                                     \
-    static const Info* GetInstance##Kind(const Type* type, std::string_view name) {                       \
-        const Info* m = FindNonPublic<Info>(type, name, false);                                           \
-        return m ? m : FindPublic<Info>(type, name, false);                                               \
-    }                                                                                                     \
-    static const Info* GetPublicStatic##Kind(const Type* type, std::string_view name) {                   \
-        return FindPublic<Info>(type, name, true);                                                        \
-    }                                                                                                     \
-    static const Info* GetNonPublicStatic##Kind(const Type* type, std::string_view name) {                \
-        return FindNonPublic<Info>(type, name, true);                                                     \
-    }                                                                                                     \
-    static const Info* GetStatic##Kind(const Type* type, std::string_view name) {                         \
-        const Info* m = FindNonPublic<Info>(type, name, true);                                            \
-        return m ? m : FindPublic<Info>(type, name, true);                                                \
+#define KORVO_REFLECTION_FINDERS(Kind, Info)                                                 \
+    static const Info* GetPublicInstance##Kind(const Type* type, std::string_view name) {    \
+        return FindPublic<Info>(type, name, false);                                          \
+    }                                                                                        \
+    static const Info* GetNonPublicInstance##Kind(const Type* type, std::string_view name) { \
+        return FindNonPublic<Info>(type, name, false);                                       \
+    }                                                                                        \
+    static const Info* GetInstance##Kind(const Type* type, std::string_view name) {          \
+        const Info* m = FindNonPublic<Info>(type, name, false);                              \
+        return m ? m : FindPublic<Info>(type, name, false);                                  \
+    }                                                                                        \
+    static const Info* GetPublicStatic##Kind(const Type* type, std::string_view name) {      \
+        return FindPublic<Info>(type, name, true);                                           \
+    }                                                                                        \
+    static const Info* GetNonPublicStatic##Kind(const Type* type, std::string_view name) {   \
+        return FindNonPublic<Info>(type, name, true);                                        \
+    }                                                                                        \
+    static const Info* GetStatic##Kind(const Type* type, std::string_view name) {            \
+        const Info* m = FindNonPublic<Info>(type, name, true);                               \
+        return m ? m : FindPublic<Info>(type, name, true);                                   \
     }
     KORVO_REFLECTION_FINDERS(Field, FieldInfo)
     KORVO_REFLECTION_FINDERS(Property, PropertyInfo)
@@ -60,32 +60,33 @@ public:
 
     // Instance members, found on the instance's run-time type.
     template <class T>
-        requires(!std::is_same_v<std::remove_cv_t<T>, Type>)
-    static void SetFieldValue(T* instance, std::string_view fieldName, const std::any& value) {
+    requires(!std::is_same_v<std::remove_cv_t<T>, Type>) static void SetFieldValue(T* instance,
+                                                                                   std::string_view fieldName,
+                                                                                   const std::any& value) {
         auto [info, self] = Resolve<FieldInfo>(instance, fieldName);
         info->SetValue(self, value);
     }
     template <class T>
-        requires(!std::is_same_v<std::remove_cv_t<T>, Type>)
-    static std::any GetFieldValue(T* instance, std::string_view fieldName) {
+    requires(!std::is_same_v<std::remove_cv_t<T>, Type>) static std::any
+        GetFieldValue(T* instance, std::string_view fieldName) {
         auto [info, self] = Resolve<FieldInfo>(instance, fieldName);
         return info->GetValue(self);
     }
     template <class T>
-        requires(!std::is_same_v<std::remove_cv_t<T>, Type>)
-    static void SetPropertyValue(T* instance, std::string_view propertyName, const std::any& value) {
+    requires(!std::is_same_v<std::remove_cv_t<T>, Type>) static void SetPropertyValue(
+        T* instance, std::string_view propertyName, const std::any& value) {
         auto [info, self] = Resolve<PropertyInfo>(instance, propertyName);
         info->SetValue(self, value);
     }
     template <class T>
-        requires(!std::is_same_v<std::remove_cv_t<T>, Type>)
-    static std::any GetPropertyValue(T* instance, std::string_view propertyName) {
+    requires(!std::is_same_v<std::remove_cv_t<T>, Type>) static std::any
+        GetPropertyValue(T* instance, std::string_view propertyName) {
         auto [info, self] = Resolve<PropertyInfo>(instance, propertyName);
         return info->GetValue(self);
     }
     template <class T>
-        requires(!std::is_same_v<std::remove_cv_t<T>, Type>)
-    static std::any InvokeMethod(T* instance, std::string_view methodName, const std::vector<std::any>& parameters = {}) {
+    requires(!std::is_same_v<std::remove_cv_t<T>, Type>) static std::any
+        InvokeMethod(T* instance, std::string_view methodName, const std::vector<std::any>& parameters = {}) {
         auto [info, self] = Resolve<MethodInfo>(instance, methodName);
         return info->Invoke(self, parameters);
     }
@@ -106,7 +107,8 @@ public:
     public:
         class Enumerator {
         public:
-            Enumerator(const Type* type, const Type* baseTypeExclusive) : type_(type), stop_(baseTypeExclusive) {}
+            Enumerator(const Type* type, const Type* baseTypeExclusive)
+                : type_(type), stop_(baseTypeExclusive) {}
             Enumerator(Enumerator&&) noexcept = default;
             Enumerator& operator=(Enumerator&&) noexcept = default;
             ~Enumerator() { Dispose(); }
@@ -164,7 +166,8 @@ public:
         const Type* type_;
         const Type* stop_;
     };
-    static InstanceFieldsEnumerable GetInstanceFields(const Type* type, const Type* baseTypeExclusive = nullptr) {
+    static InstanceFieldsEnumerable GetInstanceFields(const Type* type,
+                                                      const Type* baseTypeExclusive = nullptr) {
         return InstanceFieldsEnumerable(type, baseTypeExclusive);
     }
 

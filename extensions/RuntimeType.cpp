@@ -56,11 +56,13 @@ Type* TypeRegistry::Add(std::string fullName, std::string module, std::type_inde
     if (hasCppType) {
         if (auto it = r.byCppType.find(cppType); it != r.byCppType.end()) {
             if (it->second->fullName_ != fullName)
-                throw lang::InvalidOperationException("type registered twice under different names: " + fullName);
+                throw lang::InvalidOperationException("type registered twice under different names: " +
+                                                      fullName);
             return it->second;
         }
     }
-    if (r.byName.count(fullName)) throw lang::InvalidOperationException("type name already registered: " + fullName);
+    if (r.byName.count(fullName))
+        throw lang::InvalidOperationException("type name already registered: " + fullName);
     auto type = std::make_unique<Type>();
     type->fullName_ = fullName;
     type->module_ = std::move(module);

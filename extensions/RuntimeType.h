@@ -173,7 +173,9 @@ public:
         FieldInfo f = Member<FieldInfo>(std::move(name), access, false);
         const std::string n = f.name;
         f.getter = [member](void* o) { return std::any(static_cast<T*>(o)->*member); };
-        f.setter = [member, n](void* o, const std::any& v) { static_cast<T*>(o)->*member = detail::AnyTo<V>(v, n); };
+        f.setter = [member, n](void* o, const std::any& v) {
+            static_cast<T*>(o)->*member = detail::AnyTo<V>(v, n);
+        };
         type_->fields_.push_back(std::move(f));
         return *this;
     }
@@ -195,7 +197,9 @@ public:
         const std::string n = p.name;
         p.getter = [getter](void* o) { return std::any(V(getter(*static_cast<const T*>(o)))); };
         if constexpr (!std::is_null_pointer_v<Setter>)
-            p.setter = [setter, n](void* o, const std::any& v) { setter(*static_cast<T*>(o), detail::AnyTo<V>(v, n)); };
+            p.setter = [setter, n](void* o, const std::any& v) {
+                setter(*static_cast<T*>(o), detail::AnyTo<V>(v, n));
+            };
         type_->properties_.push_back(std::move(p));
         return *this;
     }
@@ -214,16 +218,20 @@ public:
     }
     template <class R, class... P>
     TypeBuilder& Method(std::string name, R (T::*method)(P...), MemberAccess access = MemberAccess::Public) {
-        return AddMethod<R, P...>(std::move(name), access, false,
-                                  [method](void* o, P... args) -> R { return (static_cast<T*>(o)->*method)(args...); });
+        return AddMethod<R, P...>(std::move(name), access, false, [method](void* o, P... args) -> R {
+            return (static_cast<T*>(o)->*method)(args...);
+        });
     }
     template <class R, class... P>
-    TypeBuilder& Method(std::string name, R (T::*method)(P...) const, MemberAccess access = MemberAccess::Public) {
-        return AddMethod<R, P...>(std::move(name), access, false,
-                                  [method](void* o, P... args) -> R { return (static_cast<T*>(o)->*method)(args...); });
+    TypeBuilder& Method(std::string name, R (T::*method)(P...) const,
+                        MemberAccess access = MemberAccess::Public) {
+        return AddMethod<R, P...>(std::move(name), access, false, [method](void* o, P... args) -> R {
+            return (static_cast<T*>(o)->*method)(args...);
+        });
     }
     template <class R, class... P>
-    TypeBuilder& StaticMethod(std::string name, R (*function)(P...), MemberAccess access = MemberAccess::Public) {
+    TypeBuilder& StaticMethod(std::string name, R (*function)(P...),
+                              MemberAccess access = MemberAccess::Public) {
         return AddMethod<R, P...>(std::move(name), access, true,
                                   [function](void*, P... args) -> R { return function(args...); });
     }
@@ -292,7 +300,8 @@ public:
         void* raw = const_cast<V*>(object);
         if (!object) return {Find(typeid(V)), nullptr};
         if constexpr (std::is_polymorphic_v<V>) {
-            if (const Type* dynamic = Find(typeid(*object))) return {dynamic, dynamic_cast<void*>(const_cast<V*>(object))};
+            if (const Type* dynamic = Find(typeid(*object)))
+                return {dynamic, dynamic_cast<void*>(const_cast<V*>(object))};
         }
         return {Find(typeid(V)), raw};
     }
@@ -309,7 +318,9 @@ template <class B>
 TypeBuilder<T>& TypeBuilder<T>::Base() {
     static_assert(std::is_base_of_v<B, T>, "Base<B>() needs a base class of T");
     const Type* base = TypeRegistry::Get<B>();
-    if (!base) throw lang::InvalidOperationException("base type is not registered: " + std::string(typeid(B).name()));
+    if (!base)
+        throw lang::InvalidOperationException("base type is not registered: " +
+                                              std::string(typeid(B).name()));
     type_->base_ = base;
     type_->toBase_ = [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); };
     return *this;
@@ -320,7 +331,9 @@ template <class I>
 TypeBuilder<T>& TypeBuilder<T>::Implements() {
     static_assert(std::is_base_of_v<I, T>, "Implements<I>() needs an interface of T");
     const Type* i = TypeRegistry::Get<I>();
-    if (!i) throw lang::InvalidOperationException("interface is not registered: " + std::string(typeid(I).name()));
+    if (!i)
+        throw lang::InvalidOperationException("interface is not registered: " +
+                                              std::string(typeid(I).name()));
     type_->interfaces_.push_back(i);
     return *this;
 }

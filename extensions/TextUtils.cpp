@@ -8,7 +8,9 @@ namespace EngineExtensions {
 
 namespace {
 
-int32_t Length(std::u16string_view text) { return static_cast<int32_t>(text.size()); }
+int32_t Length(std::u16string_view text) {
+    return static_cast<int32_t>(text.size());
+}
 
 template <class Char>
 std::basic_string<Char> RemovePaired(std::basic_string_view<Char> text, BracketType bracketType) {
@@ -38,7 +40,8 @@ int32_t IndexOfIn(const String& builder, typename String::value_type c, int32_t 
 
 template <class String>
 int32_t LastIndexOfIn(const String& builder, typename String::value_type c, int32_t startIndex) {
-    if (startIndex >= static_cast<int32_t>(builder.size())) throw lang::ArgumentOutOfRangeException("startIndex");
+    if (startIndex >= static_cast<int32_t>(builder.size()))
+        throw lang::ArgumentOutOfRangeException("startIndex");
     for (int32_t i = startIndex; i >= 0; --i)
         if (builder[static_cast<std::size_t>(i)] == c) return i;
     return -1;
@@ -48,9 +51,20 @@ int32_t LastIndexOfIn(const String& builder, typename String::value_type c, int3
 
 bool TextUtils::IsWhiteSpace(char16_t c) {
     switch (c) {
-        case 0x0009: case 0x000A: case 0x000B: case 0x000C: case 0x000D:
-        case 0x0020: case 0x0085: case 0x00A0: case 0x1680:
-        case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
+        case 0x0009:
+        case 0x000A:
+        case 0x000B:
+        case 0x000C:
+        case 0x000D:
+        case 0x0020:
+        case 0x0085:
+        case 0x00A0:
+        case 0x1680:
+        case 0x2028:
+        case 0x2029:
+        case 0x202F:
+        case 0x205F:
+        case 0x3000:
             return true;
         default:
             return c >= 0x2000 && c <= 0x200A;
@@ -151,10 +165,22 @@ std::string TextUtils::Remove(std::string_view text, std::u16string_view chars) 
 
 void TextUtils::ToChars(BracketType bracketType, char16_t& left, char16_t& right) {
     switch (bracketType) {
-        case BracketType::Angle: left = u'<'; right = u'>'; return;
-        case BracketType::Round: left = u'('; right = u')'; return;
-        case BracketType::Square: left = u'['; right = u']'; return;
-        case BracketType::Curly: left = u'{'; right = u'}'; return;
+        case BracketType::Angle:
+            left = u'<';
+            right = u'>';
+            return;
+        case BracketType::Round:
+            left = u'(';
+            right = u')';
+            return;
+        case BracketType::Square:
+            left = u'[';
+            right = u']';
+            return;
+        case BracketType::Curly:
+            left = u'{';
+            right = u'}';
+            return;
     }
     left = right = 0;
 }
@@ -174,10 +200,14 @@ int32_t TextUtils::LastIndexOf(const std::string& builder, char c, int32_t start
 
 std::string TextUtils::ToPercentageString(float value, int32_t decimalDigits) {
     switch (decimalDigits) {
-        case 2: return lang::FormatNumber(value, "P2");
-        case 1: return lang::FormatNumber(value, "P1");
-        case 0: return lang::FormatNumber(value, "P0");
-        default: return lang::FormatNumber(value, lang::Format("P{0}", decimalDigits));
+        case 2:
+            return lang::FormatNumber(value, "P2");
+        case 1:
+            return lang::FormatNumber(value, "P1");
+        case 0:
+            return lang::FormatNumber(value, "P0");
+        default:
+            return lang::FormatNumber(value, lang::Format("P{0}", decimalDigits));
     }
 }
 

@@ -209,18 +209,21 @@ public:
     // Counted on each call.
     int32_t childCount() const {
         int32_t n = 0;
-        for (Node* c = _firstChild; c; c = c->_nextSibling) ++n;
+        for (Node* c = _firstChild; c; c = c->_nextSibling)
+            ++n;
         return n;
     }
     // Steps up to the root (0 for a root), counted on each call.
     int32_t depth() const {
         int32_t d = 0;
-        for (Node* p = _parent; p; p = p->_parent) ++d;
+        for (Node* p = _parent; p; p = p->_parent)
+            ++d;
         return d;
     }
     T* root() const {
         const Node* n = this;
-        while (n->_parent) n = n->_parent;
+        while (n->_parent)
+            n = n->_parent;
         return Down(const_cast<Node*>(n));
     }
     DescendantsEnumerable descendants() const { return DescendantsEnumerable(Mutable()); }

@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-bool ByTime(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+bool ByTime(const Keyframe& a, const Keyframe& b) {
+    return a.time < b.time;
+}
 
 float Hermite(const Keyframe& k0, const Keyframe& k1, float time) {
     const float dt = k1.time - k0.time;
@@ -38,7 +40,9 @@ float Wrap(float time, float start, float end, WrapMode mode) {
 }
 }  // namespace
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+    SetKeys(std::move(keys));
+}
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
     if (timeStart == timeEnd) return AnimationCurve({Keyframe(timeStart, valueStart)});
@@ -64,8 +68,10 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0.f;
     if (keys_.size() == 1) return keys_[0].value;
     const float start = keys_.front().time, end = keys_.back().time;
-    if (time < start) time = Wrap(time, start, end, preWrapMode_);
-    else if (time > end) time = Wrap(time, start, end, postWrapMode_);
+    if (time < start)
+        time = Wrap(time, start, end, preWrapMode_);
+    else if (time > end)
+        time = Wrap(time, start, end, postWrapMode_);
     if (std::isnan(time)) return keys_[0].value;
     auto next = std::upper_bound(keys_.begin(), keys_.end(), Keyframe(time, 0), ByTime);
     if (next == keys_.end()) return keys_.back().value;

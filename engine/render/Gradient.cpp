@@ -45,10 +45,11 @@ Color Gradient::Evaluate(float time) const {
         colorKeys_, time, mode_, [](const GradientColorKey& k) { return k.color; },
         [](const Color& a, const Color& b, float t) { return Color::LerpUnclamped(a, b, t); });
     if (colorKeys_.empty()) c = Color(1, 1, 1, 1);
-    const float alpha = alphaKeys_.empty() ? 1.f
-                                           : Sample(
-                                                 alphaKeys_, time, mode_, [](const GradientAlphaKey& k) { return k.alpha; },
-                                                 [](float a, float b, float t) { return a + (b - a) * t; });
+    const float alpha = alphaKeys_.empty()
+                            ? 1.f
+                            : Sample(
+                                  alphaKeys_, time, mode_, [](const GradientAlphaKey& k) { return k.alpha; },
+                                  [](float a, float b, float t) { return a + (b - a) * t; });
     c.a = alpha;
     return c;
 }

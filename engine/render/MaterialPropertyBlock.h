@@ -12,11 +12,19 @@ namespace engine {
 
 class MaterialPropertyBlock {
 public:
-#define KORVO_BLOCK_PROPERTY(Kind, Type)                                                               \
-    void Set##Kind(int32_t id, const Type& value) { sheet_.Set##Kind(id, value); }                     \
-    void Set##Kind(std::string_view name, const Type& value) { Set##Kind(Shader::PropertyToID(name), value); } \
-    Type Get##Kind(int32_t id) const { return sheet_.Get##Kind(id); }                                 \
-    Type Get##Kind(std::string_view name) const { return Get##Kind(Shader::PropertyToID(name)); }
+#define KORVO_BLOCK_PROPERTY(Kind, Type)                       \
+    void Set##Kind(int32_t id, const Type& value) {            \
+        sheet_.Set##Kind(id, value);                           \
+    }                                                          \
+    void Set##Kind(std::string_view name, const Type& value) { \
+        Set##Kind(Shader::PropertyToID(name), value);          \
+    }                                                          \
+    Type Get##Kind(int32_t id) const {                         \
+        return sheet_.Get##Kind(id);                           \
+    }                                                          \
+    Type Get##Kind(std::string_view name) const {              \
+        return Get##Kind(Shader::PropertyToID(name));          \
+    }
     KORVO_BLOCK_PROPERTY(Float, float)
     KORVO_BLOCK_PROPERTY(Int, int32_t)
     KORVO_BLOCK_PROPERTY(Color, Color)
@@ -24,14 +32,26 @@ public:
     KORVO_BLOCK_PROPERTY(Matrix, Matrix4x4)
 #undef KORVO_BLOCK_PROPERTY
 
-    bool HasProperty(int32_t id) const { return sheet_.HasProperty(id); }
-    bool HasProperty(std::string_view name) const { return HasProperty(Shader::PropertyToID(name)); }
-    bool isEmpty() const { return sheet_.isEmpty(); }
+    bool HasProperty(int32_t id) const {
+        return sheet_.HasProperty(id);
+    }
+    bool HasProperty(std::string_view name) const {
+        return HasProperty(Shader::PropertyToID(name));
+    }
+    bool isEmpty() const {
+        return sheet_.isEmpty();
+    }
     // Removes every override.
-    void Clear() { sheet_.Clear(); }
+    void Clear() {
+        sheet_.Clear();
+    }
 
-    const ShaderPropertySheet& sheet() const { return sheet_; }
-    ShaderPropertySheet& sheet() { return sheet_; }
+    const ShaderPropertySheet& sheet() const {
+        return sheet_;
+    }
+    ShaderPropertySheet& sheet() {
+        return sheet_;
+    }
 
 private:
     ShaderPropertySheet sheet_;

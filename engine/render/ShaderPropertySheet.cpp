@@ -5,7 +5,9 @@
 namespace engine {
 
 namespace {
-int32_t StId(std::string_view textureName) { return Shader::PropertyToID(std::string(textureName) + "_ST"); }
+int32_t StId(std::string_view textureName) {
+    return Shader::PropertyToID(std::string(textureName) + "_ST");
+}
 }  // namespace
 
 float ShaderPropertySheet::GetFloat(int32_t id) const {
@@ -83,7 +85,8 @@ std::optional<ShaderPropertySheet::Value> ShaderPropertySheet::Get(int32_t id) c
 }
 
 void ShaderPropertySheet::Overlay(const ShaderPropertySheet& other) {
-    for (const auto& [id, value] : other.values_) values_[id] = value;
+    for (const auto& [id, value] : other.values_)
+        values_[id] = value;
 }
 
 }  // namespace engine

@@ -120,11 +120,15 @@ TEST(CollectionUtils, TraverseAndCodeString) {
     std::string log;
     MultiArray<int> cube({2, 1, 2});
     CU::Traverse(
-        cube, [&](int32_t d, const std::vector<int32_t>& i) { log += "e" + std::to_string(d) + std::to_string(i[2]); },
+        cube,
+        [&](int32_t d, const std::vector<int32_t>& i) {
+            log += "e" + std::to_string(d) + std::to_string(i[2]);
+        },
         [&](int32_t d, const std::vector<int32_t>&) { log += "<" + std::to_string(d); }, {});
     EXPECT_EQ(log, "<0<1<2e20e21<1<2e20e21");
     int calls = 0;
-    CU::Traverse(MultiArray<int>({2, 0}), [&](int32_t, const std::vector<int32_t>&) { ++calls; },
-                 [&](int32_t, const std::vector<int32_t>&) { ++calls; });
+    CU::Traverse(
+        MultiArray<int>({2, 0}), [&](int32_t, const std::vector<int32_t>&) { ++calls; },
+        [&](int32_t, const std::vector<int32_t>&) { ++calls; });
     EXPECT_EQ(calls, 0);
 }

@@ -58,7 +58,8 @@ TEST(Ranges, IntervalOperations) {
     for (int i = 0; i < 500; ++i) {
         ASSERT_NEAR(RandomUtils::OnUnitSphere(random).magnitude(), 1.f, 1e-5f);
         ASSERT_LE(RandomUtils::InsideUnitCircle(random).magnitude(), 1.f + 1e-6f);
-        ASSERT_TRUE(Range2(engine::Vector2(0, 5), engine::Vector2(1, 6)).Contains(
-            RandomUtils::InsideRange2(random, Range2(engine::Vector2(0, 5), engine::Vector2(1, 6)))));
+        ASSERT_TRUE(Range2(engine::Vector2(0, 5), engine::Vector2(1, 6))
+                        .Contains(RandomUtils::InsideRange2(
+                            random, Range2(engine::Vector2(0, 5), engine::Vector2(1, 6)))));
     }
 }

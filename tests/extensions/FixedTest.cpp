@@ -9,7 +9,9 @@
 using EngineExtensions::Fixed;
 
 namespace {
-Fixed R(int32_t raw) { return Fixed::FromRaw(raw); }
+Fixed R(int32_t raw) {
+    return Fixed::FromRaw(raw);
+}
 }  // namespace
 
 TEST(Fixed, ConstructionRoundsHalfToEvenAfterWidening) {
@@ -42,10 +44,9 @@ TEST(Fixed, Arithmetic) {
         int32_t a, b, sum, product, quotient;
     };
     const Case cases[] = {
-        {-500, -500, -1000, 250, 1000},
-        {-500, 500, 0, -250, -1000},
-        {500, 3, 503, 2, 166667},      // 0.5 x 0.003 rounds half up to 0.002
-        {-500, 3, -497, -2, -166667},  // and away from zero when negative
+        {-500, -500, -1000, 250, 1000}, {-500, 500, 0, -250, -1000},
+        {500, 3, 503, 2, 166667},       // 0.5 x 0.003 rounds half up to 0.002
+        {-500, 3, -497, -2, -166667},   // and away from zero when negative
         {1000, 3000, 4000, 3000, 333},  // 1 / 3
         {2000, 3000, 5000, 6000, 667},  // 2 / 3
         {1000, 0, 1000, 0, 0},          // division by zero gives zero
@@ -67,10 +68,18 @@ TEST(Fixed, Arithmetic) {
 
 TEST(Fixed, TextForms) {
     const std::pair<int32_t, const char*> plain[] = {
-        {0, "0"}, {1500, "1.5"}, {1, "0.001"}, {2000000, "2000"}, {-250, "-0.25"},
-        {INT32_MIN, "-2147483.648"}, {INT32_MAX, "2147483.647"}, {10, "0.01"}, {1001, "1.001"},
+        {0, "0"},
+        {1500, "1.5"},
+        {1, "0.001"},
+        {2000000, "2000"},
+        {-250, "-0.25"},
+        {INT32_MIN, "-2147483.648"},
+        {INT32_MAX, "2147483.647"},
+        {10, "0.01"},
+        {1001, "1.001"},
     };
-    for (const auto& [raw, text] : plain) EXPECT_EQ(R(raw).ToString(), text);
+    for (const auto& [raw, text] : plain)
+        EXPECT_EQ(R(raw).ToString(), text);
     EXPECT_EQ(R(500).ToPercentageString(), "50%");
     EXPECT_EQ(R(1).ToPercentageString(), "0.1%");
     EXPECT_EQ(R(0).ToPercentageString(), "0%");

@@ -29,12 +29,12 @@ TEST(MathUtils, SectorIntersection) {
         float rd1, rh1, rd2, rh2;
     };
     const Case cases[] = {
-        {0, 30, 40, 30, 1, 20, 10, 200, -130},      // one overlap on the counter-clockwise side
-        {40, 30, 0, 30, 1, 20, 10, 200, -130},      // the same with the sectors exchanged
-        {0, 170, 180, 170, 2, 90, 80, 270, 80},   // two overlaps, on both sides
-        {0, 90, 10, 20, 1, 10, 20, 0, 0},         // sector 2 inside sector 1
-        {350, 10, 10, 5, 0, 0, 0, 0, 0},          // apart across 0: d is 20
-        {-720, 30, 20, 30, 1, 10, 20, 190, -140},   // directions reduced to one turn
+        {0, 30, 40, 30, 1, 20, 10, 200, -130},     // one overlap on the counter-clockwise side
+        {40, 30, 0, 30, 1, 20, 10, 200, -130},     // the same with the sectors exchanged
+        {0, 170, 180, 170, 2, 90, 80, 270, 80},    // two overlaps, on both sides
+        {0, 90, 10, 20, 1, 10, 20, 0, 0},          // sector 2 inside sector 1
+        {350, 10, 10, 5, 0, 0, 0, 0, 0},           // apart across 0: d is 20
+        {-720, 30, 20, 30, 1, 10, 20, 190, -140},  // directions reduced to one turn
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.d1) + " " + std::to_string(c.d2));
@@ -83,9 +83,10 @@ TEST(MathUtils, RoundingAndText) {
     EXPECT_DOUBLE_EQ(MU::RoundToSignificantDigits(0, 3), 0);
     EXPECT_FLOAT_EQ(MU::RoundToSignificantDigitsFloat(3.14159f, 3), 3.14f);
 
-    const std::pair<int, const char*> columns[] = {{1, "A"}, {25, "Y"}, {26, "Z"}, {27, "AA"}, {52, "AZ"},
-                                                   {53, "BA"}, {702, "ZZ"}, {703, "AAA"}};
-    for (const auto& [n, text] : columns) EXPECT_EQ(MU::FormatBase26Excel(n), std::string(text)) << n;
+    const std::pair<int, const char*> columns[] = {{1, "A"},   {25, "Y"},  {26, "Z"},   {27, "AA"},
+                                                   {52, "AZ"}, {53, "BA"}, {702, "ZZ"}, {703, "AAA"}};
+    for (const auto& [n, text] : columns)
+        EXPECT_EQ(MU::FormatBase26Excel(n), std::string(text)) << n;
     EXPECT_FALSE(MU::FormatBase26Excel(0).has_value());
     EXPECT_FALSE(MU::FormatBase26Excel(-3).has_value());
 }
@@ -93,12 +94,15 @@ TEST(MathUtils, RoundingAndText) {
 TEST(MathUtils, DitheringMatrix) {
     auto four = MU::CreateOrderedDitheringMatrix(4);
     ASSERT_TRUE(four.has_value());
-    EXPECT_EQ(*four, MultiArray<int32_t>::FromRows({{0, 12, 3, 15}, {8, 4, 11, 7}, {2, 14, 1, 13}, {10, 6, 9, 5}}));
+    EXPECT_EQ(*four,
+              MultiArray<int32_t>::FromRows({{0, 12, 3, 15}, {8, 4, 11, 7}, {2, 14, 1, 13}, {10, 6, 9, 5}}));
     EXPECT_EQ(*MU::CreateOrderedDitheringMatrix(2), MultiArray<int32_t>::FromRows({{0, 3}, {2, 1}}));
     engine::LogCapture log;
-    for (int size : {1, 3, 6}) EXPECT_FALSE(MU::CreateOrderedDitheringMatrix(size).has_value());
+    for (int size : {1, 3, 6})
+        EXPECT_FALSE(MU::CreateOrderedDitheringMatrix(size).has_value());
     EXPECT_EQ(log.Count(engine::LogType::Error), 3);
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Size of ordered dithering matrix must be larger than 1 and be power of 2."));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                             "Size of ordered dithering matrix must be larger than 1 and be power of 2."));
 }
 
 TEST(MathUtils, Combinatorics) {
@@ -116,7 +120,9 @@ TEST(MathUtils, Combinatorics) {
 
     std::vector<int> items{1, 2, 3};
     std::vector<std::string> perms;
-    MU::Permute<int>(items, 0, 2, [&](std::vector<int>& a) { perms.push_back(std::to_string(a[0]) + std::to_string(a[1]) + std::to_string(a[2])); });
+    MU::Permute<int>(items, 0, 2, [&](std::vector<int>& a) {
+        perms.push_back(std::to_string(a[0]) + std::to_string(a[1]) + std::to_string(a[2]));
+    });
     EXPECT_EQ(perms, (std::vector<std::string>{"123", "132", "213", "231", "321", "312"}));
     EXPECT_EQ(items, (std::vector<int>{1, 2, 3}));
 }
@@ -133,23 +139,30 @@ TEST(MathUtils, AnglesAndQueries) {
     EXPECT_FALSE(MU::IsPointInTriangle(Vector2(1, 1), Vector2(0, 0), Vector2(1, 0), Vector2(0, 1)));
 
     Vector3 hit;
-    EXPECT_TRUE(MU::RayIntersectPlane(Vector3(0, 5, 0), Vector3(0, -1, 0), Vector3(0, 0, 0), Vector3(0, 1, 0), hit));
+    EXPECT_TRUE(
+        MU::RayIntersectPlane(Vector3(0, 5, 0), Vector3(0, -1, 0), Vector3(0, 0, 0), Vector3(0, 1, 0), hit));
     ExpectNear(hit, Vector3(0, 0, 0));
-    EXPECT_FALSE(MU::RayIntersectPlane(Vector3(0, 5, 0), Vector3(1, 0, 0), Vector3(0, 0, 0), Vector3(0, 1, 0), hit));
+    EXPECT_FALSE(
+        MU::RayIntersectPlane(Vector3(0, 5, 0), Vector3(1, 0, 0), Vector3(0, 0, 0), Vector3(0, 1, 0), hit));
     ExpectNear(hit, Vector3(0, 5, 0));
-    EXPECT_FALSE(MU::RayIntersectPlane(Vector3(0, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 0), Vector3(0, 1, 0), hit));
+    EXPECT_FALSE(
+        MU::RayIntersectPlane(Vector3(0, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 0), Vector3(0, 1, 0), hit));
 
     EXPECT_FLOAT_EQ(MU::ClosestPointOnSegmentFactor(Vector2(5, 0), Vector2(0, 0), Vector2(1, 0)), 1.f);
     EXPECT_FLOAT_EQ(MU::ClosestPointOnSegmentFactor(Vector2(5, 0), Vector2(1, 1), Vector2(1, 1)), 0.f);
     EXPECT_FLOAT_EQ(MU::ClosestPointOnRayFactor(Vector3(-5, 0, 0), Vector3(0, 0, 0), Vector3(1, 0, 0)), 0.f);
-    ExpectNear(MU::ClosestPointInCircle(Vector3(3, 2, 0), Vector3(0, 0, 0), Vector3(0, 1, 0), 1), Vector3(1, 0, 0));
+    ExpectNear(MU::ClosestPointInCircle(Vector3(3, 2, 0), Vector3(0, 0, 0), Vector3(0, 1, 0), 1),
+               Vector3(1, 0, 0));
     ExpectNear(MU::ClosestPointInSphere(Vector3(0, 4, 0), Vector3(0, 0, 0), 2), Vector3(0, 2, 0));
     EXPECT_EQ(MU::Clamp(Vector2(0, 5), Vector2(1, 1), Vector2(0, 0)), Vector2(1, 0));
 
     // Inside a 90-degree sector: only the elevation counts; outside: distance to the edge.
-    EXPECT_NEAR(MU::AngleBetweenVectorAndSector(Vector3(1, 0, 0.2f), Vector3(0, 1, 0), Vector3(1, 0, 0), 90), 0, 1e-3);
-    EXPECT_NEAR(MU::AngleBetweenVectorAndSector(Vector3(1, 1, 0), Vector3(0, 1, 0), Vector3(1, 0, 0), 90), 45, 1e-3);
-    EXPECT_NEAR(MU::AngleBetweenVectorAndSector(Vector3(0, 0, 1), Vector3(0, 1, 0), Vector3(1, 0, 0), 90), 45, 1e-3);
+    EXPECT_NEAR(MU::AngleBetweenVectorAndSector(Vector3(1, 0, 0.2f), Vector3(0, 1, 0), Vector3(1, 0, 0), 90),
+                0, 1e-3);
+    EXPECT_NEAR(MU::AngleBetweenVectorAndSector(Vector3(1, 1, 0), Vector3(0, 1, 0), Vector3(1, 0, 0), 90), 45,
+                1e-3);
+    EXPECT_NEAR(MU::AngleBetweenVectorAndSector(Vector3(0, 0, 1), Vector3(0, 1, 0), Vector3(1, 0, 0), 90), 45,
+                1e-3);
 
     float distance = 0, fov = 0;
     MU::DollyZoom(90.f, 2.f, distance);

@@ -164,7 +164,8 @@ TEST(ArrayPool, DespawnClearsAndNoClearKeeps) {
     EXPECT_EQ(&pool, &ArrayPool<int>::global16());
     auto array = pool.Spawn();
     ASSERT_EQ(array->size(), 16u);
-    for (int i = 0; i < 16; ++i) (*array)[i] = i + 1;
+    for (int i = 0; i < 16; ++i)
+        (*array)[i] = i + 1;
     pool.Despawn(std::move(array));
     auto cleared = pool.Spawn();
     EXPECT_EQ(*cleared, std::vector<int>(16, 0));

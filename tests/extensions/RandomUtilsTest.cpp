@@ -22,7 +22,8 @@ TEST(RandomUtils, GoldenSequenceForASeed) {
     RandomState zero = RandomUtils::Create(0);
     EXPECT_EQ(zero.state, 0x7FFFFFFFu);
     const uint32_t expected[] = {0x7fffffffu, 0x800ba01fu, 0x750f797bu, 0xde2ad90bu, 0x24748a4eu};
-    for (uint32_t e : expected) EXPECT_EQ(zero.NextUInt(), e);
+    for (uint32_t e : expected)
+        EXPECT_EQ(zero.NextUInt(), e);
 
     RandomState r = RandomUtils::Create(12345);
     EXPECT_FLOAT_EQ(r.NextFloat(), 2.86102294921875e-06f);
@@ -31,7 +32,8 @@ TEST(RandomUtils, GoldenSequenceForASeed) {
     EXPECT_EQ(r.state, 1697253807u);  // two steps
     r = RandomUtils::Create(12345);
     std::vector<uint32_t> below;
-    for (int i = 0; i < 6; ++i) below.push_back(r.NextUInt(10));
+    for (int i = 0; i < 6; ++i)
+        below.push_back(r.NextUInt(10));
     EXPECT_EQ(below, (std::vector<uint32_t>{0, 7, 3, 6, 4, 1}));
 
     // Create() swaps the nibbles of the shared state's word and steps once.
@@ -65,7 +67,8 @@ TEST(RandomUtils, DrawsStayInTheirRanges) {
 
 TEST(RandomUtils, PickByWeight) {
     RandomState r = RandomUtils::Create(7);
-    std::vector<std::shared_ptr<W>> list{std::make_shared<W>(0), std::make_shared<W>(0), std::make_shared<W>(5)};
+    std::vector<std::shared_ptr<W>> list{std::make_shared<W>(0), std::make_shared<W>(0),
+                                         std::make_shared<W>(5)};
     std::shared_ptr<W> picked;
     for (int i = 0; i < 20; ++i) {
         ASSERT_EQ(RandomUtils::PickByWeight(r, list, picked), 2);
@@ -79,9 +82,11 @@ TEST(RandomUtils, PickByWeight) {
 
     // The walk starts at startIndex and follows the draw: weights 1 and 3 split the
     // draws about one to three.
-    std::vector<std::shared_ptr<W>> split{std::make_shared<W>(100), std::make_shared<W>(1), std::make_shared<W>(3)};
+    std::vector<std::shared_ptr<W>> split{std::make_shared<W>(100), std::make_shared<W>(1),
+                                          std::make_shared<W>(3)};
     int counts[3] = {0, 0, 0};
-    for (int i = 0; i < 4000; ++i) ++counts[RandomUtils::PickByWeight(r, split, picked, 1)];
+    for (int i = 0; i < 4000; ++i)
+        ++counts[RandomUtils::PickByWeight(r, split, picked, 1)];
     EXPECT_EQ(counts[0], 0);
     EXPECT_NEAR(counts[2] / static_cast<double>(counts[1]), 3.0, 0.5);
 
@@ -98,7 +103,8 @@ TEST(RandomUtils, SortShufflesOnlyItsRange) {
     RandomUtils::Sort(r, v, 2, 5);
     EXPECT_EQ(v[0], 0);
     EXPECT_EQ(v[1], 1);
-    for (int i = 7; i < 10; ++i) EXPECT_EQ(v[i], i);
+    for (int i = 7; i < 10; ++i)
+        EXPECT_EQ(v[i], i);
     std::vector<int> mid(v.begin() + 2, v.begin() + 7);
     std::sort(mid.begin(), mid.end());
     EXPECT_EQ(mid, (std::vector<int>{2, 3, 4, 5, 6}));

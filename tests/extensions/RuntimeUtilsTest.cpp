@@ -21,7 +21,11 @@ class A {
 public:
     virtual ~A() = default;
     int a = 1;
-    static void Register() { TypeRegistry::Register<A>("Test.A", "Tests").Field("_secret", &A::_secret, MemberAccess::NonPublic).Field("a", &A::a); }
+    static void Register() {
+        TypeRegistry::Register<A>("Test.A", "Tests")
+            .Field("_secret", &A::_secret, MemberAccess::NonPublic)
+            .Field("a", &A::a);
+    }
 
 private:
     int _secret = 7;
@@ -38,7 +42,8 @@ public:
             .Base<A>()
             .Field("b", &B::b)
             .Field("bonus", &B::bonus, MemberAccess::NonPublic)
-            .Property("Bonus", [](const B& s) { return s.bonus; }, [](B& s, int v) { s.bonus = v; })
+            .Property(
+                "Bonus", [](const B& s) { return s.bonus; }, [](B& s, int v) { s.bonus = v; })
             .Method("Twice", &B::Twice)
             .StaticField("counter", &B::counter);
     }
@@ -126,7 +131,8 @@ TEST_F(RuntimeTypes, Relations) {
 
     const Type* def = TypeRegistry::RegisterGenericDefinition("Test.Holder`1", "Tests");
     struct HolderOfInt {};
-    const Type* constructed = TypeRegistry::Register<HolderOfInt>("Test.Holder`1[Int32]", "Tests").GenericDefinition(def).type();
+    const Type* constructed =
+        TypeRegistry::Register<HolderOfInt>("Test.Holder`1[Int32]", "Tests").GenericDefinition(def).type();
     EXPECT_EQ(RuntimeUtils::GetGenericTypeDefinitionSafely(constructed), def);
     EXPECT_EQ(RuntimeUtils::GetGenericTypeDefinitionSafely(a), nullptr);
 
@@ -177,7 +183,8 @@ TEST_F(RuntimeTypes, ValuesOnTheRunTimeType) {
 TEST_F(RuntimeTypes, InstanceFieldsOfAChain) {
     auto names = [](const Type* t, const Type* stop) {
         std::string s;
-        for (const FieldInfo& f : ReflectionUtils::GetInstanceFields(t, stop)) s += f.name + " ";
+        for (const FieldInfo& f : ReflectionUtils::GetInstanceFields(t, stop))
+            s += f.name + " ";
         return s;
     };
     EXPECT_EQ(names(TypeRegistry::Get<C>(), TypeRegistry::Get<A>()), "b bonus c ");

@@ -19,7 +19,8 @@ struct N : TreeNode<N> {
 template <class Walk>
 std::string Names(Walk walk) {
     std::string s;
-    for (N* n : walk) s += n->name;
+    for (N* n : walk)
+        s += n->name;
     return s;
 }
 
@@ -27,10 +28,12 @@ std::string Names(Walk walk) {
 void ExpectChain(N& p, const std::string& expected) {
     EXPECT_EQ(Names(p.children()), expected);
     std::string backwards;
-    for (N* c = p.lastChild(); c; c = c->previousSibling()) backwards.insert(0, c->name);
+    for (N* c = p.lastChild(); c; c = c->previousSibling())
+        backwards.insert(0, c->name);
     EXPECT_EQ(backwards, expected);
     EXPECT_EQ(p.childCount(), static_cast<int>(expected.size()));
-    for (N* c : p.children()) EXPECT_EQ(c->parent(), &p);
+    for (N* c : p.children())
+        EXPECT_EQ(c->parent(), &p);
 }
 
 }  // namespace
@@ -57,7 +60,8 @@ TEST(TreeNode, AttachAsLastAndFirstChild) {
 
 TEST(TreeNode, DetachKeepsChainClosed) {
     N p("P"), a("A"), b("B"), c("C");
-    for (N* n : {&a, &b, &c}) n->SetParent(&p);
+    for (N* n : {&a, &b, &c})
+        n->SetParent(&p);
     b.DetachParent();
     ExpectChain(p, "AC");
     EXPECT_TRUE(b.isRoot());
@@ -71,7 +75,8 @@ TEST(TreeNode, DetachKeepsChainClosed) {
 
 TEST(TreeNode, SiblingMoves) {
     N p("P"), a("A"), b("B"), c("C"), d("D");
-    for (N* n : {&a, &b, &c}) n->SetParent(&p);
+    for (N* n : {&a, &b, &c})
+        n->SetParent(&p);
     b.AsSiblingAfter(&a);  // already directly after: unchanged
     ExpectChain(p, "ABC");
     d.AsSiblingBefore(&a);

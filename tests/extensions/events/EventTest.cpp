@@ -75,12 +75,12 @@ TEST_F(EventTest, AdditionDuringExecutionRunsNextTimeLast) {
 }
 
 TEST_F(EventTest, OnlyListenerRemovingItselfAndClearing) {
-    const auto idleBefore = ListPool<EventListenerFunc<int>>::global().count();
     event.AddListener(&a, 0);
+    const auto idleWhileHeld = ListPool<EventListenerFunc<int>>::global().count();
     a.action = [&] { event.RemoveListener(&a, 0); };
     event.Execute(1);
     EXPECT_FALSE(event.hasListener());
-    EXPECT_EQ(ListPool<EventListenerFunc<int>>::global().count(), idleBefore);  // the list went back
+    EXPECT_EQ(ListPool<EventListenerFunc<int>>::global().count(), idleWhileHeld + 1);  // the list went back
 
     a.action = nullptr;
     event.AddListener(&a, 0);

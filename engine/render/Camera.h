@@ -1,0 +1,90 @@
+#pragma once
+// Camera: what a view sees: orthographic (by half-height) or perspective (by vertical
+// field of view), its clip planes, its target size in pixels and aspect, the view and
+// projection matrices, and conversions between world, viewport and screen points.
+// Viewport points are fractions of the view (0..1) with z the distance in front of
+// the camera in world units; screen points are pixels from the bottom left.
+// Headless: nothing is rendered.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
+
+namespace engine {
+
+class Camera : public Behaviour {
+public:
+    Camera() = default;
+    Camera(const Camera&) = default;
+
+    bool orthographic() const { return orthographic_; }
+    void SetOrthographic(bool value) { orthographic_ = value; }
+    // Half the view's height in world units (orthographic).
+    float orthographicSize() const { return orthographicSize_; }
+    void SetOrthographicSize(float value) { orthographicSize_ = value; }
+    // Vertical field of view in degrees (perspective).
+    float fieldOfView() const { return fieldOfView_; }
+    void SetFieldOfView(float value) { fieldOfView_ = value; }
+    float nearClipPlane() const { return nearClipPlane_; }
+    void SetNearClipPlane(float value) { nearClipPlane_ = value; }
+    float farClipPlane() const { return farClipPlane_; }
+    void SetFarClipPlane(float value) { farClipPlane_ = value; }
+    float depth() const { return depth_; }
+    void SetDepth(float value) { depth_ = value; }
+
+    // The target size in pixels (the screen's by default, see SetDefaultPixelSize).
+    int32_t pixelWidth() const { return pixelWidth_ > 0 ? pixelWidth_ : DefaultWidth(); }
+    int32_t pixelHeight() const { return pixelHeight_ > 0 ? pixelHeight_ : DefaultHeight(); }
+    void SetPixelSize(int32_t width, int32_t height);
+    // Width over height of the target, unless set explicitly.
+    float aspect() const;
+    void SetAspect(float value) { aspect_ = value; }
+    void ResetAspect() { aspect_ = 0.f; }
+
+    // World to the camera's view space (x right, y up, looking down -z); ignores scale.
+    Matrix4x4 worldToCameraMatrix() const;
+    Matrix4x4 cameraToWorldMatrix() const { return worldToCameraMatrix().inverse(); }
+    Matrix4x4 projectionMatrix() const;
+
+    Vector3 WorldToViewportPoint(const Vector3& position) const;
+    Vector3 ViewportToWorldPoint(const Vector3& position) const;
+    Vector3 WorldToScreenPoint(const Vector3& position) const;
+    Vector3 ScreenToWorldPoint(const Vector3& position) const;
+    Vector3 ScreenToViewportPoint(const Vector3& position) const;
+    Vector3 ViewportToScreenPoint(const Vector3& position) const;
+
+    // The first enabled camera tagged "MainCamera" on an active object, or null.
+    static Camera* main();
+    // Every enabled camera on an active object, in enabling order.
+    static std::vector<Camera*> allCameras();
+
+    // The target size of cameras without their own (the screen's); 1080 x 1920 until set.
+    static void SetDefaultPixelSize(int32_t width, int32_t height);
+    // Whether depth buffers are reversed (near 1, far 0) on this device.
+    static bool usesReversedZBuffer();
+    static void SetUsesReversedZBuffer(bool value);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static int32_t DefaultWidth();
+    static int32_t DefaultHeight();
+
+    bool orthographic_ = false;
+    float orthographicSize_ = 5.f;
+    float fieldOfView_ = 60.f;
+    float nearClipPlane_ = 0.3f;
+    float farClipPlane_ = 1000.f;
+    float depth_ = 0.f;
+    float aspect_ = 0.f;
+    int32_t pixelWidth_ = 0;
+    int32_t pixelHeight_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// GridLayoutGroup: the settings of a grid layout of the children's rectangles
+// (state only; the layout pass comes with the UI layout rebuild).
+
+#include <cstdint>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class GridLayoutGroup final : public MonoBehaviour {
+public:
+    enum class Constraint : int32_t { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
+
+    GridLayoutGroup() = default;
+    GridLayoutGroup(const GridLayoutGroup&) = default;
+
+    // Size of every cell (100 x 100 by default).
+    const Vector2& cellSize() const { return cellSize_; }
+    void SetCellSize(const Vector2& value) { cellSize_ = value; }
+    // Space between cells.
+    const Vector2& spacing() const { return spacing_; }
+    void SetSpacing(const Vector2& value) { spacing_ = value; }
+    Constraint constraint() const { return constraint_; }
+    void SetConstraint(Constraint value) { constraint_ = value; }
+    // Columns or rows of the fixed constraints (at least 1).
+    int32_t constraintCount() const { return constraintCount_; }
+    void SetConstraintCount(int32_t value) { constraintCount_ = value < 1 ? 1 : value; }
+
+private:
+    Vector2 cellSize_{100.f, 100.f};
+    Vector2 spacing_;
+    Constraint constraint_ = Constraint::Flexible;
+    int32_t constraintCount_ = 2;
+};
+
+}  // namespace engine
