@@ -6,6 +6,10 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace Korvo::Engine {
 
 class RectUtil {
@@ -30,6 +34,22 @@ public:
     }
     static engine::Rect CenterSizeRect(engine::Vector2 center, engine::Vector2 size) {
         return CenterSizeRect(center.x, center.y, size.x, size.y);
+    }
+    // The bounding rectangle of the four screen corners (z 0) converted to world points
+    // by `camera` (the main camera when null); an empty rectangle without any camera.
+    static engine::Rect ScreenToWorldRect(const engine::Rect& self, const engine::Camera* camera = nullptr);
+    // The bounding rectangle of the four world corners (z 0) converted to screen points.
+    static engine::Rect WorldToScreenRect(const engine::Rect& self, const engine::Camera* camera = nullptr);
+    // x, y, width and height divided by the canvas's scale factor (any canvas type with
+    // scaleFactor()); unchanged for a scale factor of 0.
+    template <class Canvas>
+    static engine::Rect ScreenToCanvasRect(const engine::Rect& self, const Canvas& canvas) {
+        return ScreenToCanvasRect(self, static_cast<float>(canvas.scaleFactor()));
+    }
+    static engine::Rect ScreenToCanvasRect(const engine::Rect& self, float scaleFactor) {
+        if (scaleFactor == 0.0f) return self;
+        return {self.x() / scaleFactor, self.y() / scaleFactor, self.width() / scaleFactor,
+                self.height() / scaleFactor};
     }
 };
 
