@@ -1,8 +1,9 @@
 #pragma once
 // Call stacks for log messages. Capturing takes only the return addresses (cheap
 // enough for the caller's thread); turning them into text is left to whoever
-// reads them, normally the log thread. Function names are shown where the symbol
-// table has them; file and line are not available on this platform.
+// reads them, normally the log thread. The text has the engine's stack-trace form
+// (engine/platform/StackTrace): one "  at <function> [<module>]" line per frame,
+// innermost first; file and line are not available on this platform.
 
 #include <array>
 #include <string>
@@ -13,8 +14,8 @@ class KorvoCapturedStack {
 public:
     static constexpr int kMaxFrames = 48;
 
-    // The stack of the caller of Capture, leaving out `skipFrames` more frames
-    // below it (innermost first), up to kMaxFrames frames.
+    // The stack from the caller of Capture outwards, leaving out its `skipFrames`
+    // innermost frames, up to kMaxFrames frames.
     [[gnu::noinline]] static KorvoCapturedStack Capture(int skipFrames);
 
     int FrameCount() const { return count_; }

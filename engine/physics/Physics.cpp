@@ -1,0 +1,172 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+
+namespace engine {
+namespace {
+
+struct State {
+    std::vector<Collider*> colliders;
+    bool queriesHitTriggers = true;
+};
+
+State& S() {
+    static State* s = new State();
+    return *s;
+}
+
+int32_t Sweep(const Vector3& origin, float radius, const Vector3& direction, std::span<RaycastHit> results,
+              float maxDistance, int32_t layerMask, QueryTriggerInteraction qti) {
+    const float length = direction.magnitude();
+    if (results.empty() || !(length > 0.0f) || !(maxDistance >= 0.0f) || !(radius >= 0.0f)) return 0;
+    const Vector3 unit = direction / length;
+    const bool hitTriggers = qti == QueryTriggerInteraction::Collide ||
+                             (qti == QueryTriggerInteraction::UseGlobal && S().queriesHitTriggers);
+    std::vector<RaycastHit> hits;
+    for (Collider* c : S().colliders) {
+        if (c->isTrigger() && !hitTriggers) continue;
+        if (!LayerMask(layerMask).Contains(c->gameObject()->layer())) continue;
+        Collider::Hit h;
+        if (!c->Cast(origin, unit, maxDistance, radius, h)) continue;
+        hits.push_back(RaycastHit{c, h.point, h.normal, h.distance});
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    const std::size_t n = std::min(hits.size(), results.size());
+    std::copy(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(n), results.begin());
+    return static_cast<int32_t>(n);
+}
+
+}  // namespace
+
+Transform* RaycastHit::transform() const {
+    return collider ? collider->transform() : nullptr;
+}
+
+bool Physics::queriesHitTriggers() {
+    return S().queriesHitTriggers;
+}
+void Physics::SetQueriesHitTriggers(bool value) {
+    S().queriesHitTriggers = value;
+}
+
+int32_t Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction,
+                                 std::span<RaycastHit> results, float maxDistance, int32_t layerMask,
+                                 QueryTriggerInteraction qti) {
+    return Sweep(origin, 0.0f, direction, results, maxDistance, layerMask, qti);
+}
+
+int32_t Physics::SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
+                                    std::span<RaycastHit> results, float maxDistance, int32_t layerMask,
+                                    QueryTriggerInteraction qti) {
+    return Sweep(origin, radius, direction, results, maxDistance, layerMask, qti);
+}
+
+void Physics::Register(Collider* collider) {
+    auto& list = S().colliders;
+    if (std::find(list.begin(), list.end(), collider) == list.end()) list.push_back(collider);
+}
+
+void Physics::Unregister(Collider* collider) {
+    auto& list = S().colliders;
+    list.erase(std::remove(list.begin(), list.end(), collider), list.end());
+}
+
+// ---- colliders ----
+
+void Collider::OnEnable() {
+    Physics::Register(this);
+}
+void Collider::OnDisable() {
+    Physics::Unregister(this);
+}
+
+bool SphereCollider::Cast(const Vector3& origin, const Vector3& direction, float maxDistance, float radius,
+                          Hit& hit) const {
+    const Transform* t = transform();
+    const Vector3 scale = t->lossyScale();
+    const float r =
+        std::fabs(radius_) * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}) + radius;
+    const Vector3 c = t->TransformPoint(center());
+    const Vector3 m = origin - c;
+    const float cc = Vector3::Dot(m, m) - r * r;
+    if (cc <= 0.0f) {  // overlapping at the start
+        hit.distance = 0.0f;
+        hit.point = Vector3::zero;
+        hit.normal = -direction;
+        return true;
+    }
+    const float b = Vector3::Dot(m, direction);
+    if (b > 0.0f) return false;  // starts outside and points away
+    const float disc = b * b - cc;
+    if (disc < 0.0f) return false;
+    const float d = -b - std::sqrt(disc);
+    if (d > maxDistance) return false;
+    hit.distance = d;
+    const Vector3 centreAtHit = origin + direction * d;
+    hit.normal = (centreAtHit - c).normalized();
+    hit.point = centreAtHit - hit.normal * radius;
+    return true;
+}
+
+bool BoxCollider::Cast(const Vector3& origin, const Vector3& direction, float maxDistance, float radius,
+                       Hit& hit) const {
+    const Transform* t = transform();
+    const Vector3 scale = t->lossyScale();
+    const Quaternion rotation = t->rotation();
+    const Quaternion inverse = Quaternion::Inverse(rotation);
+    const Vector3 c = t->TransformPoint(center());
+    // Work in the box's frame: axis-aligned, centred at the origin.
+    const Vector3 o = inverse * (origin - c);
+    const Vector3 d = inverse * direction;
+    const float half[3] = {std::fabs(size_.x * scale.x) * 0.5f + radius,
+                           std::fabs(size_.y * scale.y) * 0.5f + radius,
+                           std::fabs(size_.z * scale.z) * 0.5f + radius};
+    const float oo[3] = {o.x, o.y, o.z};
+    const float dd[3] = {d.x, d.y, d.z};
+    if (std::fabs(oo[0]) <= half[0] && std::fabs(oo[1]) <= half[1] && std::fabs(oo[2]) <= half[2]) {
+        hit.distance = 0.0f;
+        hit.point = Vector3::zero;
+        hit.normal = -direction;
+        return true;
+    }
+    float tMin = 0.0f, tMax = maxDistance;
+    int axis = -1;
+    float sign = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(dd[i]) < 1e-12f) {
+            if (std::fabs(oo[i]) > half[i]) return false;
+            continue;
+        }
+        float t1 = (-half[i] - oo[i]) / dd[i];
+        float t2 = (half[i] - oo[i]) / dd[i];
+        float s = -1.0f;
+        if (t1 > t2) {
+            std::swap(t1, t2);
+            s = 1.0f;
+        }
+        if (t1 > tMin) {
+            tMin = t1;
+            axis = i;
+            sign = s;
+        }
+        tMax = std::min(tMax, t2);
+        if (tMin > tMax) return false;
+    }
+    if (axis < 0) return false;
+    Vector3 localNormal;
+    if (axis == 0) localNormal.x = sign;
+    if (axis == 1) localNormal.y = sign;
+    if (axis == 2) localNormal.z = sign;
+    hit.distance = tMin;
+    hit.normal = rotation * localNormal;
+    hit.point = origin + direction * tMin - hit.normal * radius;
+    return true;
+}
+
+}  // namespace engine
