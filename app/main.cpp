@@ -1,11 +1,20 @@
-// The korvo executable. Until the game is wired in, it starts the engine headless,
-// steps the requested frames and exits with a one-line summary.
+// The korvo executable: starts the engine headless, steps the requested frames
+// and exits with a one-line summary. The game instance joins it as the game
+// subsystems land.
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "engine/LogConsole.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/StoredSettings.h"
+#include "extensions/EngineUtils.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -23,6 +32,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "korvo: cannot open log file '%s'\n", options->logFile.c_str());
         return 2;
     }
-    std::printf("korvo: %lld frames stepped\n", static_cast<long long>(options->frames));
+    if (!options->dataDir.empty()) engine::Application::SetPersistentDataPath(options->dataDir);
+    uint32_t seed = options->seedGiven
+                        ? options->seed
+                        : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    engine::Random::InitState(static_cast<int32_t>(seed));
+
+    EngineExtensions::EngineUtils::Initialize();
+
+    int64_t stepped = 0;
+    while (stepped < options->frames && !engine::Application::IsQuitRequested()) {
+        engine::Engine::Step(options->frameTime);
+        ++stepped;
+    }
+
+    engine::Engine::SendApplicationQuit();
+    engine::StoredSettings::Save();
+    engine::HttpClient::Shutdown();
+    std::printf("korvo: %lld frames stepped, %.3f s simulated, seed %u\n", static_cast<long long>(stepped),
+                engine::Time::timeAsDouble(), seed);
     return 0;
 }

@@ -57,14 +57,14 @@ struct IsSpan<std::span<T, N>> : std::true_type {};
 
 // Lists that can grow and shrink at the end.
 template <class C>
-concept StdGrowable = requires(C& c, ElementOf<C> v) {
-    c.push_back(v);
+concept StdGrowable = requires(C& c, ElementOf<C>&& v) {
+    c.push_back(std::move(v));
     c.pop_back();
     c.clear();
 };
 template <class C>
-concept LibraryGrowable = requires(C& c, ElementOf<C> v) {
-    c.Add(v);
+concept LibraryGrowable = requires(C& c, ElementOf<C>&& v) {
+    c.Add(std::move(v));
     c.RemoveAt(0);
     c.Clear();
 };

@@ -6,14 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 
 namespace {
 struct CameraState {
     std::vector<Ref<Camera>> enabled;
-    int32_t defaultWidth = 1080;
-    int32_t defaultHeight = 1920;
     bool reversedZ = false;
 };
 CameraState& State() {
@@ -115,15 +114,11 @@ std::vector<Camera*> Camera::allCameras() {
     return out;
 }
 
-void Camera::SetDefaultPixelSize(int32_t width, int32_t height) {
-    State().defaultWidth = width;
-    State().defaultHeight = height;
+int32_t Camera::pixelWidth() const {
+    return pixelWidth_ > 0 ? pixelWidth_ : Screen::width();
 }
-int32_t Camera::DefaultWidth() {
-    return State().defaultWidth;
-}
-int32_t Camera::DefaultHeight() {
-    return State().defaultHeight;
+int32_t Camera::pixelHeight() const {
+    return pixelHeight_ > 0 ? pixelHeight_ : Screen::height();
 }
 bool Camera::usesReversedZBuffer() {
     return State().reversedZ;

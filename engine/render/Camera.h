@@ -36,9 +36,9 @@ public:
     float depth() const { return depth_; }
     void SetDepth(float value) { depth_ = value; }
 
-    // The target size in pixels (the screen's by default, see SetDefaultPixelSize).
-    int32_t pixelWidth() const { return pixelWidth_ > 0 ? pixelWidth_ : DefaultWidth(); }
-    int32_t pixelHeight() const { return pixelHeight_ > 0 ? pixelHeight_ : DefaultHeight(); }
+    // The target size in pixels: the screen's unless set for this camera.
+    int32_t pixelWidth() const;
+    int32_t pixelHeight() const;
     void SetPixelSize(int32_t width, int32_t height);
     // Width over height of the target, unless set explicitly.
     float aspect() const;
@@ -62,8 +62,6 @@ public:
     // Every enabled camera on an active object, in enabling order.
     static std::vector<Camera*> allCameras();
 
-    // The target size of cameras without their own (the screen's); 1080 x 1920 until set.
-    static void SetDefaultPixelSize(int32_t width, int32_t height);
     // Whether depth buffers are reversed (near 1, far 0) on this device.
     static bool usesReversedZBuffer();
     static void SetUsesReversedZBuffer(bool value);
@@ -73,9 +71,6 @@ protected:
     void OnDisable() override;
 
 private:
-    static int32_t DefaultWidth();
-    static int32_t DefaultHeight();
-
     bool orthographic_ = false;
     float orthographicSize_ = 5.f;
     float fieldOfView_ = 60.f;

@@ -138,10 +138,12 @@ TEST_F(EngineHelpers, NamesAndComponents) {
     EXPECT_EQ(b->transform()->localScale(), Vector3::one);
     EXPECT_EQ(b->transform()->localPosition(), Vector3::zero);
 
+    engine::Ref<GameObject> cRef(c);
     EngineUtils::DestroySafely(c);
     EngineUtils::DestroySafely(static_cast<engine::Object*>(nullptr));
     engine::Engine::Step(0.1f);
-    EngineUtils::DestroySafely(engine::Ref<GameObject>(c));  // already destroyed: nothing
+    EXPECT_FALSE(cRef);
+    EngineUtils::DestroySafely(cRef);  // already destroyed: nothing
 }
 
 TEST_F(EngineHelpers, CameraHelpers) {

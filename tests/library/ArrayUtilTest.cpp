@@ -318,3 +318,17 @@ TEST(ArrayUtilCompare, EqualityHashAndCounts) {
     EXPECT_EQ(ArrayUtil::GetAppearCount(Strings{"a", "b", "a"}, std::string("a")), 2);
     EXPECT_EQ(ArrayUtil::GetAppearCount(std::set<int>{1, 2}, 3), 0);
 }
+
+TEST(ArrayUtilEdits, MoveOnlyElements) {
+    std::vector<std::unique_ptr<int>> v;
+    for (int i = 0; i < 4; ++i)
+        v.push_back(std::make_unique<int>(i));
+    ArrayUtil::RemoveAllMatch(v, [](const std::unique_ptr<int>& p) { return *p % 2 == 0; });
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(*v[0], 1);
+    ArrayUtil::SwapAndRemoveLast(v, 0);
+    EXPECT_EQ(*v[0], 3);
+    auto last = ArrayUtil::Pop(v);
+    EXPECT_EQ(*last, 3);
+    EXPECT_TRUE(v.empty());
+}

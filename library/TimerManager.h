@@ -1,0 +1,195 @@
+#pragma once
+// Keyed timers on a clock that the owner advances itself (RunTime, or setting
+// Time): callbacks run after a delay, once, a given number of times, or for ever.
+// The manager never reads the engine's time. Due timers are found through the keyed
+// priority queue, so an idle advance costs one comparison whatever the number of
+// timers.
+//
+// TimerManager<KeyType> is the generic form; TimerManager<> hands out numeric ids
+// as keys; ActionTimerManager keys each timer by its callback.
+//
+// Firing, after every advance, while the earliest timer is due: it is taken out; a
+// callback that is empty, has no target object (a free function or an ownerless
+// lambda) or whose target is gone is dropped; a repeating timer is scheduled again
+// from the current clock (late runs do not catch up) before its callback runs.
+// Each timer runs at most once per firing pass: a repeating timer that is due again
+// at once (an interval of 0 or less) waits for the next advance, which even
+// RunTime(0) is. One thread owns a manager.
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "lang/Delegate.h"
+#include "library/IdManager.h"
+#include "library/PriorityQueue.h"
+
+namespace Korvo {
+
+template <class KeyType = void>
+class TimerManager;
+
+template <class KeyType>
+class TimerManager {
+public:
+    // One timer: its key, its callback, the delay before the first run and between
+    // runs (in the clock's unit), and the runs still to come including the next
+    // (1: the last; n > 1: n runs; 0 or less: for ever).
+    struct TimerParam {
+        TimerParam() = default;
+        TimerParam(KeyType key, lang::Action<> action, float interval, int32_t loop)
+            : key(std::move(key)), action(std::move(action)), interval(interval), loop(loop) {}
+
+        KeyType key{};
+        lang::Action<> action;
+        float interval = 0.0f;
+        int32_t loop = 0;
+
+    private:
+        friend class TimerManager;
+        uint64_t firedInPass = 0;  // the firing pass that last ran this timer
+    };
+
+    TimerManager() : m_quene(0) {}
+    virtual ~TimerManager() = default;
+    TimerManager(const TimerManager&) = delete;
+    TimerManager& operator=(const TimerManager&) = delete;
+
+    // Schedules the timer at Time() + interval; false (nothing changes) when a timer
+    // with the same key is pending. Adding never fires anything by itself.
+    bool AddTimer(TimerParam timer) {
+        if (IsDeferred(timer.key)) return false;
+        const float due = time + timer.interval;
+        KeyType key = timer.key;
+        return m_quene.TryAdd(due, std::move(key), std::move(timer));
+    }
+    bool AddTimer(KeyType key, lang::Action<> action, float interval, int32_t loop) {
+        return AddTimer(TimerParam(std::move(key), std::move(action), interval, loop));
+    }
+
+    // Cancels the pending timer with that key; nothing when there is none.
+    void StopTimer(const KeyType& key) {
+        m_quene.Remove(key);
+        for (std::size_t i = 0; i < m_deferred.size(); ++i) {
+            if (detail::DefaultEquals(m_deferred[i]->key, key)) {
+                m_deferred.erase(m_deferred.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+        }
+    }
+
+    // Whether a timer with that key is pending.
+    bool HasTimer(const KeyType& key) const { return m_quene.Contains(key) || IsDeferred(key); }
+    // Number of pending timers.
+    int32_t Count() const { return m_quene.Count() + static_cast<int32_t>(m_deferred.size()); }
+
+    // Advances the clock by `delta` (a negative value moves it back) and fires what is
+    // due. An exception from a callback reaches the caller; the timers still due wait
+    // for the next advance.
+    void RunTime(float delta) {
+        time += delta;
+        FireDue();
+    }
+
+    // The manager's clock.
+    float Time() const { return time; }
+    // Sets the clock and fires what is due (several due times in one pass, earliest first).
+    void SetTime(float value) {
+        time = value;
+        FireDue();
+    }
+
+protected:
+    using Queue = PriorityQueue<KeyType, TimerParam>;
+
+    float time = 0.0f;
+    Queue m_quene;
+
+private:
+    // Puts timers held back during a pass into the queue again, even when a callback throws.
+    struct DeferredRestore {
+        TimerManager& owner;
+        ~DeferredRestore() {
+            for (auto& item : owner.m_deferred) {
+                item->index = owner.m_quene.Count() + 1;
+                owner.m_quene.TryAdd(std::move(item));
+            }
+            owner.m_deferred.clear();
+        }
+    };
+
+    void FireDue() {
+        const uint64_t pass = ++m_pass;
+        DeferredRestore restore{*this};
+        while (m_quene.Count() > 0) {
+            auto* top = m_quene.Peek();
+            if (top->priority > time) break;
+            TimerParam& timer = top->value;
+            if (timer.firedInPass == pass) {
+                // Ran in this pass already: due again at once, it waits for the next one.
+                m_deferred.push_back(m_quene.Pop());
+                continue;
+            }
+            const lang::Action<>& action = timer.action;
+            if (action.IsEmpty() || !action.HasTarget() || !action.IsTargetAlive()) {
+                m_quene.Pop();
+                continue;
+            }
+            std::shared_ptr<typename Queue::Item> running;  // keeps the callback alive while it runs
+            if (timer.loop != 1) {
+                // Scheduled again before the run, from the current clock.
+                if (timer.loop > 0) --timer.loop;
+                timer.firedInPass = pass;
+                running = m_quene.RequeueTop(time + timer.interval);
+            } else {
+                running = m_quene.Pop();
+            }
+            running->value.action.Invoke();
+        }
+    }
+
+    bool IsDeferred(const KeyType& key) const {
+        for (const auto& item : m_deferred)
+            if (detail::DefaultEquals(item->key, key)) return true;
+        return false;
+    }
+
+    std::vector<std::shared_ptr<typename Queue::Item>> m_deferred;
+    uint64_t m_pass = 0;
+};
+
+// Timers keyed by numeric ids 0, 1, 2, ...
+template <>
+class TimerManager<void> : public TimerManager<uint32_t> {
+public:
+    using TimerManager<uint32_t>::AddTimer;
+
+    // Schedules `action` under the next id (taken whether or not scheduling succeeds)
+    // and returns that id, the key for StopTimer.
+    uint32_t AddTimer(lang::Action<> action, float interval, int32_t loop) {
+        const uint32_t id = _autoIncrementIdMgr.Get();
+        AddTimer(TimerParam(id, std::move(action), interval, loop));
+        return id;
+    }
+
+private:
+    IdManager _autoIncrementIdMgr;
+};
+
+// Timers keyed by their callback: one callback is pending at most once, and
+// StopTimer(callback) cancels it (callbacks are the same key when equal as
+// delegates: same function bound to the same object).
+class ActionTimerManager : public TimerManager<lang::Action<>> {
+public:
+    using TimerManager<lang::Action<>>::AddTimer;
+
+    // False when the callback is already pending. An empty callback raises
+    // ArgumentNullException("key").
+    bool AddTimer(lang::Action<> action, float interval, int32_t loop) {
+        lang::Action<> key = action;
+        return AddTimer(TimerParam(std::move(key), std::move(action), interval, loop));
+    }
+};
+
+}  // namespace Korvo
