@@ -18,6 +18,13 @@ using Korvo::Engine::WebRequestUtil;
 
 namespace {
 
+testsupport::LoopbackHttpServer::Response Reply(int status, std::string body = {}) {
+    testsupport::LoopbackHttpServer::Response r;
+    r.status = status;
+    r.body = std::move(body);
+    return r;
+}
+
 class WebRequestUtilTest : public EngineTest {
 protected:
     void TearDown() override {
@@ -57,7 +64,7 @@ protected:
 }  // namespace
 
 TEST_F(WebRequestUtilTest, ThreeFailuresGiveThreeRequestsThreeLinesAndOneFailureAfterTheInterval) {
-    server.SetDefault({.status = 500, .body = "down"});
+    server.SetDefault(Reply(500, "down"));
     const std::string url = server.Url("/getPlatformInfo");
     WebRequestUtil::RequestGet(url, onSuccess, onFail, 3, 3.0f);
 
@@ -76,8 +83,8 @@ TEST_F(WebRequestUtilTest, ThreeFailuresGiveThreeRequestsThreeLinesAndOneFailure
 }
 
 TEST_F(WebRequestUtilTest, ASuccessHandsOverTheBody) {
-    server.Enqueue({.status = 404});
-    server.SetDefault({.status = 200, .body = "{\"ok\":1}"});
+    server.Enqueue(Reply(404));
+    server.SetDefault(Reply(200, "{\"ok\":1}"));
     const std::string url = server.Url("/cfg");
     WebRequestUtil::RequestGet(url, onSuccess, onFail, 3, 0.5f);
     ASSERT_TRUE(StepUntil([&] { return successes > 0; }));
