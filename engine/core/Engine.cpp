@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "engine/MainThread.h"
 #include "engine/core/EngineInternal.h"
@@ -19,6 +20,7 @@ struct SystemEntry {
 
 struct EngineState {
     bool inStep = false;
+    bool mainThreadPinned = false;     // the thread that steps the engine is the main thread
     std::vector<SystemEntry> systems;  // by order, then registration
     std::vector<SystemEntry> pendingAdds;
     int walking = 0;
@@ -92,6 +94,10 @@ void Engine::Step(float deltaTime) {
     if (!std::isfinite(deltaTime) || deltaTime < 0.0F)
         throw lang::ArgumentOutOfRangeException("deltaTime",
                                                 "The frame time must be finite and not negative.");
+    if (!e.mainThreadPinned) {
+        MainThread::SetMainThread(std::this_thread::get_id());
+        e.mainThreadPinned = true;
+    }
     StepGuard guard;
     auto& t = detail::timeState;
 
@@ -108,7 +114,7 @@ void Engine::Step(float deltaTime) {
     detail::World::RunStartPass();
 
     const double step = static_cast<double>(t.fixedDeltaTime);
-    while (t.fixedTime + step <= t.time) {
+    while (detail::Reached(t.time, t.fixedTime + step)) {
         t.fixedTime += step;
         t.inFixedStep = true;
         detail::World::RunFixedUpdate();
@@ -156,6 +162,8 @@ void Engine::Reset() {
     detail::World::FlushGraveyard();
     detail::Scenes::Reset();
     detail::ResetTime();
+    MainThread::SetMainThread(std::this_thread::get_id());
+    e.mainThreadPinned = true;
 }
 
 EngineSystem* Engine::AddSystem(std::unique_ptr<EngineSystem> system, int order) {

@@ -23,6 +23,9 @@
 //      every handle to it reads null afterwards.
 // An exception escaping a hook, routine step, delayed call or system phase is
 // logged (Debug::LogException) and the frame goes on.
+//
+// Main thread only: the thread that first steps (or resets) the engine becomes
+// MainThread's main thread; other threads hand work over with MainThread::Post.
 
 #include <memory>
 #include <type_traits>

@@ -112,7 +112,7 @@ void detail::ProcessInvokes() {
     ++s.walking;
     const size_t n = s.calls.size();
     for (size_t i = 0; i < n; ++i) {
-        if (s.calls[i].cancelled || s.calls[i].due > now) continue;
+        if (s.calls[i].cancelled || !detail::Reached(now, s.calls[i].due)) continue;
         MonoBehaviour* host = s.calls[i].host;
         const bool active = host->gameObject()->activeInHierarchy();
         if (s.calls[i].repeatRate > 0.0) {
@@ -138,6 +138,22 @@ void detail::ResetInvokes() {
     s.calls.clear();
     s.walking = 0;
     s.cancelled = 0;
+}
+
+// ---- callbacks from engine layers ----
+
+void MonoBehaviour::DeliverTo(GameObject* target, bool includeDisabled, void (*call)(MonoBehaviour*, void*),
+                              void* context) {
+    if (!target || !target->activeInHierarchy()) return;
+    std::vector<MonoBehaviour*> receivers;
+    auto& components = detail::World::ComponentsOf(target);
+    for (auto& c : components)
+        if (c->isMonoBehaviour_) receivers.push_back(static_cast<MonoBehaviour*>(c.get()));
+    for (MonoBehaviour* b : receivers) {
+        if (b->dead_ || b->dying_ || !b->awoken_ || !target->activeInHierarchy()) continue;
+        if (!includeDisabled && !b->on_) continue;
+        detail::SafeCall([&] { call(b, context); });
+    }
 }
 
 // ---- routines ----

@@ -88,6 +88,20 @@ public:
         InvokeRepeating(lang::Action<>(this, std::forward<F>(function)), delay, repeatRate);
     }
 
+    // Calls `call(behaviour)` on each MonoBehaviour of `target`, in attach order,
+    // that is awake and not being destroyed, when the object is active in the
+    // hierarchy; disabled ones too unless includeDisabled is false (physics
+    // callbacks go to disabled behaviours as well). An exception from one call is
+    // logged and the others still get theirs. Behaviours added by a call are not
+    // called. For engine layers that deliver callbacks (contacts, pointer events).
+    template <class F>
+    static void Deliver(GameObject* target, F&& call, bool includeDisabled = true) {
+        using Call = std::remove_reference_t<F>;
+        DeliverTo(
+            target, includeDisabled, [](MonoBehaviour* b, void* c) { (*static_cast<Call*>(c))(b); },
+            const_cast<void*>(static_cast<const void*>(&call)));
+    }
+
     // Starts a routine hosted by this behaviour and runs it up to its first
     // wait. Refused (logged, empty handle) when the object is inactive or the
     // behaviour is being destroyed; allowed on a disabled behaviour.
@@ -104,6 +118,8 @@ protected:
 private:
     friend struct detail::World;
     friend class detail::RoutineRunner;
+    static void DeliverTo(GameObject* target, bool includeDisabled, void (*call)(MonoBehaviour*, void*),
+                          void* context);
     template <class T>
     lang::Action<> Bind(void (T::*method)()) {
         static_assert(std::is_base_of_v<MonoBehaviour, T>, "the method must belong to this behaviour");

@@ -68,9 +68,9 @@ bool RoutineRunner::IsReady() {
         case WaitKind::NextFrame:
             return true;
         case WaitKind::Seconds:
-            return t.time >= wait.target;
+            return Reached(t.time, wait.target);
         case WaitKind::RealtimeSeconds:
-            return t.realtime >= wait.target;
+            return Reached(t.realtime, wait.target);
         case WaitKind::Until:
         case WaitKind::While: {
             const bool goOnWhen = wait.kind == WaitKind::Until;

@@ -182,7 +182,7 @@ void ProcessTaskWaits() {
         const double now = Time::unscaledTimeAsDouble();
         const size_t n = s.timers.size();
         for (size_t i = 0; i < n; ++i) {
-            if (!s.timers[i].state || s.timers[i].due > now) continue;
+            if (!s.timers[i].state || !Reached(now, s.timers[i].due)) continue;
             auto state = std::move(s.timers[i].state);  // completing may add timers
             state->Publish();
         }

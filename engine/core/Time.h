@@ -26,6 +26,14 @@ struct TimeState {
     bool inFixedStep = false;
 };
 inline TimeState timeState;
+
+// Deadlines (waits, delayed calls and destroys, task delays, fixed steps) count
+// as reached within this many seconds, so that n frames of dt reach n * dt
+// although float frame times do not add up exactly.
+inline constexpr double kDeadlineTolerance = 1e-6;
+inline bool Reached(double now, double deadline) {
+    return now + kDeadlineTolerance >= deadline;
+}
 }  // namespace detail
 
 class Time {

@@ -76,7 +76,8 @@ void Transform::DetachFromParentOrScene() {
     GameObject* go = gameObject_;
     if (parent_) {
         auto& siblings = parent_->children_;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+        auto it = std::find(siblings.begin(), siblings.end(), this);
+        if (it != siblings.end()) siblings.erase(it);
         parent_ = nullptr;
     } else {
         detail::Scenes::RemoveRoot(detail::World::SceneOf(go), go);

@@ -336,6 +336,7 @@ struct World::Destruction {
         for (GameObject* g : subtree)
             for (size_t i = 0; i < g->components_.size(); ++i)
                 World::Refresh(g->components_[i].get());
+        if (go->dead_) return;  // a hook destroyed an ancestor: that destruction finished this one
         // Destroy hooks of every awake component.
         for (GameObject* g : subtree) {
             for (size_t i = 0; i < g->components_.size(); ++i) {
@@ -345,6 +346,7 @@ struct World::Destruction {
                 if (c->awoken_) SafeCall([c] { c->OnDestroy(); });
             }
         }
+        if (go->dead_) return;
         // Children added by the hooks go too (they never woke: their parent is inactive).
         subtree.clear();
         CollectSubtree(go, subtree);
@@ -353,6 +355,7 @@ struct World::Destruction {
         auto& w = W();
         for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
             GameObject* g = *it;
+            if (g->dead_) continue;
             for (auto c = g->components_.rbegin(); c != g->components_.rend(); ++c)
                 Kill(c->get());
             for (auto c = g->components_.rbegin(); c != g->components_.rend(); ++c)
@@ -380,12 +383,14 @@ struct World::Destruction {
         GameObject* go = c->gameObject_;
         if (go->dying_ || go->dead_) return;  // it goes with its object
         c->dying_ = true;
-        World::Refresh(c);  // OnDisable when it was on
+        World::Refresh(c);     // OnDisable when it was on
+        if (c->dead_) return;  // a hook destroyed its object, and it with it
         if (c->isMonoBehaviour_) {
             auto* b = static_cast<MonoBehaviour*>(c);
             if (b->routineCount_ > 0) StopRoutinesOf(b, false);
         }
         if (c->awoken_) SafeCall([c] { c->OnDestroy(); });
+        if (c->dead_) return;
         auto& list = go->components_;
         for (size_t i = 0; i < list.size(); ++i) {
             if (list[i].get() != c) continue;
@@ -443,7 +448,7 @@ void World::RunDestroySweep() {
         auto keep = std::remove_if(w.delayedDestroys.begin(), w.delayedDestroys.end(), [&](const auto& d) {
             Object* o = d.target.GetObject();
             if (!o) return true;
-            if (d.due <= now) {
+            if (Reached(now, d.due)) {
                 due.push_back(o);
                 return true;
             }

@@ -24,7 +24,7 @@ std::vector<std::string> events;
 
 class Tracker : public MonoBehaviour {
 public:
-    static inline std::string nextLabel = "t";
+    static inline const char* nextLabel = "t";
     std::string label = nextLabel;
     void OnDisable() override { events.push_back(label + ".OnDisable"); }
     void OnDestroy() override { events.push_back(label + ".OnDestroy"); }
@@ -40,8 +40,9 @@ protected:
     static GameObject* Make(const std::string& name, GameObject* parent = nullptr) {
         auto* go = GameObject::Create(name);
         if (parent) go->transform()->SetParent(parent->transform());
-        Tracker::nextLabel = name;
+        Tracker::nextLabel = name.c_str();
         go->AddComponent<Tracker>();
+        Tracker::nextLabel = "t";
         return go;
     }
 };
@@ -155,7 +156,7 @@ TEST_F(DestroyTest, DelayedDestroyCountsScaledTime) {
     Step(10, 0.02F);
     EXPECT_TRUE(ref);
     engine::Time::SetTimeScale(1.0F);
-    Step(2, 0.02F);
+    Step(1, 0.02F);  // the fifth scaled frame reaches 0.1
     EXPECT_FALSE(ref);
 }
 
@@ -189,6 +190,45 @@ TEST_F(DestroyTest, RefsCompareByLiveObject) {
     Object::DestroyImmediate(b);
     EXPECT_TRUE(ra == rb);  // both read null
     EXPECT_TRUE(ra == nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// From its OnDisable, destroys another object at once (an ancestor, or its own object).
+class Chain : public MonoBehaviour {
+public:
+    Ref<GameObject> victim;
+    int destroyCalls = 0;
+    void OnDisable() override {
+        if (victim) Object::DestroyImmediate(victim);
+    }
+    void OnDestroy() override { ++destroyCalls; }
+};
+
+TEST_F(DestroyTest, HooksThatDestroyAncestorsOrTheirObjectMidWay) {
+    auto* grandparent = GameObject::Create("grandparent");
+    auto* parent = GameObject::Create("parent");
+    auto* child = GameObject::Create("child");
+    parent->transform()->SetParent(grandparent->transform());
+    child->transform()->SetParent(parent->transform());
+    auto* chain = child->AddComponent<Chain>();
+    chain->victim = grandparent;
+    Ref<Chain> chainRef = chain;
+    Object::DestroyImmediate(parent);
+    EXPECT_FALSE(chainRef);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().rootCount(), 0);
+
+    auto* self = GameObject::Create("self");
+    auto* own = self->AddComponent<Chain>();
+    own->victim = self;
+    auto* watcher = self->AddComponent<Tracker>();
+    (void)watcher;
+    events.clear();
+    Object::DestroyImmediate(own);  // its OnDisable destroys its object, and it with it
+    EXPECT_EQ(events, (std::vector<std::string>{"t.OnDisable", "t.OnDestroy"}));
+    Step();
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ std::vector<std::string> events;
 // Records every hook as "<label>.<Hook>".
 class Probe : public MonoBehaviour {
 public:
-    static inline std::string nextLabel = "p";  // the label of the next Probe made
+    static inline const char* nextLabel = "p";  // the label of the next Probe made
     std::string label = nextLabel;
     void Awake() override { Log("Awake"); }
     void OnEnable() override { Log("OnEnable"); }
@@ -45,7 +45,7 @@ protected:
         Probe::nextLabel = "p";
         EngineTest::TearDown();
     }
-    static Probe* AddProbe(GameObject* go, const std::string& label) {
+    static Probe* AddProbe(GameObject* go, const char* label) {
         Probe::nextLabel = label;
         auto* p = go->AddComponent<Probe>();
         Probe::nextLabel = "p";

@@ -1,0 +1,115 @@
+// One engine frame over 10,000 active objects, each with one behaviour whose
+// Update does a trivial amount of work, against a plain loop of virtual calls
+// over the same behaviours. Prints both and their ratio (the engine's dispatch
+// should stay within 3 times the plain loop). Reports only; never fails.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+
+// Counts heap allocations, to show that a steady-state frame makes none. GCC
+// flags malloc/free inside replaced global operators as mismatched; they match here.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr int kObjects = 10000;
+
+class Spinner : public engine::MonoBehaviour {
+public:
+    long long counter = 0;
+    void Update() override { counter += 1; }
+};
+
+std::vector<engine::MonoBehaviour*>& Behaviours() {
+    static std::vector<engine::MonoBehaviour*> behaviours = [] {
+        engine::Engine::Reset();
+        std::vector<engine::MonoBehaviour*> list;
+        list.reserve(kObjects);
+        for (int i = 0; i < kObjects; ++i)
+            list.push_back(engine::GameObject::Create("spinner")->AddComponent<Spinner>());
+        engine::Engine::Step(1.0F / 60.0F);  // Start runs
+        return list;
+    }();
+    return behaviours;
+}
+
+void EngineFrame(benchmark::State& state) {
+    Behaviours();
+    for (auto _ : state)
+        engine::Engine::Step(1.0F / 60.0F);
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(EngineFrame)->Unit(benchmark::kMicrosecond);
+
+void PlainVirtualLoop(benchmark::State& state) {
+    auto& behaviours = Behaviours();
+    for (auto _ : state) {
+        for (engine::MonoBehaviour* b : behaviours)
+            b->Update();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
+
+// Keeps each benchmark's time per iteration to print the ratio at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> timePerIteration;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                timePerIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto frame = reporter.timePerIteration.find("EngineFrame");
+    auto plain = reporter.timePerIteration.find("PlainVirtualLoop");
+    if (frame != reporter.timePerIteration.end() && plain != reporter.timePerIteration.end() &&
+        plain->second > 0) {
+        std::printf("engine frame: %.1f us, plain virtual loop: %.1f us, ratio: %.2f (target: at most 3)\n",
+                    frame->second, plain->second, frame->second / plain->second);
+    }
+    Behaviours();
+    const long long before = allocations.load();
+    for (int i = 0; i < 100; ++i)
+        engine::Engine::Step(1.0F / 60.0F);
+    std::printf("heap allocations in 100 steady-state frames: %lld\n", allocations.load() - before);
+    engine::Engine::Reset();
+    benchmark::Shutdown();
+    return 0;
+}

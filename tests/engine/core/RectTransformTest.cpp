@@ -1,0 +1,161 @@
+// RectTransform layout: rects, positions and corners under fixed and stretched anchors.
+
+#include <array>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
+#include "tests/support/EngineTest.h"
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Rect;
+using engine::RectTransform;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+void ExpectRect(const Rect& r, float x, float y, float w, float h) {
+    EXPECT_FLOAT_EQ(r.x(), x);
+    EXPECT_FLOAT_EQ(r.y(), y);
+    EXPECT_FLOAT_EQ(r.width(), w);
+    EXPECT_FLOAT_EQ(r.height(), h);
+}
+
+void ExpectCorners(const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& expected) {
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(corners[i].x, expected[i].x, 1e-4F) << "corner " << i;
+        EXPECT_NEAR(corners[i].y, expected[i].y, 1e-4F) << "corner " << i;
+    }
+}
+
+class SizeListener : public engine::MonoBehaviour {
+public:
+    int changes = 0;
+    void OnRectTransformDimensionsChange() override { ++changes; }
+};
+
+class RectTransformTest : public EngineTest {
+protected:
+    // A 200 x 100 panel centred on the origin (a root: its rect is its size delta).
+    void SetUp() override {
+        EngineTest::SetUp();
+        panel = Make("panel", nullptr);
+        panel->SetSizeDelta({200, 100});
+    }
+    static RectTransform* Make(const char* name, RectTransform* parent) {
+        auto* t = static_cast<RectTransform*>(GameObject::Create(name, true)->transform());
+        if (parent) t->SetParent(parent, false);
+        return t;
+    }
+    RectTransform* panel = nullptr;
+};
+
+TEST_F(RectTransformTest, FixedAnchorsKeepSizeAndSitAtTheAnchor) {
+    RectTransform* box = Make("box", panel);
+    box->SetSizeDelta({20, 10});
+    box->SetAnchoredPosition({5, 5});
+    ExpectRect(panel->rect(), -100, -50, 200, 100);
+    ExpectRect(box->rect(), -10, -5, 20, 10);
+    EXPECT_EQ(box->localPosition(), Vector3(5, 5, 0));
+    std::array<Vector3, 4> corners;
+    box->GetWorldCorners(corners);
+    ExpectCorners(corners, {Vector2(-5, 0), Vector2(-5, 10), Vector2(15, 10), Vector2(15, 0)});
+
+    // Top-left anchoring follows the parent's corner when the parent grows.
+    RectTransform* badge = Make("badge", panel);
+    badge->SetAnchorMin({0, 1});
+    badge->SetAnchorMax({0, 1});
+    badge->SetPivot({0, 1});
+    badge->SetSizeDelta({50, 20});
+    badge->SetAnchoredPosition({10, -10});
+    EXPECT_EQ(badge->localPosition(), Vector3(-90, 40, 0));
+    panel->SetSizeDelta({400, 200});
+    EXPECT_EQ(badge->localPosition(), Vector3(-190, 90, 0));
+    EXPECT_EQ(box->localPosition(), Vector3(5, 5, 0));
+    ExpectRect(box->rect(), -10, -5, 20, 10);
+}
+
+TEST_F(RectTransformTest, StretchedAnchorsFollowTheParentSize) {
+    RectTransform* fill = Make("fill", panel);
+    auto* listener = fill->gameObject()->AddComponent<SizeListener>();
+    fill->SetAnchorMin({0, 0});
+    fill->SetAnchorMax({1, 1});
+    fill->SetSizeDelta({-20, -10});
+    ExpectRect(fill->rect(), -90, -45, 180, 90);
+    EXPECT_EQ(fill->localPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(fill->offsetMin(), Vector2(10, 5));
+    EXPECT_EQ(fill->offsetMax(), Vector2(-10, -5));
+    std::array<Vector3, 4> corners;
+    fill->GetLocalCorners(corners);
+    ExpectCorners(corners, {Vector2(-90, -45), Vector2(-90, 45), Vector2(90, 45), Vector2(90, -45)});
+
+    const int before = listener->changes;
+    panel->SetSizeDelta({400, 200});
+    ExpectRect(fill->rect(), -190, -95, 380, 190);
+    EXPECT_EQ(listener->changes, before + 1);
+
+    fill->SetOffsetMin({20, 10});
+    fill->SetOffsetMax({-40, -30});
+    EXPECT_EQ(fill->sizeDelta(), Vector2(-60, -40));
+    EXPECT_EQ(fill->anchoredPosition(), Vector2(-10, -10));
+    fill->GetWorldCorners(corners);
+    ExpectCorners(corners, {Vector2(-180, -90), Vector2(-180, 70), Vector2(160, 70), Vector2(160, -90)});
+
+    fill->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);
+    EXPECT_FLOAT_EQ(fill->rect().width(), 100);
+}
+
+TEST_F(RectTransformTest, InsetFromParentEdges) {
+    RectTransform* bar = Make("bar", panel);
+    bar->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 10, 30);
+    bar->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 5, 20);
+    std::array<Vector3, 4> corners;
+    bar->GetWorldCorners(corners);
+    // x from -100 + 10, width 30; top at 50 - 5, height 20.
+    ExpectCorners(corners, {Vector2(-90, 25), Vector2(-90, 45), Vector2(-60, 45), Vector2(-60, 25)});
+    EXPECT_EQ(bar->anchorMin(), Vector2(0, 1));
+    EXPECT_EQ(bar->anchorMax(), Vector2(0, 1));
+}
+
+TEST_F(RectTransformTest, WorldCornersOfARotatedRect) {
+    RectTransform* box = Make("box", panel);
+    box->SetSizeDelta({20, 10});
+    panel->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    panel->SetLocalPosition({100, 0, 0});
+    std::array<Vector3, 4> corners;
+    box->GetWorldCorners(corners);
+    ExpectCorners(corners, {Vector2(105, -10), Vector2(95, -10), Vector2(95, 10), Vector2(105, 10)});
+}
+
+TEST_F(RectTransformTest, PositionWritesUpdateTheAnchoredPosition) {
+    RectTransform* box = Make("box", panel);
+    box->SetAnchorMin({1, 1});
+    box->SetAnchorMax({1, 1});
+    box->SetPosition({90, 40, 0});
+    EXPECT_EQ(box->anchoredPosition(), Vector2(-10, -10));
+    box->SetParent(nullptr, true);  // world position kept; no parent rect now
+    EXPECT_EQ(box->anchoredPosition(), Vector2(90, 40));
+}
+
+TEST_F(RectTransformTest, AddingARectTransformReplacesTheTransform) {
+    GameObject* go = GameObject::Create("plain");
+    GameObject* child = GameObject::Create("child");
+    child->transform()->SetParent(go->transform());
+    go->transform()->SetLocalPosition({3, 4, 5});
+    engine::Ref<engine::Transform> old = go->transform();
+
+    RectTransform* rect = go->AddComponent<RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(go->transform(), rect);
+    EXPECT_EQ(go->GetComponentAtIndex(0), rect);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(child->transform()->parent(), rect);
+    EXPECT_EQ(rect->localPosition(), Vector3(3, 4, 5));
+    EXPECT_EQ(rect->anchoredPosition(), Vector2(3, 4));
+    EXPECT_EQ(go->GetComponent<RectTransform>(), rect);
+}
+
+}  // namespace

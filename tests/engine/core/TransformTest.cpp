@@ -1,0 +1,210 @@
+// Transform hierarchy and spatial values.
+
+#include <string>
+#include <vector>
+
+#include "engine/LogConsole.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "tests/support/EngineTest.h"
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4F) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance) << actual.ToString();
+    EXPECT_NEAR(actual.y, expected.y, tolerance) << actual.ToString();
+    EXPECT_NEAR(actual.z, expected.z, tolerance) << actual.ToString();
+}
+
+class TransformTest : public EngineTest {
+protected:
+    static Transform* Make(const std::string& name, Transform* parent = nullptr) {
+        auto* t = GameObject::Create(name)->transform();
+        if (parent) t->SetParent(parent, false);
+        return t;
+    }
+};
+
+TEST_F(TransformTest, WorldValuesComposeThroughTheHierarchy) {
+    Transform* root = Make("root");
+    root->SetLocalPosition({10, 0, 0});
+    root->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    root->SetLocalScale({2, 2, 2});
+    Transform* child = Make("child", root);
+    child->SetLocalPosition({1, 0, 0});
+
+    ExpectNear(child->position(), {10, 2, 0});
+    ExpectNear(child->eulerAngles(), {0, 0, 90});
+    ExpectNear(child->lossyScale(), {2, 2, 2});
+    ExpectNear(child->right(), {0, 1, 0});
+    ExpectNear(child->up(), {-1, 0, 0});
+    ExpectNear(root->TransformPoint({1, 1, 0}), {8, 2, 0});
+    ExpectNear(root->InverseTransformPoint({8, 2, 0}), {1, 1, 0});
+    ExpectNear(root->TransformDirection({1, 0, 0}), {0, 1, 0});
+    ExpectNear(root->TransformVector({1, 0, 0}), {0, 2, 0});
+    ExpectNear(root->InverseTransformDirection({0, 1, 0}), {1, 0, 0});
+
+    // Moving the root moves the cached world values of the child.
+    root->SetPosition({0, 0, 0});
+    ExpectNear(child->position(), {0, 2, 0});
+    child->SetPosition({5, 5, 5});
+    ExpectNear(child->localPosition(), {2.5F, -2.5F, 2.5F});
+    child->SetRotation(Quaternion::identity);
+    ExpectNear(child->localEulerAngles(), {0, 0, 270});
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldOrLocalValues) {
+    Transform* parent = Make("parent");
+    parent->SetPosition({10, 0, 0});
+    parent->SetRotation(Quaternion::Euler(0, 90, 0));
+    parent->SetLocalScale({2, 2, 2});
+
+    Transform* kept = Make("kept");
+    kept->SetPosition({1, 2, 3});
+    kept->SetParent(parent, true);
+    ExpectNear(kept->position(), {1, 2, 3});
+    ExpectNear(kept->eulerAngles(), {0, 0, 0});
+    ExpectNear(kept->lossyScale(), {1, 1, 1});
+    ExpectNear(kept->localScale(), {0.5F, 0.5F, 0.5F});
+
+    Transform* local = Make("local");
+    local->SetPosition({1, 2, 3});
+    local->SetParent(parent, false);
+    ExpectNear(local->localPosition(), {1, 2, 3});
+    ExpectNear(local->position(), {16, 4, -2});
+    ExpectNear(local->lossyScale(), {2, 2, 2});
+
+    // Back to the root, keeping the world values.
+    local->SetParent(nullptr);
+    ExpectNear(local->position(), {16, 4, -2});
+    EXPECT_EQ(local->parent(), nullptr);
+    EXPECT_EQ(local->gameObject()->scene(), engine::SceneManager::GetActiveScene());
+}
+
+TEST_F(TransformTest, SiblingOrderAndPaths) {
+    Transform* root = Make("root");
+    Transform* a = Make("a", root);
+    Transform* b = Make("b", root);
+    Transform* c = Make("c", root);
+    EXPECT_EQ(root->childCount(), 3);
+    EXPECT_EQ(b->GetSiblingIndex(), 1);
+    c->SetAsFirstSibling();
+    EXPECT_EQ(root->GetChild(0), c);
+    EXPECT_EQ(root->GetChild(1), a);
+    a->SetAsLastSibling();
+    EXPECT_EQ(root->GetChild(2), a);
+    b->SetSiblingIndex(99);  // clamped
+    EXPECT_EQ(b->GetSiblingIndex(), 2);
+    EXPECT_THROW(root->GetChild(3), lang::ArgumentOutOfRangeException);
+
+    // Two children named "x": the path is followed into the one that has the rest.
+    Transform* x1 = Make("x", a);
+    Transform* x2 = Make("x", a);
+    Transform* y = Make("y", x2);
+    EXPECT_EQ(root->Find("a/x"), x1);
+    EXPECT_EQ(root->Find("a/x/y"), y);
+    EXPECT_EQ(root->Find("a/y"), nullptr);
+    EXPECT_EQ(y->root(), root);
+    EXPECT_TRUE(y->IsChildOf(a));
+    EXPECT_TRUE(y->IsChildOf(y));
+    EXPECT_FALSE(a->IsChildOf(y));
+
+    // Roots are ordered within their scene too.
+    Transform* other = Make("other");
+    EXPECT_EQ(other->GetSiblingIndex(), 1);
+    other->SetAsFirstSibling();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().GetRootGameObjects().front(), other->gameObject());
+}
+
+TEST_F(TransformTest, ParentingUnderOwnDescendantIsRefused) {
+    engine::LogCapture log;
+    Transform* a = Make("a");
+    Transform* b = Make("b", a);
+    a->SetParent(b);
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(b->parent(), a);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+}
+
+TEST_F(TransformTest, MotionHelpers) {
+    Transform* t = Make("t");
+    t->SetRotation(Quaternion::Euler(0, 90, 0));
+    t->Translate({0, 0, 1});  // along its own forward, which is world +x
+    ExpectNear(t->position(), {1, 0, 0});
+    t->Translate({0, 0, 1}, engine::Space::World);
+    ExpectNear(t->position(), {1, 0, 1});
+    t->Rotate({0, 90, 0});
+    ExpectNear(t->eulerAngles(), {0, 180, 0});
+    t->LookAt(Vector3(1, 0, 5));
+    ExpectNear(t->forward(), {0, 0, 1});
+    t->SetUp({1, 0, 0});
+    ExpectNear(t->up(), {1, 0, 0});
+    t->RotateAround(Vector3::zero, Vector3::up, 90);
+    ExpectNear(t->position(), {1, 0, -1});
+}
+
+TEST_F(TransformTest, FindByNameAndPathOverActiveObjects) {
+    Transform* canvas = Make("MenuCanvas(Clone)");
+    Transform* content = Make("Content", canvas);
+    Transform* layer = Make("BaseLayer", content);
+    Transform* hidden = Make("Hidden", content);
+    hidden->gameObject()->SetActive(false);
+
+    EXPECT_EQ(GameObject::Find("BaseLayer"), layer->gameObject());
+    EXPECT_EQ(GameObject::Find("MenuCanvas(Clone)/Content/BaseLayer"), layer->gameObject());
+    EXPECT_EQ(GameObject::Find("Content/BaseLayer"), layer->gameObject());
+    EXPECT_EQ(GameObject::Find("/MenuCanvas(Clone)/Content"), content->gameObject());
+    EXPECT_EQ(GameObject::Find("/Content/BaseLayer"), nullptr);  // Content is not a root
+    EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
+    EXPECT_EQ(GameObject::Find("MenuCanvas(Clone)/Content/Hidden"), nullptr);
+    EXPECT_EQ(GameObject::Find("Nope"), nullptr);
+    EXPECT_EQ(canvas->Find("Content/Hidden"), hidden);  // relative find includes inactive
+
+    layer->gameObject()->SetTag("Player");
+    EXPECT_EQ(GameObject::FindWithTag("Player"), layer->gameObject());
+    content->gameObject()->SetActive(false);
+    EXPECT_EQ(GameObject::FindWithTag("Player"), nullptr);
+    EXPECT_EQ(GameObject::Find("BaseLayer"), nullptr);
+}
+
+class Marker : public engine::MonoBehaviour {};
+class OtherMarker : public Marker {};
+
+TEST_F(TransformTest, ComponentLookupsFollowHierarchyOrder) {
+    Transform* root = Make("root");
+    Transform* a = Make("a", root);
+    Transform* a1 = Make("a1", a);
+    Transform* b = Make("b", root);
+    auto* mb = b->gameObject()->AddComponent<Marker>();
+    auto* ma1 = a1->gameObject()->AddComponent<OtherMarker>();
+    auto* ma1Second = a1->gameObject()->AddComponent<Marker>();
+
+    EXPECT_EQ(root->gameObject()->GetComponentInChildren<Marker>(), ma1);  // depth-first: a1 before b
+    EXPECT_EQ(root->gameObject()->GetComponentsInChildren<Marker>(),
+              (std::vector<Marker*>{ma1, ma1Second, mb}));
+    EXPECT_EQ(a1->gameObject()->GetComponents<Marker>(), (std::vector<Marker*>{ma1, ma1Second}));
+    EXPECT_EQ(a1->gameObject()->GetComponent<OtherMarker>(), ma1);
+    EXPECT_EQ(b->gameObject()->GetComponent<OtherMarker>(), nullptr);
+    EXPECT_EQ(a1->gameObject()->GetComponentInParent<Transform>(), a1);
+    EXPECT_EQ(ma1->GetComponentInParent<Marker>(), ma1);
+
+    a->gameObject()->SetActive(false);
+    EXPECT_EQ(root->gameObject()->GetComponentInChildren<Marker>(), mb);
+    EXPECT_EQ(root->gameObject()->GetComponentInChildren<Marker>(true), ma1);
+    EXPECT_EQ(root->gameObject()->GetComponentsInChildren<Marker>(true).size(), 3u);
+
+    Marker* found = nullptr;
+    EXPECT_TRUE(b->gameObject()->TryGetComponent(found));
+    EXPECT_EQ(found, mb);
+    EXPECT_EQ(b->gameObject()->GetOrAddComponent<Marker>(), mb);
+    EXPECT_NE(root->gameObject()->GetOrAddComponent<Marker>(), nullptr);
+}
+
+}  // namespace
