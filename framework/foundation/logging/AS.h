@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/Object.h"
 #include "framework/foundation/logging/KorvoLogging.h"
 
 namespace KorvoCommon::detail {
@@ -32,6 +33,10 @@ bool IsNullValue(const T& value) {
     using U = std::remove_cvref_t<T>;
     if constexpr (std::is_same_v<U, std::nullptr_t>) {
         return true;
+    } else if constexpr (std::is_pointer_v<U> &&
+                         std::is_base_of_v<engine::Object, std::remove_cv_t<std::remove_pointer_t<U>>>) {
+        // An engine object destroyed but not yet released reads as null.
+        return value == nullptr || !value->IsTrackedAlive();
     } else if constexpr (std::is_pointer_v<U>) {
         return value == nullptr;
     } else if constexpr (IsOptional<U>::value) {
