@@ -102,8 +102,12 @@ TEST_F(ReflectionUtilityTest, TypeFeaturesFromTheDescription) {
     EXPECT_EQ(ReflectionUtility::GetTypeFeature(hero), F::Public | F::NonStatic | F::NonAbstract |
                                                            F::NonSealed | F::NonStruct | F::Class |
                                                            F::NonInterface | F::NonNested);
-    ReflectionUtility::Describe(hero,
-                                {.isPublic = false, .isAbstract = true, .isSealed = true, .isNested = true});
+    TypeDescription hidden;
+    hidden.isPublic = false;
+    hidden.isAbstract = true;
+    hidden.isSealed = true;
+    hidden.isNested = true;
+    ReflectionUtility::Describe(hero, hidden);
     EXPECT_TRUE(
         ReflectionUtility::FilterTypeFeature(hero, F::Static | F::NonAbstract | F::NonSealed | F::Nested));
     EXPECT_FALSE(ReflectionUtility::FilterTypeFeature(hero, F::Static | F::Public));
@@ -111,7 +115,10 @@ TEST_F(ReflectionUtilityTest, TypeFeaturesFromTheDescription) {
     EXPECT_FALSE(ReflectionUtility::FilterIgnoreTypeFeature(hero, F::Interface | F::Struct));
 
     EXPECT_FALSE(ReflectionUtility::GetDefaultValue(hero).has_value());
-    ReflectionUtility::Describe(hero, {.isValueType = true, .defaultValue = [] { return std::any(Hero()); }});
+    TypeDescription value;
+    value.isValueType = true;
+    value.defaultValue = [] { return std::any(Hero()); };
+    ReflectionUtility::Describe(hero, value);
     EXPECT_TRUE(ReflectionUtility::FilterTypeFeature(hero, F::Struct | F::NonClass));
     EXPECT_EQ(std::any_cast<Hero>(ReflectionUtility::GetDefaultValue(hero)).level, 3);
 }
