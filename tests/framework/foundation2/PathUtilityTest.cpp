@@ -58,7 +58,8 @@ TEST(PathUtilityTest, CombineAndMerge) {
     const Case cases[] = {
         {"../x", "../x"},  // the parent step is kept
         {"../../x", "../../x"}, {"a/../../x", "../x"},
-        {"a/b/../c", "./a/c"},  {"a/b", "a/b"},     // nothing to merge: unchanged
+        {"a/b/../c", "./a/c"},
+        {"a/./../b", "./b"},  // the "." between does not absorb the ".."  {"a/b", "a/b"},     // nothing to merge: unchanged
         {"a/..", "a/.."},       {"/a/../b", "/b"},  // an absolute path stays absolute
         {"/../x", "/x"},
     };
