@@ -1,0 +1,312 @@
+#include "engine/physics/Collider2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/PhysicsSystem2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDegToRad = 0.017453292519943295f;
+
+float AngleOf(const Transform* t) {
+    return t->eulerAngles().z * kDegToRad;
+}
+
+b2Vec2 Rotate(float angle, const Vector2& v) {
+    const float c = std::cos(angle), s = std::sin(angle);
+    return b2Vec2(c * v.x - s * v.y, s * v.x + c * v.y);
+}
+
+}  // namespace
+
+b2Vec2 Collider2D::ShapeSpace::Map(const Vector2& local) const {
+    b2Vec2 r = Rotate(angle, Vector2(local.x * scale.x, local.y * scale.y));
+    return b2Vec2(origin.x + r.x, origin.y + r.y);
+}
+
+Collider2D::Collider2D(const Collider2D& other)
+    : Behaviour(other),
+      FixtureOwner2D(other),
+      isTrigger_(other.isTrigger_),
+      offset_(other.offset_),
+      density_(other.density_),
+      friction_(other.friction_),
+      bounciness_(other.bounciness_) {}
+
+Collider2D::~Collider2D() {
+    Detach();
+}
+
+int32_t Collider2D::PhysicsLayer() const {
+    const GameObject* go = gameObject();
+    return go ? go->layer() : 0;
+}
+
+void Collider2D::OnEnable() {
+    Attach();
+}
+void Collider2D::OnDisable() {
+    Detach();
+}
+void Collider2D::OnDestroy() {
+    Detach();
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    const GameObject* go = gameObject();
+    if (!go) return nullptr;
+    Rigidbody2D* rb = go->GetComponentInParent<Rigidbody2D>();
+    return rb && !rb->destroying_ && rb->body_ ? rb : nullptr;
+}
+
+void Collider2D::Attach() {
+    if (body_) return;
+    auto& system = PhysicsSystem2D::Get();
+    Transform* t = transform();
+    const Vector3 scale3 = t->lossyScale();
+    ShapeSpace space;
+    space.scale = Vector2(std::fabs(scale3.x), std::fabs(scale3.y));
+    if (Rigidbody2D* rb = attachedRigidbody()) {
+        body_ = rb->body_;
+        attachedBody_ = rb;
+        const Vector3 worldOffset = t->TransformPoint(Vector3(offset_.x, offset_.y, 0.0f));
+        const b2Vec2 local = body_->GetLocalPoint(b2Vec2(worldOffset.x, worldOffset.y));
+        space.origin = Vector2(local.x, local.y);
+        space.angle = AngleOf(t) - body_->GetAngle();
+    } else {
+        const Vector3 p = t->position();
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position.Set(p.x, p.y);
+        def.angle = AngleOf(t);
+        ownBody_ = system.world().world().CreateBody(&def);
+        body_ = ownBody_;
+        space.origin = Vector2(offset_.x * space.scale.x, offset_.y * space.scale.y);
+    }
+    std::vector<std::unique_ptr<b2Shape>> shapes;
+    BuildShapes(space, shapes);
+    for (auto& shape : shapes) {
+        b2FixtureDef def;
+        def.shape = shape.get();
+        def.density = density_;
+        def.friction = friction_;
+        def.restitution = bounciness_;
+        def.isSensor = isTrigger_;
+        PhysicsWorld2D::SetOwner(def, this);
+        fixtures_.push_back(body_->CreateFixture(&def));
+    }
+    builtScale_ = scale3;
+    builtPlacement_ = Placement();
+    builtLayer_ = PhysicsLayer();
+    system.Register(this);
+}
+
+void Collider2D::Detach() {
+    if (!body_) return;
+    PhysicsSystem2D* system = PhysicsSystem2D::Find();
+    if (system) {
+        // Fixtures go first; their ended contacts are reported by the system.
+        for (b2Fixture* f : fixtures_)
+            system->world().DestroyFixture(f);
+        if (ownBody_) system->world().DestroyBody(ownBody_);
+        system->Unregister(this);
+    }
+    fixtures_.clear();
+    ownBody_ = nullptr;
+    body_ = nullptr;
+    attachedBody_ = nullptr;
+}
+
+Vector4 Collider2D::Placement() const {
+    // Where the collider sits on its body: nothing to track on a body of its own
+    // or on the body's own object; a child's position and angle relative to the body.
+    if (!attachedBody_ || attachedBody_->gameObject() == gameObject()) return Vector4();
+    const Transform* bodyTransform = attachedBody_->transform();
+    const Vector3 p = bodyTransform->InverseTransformPoint(transform()->position());
+    return Vector4(p.x, p.y, AngleOf(transform()) - AngleOf(bodyTransform), 0.0f);
+}
+
+void Collider2D::Rebuild() {
+    if (!body_) return;
+    Detach();
+    Attach();
+}
+
+void Collider2D::Sync() {
+    if (!body_) return;
+    Transform* t = transform();
+    if (t->lossyScale() != builtScale_ || Placement() != builtPlacement_) {
+        Rebuild();
+        return;
+    }
+    if (PhysicsLayer() != builtLayer_) {
+        builtLayer_ = PhysicsLayer();
+        for (b2Fixture* f : fixtures_)
+            f->Refilter();
+    }
+    if (ownBody_) {
+        const Vector3 p = t->position();
+        const float angle = AngleOf(t);
+        const b2Vec2 at = ownBody_->GetPosition();
+        if (at.x != p.x || at.y != p.y || ownBody_->GetAngle() != angle)
+            ownBody_->SetTransform(b2Vec2(p.x, p.y), angle);
+    }
+}
+
+void Collider2D::SetIsTrigger(bool value) {
+    isTrigger_ = value;
+    for (b2Fixture* f : fixtures_)
+        f->SetSensor(value);
+}
+void Collider2D::SetOffset(const Vector2& value) {
+    offset_ = value;
+    Rebuild();
+}
+void Collider2D::SetDensity(float value) {
+    density_ = value;
+    for (b2Fixture* f : fixtures_)
+        f->SetDensity(value);
+    if (body_) body_->ResetMassData();
+}
+void Collider2D::SetFriction(float value) {
+    friction_ = value;
+    for (b2Fixture* f : fixtures_)
+        f->SetFriction(value);
+}
+void Collider2D::SetBounciness(float value) {
+    bounciness_ = value;
+    for (b2Fixture* f : fixtures_)
+        f->SetRestitution(value);
+}
+
+Bounds Collider2D::bounds() const {
+    if (fixtures_.empty()) return Bounds(transform()->position(), Vector3());
+    // Computed from the body's transform: fixture boxes follow it only after a step.
+    b2AABB exact;
+    exact.lowerBound.SetZero();
+    exact.upperBound.SetZero();
+    bool first = true;
+    for (b2Fixture* f : fixtures_) {
+        const b2Shape* shape = f->GetShape();
+        for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+            b2AABB a;
+            shape->ComputeAABB(&a, body_->GetTransform(), child);
+            if (first) {
+                exact = a;
+                first = false;
+            } else {
+                exact.Combine(a);
+            }
+        }
+    }
+    const b2Vec2 c = exact.GetCenter(), e = exact.GetExtents();
+    return Bounds(Vector3(c.x, c.y, transform()->position().z), Vector3(e.x * 2, e.y * 2, 0.0f));
+}
+
+bool Collider2D::OverlapPoint(const Vector2& point) const {
+    for (b2Fixture* f : fixtures_)
+        if (f->TestPoint(b2Vec2(point.x, point.y))) return true;
+    return false;
+}
+
+GameObject* Collision2D::gameObject() const {
+    return collider ? collider->gameObject() : nullptr;
+}
+
+// ---- shapes ----
+
+void BoxCollider2D::SetSize(const Vector2& value) {
+    size_ = value;
+    Rebuild();
+}
+
+void BoxCollider2D::BuildShapes(const ShapeSpace& space,
+                                std::vector<std::unique_ptr<b2Shape>>& shapes) const {
+    const float hx = std::fabs(size_.x) * 0.5f, hy = std::fabs(size_.y) * 0.5f;
+    if (!(hx * space.scale.x > b2_linearSlop) || !(hy * space.scale.y > b2_linearSlop)) return;
+    const b2Vec2 corners[4] = {space.Map({-hx, -hy}), space.Map({hx, -hy}), space.Map({hx, hy}),
+                               space.Map({-hx, hy})};
+    auto shape = std::make_unique<b2PolygonShape>();
+    shape->Set(corners, 4);
+    shapes.push_back(std::move(shape));
+}
+
+void CircleCollider2D::SetRadius(float value) {
+    radius_ = value;
+    Rebuild();
+}
+
+void CircleCollider2D::BuildShapes(const ShapeSpace& space,
+                                   std::vector<std::unique_ptr<b2Shape>>& shapes) const {
+    const float r = std::fabs(radius_) * std::max(space.scale.x, space.scale.y);
+    if (!(r > b2_linearSlop)) return;
+    auto shape = std::make_unique<b2CircleShape>();
+    shape->m_p = space.Map({0, 0});
+    shape->m_radius = r;
+    shapes.push_back(std::move(shape));
+}
+
+void PolygonCollider2D::SetPoints(std::vector<Vector2> value) {
+    points_ = std::move(value);
+    Rebuild();
+}
+
+void PolygonCollider2D::BuildShapes(const ShapeSpace& space,
+                                    std::vector<std::unique_ptr<b2Shape>>& shapes) const {
+    const int32 n = static_cast<int32>(points_.size());
+    if (n < 3 || n > b2_maxPolygonVertices) return;
+    b2Vec2 mapped[b2_maxPolygonVertices];
+    for (int32 i = 0; i < n; ++i)
+        mapped[i] = space.Map(points_[static_cast<std::size_t>(i)]);
+    // Box2D refuses degenerate polygons (points it would weld together, or all on
+    // one line): require distinct points and a real area.
+    for (int32 i = 0; i < n; ++i)
+        for (int32 j = i + 1; j < n; ++j)
+            if (!(b2DistanceSquared(mapped[i], mapped[j]) > b2_linearSlop * b2_linearSlop)) return;
+    float area = 0.0f;
+    for (int32 i = 0; i < n; ++i)
+        area += b2Cross(mapped[i], mapped[(i + 1) % n]);
+    if (!(std::fabs(area) * 0.5f > b2_linearSlop * b2_linearSlop)) return;
+    auto shape = std::make_unique<b2PolygonShape>();
+    shape->Set(mapped, n);
+    shapes.push_back(std::move(shape));
+}
+
+void CapsuleCollider2D::SetSize(const Vector2& value) {
+    size_ = value;
+    Rebuild();
+}
+void CapsuleCollider2D::SetDirection(Direction value) {
+    direction_ = value;
+    Rebuild();
+}
+
+void CapsuleCollider2D::BuildShapes(const ShapeSpace& space,
+                                    std::vector<std::unique_ptr<b2Shape>>& shapes) const {
+    const float w = std::fabs(size_.x), h = std::fabs(size_.y);
+    const bool vertical = direction_ == Direction::Vertical;
+    const float radius = (vertical ? w : h) * 0.5f;
+    const float half = std::max(0.0f, (vertical ? h : w) * 0.5f - radius);
+    const float scaledRadius = radius * (vertical ? space.scale.x : space.scale.y);
+    if (!(scaledRadius > b2_linearSlop)) return;
+    for (float end : {-half, half}) {
+        auto circle = std::make_unique<b2CircleShape>();
+        circle->m_p = space.Map(vertical ? Vector2(0, end) : Vector2(end, 0));
+        circle->m_radius = scaledRadius;
+        shapes.push_back(std::move(circle));
+        if (half == 0.0f) return;
+    }
+    const float hx = vertical ? radius : half, hy = vertical ? half : radius;
+    const b2Vec2 corners[4] = {space.Map({-hx, -hy}), space.Map({hx, -hy}), space.Map({hx, hy}),
+                               space.Map({-hx, hy})};
+    auto box = std::make_unique<b2PolygonShape>();
+    box->Set(corners, 4);
+    shapes.push_back(std::move(box));
+}
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#pragma once
+// Collider2D: the base of the 2D shapes. While enabled on an active object it
+// owns one or more fixtures: on the Rigidbody2D of its object or nearest
+// ancestor, or, without one, on a static body of its own that follows the
+// transform. Its layer is its game object's layer (collision matrix, queries).
+// A trigger collider reports OnTriggerEnter2D/Stay2D/Exit2D instead of colliding.
+
+#include <box2d/box2d.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
+#include "engine/physics/PhysicsWorld2D.h"
+
+namespace engine {
+
+class Rigidbody2D;
+
+class Collider2D : public Behaviour, public FixtureOwner2D {
+public:
+    ~Collider2D() override;
+
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool value);
+    // Shape offset in the object's local space.
+    const Vector2& offset() const { return offset_; }
+    void SetOffset(const Vector2& value);
+    float density() const { return density_; }
+    void SetDensity(float value);
+    float friction() const { return friction_; }
+    void SetFriction(float value);
+    float bounciness() const { return bounciness_; }
+    void SetBounciness(float value);
+
+    // The body it is attached to (null when it has its own static body or none).
+    Rigidbody2D* attachedRigidbody() const;
+    // World-space bounds of its fixtures (empty bounds at the transform when it has none).
+    Bounds bounds() const;
+    // Whether a world point lies inside the collider.
+    bool OverlapPoint(const Vector2& point) const;
+
+    int32_t PhysicsLayer() const override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+protected:
+    Collider2D() = default;
+    Collider2D(const Collider2D& other);
+
+    // The Box2D shapes in the body's space: `toBody` maps a point of the object's
+    // local space (offset already applied by the caller where needed) into it.
+    struct ShapeSpace {
+        Vector2 origin;   // the collider's offset point in body space
+        float angle = 0;  // object rotation relative to the body, radians
+        Vector2 scale;    // object scale relative to the body
+        b2Vec2 Map(const Vector2& local) const;
+    };
+    virtual void BuildShapes(const ShapeSpace& space,
+                             std::vector<std::unique_ptr<b2Shape>>& shapes) const = 0;
+    // Rebuilds the fixtures after a shape property changed.
+    void Rebuild();
+
+private:
+    friend class Rigidbody2D;
+    friend class PhysicsSystem2D;
+
+    void Attach();
+    void Detach();
+    // Called by the physics system before a step or a query: follows transform
+    // changes of a collider with its own static body, and rebuilds after scale changes.
+    void Sync();
+
+    bool isTrigger_ = false;
+    Vector2 offset_;
+    float density_ = 1.0f;
+    float friction_ = 0.4f;
+    float bounciness_ = 0.0f;
+
+    std::vector<b2Fixture*> fixtures_;
+    b2Body* ownBody_ = nullptr;  // static body when there is no Rigidbody2D
+    b2Body* body_ = nullptr;     // the body the fixtures are on
+    // Where the collider sits on its body when the fixtures were built.
+    Vector4 Placement() const;
+
+    Rigidbody2D* attachedBody_ = nullptr;
+    Vector3 builtScale_;
+    Vector4 builtPlacement_;
+    int32_t builtLayer_ = 0;
+};
+
+class BoxCollider2D : public Collider2D {
+public:
+    const Vector2& size() const { return size_; }
+    void SetSize(const Vector2& value);
+
+protected:
+    void BuildShapes(const ShapeSpace& space, std::vector<std::unique_ptr<b2Shape>>& shapes) const override;
+
+private:
+    Vector2 size_{1.0f, 1.0f};
+};
+
+class CircleCollider2D : public Collider2D {
+public:
+    float radius() const { return radius_; }
+    void SetRadius(float value);
+
+protected:
+    void BuildShapes(const ShapeSpace& space, std::vector<std::unique_ptr<b2Shape>>& shapes) const override;
+
+private:
+    float radius_ = 0.5f;
+};
+
+// A convex polygon of 3 to 8 points (Box2D's limit); other point lists make no shape.
+class PolygonCollider2D : public Collider2D {
+public:
+    const std::vector<Vector2>& points() const { return points_; }
+    void SetPoints(std::vector<Vector2> value);
+
+protected:
+    void BuildShapes(const ShapeSpace& space, std::vector<std::unique_ptr<b2Shape>>& shapes) const override;
+
+private:
+    std::vector<Vector2> points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+};
+
+// A stadium: a box with round ends along its longer side.
+class CapsuleCollider2D : public Collider2D {
+public:
+    enum class Direction { Vertical, Horizontal };
+    const Vector2& size() const { return size_; }
+    void SetSize(const Vector2& value);
+    Direction direction() const { return direction_; }
+    void SetDirection(Direction value);
+
+protected:
+    void BuildShapes(const ShapeSpace& space, std::vector<std::unique_ptr<b2Shape>>& shapes) const override;
+
+private:
+    Vector2 size_{0.5f, 1.0f};
+    Direction direction_ = Direction::Vertical;
+};
+
+// What the collision hooks receive (valid for the call only).
+class Collision2D {
+public:
+    Collider2D* collider = nullptr;       // the other object's collider
+    Collider2D* otherCollider = nullptr;  // this object's collider
+    Rigidbody2D* rigidbody = nullptr;     // the other collider's body, if any
+    Vector2 point;                        // a contact point (entering contacts)
+    Vector2 normal;
+    GameObject* gameObject() const;
+};
+
+}  // namespace engine

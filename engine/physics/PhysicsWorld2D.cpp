@@ -1,0 +1,313 @@
+#include "engine/physics/PhysicsWorld2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+class PhysicsWorld2D::Filter : public b2ContactFilter {
+public:
+    explicit Filter(PhysicsWorld2D& owner) : owner_(owner) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return b2ContactFilter::ShouldCollide(a, b) && owner_.ShouldCollide(a, b);
+    }
+
+private:
+    PhysicsWorld2D& owner_;
+};
+
+class PhysicsWorld2D::Listener : public b2ContactListener {
+public:
+    explicit Listener(PhysicsWorld2D& owner) : owner_(owner) {}
+    void BeginContact(b2Contact* contact) override { Queue(contact, ContactEvent2D::Kind::Begin); }
+    void EndContact(b2Contact* contact) override { Queue(contact, ContactEvent2D::Kind::End); }
+
+private:
+    void Queue(b2Contact* contact, ContactEvent2D::Kind kind) {
+        ContactEvent2D e;
+        e.kind = kind;
+        e.ownerA = OwnerOf(contact->GetFixtureA());
+        e.ownerB = OwnerOf(contact->GetFixtureB());
+        e.isTrigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+        if (kind == ContactEvent2D::Kind::Begin && !e.isTrigger && contact->GetManifold()->pointCount > 0) {
+            b2WorldManifold m;
+            contact->GetWorldManifold(&m);
+            e.point = Vector2(m.points[0].x, m.points[0].y);
+            e.normal = Vector2(m.normal.x, m.normal.y);
+        }
+        owner_.events_.push_back(e);
+    }
+    PhysicsWorld2D& owner_;
+};
+
+PhysicsWorld2D::PhysicsWorld2D()
+    : filter_(std::make_unique<Filter>(*this)),
+      listener_(std::make_unique<Listener>(*this)),
+      world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
+    ResetCollisionMatrix();
+    world_->SetContactFilter(filter_.get());
+    world_->SetContactListener(listener_.get());
+}
+
+PhysicsWorld2D::~PhysicsWorld2D() {
+    // Destroying the world ends its contacts; nobody listens any more.
+    world_->SetContactListener(nullptr);
+    world_.reset();
+}
+
+Vector2 PhysicsWorld2D::gravity() const {
+    b2Vec2 g = world_->GetGravity();
+    return {g.x, g.y};
+}
+
+void PhysicsWorld2D::SetGravity(const Vector2& value) {
+    world_->SetGravity(b2Vec2(value.x, value.y));
+}
+
+static bool ValidLayer(int32_t layer) {
+    return layer >= 0 && layer < 32;
+}
+
+void PhysicsWorld2D::IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore) {
+    if (!ValidLayer(layer1) || !ValidLayer(layer2)) return;
+    const uint32_t bit1 = 1u << layer1, bit2 = 1u << layer2;
+    auto& m1 = collisionMasks_[static_cast<std::size_t>(layer1)];
+    auto& m2 = collisionMasks_[static_cast<std::size_t>(layer2)];
+    if (ignore) {
+        m1 &= ~bit2;
+        m2 &= ~bit1;
+    } else {
+        m1 |= bit2;
+        m2 |= bit1;
+    }
+    RefilterAll();
+}
+
+bool PhysicsWorld2D::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) const {
+    if (!ValidLayer(layer1) || !ValidLayer(layer2)) return false;
+    return (collisionMasks_[static_cast<std::size_t>(layer1)] >> layer2 & 1u) == 0;
+}
+
+int32_t PhysicsWorld2D::GetLayerCollisionMask(int32_t layer) const {
+    if (!ValidLayer(layer)) return 0;
+    return static_cast<int32_t>(collisionMasks_[static_cast<std::size_t>(layer)]);
+}
+
+void PhysicsWorld2D::SetLayerCollisionMask(int32_t layer, int32_t layerMask) {
+    if (!ValidLayer(layer)) return;
+    for (int32_t other = 0; other < 32; ++other)
+        IgnoreLayerCollision(layer, other, (static_cast<uint32_t>(layerMask) >> other & 1u) == 0);
+}
+
+void PhysicsWorld2D::ResetCollisionMatrix() {
+    collisionMasks_.fill(0xFFFFFFFFu);
+    RefilterAll();
+}
+
+void PhysicsWorld2D::RefilterAll() {
+    // Existing contacts are filtered again at the next step.
+    if (!world_) return;
+    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+            f->Refilter();
+}
+
+void PhysicsWorld2D::Step(float deltaTime) {
+    if (!(deltaTime > 0.0f) || !std::isfinite(deltaTime)) return;
+    world_->Step(deltaTime, velocityIterations, positionIterations);
+    UpdateKinematicTriggers();
+}
+
+void PhysicsWorld2D::QueueTrigger(ContactEvent2D::Kind kind, b2Fixture* a, b2Fixture* b) {
+    ContactEvent2D e;
+    e.kind = kind;
+    e.ownerA = OwnerOf(a);
+    e.ownerB = OwnerOf(b);
+    e.isTrigger = true;
+    events_.push_back(e);
+}
+
+void PhysicsWorld2D::UpdateKinematicTriggers() {
+    using Pair = std::pair<b2Fixture*, b2Fixture*>;
+    struct Query : b2QueryCallback {
+        PhysicsWorld2D* world;
+        b2Fixture* self;
+        std::vector<Pair>* out;
+        bool ReportFixture(b2Fixture* other) override {
+            b2Body* a = self->GetBody();
+            b2Body* b = other->GetBody();
+            if (a == b || b->GetType() == b2_dynamicBody || !b->IsEnabled()) return true;
+            if (!self->IsSensor() && !other->IsSensor()) return true;
+            if (!world->ShouldCollide(self, other)) return true;
+            const b2Shape* sa = self->GetShape();
+            const b2Shape* sb = other->GetShape();
+            for (int32 ca = 0; ca < sa->GetChildCount(); ++ca) {
+                for (int32 cb = 0; cb < sb->GetChildCount(); ++cb) {
+                    if (b2TestOverlap(sa, ca, sb, cb, a->GetTransform(), b->GetTransform())) {
+                        out->push_back(self < other ? Pair(self, other) : Pair(other, self));
+                        return true;
+                    }
+                }
+            }
+            return true;
+        }
+    };
+    std::vector<Pair> now;
+    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            Query q;
+            q.world = this;
+            q.self = f;
+            q.out = &now;
+            for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                b2AABB box;
+                f->GetShape()->ComputeAABB(&box, body->GetTransform(), child);
+                world_->QueryAABB(&q, box);
+            }
+        }
+    }
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
+    for (const Pair& p : kinematicTriggers_)
+        if (!std::binary_search(now.begin(), now.end(), p))
+            QueueTrigger(ContactEvent2D::Kind::End, p.first, p.second);
+    for (const Pair& p : now)
+        if (!std::binary_search(kinematicTriggers_.begin(), kinematicTriggers_.end(), p))
+            QueueTrigger(ContactEvent2D::Kind::Begin, p.first, p.second);
+    kinematicTriggers_.swap(now);
+}
+
+void PhysicsWorld2D::EndKinematicTriggers(const b2Fixture* fixture) {
+    auto keep = kinematicTriggers_.begin();
+    for (auto& p : kinematicTriggers_) {
+        if (p.first == fixture || p.second == fixture) {
+            QueueTrigger(ContactEvent2D::Kind::End, p.first, p.second);
+        } else {
+            *keep++ = p;
+        }
+    }
+    kinematicTriggers_.erase(keep, kinematicTriggers_.end());
+}
+
+void PhysicsWorld2D::DestroyFixture(b2Fixture* fixture) {
+    if (!fixture) return;
+    EndKinematicTriggers(fixture);
+    fixture->GetBody()->DestroyFixture(fixture);
+}
+
+void PhysicsWorld2D::DestroyBody(b2Body* body) {
+    if (!body) return;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+        EndKinematicTriggers(f);
+    world_->DestroyBody(body);
+}
+
+std::vector<ContactEvent2D> PhysicsWorld2D::TakeContactEvents() {
+    std::vector<ContactEvent2D> out;
+    out.swap(events_);
+    return out;
+}
+
+void PhysicsWorld2D::ForgetOwner(const FixtureOwner2D* owner) {
+    events_.erase(
+        std::remove_if(events_.begin(), events_.end(),
+                       [owner](const ContactEvent2D& e) { return e.ownerA == owner || e.ownerB == owner; }),
+        events_.end());
+}
+
+FixtureOwner2D* PhysicsWorld2D::OwnerOf(const b2Fixture* fixture) {
+    return fixture ? reinterpret_cast<FixtureOwner2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer)
+                   : nullptr;
+}
+
+void PhysicsWorld2D::SetOwner(b2FixtureDef& definition, FixtureOwner2D* owner) {
+    definition.userData.pointer = reinterpret_cast<uintptr_t>(owner);
+}
+
+bool PhysicsWorld2D::ShouldCollide(const b2Fixture* a, const b2Fixture* b) const {
+    const FixtureOwner2D* oa = OwnerOf(a);
+    const FixtureOwner2D* ob = OwnerOf(b);
+    if (!oa || !ob) return true;
+    const int32_t la = oa->PhysicsLayer(), lb = ob->PhysicsLayer();
+    if (!ValidLayer(la) || !ValidLayer(lb)) return true;
+    return !GetIgnoreLayerCollision(la, lb);
+}
+
+bool PhysicsWorld2D::PassesQuery(const b2Fixture* fixture, int32_t layerMask) const {
+    if (fixture->IsSensor() && !queriesHitTriggers) return false;
+    const FixtureOwner2D* owner = OwnerOf(fixture);
+    const int32_t layer = owner ? owner->PhysicsLayer() : 0;
+    return ValidLayer(layer) && (static_cast<uint32_t>(layerMask) >> layer & 1u) != 0;
+}
+
+int32_t PhysicsWorld2D::OverlapPoint(const Vector2& point, int32_t layerMask,
+                                     std::span<FixtureOwner2D*> results) {
+    struct Query : b2QueryCallback {
+        const PhysicsWorld2D* world;
+        b2Vec2 p;
+        int32_t mask;
+        std::span<FixtureOwner2D*> out;
+        int32_t count = 0;
+        bool ReportFixture(b2Fixture* fixture) override {
+            if (static_cast<std::size_t>(count) >= out.size()) return false;
+            if (!world->PassesQuery(fixture, mask) || !fixture->TestPoint(p)) return true;
+            FixtureOwner2D* owner = OwnerOf(fixture);
+            for (int32_t i = 0; i < count; ++i)
+                if (out[static_cast<std::size_t>(i)] == owner) return true;
+            out[static_cast<std::size_t>(count++)] = owner;
+            return true;
+        }
+    } query;
+    query.world = this;
+    query.p = b2Vec2(point.x, point.y);
+    query.mask = layerMask;
+    query.out = results;
+    if (results.empty()) return 0;
+    b2AABB box;
+    box.lowerBound = query.p - b2Vec2(b2_linearSlop, b2_linearSlop);
+    box.upperBound = query.p + b2Vec2(b2_linearSlop, b2_linearSlop);
+    world_->QueryAABB(&query, box);
+    return query.count;
+}
+
+int32_t PhysicsWorld2D::Raycast(const Vector2& origin, const Vector2& direction, float distance,
+                                int32_t layerMask, std::span<RaycastHit2DData> results) {
+    const float length = direction.magnitude();
+    if (results.empty() || !(length > 0.0f) || !(distance > 0.0f)) return 0;
+    if (!std::isfinite(distance)) distance = 1.0e6f;
+    const Vector2 unit(direction.x / length, direction.y / length);
+    struct Cast : b2RayCastCallback {
+        const PhysicsWorld2D* world;
+        int32_t mask;
+        float distance;
+        std::vector<RaycastHit2DData> hits;
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
+            if (!world->PassesQuery(fixture, mask)) return -1.0f;  // ignore and go on
+            RaycastHit2DData h;
+            h.owner = OwnerOf(fixture);
+            h.fixture = fixture;
+            h.point = Vector2(point.x, point.y);
+            h.normal = Vector2(normal.x, normal.y);
+            h.fraction = fraction;
+            h.distance = fraction * distance;
+            hits.push_back(h);
+            return 1.0f;  // keep the full length: every hit is wanted
+        }
+    } cast;
+    cast.world = this;
+    cast.mask = layerMask;
+    cast.distance = distance;
+    const b2Vec2 p1(origin.x, origin.y);
+    const b2Vec2 p2(origin.x + unit.x * distance, origin.y + unit.y * distance);
+    world_->RayCast(&cast, p1, p2);
+    std::stable_sort(
+        cast.hits.begin(), cast.hits.end(),
+        [](const RaycastHit2DData& a, const RaycastHit2DData& b) { return a.fraction < b.fraction; });
+    const std::size_t n = std::min(cast.hits.size(), results.size());
+    std::copy(cast.hits.begin(), cast.hits.begin() + static_cast<std::ptrdiff_t>(n), results.begin());
+    return static_cast<int32_t>(n);
+}
+
+}  // namespace engine

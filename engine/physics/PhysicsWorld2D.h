@@ -1,0 +1,129 @@
+#pragma once
+// The 2D physics world: one Box2D b2World with the engine's layer rules on top.
+// Colliders own fixtures and tell the world their layer through FixtureOwner2D;
+// the collision matrix decides which layers touch, and queries filter by layer
+// mask. Contacts that begin or end during a step are queued, because Box2D
+// forbids changes to the world while it steps; whoever steps the world takes the
+// queue afterwards and delivers the callbacks. Main thread only.
+//
+// Box2D makes no contacts between two bodies that are not dynamic; the engine
+// rule is that a trigger still reports a kinematic body overlapping a static or
+// kinematic one, so the world tracks those trigger overlaps itself after each
+// step. Destroy fixtures and bodies through DestroyFixture and DestroyBody so
+// that such overlaps end properly.
+
+#include <box2d/box2d.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+// Who owns a fixture (a collider component). The world stores the owner in the
+// fixture's user data; the owner must outlive its fixtures.
+class FixtureOwner2D {
+public:
+    virtual ~FixtureOwner2D() = default;
+    // The layer (0..31) the owner's object is on.
+    virtual int32_t PhysicsLayer() const = 0;
+};
+
+// One hit of a ray cast.
+struct RaycastHit2DData {
+    FixtureOwner2D* owner = nullptr;
+    b2Fixture* fixture = nullptr;
+    Vector2 point;
+    Vector2 normal;
+    float fraction = 0.0f;  // along the cast, 0..1
+    float distance = 0.0f;  // from the origin
+};
+
+// A contact that began or ended during a step (or when a fixture went away).
+struct ContactEvent2D {
+    enum class Kind { Begin, End };
+    Kind kind = Kind::Begin;
+    FixtureOwner2D* ownerA = nullptr;
+    FixtureOwner2D* ownerB = nullptr;
+    // Either fixture is a sensor: a trigger contact, not a collision.
+    bool isTrigger = false;
+    Vector2 point;   // a contact point of a collision that began (world space)
+    Vector2 normal;  // from A to B
+};
+
+class PhysicsWorld2D {
+public:
+    PhysicsWorld2D();
+    ~PhysicsWorld2D();
+    PhysicsWorld2D(const PhysicsWorld2D&) = delete;
+    PhysicsWorld2D& operator=(const PhysicsWorld2D&) = delete;
+
+    // The Box2D world, for creating bodies and fixtures. Not while it steps.
+    b2World& world() { return *world_; }
+
+    Vector2 gravity() const;
+    void SetGravity(const Vector2& value);
+    int32_t velocityIterations = 8;
+    int32_t positionIterations = 3;
+    // Whether ray casts and point queries also report trigger colliders.
+    bool queriesHitTriggers = true;
+
+    // The collision matrix: whether objects on two layers never touch.
+    void IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore = true);
+    bool GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) const;
+    // The layers that `layer` touches, as a mask; setting it keeps the matrix symmetric.
+    int32_t GetLayerCollisionMask(int32_t layer) const;
+    void SetLayerCollisionMask(int32_t layer, int32_t layerMask);
+    // Every layer touches every other again.
+    void ResetCollisionMatrix();
+
+    // Advances the world by `deltaTime` seconds.
+    void Step(float deltaTime);
+    // Destroys a fixture or a body (with its fixtures); their contacts end.
+    void DestroyFixture(b2Fixture* fixture);
+    void DestroyBody(b2Body* body);
+
+    // The contact events queued since the last call, in the order they happened.
+    std::vector<ContactEvent2D> TakeContactEvents();
+    // Drops queued events that name `owner` (call when it goes away).
+    void ForgetOwner(const FixtureOwner2D* owner);
+
+    // The owners of fixtures that contain `point`, on layers in `layerMask`,
+    // each once, into `results`; returns how many were written (at most its size).
+    int32_t OverlapPoint(const Vector2& point, int32_t layerMask, std::span<FixtureOwner2D*> results);
+    // The fixtures hit by a ray from `origin` along `direction` over `distance`,
+    // nearest first, into `results`; returns how many were written. A ray starting
+    // inside a shape does not hit that shape (Box2D's rule).
+    int32_t Raycast(const Vector2& origin, const Vector2& direction, float distance, int32_t layerMask,
+                    std::span<RaycastHit2DData> results);
+
+    // The owner stored in a fixture, or null.
+    static FixtureOwner2D* OwnerOf(const b2Fixture* fixture);
+    // Stores `owner` in a fixture definition before the fixture is created.
+    static void SetOwner(b2FixtureDef& definition, FixtureOwner2D* owner);
+
+private:
+    class Filter;
+    class Listener;
+
+    bool ShouldCollide(const b2Fixture* a, const b2Fixture* b) const;
+    bool PassesQuery(const b2Fixture* fixture, int32_t layerMask) const;
+    void RefilterAll();
+    void UpdateKinematicTriggers();
+    void EndKinematicTriggers(const b2Fixture* fixture);
+    void QueueTrigger(ContactEvent2D::Kind kind, b2Fixture* a, b2Fixture* b);
+
+    std::array<uint32_t, 32> collisionMasks_{};
+    std::unique_ptr<Filter> filter_;
+    std::unique_ptr<Listener> listener_;
+    std::vector<ContactEvent2D> events_;
+    // Trigger overlaps Box2D does not track (no dynamic body in the pair), a < b.
+    std::vector<std::pair<b2Fixture*, b2Fixture*>> kinematicTriggers_;
+    std::unique_ptr<b2World> world_;
+};
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include "engine/physics/Physics2D.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsSystem2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> calls;
+
+class Recorder : public MonoBehaviour {
+public:
+    void OnTriggerEnter2D(Collider2D* other) override {
+        calls.push_back(name() + ".TriggerEnter:" + other->name());
+    }
+    void OnTriggerStay2D(Collider2D* other) override {
+        calls.push_back(name() + ".TriggerStay:" + other->name());
+    }
+    void OnTriggerExit2D(Collider2D* other) override {
+        calls.push_back(name() + ".TriggerExit:" + other->name());
+    }
+    void OnCollisionEnter2D(Collision2D* c) override {
+        calls.push_back(name() + ".CollisionEnter:" + c->collider->name());
+    }
+    void OnCollisionExit2D(Collision2D* c) override {
+        calls.push_back(name() + ".CollisionExit:" + c->collider->name());
+    }
+};
+
+class Physics2DTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        calls.clear();
+    }
+    template <class C = BoxCollider2D>
+    static C* Make(const std::string& name, Vector3 at, int32_t layer = 0) {
+        GameObject* go = GameObject::Create(name);
+        go->SetLayer(layer);
+        go->transform()->SetPosition(at);
+        return go->AddComponent<C>();
+    }
+    static int Count(const std::string& call) {
+        int n = 0;
+        for (const auto& c : calls)
+            n += c == call;
+        return n;
+    }
+};
+
+TEST_F(Physics2DTest, OverlapPointByLayerFollowsMovedTransforms) {
+    auto* box = Make("box", {0, 0, 0}, 8);
+    auto* circle = Make<CircleCollider2D>("circle", {0.2f, 0, 0}, 9);
+    circle->SetIsTrigger(true);
+    Make("far", {10, 0, 0}, 8);
+
+    std::array<Collider2D*, 32> buffer{};
+    EXPECT_EQ(Physics2D::OverlapPointNonAlloc({0.1f, 0.1f}, buffer, LayerMask::kAllLayers), 2);
+    ASSERT_EQ(Physics2D::OverlapPointNonAlloc({0.1f, 0.1f}, buffer, 1 << 8), 1);
+    EXPECT_EQ(buffer[0], box);
+    EXPECT_EQ(Physics2D::OverlapPoint({0.1f, 0.1f}, 1 << 9), circle);
+
+    // Moving the object moves the collider before the next query, without a step.
+    box->transform()->SetPosition({5, 5, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({0.1f, 0.1f}, 1 << 8), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({5.3f, 4.7f}, 1 << 8), box);
+    // Scale changes rebuild the shape.
+    box->transform()->SetLocalScale({4, 4, 1});
+    EXPECT_EQ(Physics2D::OverlapPoint(
+                  {
+                      6.9f,
+                      5,
+                  },
+                  1 << 8),
+              box);
+    // Disabled colliders and inactive objects are out of the world.
+    box->SetEnabled(false);
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 5}, 1 << 8), nullptr);
+    box->SetEnabled(true);
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 5}, 1 << 8), box);
+    box->gameObject()->SetActive(false);
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 5}, 1 << 8), nullptr);
+    EXPECT_TRUE(box->OverlapPoint({5, 5}) == false);
+}
+
+TEST_F(Physics2DTest, BodiesFallInTheFixedStepAndCollide) {
+    for (bool ignore : {false, true}) {
+        Engine::Reset();
+        calls.clear();
+        auto* ground = Make("ground", {0, 0, 0}, 10);
+        ground->SetSize({10, 1});
+        ground->gameObject()->AddComponent<Recorder>();
+        auto* ball = Make<CircleCollider2D>("ball", {0, 3, 0}, 11);
+        ball->gameObject()->AddComponent<Recorder>();
+        auto* rb = ball->gameObject()->AddComponent<Rigidbody2D>();
+        Physics2D::IgnoreLayerCollision(10, 11, ignore);
+        EXPECT_EQ(ball->attachedRigidbody(), rb);
+        Step(100);  // two seconds
+        const float y = ball->transform()->position().y;
+        if (ignore) {
+            EXPECT_LT(y, -5.0f);
+            EXPECT_TRUE(calls.empty());
+        } else {
+            EXPECT_NEAR(y, 1.0f, 0.05f);  // the ball of radius 0.5 rests on the ground's top at 0.5
+            EXPECT_EQ(Count("ground.CollisionEnter:ball"), 1);
+            EXPECT_EQ(Count("ball.CollisionEnter:ground"), 1);
+        }
+    }
+}
+
+TEST_F(Physics2DTest, TriggersEnterStayAndExit) {
+    auto* zone = Make("zone", {0, 0, 0});
+    zone->SetIsTrigger(true);
+    zone->gameObject()->AddComponent<Recorder>();
+    auto* mover = Make("mover", {-3, 0, 0});
+    mover->gameObject()->AddComponent<Recorder>();
+    auto* rb = mover->gameObject()->AddComponent<Rigidbody2D>();
+    rb->SetBodyType(RigidbodyType2D::Kinematic);
+
+    Step();
+    EXPECT_TRUE(calls.empty());
+    mover->transform()->SetPosition({0.5f, 0, 0});
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"zone.TriggerEnter:mover", "mover.TriggerEnter:zone"}));
+    calls.clear();
+    Step();
+    EXPECT_EQ(Count("zone.TriggerStay:mover"), 1);
+    calls.clear();
+    // Deactivating the mover ends the contact: the zone hears the exit at the next step.
+    mover->gameObject()->SetActive(false);
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"zone.TriggerExit:mover"}));
+    calls.clear();
+    mover->gameObject()->SetActive(true);
+    Step();
+    EXPECT_EQ(Count("zone.TriggerEnter:mover"), 1);
+    calls.clear();
+    // A destroyed partner (gone at the end of the frame) is not handed to the survivor.
+    Object::Destroy(mover->gameObject());
+    Step();
+    calls.clear();
+    Step();
+    EXPECT_TRUE(calls.empty()) << calls.front();
+}
+
+TEST_F(Physics2DTest, RaycastsHitNearestFirst) {
+    Make("a", {3, 0, 0}, 3);
+    Make("b", {6, 0, 0}, 4);
+    auto hit = Physics2D::Raycast({0, 0}, {1, 0}, 20);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->name(), "a");
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-4f);
+    EXPECT_EQ(hit.transform()->gameObject()->name(), "a");
+    std::array<RaycastHit2D, 4> hits{};
+    EXPECT_EQ(Physics2D::RaycastNonAlloc({0, 0}, {1, 0}, hits, 20), 2);
+    EXPECT_EQ(Physics2D::RaycastNonAlloc({0, 0}, {1, 0}, hits, 20, 1 << 4), 1);
+    EXPECT_EQ(hits[0].collider->name(), "b");
+}
+
+TEST_F(Physics2DTest, ChildCollidersJoinTheParentBody) {
+    GameObject* parent = GameObject::Create("parent");
+    auto* rb = parent->AddComponent<Rigidbody2D>();
+    rb->SetGravityScale(0);
+    GameObject* child = GameObject::Create("child");
+    child->transform()->SetParent(parent->transform());
+    child->transform()->SetLocalPosition({2, 0, 0});
+    auto* box = child->AddComponent<BoxCollider2D>();
+    EXPECT_EQ(box->attachedRigidbody(), rb);
+    rb->SetVelocity({1, 0});
+    Step(50);  // one second
+    EXPECT_NEAR(parent->transform()->position().x, 1.0f, 1e-3f);
+    EXPECT_EQ(Physics2D::OverlapPoint({3, 0}), box);
+    // Without the body the collider falls back to a static body of its own.
+    Object::Destroy(rb);
+    Step();
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({3, 0}), box);
+}
+
+}  // namespace

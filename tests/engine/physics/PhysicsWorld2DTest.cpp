@@ -1,0 +1,124 @@
+#include "engine/physics/PhysicsWorld2D.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/physics/LayerMask.h"
+#include "lang/Exceptions.h"
+
+using engine::ContactEvent2D;
+using engine::FixtureOwner2D;
+using engine::PhysicsWorld2D;
+using engine::Vector2;
+
+namespace {
+
+struct Owner : FixtureOwner2D {
+    explicit Owner(int32_t l) : layer(l) {}
+    int32_t layer;
+    int32_t PhysicsLayer() const override { return layer; }
+};
+
+b2Body* Box(PhysicsWorld2D& w, Owner& owner, Vector2 at, float half, b2BodyType type, bool sensor = false) {
+    b2BodyDef bd;
+    bd.type = type;
+    bd.position.Set(at.x, at.y);
+    b2Body* body = w.world().CreateBody(&bd);
+    b2PolygonShape shape;
+    shape.SetAsBox(half, half);
+    b2FixtureDef fd;
+    fd.shape = &shape;
+    fd.density = 1.0f;
+    fd.isSensor = sensor;
+    PhysicsWorld2D::SetOwner(fd, &owner);
+    body->CreateFixture(&fd);
+    return body;
+}
+
+TEST(PhysicsWorld2D, OverlapPointFiltersByLayerAndFillsTheBuffer) {
+    PhysicsWorld2D w;
+    Owner a(8), b(9), c(8);
+    Box(w, a, {0, 0}, 1, b2_staticBody);
+    Box(w, a, {0.5f, 0}, 1, b2_staticBody);  // a second fixture of the same owner
+    Box(w, b, {0, 0}, 1, b2_staticBody, true);
+    Box(w, c, {5, 5}, 1, b2_staticBody);
+
+    std::vector<FixtureOwner2D*> buffer(32);
+    int32_t n = w.OverlapPoint({0.2f, 0.2f}, engine::LayerMask::kAllLayers, buffer);
+    EXPECT_EQ(n, 2);  // a once, and the trigger b
+    n = w.OverlapPoint({0.2f, 0.2f}, 1 << 8, buffer);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(buffer[0], &a);
+    w.queriesHitTriggers = false;
+    EXPECT_EQ(w.OverlapPoint({0.2f, 0.2f}, 1 << 9, buffer), 0);
+    EXPECT_EQ(w.OverlapPoint({9, 9}, -1, buffer), 0);
+    w.queriesHitTriggers = true;
+    std::vector<FixtureOwner2D*> one(1);
+    EXPECT_EQ(w.OverlapPoint({0.2f, 0.2f}, -1, one), 1);
+}
+
+TEST(PhysicsWorld2D, CollisionMatrixDecidesWhatTouches) {
+    for (bool ignore : {false, true}) {
+        PhysicsWorld2D w;
+        Owner ground(10), faller(11);
+        Box(w, ground, {0, 0}, 1, b2_staticBody);
+        b2Body* body = Box(w, faller, {0, 3}, 0.5f, b2_dynamicBody);
+        w.IgnoreLayerCollision(10, 11, ignore);
+        EXPECT_EQ(w.GetIgnoreLayerCollision(11, 10), ignore);
+        EXPECT_EQ((w.GetLayerCollisionMask(10) >> 11) & 1, ignore ? 0 : 1);
+        int begins = 0;
+        for (int i = 0; i < 120; ++i) {
+            w.Step(1.0f / 50.0f);
+            for (const auto& e : w.TakeContactEvents()) {
+                if (e.kind == ContactEvent2D::Kind::Begin) {
+                    ++begins;
+                    EXPECT_FALSE(e.isTrigger);
+                }
+            }
+        }
+        if (ignore) {
+            EXPECT_EQ(begins, 0);
+            EXPECT_LT(body->GetPosition().y, -5.0f);  // fell through
+        } else {
+            EXPECT_EQ(begins, 1);
+            EXPECT_NEAR(body->GetPosition().y, 1.5f, 0.05f);  // rests on the ground
+        }
+    }
+}
+
+TEST(PhysicsWorld2D, RaycastReportsEveryHitNearestFirst) {
+    PhysicsWorld2D w;
+    Owner near(3), far(3), other(4);
+    Box(w, far, {6, 0}, 0.5f, b2_staticBody);
+    Box(w, near, {3, 0}, 0.5f, b2_staticBody);
+    Box(w, other, {4.5f, 0}, 0.5f, b2_staticBody);
+    std::vector<engine::RaycastHit2DData> hits(16);
+    int32_t n = w.Raycast({0, 0}, {2, 0}, 10, -1, hits);
+    ASSERT_EQ(n, 3);
+    EXPECT_EQ(hits[0].owner, &near);
+    EXPECT_NEAR(hits[0].distance, 2.5f, 1e-4f);
+    EXPECT_NEAR(hits[0].normal.x, -1.0f, 1e-4f);
+    EXPECT_EQ(hits[1].owner, &other);
+    EXPECT_EQ(hits[2].owner, &far);
+    n = w.Raycast({0, 0}, {1, 0}, 10, 1 << 3, hits);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(w.Raycast({0, 0}, {1, 0}, 2, -1, hits), 0);   // too short
+    EXPECT_EQ(w.Raycast({0, 0}, {0, 0}, 10, -1, hits), 0);  // no direction
+}
+
+TEST(LayerMask, NamesAndMasks) {
+    engine::LayerMask::ResetLayerNames();
+    EXPECT_EQ(engine::LayerMask::NameToLayer("Default"), 0);
+    EXPECT_EQ(engine::LayerMask::NameToLayer("PlayerBullet"), -1);
+    engine::LayerMask::SetLayerName(9, "PlayerBullet");
+    engine::LayerMask::SetLayerName(10, "Wall");
+    EXPECT_EQ(engine::LayerMask::GetMask({"PlayerBullet", "Wall", "Nope"}), (1 << 9) | (1 << 10));
+    EXPECT_EQ(engine::LayerMask::LayerToName(9), "PlayerBullet");
+    EXPECT_EQ(engine::LayerMask::LayerToName(40), "");
+    EXPECT_THROW(engine::LayerMask::SetLayerName(32, "x"), lang::ArgumentOutOfRangeException);
+    engine::LayerMask::ResetLayerNames();
+    EXPECT_EQ(engine::LayerMask::NameToLayer("Wall"), -1);
+}
+
+}  // namespace
