@@ -9,9 +9,6 @@ std::span<const std::int32_t> PrimeHelper::Primes() {
 }
 
 bool PrimeHelper::IsPrime(std::int32_t candidate) {
-    // The square root of a negative number has no integer part; such a candidate has no
-    // divisor to try, like 1.
-    if (candidate < 0) return (candidate & 1) != 0;
     return lang::HashHelpers::IsPrime(candidate);
 }
 
