@@ -284,7 +284,8 @@ TEST_F(PropertyTweenTest, OtherFloatAndVectorProperties) {
     spacing.targets = {grid};
     spacing.toggle = {true, true};
     spacing.to = Vector2(4, 6);
-    for (TweenAnimation* t : std::vector<TweenAnimation*>{&intensity, &range, &fov, &ortho, &size, &spacing}) {
+    for (TweenAnimation* t :
+         std::vector<TweenAnimation*>{&intensity, &range, &fov, &ortho, &size, &spacing}) {
         t->Sample(0.5f);
     }
     EXPECT_FLOAT_EQ(light->intensity(), 2.f);
