@@ -39,7 +39,7 @@ RandomPool<std::vector<ResSave>> ExternalTypeUtil::NewResRandomPool(const ResRan
         weight = total += weight;
     try {
         RandomPool<std::vector<ResSave>> pool(std::move(sums), v.Items);
-        if (!(pool.sumArray().back() > 0)) {
+        if (!(pool.sumArray.back() > 0)) {
             throw TableLoadException(TableLoadException::ErrorKind::Argument,
                                      "Weights must add up to more than 0");
         }

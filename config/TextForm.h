@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "config/OrderedMap.h"
+#include "library/RandomPool.h"
 
 namespace cfg::detail {
 
@@ -54,6 +55,10 @@ struct IsOrderedMap : std::false_type {};
 template <class K, class V, class H, class E>
 struct IsOrderedMap<lang::Dictionary<K, V, H, E>> : std::true_type {};
 template <class T>
+struct IsRandomPool : std::false_type {};
+template <class T>
+struct IsRandomPool<Korvo::RandomPool<T>> : std::true_type {};
+template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
@@ -84,6 +89,12 @@ void AppendText(std::string& out, const T& value) {
             AppendText(out, mapped);
             out += ',';
         }
+        out += '}';
+    } else if constexpr (IsRandomPool<T>::value) {
+        out += "{sumArray:";
+        AppendText(out, value.sumArray);
+        out += ",items:";
+        AppendText(out, value.items);
         out += '}';
     } else if constexpr (HasToStringMember<T>) {
         out += value.ToString();

@@ -77,7 +77,8 @@ public:
         return space == Space::Self ? p : this->TransformPoint(p);
     }
     void SetNodePosition(int32_t nodeIndex, const engine::Vector3& position, Space space = Space::World) {
-        this->node(nodeIndex).position = space == Space::Self ? position : this->InverseTransformPoint(position);
+        this->node(nodeIndex).position =
+            space == Space::Self ? position : this->InverseTransformPoint(position);
         UpdateOwn(nodeIndex);
         UpdatePrevious(nodeIndex);
     }
@@ -85,7 +86,8 @@ public:
         const engine::Vector3& v = this->node(nodeIndex).forwardTangent();
         return space == Space::Self ? v : this->TransformVector(v);
     }
-    void SetNodeForwardTangent(int32_t nodeIndex, const engine::Vector3& tangent, Space space = Space::World) {
+    void SetNodeForwardTangent(int32_t nodeIndex, const engine::Vector3& tangent,
+                               Space space = Space::World) {
         T& n = this->node(nodeIndex);
         n.SetForwardTangent(space == Space::Self ? tangent : this->InverseTransformVector(tangent));
         AfterForwardEdit(nodeIndex);
@@ -103,16 +105,20 @@ public:
         const engine::Vector3 p = this->node(nodeIndex).forwardControlPoint();
         return space == Space::Self ? p : this->TransformPoint(p);
     }
-    void SetNodeForwardControlPoint(int32_t nodeIndex, const engine::Vector3& point, Space space = Space::World) {
-        this->node(nodeIndex).SetForwardControlPoint(space == Space::Self ? point : this->InverseTransformPoint(point));
+    void SetNodeForwardControlPoint(int32_t nodeIndex, const engine::Vector3& point,
+                                    Space space = Space::World) {
+        this->node(nodeIndex).SetForwardControlPoint(
+            space == Space::Self ? point : this->InverseTransformPoint(point));
         AfterForwardEdit(nodeIndex);
     }
     engine::Vector3 GetNodeBackControlPoint(int32_t nodeIndex, Space space = Space::World) {
         const engine::Vector3 p = this->node(nodeIndex).backControlPoint();
         return space == Space::Self ? p : this->TransformPoint(p);
     }
-    void SetNodeBackControlPoint(int32_t nodeIndex, const engine::Vector3& point, Space space = Space::World) {
-        this->node(nodeIndex).SetBackControlPoint(space == Space::Self ? point : this->InverseTransformPoint(point));
+    void SetNodeBackControlPoint(int32_t nodeIndex, const engine::Vector3& point,
+                                 Space space = Space::World) {
+        this->node(nodeIndex).SetBackControlPoint(space == Space::Self ? point
+                                                                       : this->InverseTransformPoint(point));
         AfterBackEdit(nodeIndex);
     }
     bool IsNodeBroken(int32_t nodeIndex) { return this->node(nodeIndex).broken(); }
@@ -133,7 +139,8 @@ public:
             n.SetRaw(forwardTangent, backTangent, broken);
         } else {
             n.position = this->InverseTransformPoint(position);
-            n.SetRaw(this->InverseTransformVector(forwardTangent), this->InverseTransformVector(backTangent), broken);
+            n.SetRaw(this->InverseTransformVector(forwardTangent), this->InverseTransformVector(backTangent),
+                     broken);
         }
         UpdateOwn(nodeIndex);
         UpdatePrevious(nodeIndex);

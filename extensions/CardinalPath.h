@@ -46,7 +46,8 @@ public:
         return space == Space::Self ? p : this->TransformPoint(p);
     }
     void SetNodePosition(int32_t nodeIndex, const engine::Vector3& position, Space space = Space::World) {
-        this->node(nodeIndex).position = space == Space::Self ? position : this->InverseTransformPoint(position);
+        this->node(nodeIndex).position =
+            space == Space::Self ? position : this->InverseTransformPoint(position);
         UpdateSegments(nodeIndex - 2, nodeIndex + 1);
     }
     float GetSegmentTension(int32_t segmentIndex) { return this->node(segmentIndex).tension; }
@@ -92,8 +93,8 @@ public:
     // or less: the rest of the list), each with tension 0.5, sets `circular` and
     // rebuilds every segment. False, and no change, when startIndex < 0, fewer
     // than two points are asked for, or the list is too short.
-    bool SetNodes(const std::vector<engine::Vector3>& nodes, bool circular, int32_t startIndex = 0, int32_t count = 0,
-                  Space space = Space::World);
+    bool SetNodes(const std::vector<engine::Vector3>& nodes, bool circular, int32_t startIndex = 0,
+                  int32_t count = 0, Space space = Space::World);
 
 protected:
     void SetCircular(bool circular) override {
@@ -121,10 +122,12 @@ protected:
             if (this->circular()) return this->circularNode(k).position;
             return this->node(std::clamp(k, 0, n - 1)).position;
         };
-        this->SetLocalCardinalSegment(i, point(i - 1), point(i), point(i + 1), point(i + 2), this->node(i).tension);
+        this->SetLocalCardinalSegment(i, point(i - 1), point(i), point(i + 1), point(i + 2),
+                                      this->node(i).tension);
     }
     void UpdateSegments(int32_t first, int32_t last) {
-        for (int32_t i = first; i <= last; ++i) UpdateSegment(i);
+        for (int32_t i = first; i <= last; ++i)
+            UpdateSegment(i);
     }
 };
 
@@ -142,7 +145,8 @@ void CardinalPath<T>::InsertNode(int32_t nodeIndex) {
         nodeIndex = n;
     } else {
         nodeIndex = std::clamp(nodeIndex, 0, n);
-        point = this->GetPoint(typename Path<>::Location(this->circularIndex(nodeIndex - 1), 0.5f), Space::Self);
+        point =
+            this->GetPoint(typename Path<>::Location(this->circularIndex(nodeIndex - 1), 0.5f), Space::Self);
     }
     InsertNode(nodeIndex, point, Space::Self);
 }
@@ -153,8 +157,10 @@ bool CardinalPath<T>::SetNodes(const std::vector<engine::Vector3>& nodes, bool c
     const auto size = static_cast<int64_t>(nodes.size());
     if (count <= 0) count = static_cast<int32_t>(std::max<int64_t>(0, size - startIndex));
     if (startIndex < 0 || count <= 1 || size < static_cast<int64_t>(startIndex) + count) return false;
-    while (this->nodeCount() > count) this->RemoveNodeInternal(this->nodeCount() - 1);
-    while (this->nodeCount() < count) this->InsertNodeInternal(this->nodeCount());
+    while (this->nodeCount() > count)
+        this->RemoveNodeInternal(this->nodeCount() - 1);
+    while (this->nodeCount() < count)
+        this->InsertNodeInternal(this->nodeCount());
     for (int32_t i = 0; i < count; ++i) {
         const engine::Vector3& p = nodes[static_cast<std::size_t>(startIndex + i)];
         T& node = this->node(i);

@@ -46,11 +46,17 @@ void CubicSpline::SetCardinalCurve(const Vector3& p0, const Vector3& p1, const V
     InvalidateSamples();
 }
 
-Vector3 CubicSpline::GetPoint(float t) const { return _f0 + _f1 * t + _f2 * (t * t) + _f3 * (t * t * t); }
+Vector3 CubicSpline::GetPoint(float t) const {
+    return _f0 + _f1 * t + _f2 * (t * t) + _f3 * (t * t * t);
+}
 
-Vector3 CubicSpline::GetDerivative(float t) const { return _f1 + 2.f * t * _f2 + 3.f * (t * t) * _f3; }
+Vector3 CubicSpline::GetDerivative(float t) const {
+    return _f1 + 2.f * t * _f2 + 3.f * (t * t) * _f3;
+}
 
-Vector3 CubicSpline::GetSecondDerivative(float t) const { return 2.f * _f2 + 6.f * t * _f3; }
+Vector3 CubicSpline::GetSecondDerivative(float t) const {
+    return 2.f * _f2 + 6.f * t * _f3;
+}
 
 Vector3 CubicSpline::GetTangent(float t) const {
     Vector3 d = GetDerivative(t);
@@ -139,12 +145,14 @@ float CubicSpline::GetLength(float t) {
     const auto count = static_cast<int32_t>(table.size());
     int32_t i = std::clamp(engine::CheckedToInt(static_cast<float>(count) * t), 0, count - 1);
     if (table[static_cast<std::size_t>(i)].time > t) {
-        while (i > 0 && table[static_cast<std::size_t>(i)].time > t) --i;
+        while (i > 0 && table[static_cast<std::size_t>(i)].time > t)
+            --i;
         const Sample& a = table[static_cast<std::size_t>(i)];
         const Sample& b = table[static_cast<std::size_t>(i + 1)];
         return InterpolateBetween(t, a.time, b.time, a.length, b.length);
     }
-    while (i < count - 1 && table[static_cast<std::size_t>(i)].time < t) ++i;
+    while (i < count - 1 && table[static_cast<std::size_t>(i)].time < t)
+        ++i;
     if (i == 0) return table[0].length;
     const Sample& a = table[static_cast<std::size_t>(i - 1)];
     const Sample& b = table[static_cast<std::size_t>(i)];
@@ -160,12 +168,14 @@ float CubicSpline::GetLocationByLength(float length) {
     const auto count = static_cast<int32_t>(table.size());
     int32_t i = std::clamp(engine::CheckedToInt(static_cast<float>(count) * length / total), 0, count - 1);
     if (table[static_cast<std::size_t>(i)].length > length) {
-        while (i > 0 && table[static_cast<std::size_t>(i)].length > length) --i;
+        while (i > 0 && table[static_cast<std::size_t>(i)].length > length)
+            --i;
         const Sample& a = table[static_cast<std::size_t>(i)];
         const Sample& b = table[static_cast<std::size_t>(i + 1)];
         return InterpolateBetween(length, a.length, b.length, a.time, b.time);
     }
-    while (i < count - 1 && table[static_cast<std::size_t>(i)].length < length) ++i;
+    while (i < count - 1 && table[static_cast<std::size_t>(i)].length < length)
+        ++i;
     if (i == 0) return table[0].time;
     const Sample& a = table[static_cast<std::size_t>(i - 1)];
     const Sample& b = table[static_cast<std::size_t>(i)];

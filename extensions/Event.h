@@ -55,8 +55,9 @@ public:
     // throws lang::InvalidOperationException. An exception from a listener ends
     // the execution and reaches the caller; the event stays usable.
     void Execute(T eventData) {
-        _listeners.Execute(
-            [&eventData](IEventListener<T>* listener, int32_t funcId) { listener->OnExecute(eventData, funcId); });
+        _listeners.Execute([&eventData](IEventListener<T>* listener, int32_t funcId) {
+            listener->OnExecute(eventData, funcId);
+        });
     }
 
     bool hasListener() const { return _listeners.hasListener(); }

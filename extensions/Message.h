@@ -28,8 +28,12 @@ public:
     Message& operator=(const Message&) = delete;
 
     // Same rules as Event<T>::AddListener.
-    void AddListener(IMessageListener<T>* listener, int32_t funcId) { _listeners.Add(listener, funcId, "listener"); }
-    void RemoveListener(IMessageListener<T>* listener, int32_t funcId) { _listeners.Remove(listener, funcId); }
+    void AddListener(IMessageListener<T>* listener, int32_t funcId) {
+        _listeners.Add(listener, funcId, "listener");
+    }
+    void RemoveListener(IMessageListener<T>* listener, int32_t funcId) {
+        _listeners.Remove(listener, funcId);
+    }
 
     // Calls every listener in order with the same storage. Same rules as Event<T>::Execute.
     void Execute(T& messageData) {

@@ -28,7 +28,9 @@ void MoveAlongPath::UpdateTransform() {
     if (Path<>* p = _path.Get()) p->SetTransform(transform(), _distance, _location);
 }
 
-void MoveAlongPathPhysics::FixedUpdate() { Step(engine::Time::fixedDeltaTime()); }
+void MoveAlongPathPhysics::FixedUpdate() {
+    Step(engine::Time::fixedDeltaTime());
+}
 
 void MoveAlongPathPhysics::Step(float dt) {
     Path<>* p = path();

@@ -43,7 +43,8 @@ void Path<void>::SetLocalLengthError(float value) {
     value = ClampLengthError(value);
     if (value == _localLengthError) return;
     _localLengthError = value;
-    for (int32_t i = 0; i < nodeCount(); ++i) (*this)[i].SetLengthError(value);
+    for (int32_t i = 0; i < nodeCount(); ++i)
+        (*this)[i].SetLengthError(value);
     _firstInvalidPathLengthIndex = 0;
 }
 
@@ -53,7 +54,9 @@ int32_t Path<void>::segmentCount() const {
     return n > 0 ? n - 1 : 0;
 }
 
-Path<>::Node& Path<void>::SegmentAt(int32_t segmentIndex) { return (*this)[segmentIndex]; }
+Path<>::Node& Path<void>::SegmentAt(int32_t segmentIndex) {
+    return (*this)[segmentIndex];
+}
 
 void Path<void>::ValidatePathLength(int32_t segmentIndex) {
     while (_firstInvalidPathLengthIndex <= segmentIndex) {
@@ -77,7 +80,8 @@ void Path<void>::ValidateSamples() {
 }
 
 void Path<void>::InvalidateSamples() {
-    for (int32_t i = 0; i < nodeCount(); ++i) (*this)[i].InvalidateSamples();
+    for (int32_t i = 0; i < nodeCount(); ++i)
+        (*this)[i].InvalidateSamples();
     _firstInvalidPathLengthIndex = 0;
 }
 
@@ -100,7 +104,9 @@ Vector3 Path<void>::TransformPoint(const Vector3& point) const {
     return t->position() + t->rotation() * (point * _worldScale);
 }
 
-Vector3 Path<void>::TransformVector(const Vector3& vector) const { return transform()->rotation() * (vector * _worldScale); }
+Vector3 Path<void>::TransformVector(const Vector3& vector) const {
+    return transform()->rotation() * (vector * _worldScale);
+}
 
 Vector3 Path<void>::TransformDirection(const Vector3& direction) const {
     return transform()->rotation() * (direction * (_worldScale >= 0.f ? 1.f : -1.f));
@@ -176,18 +182,21 @@ Path<>::Location Path<void>::GetLocationByLength(float length, int32_t startSegm
                     ? startSegmentIndex
                     : std::clamp(engine::CheckedToInt(length / total * static_cast<float>(n)), 0, n - 1);
     if (SegmentAt(j).pathLength > length) {
-        while (j > 0 && SegmentAt(j - 1).pathLength > length) --j;
+        while (j > 0 && SegmentAt(j - 1).pathLength > length)
+            --j;
         if (j == 0) return {0, SegmentAt(0).GetLocationByLength(length)};
     } else {
         // A length on a segment's end belongs to the start of the next segment.
-        while (j < n - 1 && SegmentAt(j).pathLength <= length) ++j;
+        while (j < n - 1 && SegmentAt(j).pathLength <= length)
+            ++j;
     }
     const float before = j > 0 ? SegmentAt(j - 1).pathLength : 0.f;
     return {j, SegmentAt(j).GetLocationByLength(length - before)};
 }
 
 Path<>::Location Path<void>::GetClosestLocation(const Vector3& point, float stepLength, Space space) {
-    if (!(stepLength > 0.f)) throw lang::ArgumentOutOfRangeException("stepLength", "The step length must be positive.");
+    if (!(stepLength > 0.f))
+        throw lang::ArgumentOutOfRangeException("stepLength", "The step length must be positive.");
     Vector3 local = point;
     if (space != Space::Self) {
         local = InverseTransformPoint(point);

@@ -159,7 +159,8 @@ protected:
     void ValidatePathLength(int32_t segmentIndex);
     // Lowers the first invalid index to `segmentIndex`.
     void InvalidateFrom(int32_t segmentIndex) {
-        if (_firstInvalidPathLengthIndex > segmentIndex) _firstInvalidPathLengthIndex = std::max(segmentIndex, 0);
+        if (_firstInvalidPathLengthIndex > segmentIndex)
+            _firstInvalidPathLengthIndex = std::max(segmentIndex, 0);
     }
     Node& SegmentAt(int32_t segmentIndex);
 

@@ -69,7 +69,8 @@ public:
     }
     // PopState `count` times (nothing for 0 or less).
     void PopStates(int32_t count) {
-        for (int32_t i = 0; i < count; ++i) PopState();
+        for (int32_t i = 0; i < count; ++i)
+            PopState();
     }
     // Pops every state, each lower one resumed and popped in turn.
     void PopAllStates() { PopStates(stateCount()); }

@@ -301,34 +301,43 @@ public:
         std::int32_t version_ = 0;
     };
 
+private:
+    // Iterator over one member of the entries (the keys or the values), in slot order.
+    template <class T, bool Keys>
+    class MemberIterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = T;
+        using reference = const T&;
+        using pointer = const T*;
+        using difference_type = std::ptrdiff_t;
+        MemberIterator() = default;
+        explicit MemberIterator(const_iterator it) : it_(it) {}
+        const T& operator*() const {
+            if constexpr (Keys) return (*it_).first;
+            else return (*it_).second;
+        }
+        const T* operator->() const { return &**this; }
+        MemberIterator& operator++() {
+            ++it_;
+            return *this;
+        }
+        MemberIterator operator++(int) {
+            MemberIterator before = *this;
+            ++it_;
+            return before;
+        }
+        bool operator==(const MemberIterator& o) const { return it_ == o.it_; }
+
+    private:
+        const_iterator it_;
+    };
+
+public:
     // View of the keys; Contains is ContainsKey.
     class KeyCollection {
     public:
-        class Iterator {
-        public:
-            using iterator_category = std::forward_iterator_tag;
-            using value_type = K;
-            using reference = const K&;
-            using pointer = const K*;
-            using difference_type = std::ptrdiff_t;
-            Iterator() = default;
-            explicit Iterator(const_iterator it) : it_(it) {}
-            const K& operator*() const { return (*it_).first; }
-            const K* operator->() const { return &(*it_).first; }
-            Iterator& operator++() {
-                ++it_;
-                return *this;
-            }
-            Iterator operator++(int) {
-                Iterator before = *this;
-                ++it_;
-                return before;
-            }
-            bool operator==(const Iterator& o) const { return it_ == o.it_; }
-
-        private:
-            const_iterator it_;
-        };
+        using Iterator = MemberIterator<K, true>;
         explicit KeyCollection(const Dictionary* owner) : owner_(owner) {}
         std::int32_t Count() const { return owner_->Count(); }
         bool Contains(const K& key) const { return owner_->ContainsKey(key); }
@@ -342,31 +351,7 @@ public:
     // View of the values; Contains is ContainsValue.
     class ValueCollection {
     public:
-        class Iterator {
-        public:
-            using iterator_category = std::forward_iterator_tag;
-            using value_type = V;
-            using reference = const V&;
-            using pointer = const V*;
-            using difference_type = std::ptrdiff_t;
-            Iterator() = default;
-            explicit Iterator(const_iterator it) : it_(it) {}
-            const V& operator*() const { return (*it_).second; }
-            const V* operator->() const { return &(*it_).second; }
-            Iterator& operator++() {
-                ++it_;
-                return *this;
-            }
-            Iterator operator++(int) {
-                Iterator before = *this;
-                ++it_;
-                return before;
-            }
-            bool operator==(const Iterator& o) const { return it_ == o.it_; }
-
-        private:
-            const_iterator it_;
-        };
+        using Iterator = MemberIterator<V, false>;
         explicit ValueCollection(const Dictionary* owner) : owner_(owner) {}
         std::int32_t Count() const { return owner_->Count(); }
         bool Contains(const V& value) const { return owner_->ContainsValue(value); }

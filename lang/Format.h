@@ -153,13 +153,13 @@ std::string ToText(const T& value) {
         return ToText(static_cast<std::underlying_type_t<V>>(value));
     } else if constexpr (std::is_same_v<V, std::string>) {
         return value;
+    } else if constexpr (std::is_same_v<V, std::nullptr_t>) {
+        return {};  // before the text branch: nullptr converts to string_view too
     } else if constexpr (std::is_convertible_v<const V&, std::string_view>) {
         if constexpr (std::is_pointer_v<V>) {
             if (!value) return {};
         }
         return std::string(std::string_view(value));
-    } else if constexpr (std::is_same_v<V, std::nullptr_t>) {
-        return {};
     } else if constexpr (detail::IsOptional<V>::value) {
         return value ? ToText(*value) : std::string();
     } else if constexpr (std::is_pointer_v<V> || detail::IsSharedPtr<V>::value) {

@@ -28,6 +28,9 @@ std::span<const std::int32_t> Primes() {
 }
 
 bool IsPrime(std::int32_t candidate) {
+    // A negative candidate has no square root to bound the divisors; as in the
+    // original algorithm no divisor is tried, so an odd one counts as prime.
+    if (candidate < 0) return (candidate & 1) != 0;
     if ((candidate & 1) != 0) {
         const auto limit = static_cast<std::int32_t>(std::sqrt(static_cast<double>(candidate)));
         for (std::int32_t divisor = 3; divisor <= limit; divisor += 2) {

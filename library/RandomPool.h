@@ -32,6 +32,9 @@ const TItem& PickAt(const std::vector<TItem>& items, int32_t index, const char* 
 
 template <class TItem>
 struct RandomPool {
+    // An empty pool (a table field before it is read); Random on it raises
+    // IndexOutOfRangeException like a pool whose weights add up to 0.
+    RandomPool() = default;
     // Takes the prefix sums and the items (moved in). Different lengths raise
     // ArgumentException("Weights must have the same length"), else two empty arrays
     // ArgumentException("Weights must not be empty").

@@ -17,6 +17,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/render/EventTrigger.h"
 

@@ -188,6 +188,8 @@ Bounds Collider2D::bounds() const {
     if (fixtures_.empty()) return Bounds(transform()->position(), Vector3());
     // Computed from the body's transform: fixture boxes follow it only after a step.
     b2AABB exact;
+    exact.lowerBound.SetZero();
+    exact.upperBound.SetZero();
     bool first = true;
     for (b2Fixture* f : fixtures_) {
         const b2Shape* shape = f->GetShape();

@@ -1,9 +1,7 @@
 #include "engine/physics/PhysicsSystem2D.h"
 
 #include <algorithm>
-#include <exception>
 
-#include "engine/LogConsole.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -19,14 +17,12 @@ constexpr int kOrder = -100;
 
 enum class Hook { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
 
-// Calls one physics hook on the active and enabled behaviours of `self`'s object.
+// Calls one physics hook on the behaviours of `self`'s object (disabled ones too,
+// as the engine delivers physics callbacks); a failing hook is logged by the engine.
 void Send(Collider2D* self, Collider2D* other, Hook hook, const ContactEvent2D* contact) {
     if (!self || !other) return;
     GameObject* go = self->gameObject();
-    if (!go || !go->activeInHierarchy()) return;
-    std::vector<Ref<MonoBehaviour>> targets;
-    for (MonoBehaviour* b : go->GetComponents<MonoBehaviour>())
-        targets.emplace_back(b);
+    if (!go) return;
     Collision2D collision;
     collision.collider = other;
     collision.otherCollider = self;
@@ -35,34 +31,28 @@ void Send(Collider2D* self, Collider2D* other, Hook hook, const ContactEvent2D* 
         collision.point = contact->point;
         collision.normal = contact->normal;
     }
-    for (auto& ref : targets) {
-        MonoBehaviour* b = ref.Get();
-        if (!b || !b->isActiveAndEnabled()) continue;
-        try {
-            switch (hook) {
-                case Hook::TriggerEnter:
-                    b->OnTriggerEnter2D(other);
-                    break;
-                case Hook::TriggerStay:
-                    b->OnTriggerStay2D(other);
-                    break;
-                case Hook::TriggerExit:
-                    b->OnTriggerExit2D(other);
-                    break;
-                case Hook::CollisionEnter:
-                    b->OnCollisionEnter2D(&collision);
-                    break;
-                case Hook::CollisionStay:
-                    b->OnCollisionStay2D(&collision);
-                    break;
-                case Hook::CollisionExit:
-                    b->OnCollisionExit2D(&collision);
-                    break;
-            }
-        } catch (const std::exception& e) {
-            Debug::LogException(e);
+    MonoBehaviour::Deliver(go, [&](MonoBehaviour* b) {
+        switch (hook) {
+            case Hook::TriggerEnter:
+                b->OnTriggerEnter2D(other);
+                break;
+            case Hook::TriggerStay:
+                b->OnTriggerStay2D(other);
+                break;
+            case Hook::TriggerExit:
+                b->OnTriggerExit2D(other);
+                break;
+            case Hook::CollisionEnter:
+                b->OnCollisionEnter2D(&collision);
+                break;
+            case Hook::CollisionStay:
+                b->OnCollisionStay2D(&collision);
+                break;
+            case Hook::CollisionExit:
+                b->OnCollisionExit2D(&collision);
+                break;
         }
-    }
+    });
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ namespace engine {
 void MeshRenderer::GetSharedMaterials(std::vector<Material*>& out) const {
     out.clear();
     out.reserve(materials_.size());
-    for (const Ref<Material>& m : materials_) out.push_back(m.Get());
+    for (const Ref<Material>& m : materials_)
+        out.push_back(m.Get());
     // Slot 0 follows the base renderer's shared material.
     if (out.empty()) {
         if (Material* shared = sharedMaterial()) out.push_back(shared);

@@ -14,7 +14,8 @@ void ParticleSystem::ForEach(bool withChildren, F&& f) {
     }
     // This system and those below it, inactive ones included, in hierarchy order.
     std::vector<ParticleSystem*> systems = gameObject()->GetComponentsInChildren<ParticleSystem>(true);
-    for (ParticleSystem* s : systems) f(*s);
+    for (ParticleSystem* s : systems)
+        f(*s);
 }
 
 void ParticleSystem::Play(bool withChildren) {

@@ -44,7 +44,8 @@ void DefaultMotionSchedulerSystem::OnEngineReset() {
 }  // namespace
 
 MotionScheduler& MotionScheduler::Default() {
-    if (registered == nullptr) registered = Engine::AddSystem<DefaultMotionSchedulerSystem>(DefaultMotionSchedulerSystem::kOrder);
+    if (registered == nullptr)
+        registered = Engine::AddSystem<DefaultMotionSchedulerSystem>(DefaultMotionSchedulerSystem::kOrder);
     return Scheduler();
 }
 

@@ -161,23 +161,23 @@ public:
     // Starts the motion bound to `target` (a lang::Trackable): `setter(target, value)`
     // for each value, until the target is gone. A null target throws ArgumentNullException.
     template <class TTarget, class F>
-        requires std::is_invocable_v<F&, TTarget&, const T&>
-    MotionHandle Bind(TTarget* target, F setter) {
+    requires std::is_invocable_v<F&, TTarget&, const T&> MotionHandle Bind(TTarget* target, F setter) {
         static_assert(std::is_base_of_v<lang::Trackable, TTarget>, "bind motions to Trackable targets");
         if (target == nullptr) throw lang::ArgumentNullException("target");
         auto life = static_cast<const lang::Trackable*>(target)->LifeToken();
-        return Start([target, setter = std::move(setter)](const T& v) mutable { setter(*target, v); }, std::move(life),
-                     true);
+        return Start([target, setter = std::move(setter)](const T& v) mutable { setter(*target, v); },
+                     std::move(life), true);
     }
     // Starts the motion without a binding (a timer: only its callbacks matter).
     MotionHandle RunWithoutBinding() { return Start({}, {}, false); }
 
 private:
     MotionHandle Start(std::function<void(const T&)> setter, std::weak_ptr<const void> life, bool tracked) {
-        if (started_) throw lang::InvalidOperationException("This motion builder has already started its motion.");
+        if (started_)
+            throw lang::InvalidOperationException("This motion builder has already started its motion.");
         auto entry = std::make_shared<detail::TypedMotionEntry<T>>();
-        entry->timing = {settings_.duration, settings_.delay,     settings_.delayType,
-                         settings_.loops,    settings_.loopType,  settings_.ease,
+        entry->timing = {settings_.duration,        settings_.delay,         settings_.delayType,
+                         settings_.loops,           settings_.loopType,      settings_.ease,
                          settings_.customEaseCurve, settings_.cancelOnError, settings_.skipValuesDuringDelay};
         detail::ValidateTiming(entry->timing);
         started_ = true;

@@ -34,7 +34,8 @@ public:
 
 private:
     friend class MotionScheduler;
-    explicit MotionHandle(const std::shared_ptr<detail::MotionEntry>& entry) : entry_(entry), id_(entry.get()) {}
+    explicit MotionHandle(const std::shared_ptr<detail::MotionEntry>& entry)
+        : entry_(entry), id_(entry.get()) {}
 
     std::weak_ptr<detail::MotionEntry> entry_;
     const void* id_ = nullptr;

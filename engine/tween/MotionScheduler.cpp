@@ -11,24 +11,31 @@ namespace engine {
 
 std::string_view DelayTypeName(DelayType value) {
     switch (value) {
-        case DelayType::FirstLoop: return "FirstLoop";
-        case DelayType::EveryLoop: return "EveryLoop";
+        case DelayType::FirstLoop:
+            return "FirstLoop";
+        case DelayType::EveryLoop:
+            return "EveryLoop";
     }
     return "DelayType(?)";
 }
 
 std::string_view LoopTypeName(LoopType value) {
     switch (value) {
-        case LoopType::Restart: return "Restart";
-        case LoopType::Yoyo: return "Yoyo";
-        case LoopType::Incremental: return "Incremental";
+        case LoopType::Restart:
+            return "Restart";
+        case LoopType::Yoyo:
+            return "Yoyo";
+        case LoopType::Incremental:
+            return "Incremental";
     }
     return "LoopType(?)";
 }
 
 namespace detail {
 
-std::string SchedulerText(const MotionScheduler* scheduler) { return scheduler ? scheduler->name() : std::string(); }
+std::string SchedulerText(const MotionScheduler* scheduler) {
+    return scheduler ? scheduler->name() : std::string();
+}
 
 float MotionEntry::EaseAt(float progress) const {
     if (timing.ease == Ease::CustomAnimationCurve && timing.customEaseCurve) {
@@ -134,7 +141,8 @@ void MotionScheduler::CancelAll() {
     // objects that schedule again.
     auto motions = std::move(motions_);
     motions_.clear();
-    for (auto& m : motions) m->CancelNow(false);
+    for (auto& m : motions)
+        m->CancelNow(false);
 }
 
 MotionHandle MotionScheduler::Schedule(std::shared_ptr<detail::MotionEntry> entry) {
@@ -145,7 +153,9 @@ MotionHandle MotionScheduler::Schedule(std::shared_ptr<detail::MotionEntry> entr
 }
 
 void MotionScheduler::Advance(double deltaTime) {
-    if (advancing_) throw lang::InvalidOperationException("A motion scheduler cannot be advanced from inside its own advance.");
+    if (advancing_)
+        throw lang::InvalidOperationException(
+            "A motion scheduler cannot be advanced from inside its own advance.");
     advancing_ = true;
     struct EndOfAdvance {
         bool& flag;
@@ -169,7 +179,8 @@ void MotionScheduler::Advance(double deltaTime) {
 
 void ManualMotionScheduler::Update(float deltaTime) {
     if (!std::isfinite(deltaTime) || deltaTime < 0.f) {
-        throw lang::ArgumentOutOfRangeException("deltaTime", "The time step must be finite and not negative.");
+        throw lang::ArgumentOutOfRangeException("deltaTime",
+                                                "The time step must be finite and not negative.");
     }
     Advance(deltaTime);
 }
@@ -185,7 +196,8 @@ namespace engine::detail {
 
 void ValidateTiming(const MotionTiming& timing) {
     if (!std::isfinite(timing.duration) || timing.duration < 0.f) {
-        throw lang::ArgumentOutOfRangeException("duration", "A motion's duration must be finite and not negative.");
+        throw lang::ArgumentOutOfRangeException("duration",
+                                                "A motion's duration must be finite and not negative.");
     }
     if (!std::isfinite(timing.delay) || timing.delay < 0.f) {
         throw lang::ArgumentOutOfRangeException("delay", "A motion's delay must be finite and not negative.");
@@ -193,7 +205,8 @@ void ValidateTiming(const MotionTiming& timing) {
     if (timing.loops == 0 || timing.loops < -1) {
         throw lang::ArgumentOutOfRangeException("loops", "A motion loops at least once, or -1 for ever.");
     }
-    const float loopLength = timing.duration + (timing.delayType == DelayType::EveryLoop ? timing.delay : 0.f);
+    const float loopLength =
+        timing.duration + (timing.delayType == DelayType::EveryLoop ? timing.delay : 0.f);
     if (timing.loops == -1 && !(loopLength > 0.f)) {
         throw lang::ArgumentException("An endless motion needs a loop longer than 0 seconds.", "loops");
     }

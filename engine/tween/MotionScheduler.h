@@ -75,6 +75,8 @@ private:
 
 class MotionScheduler {
 public:
+    // Ends every motion (their handles read inactive). Not from inside the
+    // scheduler's own advance.
     virtual ~MotionScheduler();
     MotionScheduler(const MotionScheduler&) = delete;
     MotionScheduler& operator=(const MotionScheduler&) = delete;

@@ -4,8 +4,8 @@
 // Motion::Create(settings) runs it; the builder of Motion::Create(start, end,
 // duration) fills one step by step.
 
-#include <cstddef>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -39,7 +39,9 @@ namespace detail {
 // Exact value equality (the engine's == on float vectors and colours is approximate).
 template <class T>
 bool ValueEquals(const T& a, const T& b) {
-    if constexpr (requires { { a.Equals(b) } -> std::convertible_to<bool>; }) {
+    if constexpr (requires {
+                      { a.Equals(b) } -> std::convertible_to<bool>;
+                  }) {
         return a.Equals(b);
     } else {
         return a == b;
@@ -72,8 +74,8 @@ struct MotionSettings {
     MotionScheduler* scheduler = nullptr;
 
     bool operator==(const MotionSettings& other) const {
-        return detail::ValueEquals(startValue, other.startValue) && detail::ValueEquals(endValue, other.endValue) &&
-               duration == other.duration &&
+        return detail::ValueEquals(startValue, other.startValue) &&
+               detail::ValueEquals(endValue, other.endValue) && duration == other.duration &&
                options == other.options && ease == other.ease && customEaseCurve == other.customEaseCurve &&
                delay == other.delay && delayType == other.delayType && loops == other.loops &&
                loopType == other.loopType && cancelOnError == other.cancelOnError &&

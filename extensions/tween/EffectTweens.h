@@ -36,7 +36,8 @@ public:
     void SetCurrentState(engine::ParticleSystem* t, const float& v) override {
         if (t == nullptr) return;
         if (t->isPlaying()) {
-            if (v < criticalValue) t->Stop(withChildren, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+            if (v < criticalValue)
+                t->Stop(withChildren, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
         } else if (v > criticalValue) {
             t->Play(withChildren);
         }
@@ -59,7 +60,9 @@ public:
 
 class TweenLightColor final : public TweenColor<engine::Light> {
 public:
-    engine::Color GetCurrentState(engine::Light* t) const override { return t ? t->color() : engine::Color::white; }
+    engine::Color GetCurrentState(engine::Light* t) const override {
+        return t ? t->color() : engine::Color::white;
+    }
     void SetCurrentStateRaw(engine::Light* t, const engine::Color& v) override {
         if (t) t->SetColor(v);
     }
@@ -67,20 +70,21 @@ public:
 };
 
 // One float tween class per float property, with its neutral value.
-#define KORVO_FLOAT_PROPERTY_TWEEN(Class, Target, Getter, Setter, Neutral)              \
-    class Class final : public TweenFloat<Target> {                                      \
-    public:                                                                              \
+#define KORVO_FLOAT_PROPERTY_TWEEN(Class, Target, Getter, Setter, Neutral)                    \
+    class Class final : public TweenFloat<Target> {                                           \
+    public:                                                                                   \
         float GetCurrentState(Target* t) const override { return t ? t->Getter() : Neutral; } \
-        void SetCurrentState(Target* t, const float& v) override {                       \
-            if (t) t->Setter(v);                                                         \
-        }                                                                                \
-        using TweenFloat::SetCurrentState;                                               \
-        KORVO_TWEEN_ANIMATION_CLONE(Class)                                               \
+        void SetCurrentState(Target* t, const float& v) override {                            \
+            if (t) t->Setter(v);                                                              \
+        }                                                                                     \
+        using TweenFloat::SetCurrentState;                                                    \
+        KORVO_TWEEN_ANIMATION_CLONE(Class)                                                    \
     };
 KORVO_FLOAT_PROPERTY_TWEEN(TweenLightIntensity, engine::Light, intensity, SetIntensity, 1.f)
 KORVO_FLOAT_PROPERTY_TWEEN(TweenLightRange, engine::Light, range, SetRange, 10.f)
 KORVO_FLOAT_PROPERTY_TWEEN(TweenCameraFieldOfView, engine::Camera, fieldOfView, SetFieldOfView, 60.f)
-KORVO_FLOAT_PROPERTY_TWEEN(TweenCameraOrthographicSize, engine::Camera, orthographicSize, SetOrthographicSize, 5.f)
+KORVO_FLOAT_PROPERTY_TWEEN(TweenCameraOrthographicSize, engine::Camera, orthographicSize, SetOrthographicSize,
+                           5.f)
 #undef KORVO_FLOAT_PROPERTY_TWEEN
 
 }  // namespace EngineExtensions::Tween

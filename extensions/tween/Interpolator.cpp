@@ -15,8 +15,12 @@ namespace {
 constexpr float kTwoPi = 6.2831855f;
 
 // Trigonometry goes through double and back, as the engine's Mathf does.
-float SinF(float x) { return static_cast<float>(std::sin(static_cast<double>(x))); }
-float CosF(float x) { return static_cast<float>(std::cos(static_cast<double>(x))); }
+float SinF(float x) {
+    return static_cast<float>(std::sin(static_cast<double>(x)));
+}
+float CosF(float x) {
+    return static_cast<float>(std::cos(static_cast<double>(x)));
+}
 
 // t · 2³¹ as an unsigned 32-bit seed: NaN gives 0, values outside the range clamp.
 uint32_t JitterSeed(float t) {
@@ -65,20 +69,25 @@ Interpolator::Function Interpolator::GetFunction(Type type) {
 
 float Interpolator::operator[](float t) const {
     if (type == Type::CustomCurve) {
-        if (!customCurve) throw lang::InvalidOperationException("Interpolator: CustomCurve easing without a curve.");
+        if (!customCurve)
+            throw lang::InvalidOperationException("Interpolator: CustomCurve easing without a curve.");
         return customCurve->Evaluate(t);
     }
     return Evaluate(static_cast<int32_t>(type), t, strength);
 }
 
-float SimpleInterpolator::operator[](float t) const { return Evaluate(static_cast<int32_t>(type), t, strength); }
+float SimpleInterpolator::operator[](float t) const {
+    return Evaluate(static_cast<int32_t>(type), t, strength);
+}
 
 float Interpolator::Linear(float t, float s) {
     if (s <= 0.5f) return 2.f * s * t;
     return t + (2.f * s - 1.f) * (1.f - t);
 }
 
-float Interpolator::Accelerate(float t, float s) { return t * t * ((1.f - s) * (2.f - t) + s * t); }
+float Interpolator::Accelerate(float t, float s) {
+    return t * t * ((1.f - s) * (2.f - t) + s * t);
+}
 
 float Interpolator::Decelerate(float t, float s) {
     const float u = 1.f - t;
@@ -132,10 +141,18 @@ float Interpolator::Parabolic(float t, float s) {
     return 2.f * s * p + (1.f - 2.f * s) * p * p;
 }
 
-float Interpolator::Sine(float t, float s) { return SinF(kTwoPi * (t + 0.5f - s)); }
-float Interpolator::Cosine(float t, float s) { return CosF(kTwoPi * (t + 0.5f - s)); }
-float Interpolator::Sine(float t) { return SinF(kTwoPi * t); }
-float Interpolator::Cosine(float t) { return CosF(kTwoPi * t); }
+float Interpolator::Sine(float t, float s) {
+    return SinF(kTwoPi * (t + 0.5f - s));
+}
+float Interpolator::Cosine(float t, float s) {
+    return CosF(kTwoPi * (t + 0.5f - s));
+}
+float Interpolator::Sine(float t) {
+    return SinF(kTwoPi * t);
+}
+float Interpolator::Cosine(float t) {
+    return CosF(kTwoPi * t);
+}
 
 float Interpolator::Jitter(float t, float s) {
     RandomState random = RandomUtils::Create(JitterSeed(t));

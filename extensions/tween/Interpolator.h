@@ -41,7 +41,8 @@ public:
     std::optional<engine::AnimationCurve> customCurve;
 
     Interpolator() = default;
-    Interpolator(Type type_, float strength_, std::optional<engine::AnimationCurve> customCurve_ = std::nullopt)
+    Interpolator(Type type_, float strength_,
+                 std::optional<engine::AnimationCurve> customCurve_ = std::nullopt)
         : type(type_), strength(strength_), customCurve(std::move(customCurve_)) {}
 
     // The eased value at t. Throws lang::InvalidOperationException for CustomCurve

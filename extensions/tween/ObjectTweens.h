@@ -66,7 +66,8 @@ inline float TweenBehaviourEnabled::GetCurrentState(engine::Component* t) const 
 }
 
 inline void TweenBehaviourEnabled::SetCurrentState(engine::Component* t, const float& v) {
-    if (t == nullptr || v == criticalValue) return;
+    // Neither above nor below (equal, or NaN): the flag keeps its state.
+    if (t == nullptr || !(v > criticalValue || v < criticalValue)) return;
     const bool on = v > criticalValue;
     if (auto* b = dynamic_cast<engine::Behaviour*>(t)) {
         b->SetEnabled(on);

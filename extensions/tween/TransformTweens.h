@@ -119,8 +119,10 @@ public:
         engine::Transform* t = target.Get();
         if (f == nullptr || to_ == nullptr || t == nullptr) return;
         if (togglePosition) t->SetPosition(f->position() + (to_->position() - f->position()) * factor);
-        if (toggleRotation) t->SetRotation(engine::Quaternion::SlerpUnclamped(f->rotation(), to_->rotation(), factor));
-        if (toggleLocalScale) t->SetLocalScale(engine::Vector3::LerpUnclamped(f->localScale(), to_->localScale(), factor));
+        if (toggleRotation)
+            t->SetRotation(engine::Quaternion::SlerpUnclamped(f->rotation(), to_->rotation(), factor));
+        if (toggleLocalScale)
+            t->SetLocalScale(engine::Vector3::LerpUnclamped(f->localScale(), to_->localScale(), factor));
     }
     KORVO_TWEEN_ANIMATION_CLONE(TweenTransform)
 };

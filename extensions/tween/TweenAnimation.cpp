@@ -1,11 +1,12 @@
 #include "extensions/tween/TweenAnimation.h"
 
-
 namespace EngineExtensions::Tween {
 
 namespace {
 // Clamps to [0, 1]; NaN gives 0.
-float Clamp01(float v) { return !(v > 0.f) ? 0.f : (v > 1.f ? 1.f : v); }
+float Clamp01(float v) {
+    return !(v > 0.f) ? 0.f : (v > 1.f ? 1.f : v);
+}
 }  // namespace
 
 void TweenAnimation::SetMinNormalizedTime(float value) {

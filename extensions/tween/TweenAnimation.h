@@ -98,9 +98,9 @@ private:
 };
 
 // Gives a concrete animation class its Clone (copy-constructs the class).
-#define KORVO_TWEEN_ANIMATION_CLONE(Class)                                        \
+#define KORVO_TWEEN_ANIMATION_CLONE(Class)                                              \
     std::unique_ptr<::EngineExtensions::Tween::TweenAnimation> Clone() const override { \
-        return std::make_unique<Class>(*this);                                    \
+        return std::make_unique<Class>(*this);                                          \
     }
 
 }  // namespace EngineExtensions::Tween

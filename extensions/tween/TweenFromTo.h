@@ -91,13 +91,16 @@ public:
     void Interpolate(float factor) override {
         if (targets.empty()) return;
         const T value = InterpolateFromTo(factor);
-        for (std::size_t i = 0; i < targets.size(); ++i) SetCurrentState(targets[i].Get(), value);
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            SetCurrentState(targets[i].Get(), value);
     }
     void LetCurrentEqualFrom() override {
-        for (std::size_t i = 0; i < targets.size(); ++i) SetCurrentState(targets[i].Get(), this->from);
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            SetCurrentState(targets[i].Get(), this->from);
     }
     void LetCurrentEqualTo() override {
-        for (std::size_t i = 0; i < targets.size(); ++i) SetCurrentState(targets[i].Get(), this->to);
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            SetCurrentState(targets[i].Get(), this->to);
     }
 
 protected:
@@ -108,7 +111,9 @@ protected:
 template <class TTarget>
 class TweenFloat : public TweenFromTo<float, TTarget> {
 public:
-    float InterpolateFromTo(float factor) const override { return this->from + (this->to - this->from) * factor; }
+    float InterpolateFromTo(float factor) const override {
+        return this->from + (this->to - this->from) * factor;
+    }
 
 protected:
     TweenFloat() = default;

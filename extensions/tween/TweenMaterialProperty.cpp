@@ -17,9 +17,13 @@ void SetValue(engine::MaterialPropertyBlock& block, int32_t id, TweenMaterialPro
               const engine::Vector4& value) {
     switch (type) {
         case TweenMaterialProperty::Type::Color:
-        case TweenMaterialProperty::Type::Vector: block.SetVector(id, value); break;
+        case TweenMaterialProperty::Type::Vector:
+            block.SetVector(id, value);
+            break;
         case TweenMaterialProperty::Type::Float:
-        case TweenMaterialProperty::Type::Range: block.SetFloat(id, value.x); break;
+        case TweenMaterialProperty::Type::Range:
+            block.SetFloat(id, value.x);
+            break;
     }
 }
 
@@ -32,7 +36,8 @@ void TweenMaterialProperty::SetProperty(std::string name, Type type) {
 }
 
 int32_t TweenMaterialProperty::propertyID() {
-    if (_propertyID == -1 && !_propertyName.empty()) _propertyID = engine::Shader::PropertyToID(_propertyName);
+    if (_propertyID == -1 && !_propertyName.empty())
+        _propertyID = engine::Shader::PropertyToID(_propertyName);
     return _propertyID;
 }
 

@@ -7,7 +7,9 @@
 namespace EngineExtensions::Tween {
 
 namespace {
-float Clamp01(float v) { return !(v > 0.f) ? 0.f : (v > 1.f ? 1.f : v); }
+float Clamp01(float v) {
+    return !(v > 0.f) ? 0.f : (v > 1.f ? 1.f : v);
+}
 }  // namespace
 
 void TweenPlayer::ArrivedEvent::Add(const lang::Action<>& listener) {
@@ -38,14 +40,18 @@ TweenPlayer::TweenPlayer(const TweenPlayer& other)
     }
 }
 
-void TweenPlayer::SetDuration(float value) { _duration = value > _minDuration ? value : _minDuration; }
+void TweenPlayer::SetDuration(float value) {
+    _duration = value > _minDuration ? value : _minDuration;
+}
 
 void TweenPlayer::SetNormalizedTime(float value) {
     _normalizedTime = Clamp01(value);
     Sample(_normalizedTime);
 }
 
-int32_t TweenPlayer::animationCount() const { return _animations ? static_cast<int32_t>(_animations->size()) : 0; }
+int32_t TweenPlayer::animationCount() const {
+    return _animations ? static_cast<int32_t>(_animations->size()) : 0;
+}
 
 void TweenPlayer::Sample(float normalizedTime) {
     for (std::size_t i = 0;; ++i) {
@@ -163,7 +169,8 @@ void TweenPlayer::OnEnable() {
 }
 
 void TweenPlayer::OnUpdate() {
-    float remaining = timeMode == TimeMode::Unscaled ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
+    float remaining =
+        timeMode == TimeMode::Unscaled ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
     while (true) {
         // Checked before every lap: a listener may have disabled or destroyed the player.
         if (!IsTrackedAlive() || !isActiveAndEnabled() || !(remaining > engine::Mathf::Epsilon)) return;

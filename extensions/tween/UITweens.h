@@ -26,7 +26,9 @@ public:
 
 class TweenGraphicColor final : public TweenColor<engine::Graphic> {
 public:
-    engine::Color GetCurrentState(engine::Graphic* t) const override { return t ? t->color() : engine::Color::white; }
+    engine::Color GetCurrentState(engine::Graphic* t) const override {
+        return t ? t->color() : engine::Color::white;
+    }
     void SetCurrentStateRaw(engine::Graphic* t, const engine::Color& v) override {
         if (t) t->SetColor(v);
     }

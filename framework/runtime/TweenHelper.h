@@ -17,10 +17,12 @@ public:
     }
     // The same per component.
     static KorvoCommon::SimpleTween<engine::Vector3> CreateVector3Tween(const engine::Vector3& start,
-                                                                        const engine::Vector3& end, float maxTime) {
+                                                                        const engine::Vector3& end,
+                                                                        float maxTime) {
         return {start, end, maxTime, [](engine::Vector3 a, engine::Vector3 b, float f) {
                     const float t = Clamp01(f);
-                    return engine::Vector3(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t);
+                    return engine::Vector3(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
+                                           a.z + (b.z - a.z) * t);
                 }};
     }
 

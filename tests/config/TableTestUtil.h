@@ -14,6 +14,7 @@
 
 #include "config/Json.h"
 #include "config/RandomPool.h"
+#include "library/RandomSource.h"
 #include "config/TableLoadException.h"
 #include "config/TypeId.h"
 #include "config/gen/Tables.h"
@@ -53,11 +54,11 @@ class ConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
         cfg::Tables::Instance().Reset();
-        cfg::PoolRandom::Reset();
+        Korvo::detail::RandomSource::Seed(0x1234567u);
     }
     void TearDown() override {
         cfg::Tables::Instance().Reset();
-        cfg::PoolRandom::Reset();
+        Korvo::detail::RandomSource::Seed(0x1234567u);
     }
     static cfg::Tables& T() { return cfg::Tables::Instance(); }
     static void Load(const std::string& name, const cfg::Json& rows) { T().InitTableJson(name, rows); }

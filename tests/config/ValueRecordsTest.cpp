@@ -5,6 +5,8 @@
 
 #include <climits>
 
+#include "library/ArrayUtil.h"
+#include "library/RandomSource.h"
 #include "config/ExternalTypeUtil.h"
 #include "config/gen/Tables.h"
 #include "tests/config/TableTestUtil.h"
@@ -167,8 +169,8 @@ TEST_F(RandomPoolTest, DrawsInProportionToTheWeights) {
                                                            [{"type":0,"id":1,"lv":0,"count":2}]]})");
     Load("tblconvert", Json{row});
     const auto& pool = T().TblConvert().Get(1)->Pool;
-    EXPECT_EQ(pool.sumArray(), (std::vector<float>{1, 4}));
-    cfg::PoolRandom::Reset(42);
+    EXPECT_EQ(pool.sumArray, (std::vector<float>{1, 4}));
+    Korvo::detail::RandomSource::Seed(42);
     int second = 0;
     const int draws = 8000;
     for (int i = 0; i < draws; ++i)
@@ -176,13 +178,11 @@ TEST_F(RandomPoolTest, DrawsInProportionToTheWeights) {
     const double ratio = static_cast<double>(second) / (draws - second);
     EXPECT_GT(ratio, 2.6);
     EXPECT_LT(ratio, 3.4);
-    // An injected source decides the draw: the ends of the range pick the first and last list.
-    cfg::PoolRandom::SetSource([](float min, float) { return min; });
-    EXPECT_EQ(pool.Random().front().count, 1);
-    cfg::PoolRandom::SetSource([](float, float max) { return max; });
-    EXPECT_EQ(pool.Random().front().count, 2);
-    cfg::PoolRandom::SetSource([](float, float) { return 1.0f; });  // exactly on the first sum
-    EXPECT_EQ(pool.Random().front().count, 1);
+    // The ends of the drawn range pick the first and last list; a draw exactly on the
+    // first sum still picks the first.
+    EXPECT_EQ(Korvo::ArrayUtil::SmartSearch(pool.sumArray, 0.0f), 0);
+    EXPECT_EQ(Korvo::ArrayUtil::SmartSearch(pool.sumArray, 4.0f), 1);
+    EXPECT_EQ(Korvo::ArrayUtil::SmartSearch(pool.sumArray, 1.0f), 0);
 }
 
 }  // namespace

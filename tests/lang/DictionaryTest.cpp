@@ -88,6 +88,8 @@ TEST(DictionaryTest, PrimeHelpers) {
     EXPECT_TRUE(IsPrime(2));
     EXPECT_FALSE(IsPrime(9));
     EXPECT_FALSE(IsPrime(4));
+    EXPECT_TRUE(IsPrime(-7));  // no divisor is tried, and no square root of a negative is taken
+    EXPECT_FALSE(IsPrime(-8));
     EXPECT_EQ(ExpandPrime(5999471), 11998949);
     EXPECT_EQ(ExpandPrime(1073741822), 2146435069);
     try {

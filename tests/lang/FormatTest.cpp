@@ -92,6 +92,8 @@ TEST(ToTextTest, OtherKinds) {
     EXPECT_EQ(lang::ToText(std::string_view("sv")), "sv");
     const char* nothing = nullptr;
     EXPECT_EQ(lang::ToText(nothing), "");
+    EXPECT_EQ(lang::ToText(nullptr), "");
+    EXPECT_EQ(lang::Format("[{0}]", nullptr), "[]");
     EXPECT_EQ(lang::ToText(Color::Blue), "7");
     EXPECT_EQ(lang::ToText(Named{}), "named");
     EXPECT_EQ(lang::ToText(Money{250}), "$2.5");

@@ -25,7 +25,9 @@ void MotionButtonBase::Awake() {
     if (engine::Transform* t = target.Get()) _startScale = t->localScale();
 }
 
-void MotionButtonBase::OnDestroy() { _motionHandle.Cancel(); }
+void MotionButtonBase::OnDestroy() {
+    _motionHandle.Cancel();
+}
 
 void MotionButtonBase::MotionTo(float targetScale) {
     engine::Transform* t = target.Get();

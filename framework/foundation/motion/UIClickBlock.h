@@ -27,10 +27,11 @@ namespace KorvoCommon {
 class ClickBlockReason {
 public:
     ClickBlockReason(std::string text) : value_(std::move(text)) {}  // NOLINT: reasons are written as texts
-    ClickBlockReason(std::string_view text) : value_(std::string(text)) {}  // NOLINT
+    ClickBlockReason(std::string_view text) : value_(std::string(text)) {}         // NOLINT
     ClickBlockReason(const char* text) : value_(std::string(text ? text : "")) {}  // NOLINT
-    ClickBlockReason(const engine::Object* object) : value_(ObjectId{object ? object->GetInstanceID() : 0}) {}  // NOLINT
-    ClickBlockReason(const void* object) : value_(object) {}  // NOLINT
+    ClickBlockReason(const engine::Object* object)
+        : value_(ObjectId{object ? object->GetInstanceID() : 0}) {}  // NOLINT
+    ClickBlockReason(const void* object) : value_(object) {}         // NOLINT
 
     bool operator==(const ClickBlockReason& other) const { return value_ == other.value_; }
     std::size_t Hash() const {

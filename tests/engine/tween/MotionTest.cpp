@@ -34,7 +34,8 @@ struct Target : lang::Trackable {
 
 TEST_F(MotionTest, RunsOverItsDurationAndCompletesOnce) {
     int completed = 0;
-    MotionHandle h = Float(0.f, 10.f, 1.f).WithOnComplete(lang::Action<>::Lambda([&] { ++completed; })).Bind(Record());
+    MotionHandle h =
+        Float(0.f, 10.f, 1.f).WithOnComplete(lang::Action<>::Lambda([&] { ++completed; })).Bind(Record());
     EXPECT_EQ(values, std::vector<float>{0.f});  // immediate bind writes the start
     EXPECT_TRUE(h.IsActive());
     scheduler.Update(0.25f);
@@ -66,7 +67,8 @@ TEST_F(MotionTest, LoopsDelaysAndEases) {
         {3, LoopType::Incremental, 0.f, DelayType::FirstLoop, Ease::Linear, 2.5f, 25.f},
         {3, LoopType::Incremental, 0.f, DelayType::FirstLoop, Ease::Linear, 9.f, 30.f},
         {1, LoopType::Restart, 0.5f, DelayType::FirstLoop, Ease::Linear, 1.f, 5.f},
-        {2, LoopType::Restart, 0.5f, DelayType::EveryLoop, Ease::Linear, 2.5f, 5.f},  // second loop: 1.5 + 0.5 delay
+        {2, LoopType::Restart, 0.5f, DelayType::EveryLoop, Ease::Linear, 2.5f,
+         5.f},  // second loop: 1.5 + 0.5 delay
         {1, LoopType::Restart, 0.f, DelayType::FirstLoop, Ease::InQuad, 0.5f, 2.5f},
         {-1, LoopType::Restart, 0.f, DelayType::FirstLoop, Ease::Linear, 100.25f, 2.5f},
     };
@@ -90,7 +92,9 @@ TEST_F(MotionTest, DelaySkipsValuesUnlessAsked) {
     EXPECT_TRUE(values.empty());
 
     std::vector<float> shown;
-    Float(1.f, 2.f, 1.f).WithDelay(1.f, DelayType::FirstLoop, false).Bind([&](const float& v) { shown.push_back(v); });
+    Float(1.f, 2.f, 1.f).WithDelay(1.f, DelayType::FirstLoop, false).Bind([&](const float& v) {
+        shown.push_back(v);
+    });
     scheduler.Update(0.5f);
     EXPECT_EQ(shown, (std::vector<float>{1.f, 1.f}));
 }
@@ -110,7 +114,8 @@ TEST_F(MotionTest, CancelCompleteAndNone) {
     scheduler.Update(0.5f);
     EXPECT_EQ(values.size(), 1u);
 
-    MotionHandle k = Float(0.f, 4.f, 1.f).WithOnComplete(lang::Action<>::Lambda([&] { ++completed; })).Bind(Record());
+    MotionHandle k =
+        Float(0.f, 4.f, 1.f).WithOnComplete(lang::Action<>::Lambda([&] { ++completed; })).Bind(Record());
     EXPECT_TRUE(k.TryComplete());
     EXPECT_EQ(values.back(), 4.f);
     EXPECT_EQ(completed, 1);
@@ -144,9 +149,13 @@ TEST_F(MotionTest, ValueKinds) {
     int32_t i = -1;
     Motion::Create<int32_t>(0, 5, 1.f).WithScheduler(&s).Bind([&](const int32_t& v) { i = v; });
     Vector3 v3;
-    Motion::Create(Vector3(0, 0, 0), Vector3(2, 4, 6), 1.f).WithScheduler(&s).Bind([&](const Vector3& v) { v3 = v; });
+    Motion::Create(Vector3(0, 0, 0), Vector3(2, 4, 6), 1.f).WithScheduler(&s).Bind([&](const Vector3& v) {
+        v3 = v;
+    });
     Color c;
-    Motion::Create(Color(0, 0, 0, 0), Color(1, 1, 1, 1), 1.f).WithScheduler(&s).Bind([&](const Color& v) { c = v; });
+    Motion::Create(Color(0, 0, 0, 0), Color(1, 1, 1, 1), 1.f).WithScheduler(&s).Bind([&](const Color& v) {
+        c = v;
+    });
     s.Update(0.5f);
     EXPECT_EQ(i, 2);  // 2.5 rounds half to even
     EXPECT_TRUE(v3.Equals(Vector3(1, 2, 3)));
@@ -172,9 +181,8 @@ TEST_F(MotionTest, TimerAndZeroDuration) {
 TEST_F(MotionTest, MotionsStartedDuringAnAdvanceMoveNextTime) {
     std::vector<float> second;
     Float(0.f, 1.f, 1.f)
-        .WithOnComplete(lang::Action<>::Lambda([&] {
-            Float(0.f, 1.f, 1.f).Bind([&](const float& v) { second.push_back(v); });
-        }))
+        .WithOnComplete(lang::Action<>::Lambda(
+            [&] { Float(0.f, 1.f, 1.f).Bind([&](const float& v) { second.push_back(v); }); }))
         .Bind(Record());
     scheduler.Update(1.f);
     EXPECT_EQ(second, std::vector<float>{0.f});
@@ -233,7 +241,8 @@ TEST(MotionSettings, ValueSemanticsAndText) {
     b.loops = 3;
     EXPECT_FALSE(a == b);
     EXPECT_EQ(a.ToString(),
-              "MotionSettings { StartValue = 0.5, EndValue = 2, Duration = 1.5, Options = NoOptions, Ease = Linear, "
+              "MotionSettings { StartValue = 0.5, EndValue = 2, Duration = 1.5, Options = NoOptions, Ease = "
+              "Linear, "
               "CustomEaseCurve = , Delay = 0, DelayType = FirstLoop, Loops = 1, LoopType = Restart, "
               "CancelOnError = False, SkipValuesDuringDelay = True, ImmediateBind = True, Scheduler =  }");
 }

@@ -61,8 +61,8 @@ TEST_F(StackStateMachineTest, PushPopOrderAndStateTime) {
     machine->OnUpdate(0.25f);
     machine->PopState();
     EXPECT_EQ(machine->currentStateTime(), 0.f);
-    EXPECT_EQ(log, (std::vector<std::string>{"A.push", "pushed A", "A.update", "A.suspend", "B.push", "pushed B",
-                                             "B.update", "B.pop", "A.resume", "popped B"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"A.push", "pushed A", "A.update", "A.suspend", "B.push",
+                                             "pushed B", "B.update", "B.pop", "A.resume", "popped B"}));
     EXPECT_EQ(b.updated, 0.25f);
 }
 

@@ -2,8 +2,8 @@
 
 #include "extensions/CubicSpline.h"
 
-using EngineExtensions::CubicSpline;
 using engine::Vector3;
+using EngineExtensions::CubicSpline;
 
 namespace {
 

@@ -36,11 +36,14 @@ protected:
     // A Bézier path through `points` whose segments are straight lines.
     BezierPath<>* Polyline(const std::vector<Vector3>& points, bool circular) {
         auto* path = GameObject::Create("path")->AddComponent<BezierPath<>>();
-        while (path->nodeCount() < static_cast<int32_t>(points.size())) path->InsertNode(path->nodeCount());
+        while (path->nodeCount() < static_cast<int32_t>(points.size()))
+            path->InsertNode(path->nodeCount());
         const auto n = static_cast<int32_t>(points.size());
         path->SetCircularFlag(circular);
-        for (int32_t i = 0; i < n; ++i) path->SetNodeBroken(i, true);
-        for (int32_t i = 0; i < n; ++i) path->SetNodePosition(i, points[static_cast<std::size_t>(i)], Space::Self);
+        for (int32_t i = 0; i < n; ++i)
+            path->SetNodeBroken(i, true);
+        for (int32_t i = 0; i < n; ++i)
+            path->SetNodePosition(i, points[static_cast<std::size_t>(i)], Space::Self);
         for (int32_t i = 0; i < n; ++i) {
             const Vector3& p = points[static_cast<std::size_t>(i)];
             const Vector3& next = points[static_cast<std::size_t>((i + 1) % n)];
@@ -60,14 +63,15 @@ TEST_F(PathTest, LocationsByLengthOpenAndCircular) {
     ExpectLocation(open->GetLocationByLength(-5.f), 0, 0.f);
     ExpectLocation(open->GetLocationByLength(45.f), 2, 1.f);
     ExpectLocation(open->GetLocationByLength(15.f), 1, 0.5f);
-    ExpectLocation(open->GetLocationByLength(open->node(0).pathLength), 1, 0.f);  // a segment's end: next segment
-    ExpectLocation(open->GetLocationByLength(25.f, 0), 2, 0.5f);                  // a far hint still finds it
+    ExpectLocation(open->GetLocationByLength(open->node(0).pathLength), 1,
+                   0.f);                                          // a segment's end: next segment
+    ExpectLocation(open->GetLocationByLength(25.f, 0), 2, 0.5f);  // a far hint still finds it
     EXPECT_NEAR(open->GetLength(Location(1, 0.5f)), 15.f, 0.05f);
 
     BezierPath<>* loop = Polyline({{0, 0, 0}, {7.5f, 0, 0}, {7.5f, 7.5f, 0}, {0, 7.5f, 0}}, true);
     EXPECT_EQ(loop->segmentCount(), 4);
     EXPECT_NEAR(loop->localLength(), 30.f, 0.05f);
-    ExpectLocation(loop->GetLocationByLength(45.f), 2, 0.f);  // wraps to 15
+    ExpectLocation(loop->GetLocationByLength(45.f), 2, 0.f);        // wraps to 15
     ExpectLocation(loop->GetLocationByLength(-5.f), 3, 1.f / 3.f);  // wraps to 25
     ExpectNear(loop->GetPoint(loop->GetLocationByLength(-5.f), Space::Self), {0, 5.f, 0}, 0.05f);
 }
@@ -83,7 +87,8 @@ TEST_F(PathTest, WorldScaleTransformAndClamps) {
 
     path->SetWorldScale(2.f);
     EXPECT_NEAR(path->length(), 2.f * path->localLength(), 1e-4f);
-    EXPECT_EQ(path->GetLocationByLength(4.f, -1, Space::World), path->GetLocationByLength(2.f, -1, Space::Self));
+    EXPECT_EQ(path->GetLocationByLength(4.f, -1, Space::World),
+              path->GetLocationByLength(2.f, -1, Space::Self));
     EXPECT_NEAR(path->lengthError(), 0.02f, 1e-6f);
 
     path->transform()->SetPosition({100, 0, 0});

@@ -21,22 +21,14 @@ struct EaseCase {
 
 TEST(Interpolator, ShapesAtKnownPoints) {
     const EaseCase cases[] = {
-        {Type::Linear, 0.5f, 0.3f, 0.3f},
-        {Type::Linear, 0.f, 0.7f, 0.f},   // strength 0: always 0
-        {Type::Linear, 0.f, 1.f, 0.f},
-        {Type::Linear, 1.f, 0.f, 1.f},    // strength 1: always 1
-        {Type::Linear, 1.f, 0.4f, 1.f},
-        {Type::Accelerate, 0.5f, 0.5f, 0.25f},
-        {Type::Decelerate, 0.5f, 0.5f, 0.75f},
-        {Type::AccelerateDecelerate, 0.5f, 0.25f, 0.15625f},
-        {Type::Anticipate, 0.5f, 0.5f, -0.125f},
-        {Type::Overshoot, 0.5f, 0.75f, 1.078125f},
-        {Type::Bounce, 0.5f, 0.2f, 0.3025f},
-        {Type::Bounce, 0.5f, 1.f, 1.f},
-        {Type::Parabolic, 0.5f, 0.5f, 1.f},
-        {Type::Sine, 0.5f, 0.25f, 1.f},
-        {Type::Cosine, 0.5f, 0.5f, -1.f},
-        {Type::AnticipateOvershoot, 0.5f, 1.f, 1.f},
+        {Type::Linear, 0.5f, 0.3f, 0.3f},        {Type::Linear, 0.f, 0.7f, 0.f},  // strength 0: always 0
+        {Type::Linear, 0.f, 1.f, 0.f},           {Type::Linear, 1.f, 0.f, 1.f},   // strength 1: always 1
+        {Type::Linear, 1.f, 0.4f, 1.f},          {Type::Accelerate, 0.5f, 0.5f, 0.25f},
+        {Type::Decelerate, 0.5f, 0.5f, 0.75f},   {Type::AccelerateDecelerate, 0.5f, 0.25f, 0.15625f},
+        {Type::Anticipate, 0.5f, 0.5f, -0.125f}, {Type::Overshoot, 0.5f, 0.75f, 1.078125f},
+        {Type::Bounce, 0.5f, 0.2f, 0.3025f},     {Type::Bounce, 0.5f, 1.f, 1.f},
+        {Type::Parabolic, 0.5f, 0.5f, 1.f},      {Type::Sine, 0.5f, 0.25f, 1.f},
+        {Type::Cosine, 0.5f, 0.5f, -1.f},        {Type::AnticipateOvershoot, 0.5f, 1.f, 1.f},
     };
     for (const EaseCase& c : cases) {
         const Interpolator easing(c.type, c.strength);
@@ -51,9 +43,12 @@ TEST(Interpolator, StrengthFormsBlendWeakIntoStrong) {
         EXPECT_NEAR(Interpolator::Accelerate(t, 1.f), Interpolator::AccelerateStrongly(t), 1e-6f);
         EXPECT_NEAR(Interpolator::Decelerate(t, 0.f), Interpolator::DecelerateWeakly(t), 1e-6f);
         EXPECT_NEAR(Interpolator::Decelerate(t, 1.f), Interpolator::DecelerateStrongly(t), 1e-6f);
-        EXPECT_NEAR(Interpolator::AccelerateDecelerate(t, 0.f), Interpolator::AccelerateDecelerateWeakly(t), 1e-6f);
-        EXPECT_NEAR(Interpolator::AccelerateDecelerate(t, 1.f), Interpolator::AccelerateDecelerateStrongly(t), 1e-6f);
-        EXPECT_NEAR(Interpolator::AccelerateDecelerate(t, 0.5f), Interpolator::AccelerateDecelerate(t), 1e-6f);
+        EXPECT_NEAR(Interpolator::AccelerateDecelerate(t, 0.f), Interpolator::AccelerateDecelerateWeakly(t),
+                    1e-6f);
+        EXPECT_NEAR(Interpolator::AccelerateDecelerate(t, 1.f), Interpolator::AccelerateDecelerateStrongly(t),
+                    1e-6f);
+        EXPECT_NEAR(Interpolator::AccelerateDecelerate(t, 0.5f), Interpolator::AccelerateDecelerate(t),
+                    1e-6f);
     }
 }
 

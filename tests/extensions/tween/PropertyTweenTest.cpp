@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -161,6 +162,8 @@ TEST_F(PropertyTweenTest, ThresholdTweensAtAndAroundTheCriticalValue) {
     EXPECT_TRUE(light->enabled());
     EXPECT_TRUE(sprite->enabled());
     EXPECT_EQ(enabled.GetCurrentState(nullptr), 1.f);
+    enabled.SetCurrentState(light, std::nanf(""));  // neither above nor below: unchanged
+    EXPECT_TRUE(light->enabled());
 
     auto* ps = GameObject::Create("ps")->AddComponent<engine::ParticleSystem>();
     auto* child = GameObject::Create("child")->AddComponent<engine::ParticleSystem>();
@@ -284,7 +287,8 @@ TEST_F(PropertyTweenTest, OtherFloatAndVectorProperties) {
     spacing.targets = {grid};
     spacing.toggle = {true, true};
     spacing.to = Vector2(4, 6);
-    for (TweenAnimation* t : std::vector<TweenAnimation*>{&intensity, &range, &fov, &ortho, &size, &spacing}) {
+    for (TweenAnimation* t :
+         std::vector<TweenAnimation*>{&intensity, &range, &fov, &ortho, &size, &spacing}) {
         t->Sample(0.5f);
     }
     EXPECT_FLOAT_EQ(light->intensity(), 2.f);

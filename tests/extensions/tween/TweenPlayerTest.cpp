@@ -37,22 +37,22 @@ TEST_F(TweenPlayerTest, SteppingTable) {
         int backEvents;
     };
     const Case cases[] = {
-        {"clamp stops at the end", WrapMode::Clamp, ArrivedAction::AlwaysStopOnArrived, PlayDirection::Forward, 0.9f,
-         0.25f, 1.f, PlayDirection::Forward, false, 1, 0},
-        {"plain step", WrapMode::Clamp, ArrivedAction::AlwaysStopOnArrived, PlayDirection::Forward, 0.2f, 0.25f, 0.45f,
-         PlayDirection::Forward, true, 0, 0},
-        {"loop, three laps in one frame", WrapMode::Loop, ArrivedAction::KeepPlaying, PlayDirection::Forward, 0.9f,
-         2.3f, 0.2f, PlayDirection::Forward, true, 3, 0},
-        {"ping-pong turns back", WrapMode::PingPong, ArrivedAction::KeepPlaying, PlayDirection::Forward, 0.9f, 0.3f,
-         0.8f, PlayDirection::Back, true, 1, 0},
-        {"ping-pong with stop", WrapMode::PingPong, ArrivedAction::AlwaysStopOnArrived, PlayDirection::Forward, 0.9f,
-         0.3f, 1.f, PlayDirection::Back, false, 1, 0},
-        {"ping-pong both ends in one frame", WrapMode::PingPong, ArrivedAction::KeepPlaying, PlayDirection::Forward,
-         0.5f, 2.f, 0.5f, PlayDirection::Forward, true, 1, 1},
-        {"back with stop on forward only", WrapMode::Clamp, ArrivedAction::StopOnForwardArrived, PlayDirection::Back,
-         0.1f, 0.5f, 0.f, PlayDirection::Back, true, 0, 1},
-        {"back loop wraps", WrapMode::Loop, ArrivedAction::KeepPlaying, PlayDirection::Back, 0.25f, 0.5f, 0.75f,
-         PlayDirection::Back, true, 0, 1},
+        {"clamp stops at the end", WrapMode::Clamp, ArrivedAction::AlwaysStopOnArrived,
+         PlayDirection::Forward, 0.9f, 0.25f, 1.f, PlayDirection::Forward, false, 1, 0},
+        {"plain step", WrapMode::Clamp, ArrivedAction::AlwaysStopOnArrived, PlayDirection::Forward, 0.2f,
+         0.25f, 0.45f, PlayDirection::Forward, true, 0, 0},
+        {"loop, three laps in one frame", WrapMode::Loop, ArrivedAction::KeepPlaying, PlayDirection::Forward,
+         0.9f, 2.3f, 0.2f, PlayDirection::Forward, true, 3, 0},
+        {"ping-pong turns back", WrapMode::PingPong, ArrivedAction::KeepPlaying, PlayDirection::Forward, 0.9f,
+         0.3f, 0.8f, PlayDirection::Back, true, 1, 0},
+        {"ping-pong with stop", WrapMode::PingPong, ArrivedAction::AlwaysStopOnArrived,
+         PlayDirection::Forward, 0.9f, 0.3f, 1.f, PlayDirection::Back, false, 1, 0},
+        {"ping-pong both ends in one frame", WrapMode::PingPong, ArrivedAction::KeepPlaying,
+         PlayDirection::Forward, 0.5f, 2.f, 0.5f, PlayDirection::Forward, true, 1, 1},
+        {"back with stop on forward only", WrapMode::Clamp, ArrivedAction::StopOnForwardArrived,
+         PlayDirection::Back, 0.1f, 0.5f, 0.f, PlayDirection::Back, true, 0, 1},
+        {"back loop wraps", WrapMode::Loop, ArrivedAction::KeepPlaying, PlayDirection::Back, 0.25f, 0.5f,
+         0.75f, PlayDirection::Back, true, 0, 1},
     };
     for (const Case& c : cases) {
         engine::Engine::Reset();

@@ -40,9 +40,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         AudioUtil::Reset();
-        AudioUtil::SetOneShotPlayer(lang::Action<const std::string&>::Lambda([this](const std::string& clip) {
-            log.push_back("sound " + clip);
-        }));
+        AudioUtil::SetOneShotPlayer(lang::Action<const std::string&>::Lambda(
+            [this](const std::string& clip) { log.push_back("sound " + clip); }));
         auto* root = GameObject::Create("button");
         auto* child = GameObject::Create("visual");
         child->transform()->SetParent(root->transform(), false);

@@ -15,7 +15,8 @@ TEST(SimpleTween, StepsToTheEndAndStops) {
     SimpleTween<float> t = TweenHelper::CreateFloatTween(0.f, 10.f, 2.f);
     EXPECT_TRUE(t.Running());
     EXPECT_EQ(t.Value(), 0.f);
-    for (int i = 0; i < 4; ++i) t.Update(0.5f);
+    for (int i = 0; i < 4; ++i)
+        t.Update(0.5f);
     EXPECT_FALSE(t.Running());
     EXPECT_EQ(t.Value(), 10.f);
     t.Update(1.f);  // past the end: clamped by the helper's interpolation
@@ -55,7 +56,8 @@ TEST(SimpleMotionSettings, CopyIsEqualWithTheSameHash) {
     other.delay = 0.1f;
     EXPECT_FALSE(other == s);
 
-    EXPECT_EQ(s.ToString().rfind("SimpleMotionSettings { StartValue = 1, EndValue = 3, Duration = 0.25, ", 0), 0u);
+    EXPECT_EQ(s.ToString().rfind("SimpleMotionSettings { StartValue = 1, EndValue = 3, Duration = 0.25, ", 0),
+              0u);
     EXPECT_EQ(s.ToString().substr(s.ToString().size() - 15), " Scheduler =  }");
 }
 
