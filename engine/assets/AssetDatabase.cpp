@@ -18,6 +18,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/StackTrace.h"
+#include "engine/render/Material.h"
 #include "lang/Exceptions.h"
 
 namespace engine {
@@ -149,6 +150,19 @@ void RegisterBuiltInKinds() {
         if (!(length >= 0.0F)) throw lang::FormatException("\"length\" must not be negative");
         return std::make_shared<AudioClip>(name, length, static_cast<int32_t>(NumberOr(p, "channels", 2.0F)),
                                            static_cast<int32_t>(NumberOr(p, "frequency", 44100.0F)));
+    };
+    s.catalogKinds["Material"] = [](const std::string& name, const Json& p) -> std::shared_ptr<Object> {
+        auto shader = p.find("shader");
+        if (shader != p.end() && !shader->is_string()) throw lang::FormatException("\"shader\" must be a text");
+        auto material =
+            std::make_shared<Material>(shader == p.end() ? std::string("Sprites/Default") : shader->get<std::string>(), name);
+        if (auto c = p.find("color"); c != p.end()) {
+            if (!c->is_array() || c->size() != 4)
+                throw lang::FormatException("\"color\" must be an array of four numbers");
+            material->SetColor("_Color", Color((*c)[0].get<float>(), (*c)[1].get<float>(), (*c)[2].get<float>(),
+                                               (*c)[3].get<float>()));
+        }
+        return material;
     };
     s.catalogKinds["TextAsset"] = [](const std::string& name, const Json& p) -> std::shared_ptr<Object> {
         auto it = p.find("text");

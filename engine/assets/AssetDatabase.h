@@ -5,9 +5,11 @@
 //   1. a builder registered under it by content code: an object template built
 //      in template space (GameObject::CreateTemplate), or a data asset built in
 //      code (the game's configuration assets);
-//   2. an entry of the asset catalogue: placeholder sprites, clips and
-//      materials described in JSON (the files assets/Catalog/*.json, read on
-//      first use; see AddCatalogEntry for the entry format);
+//   2. an entry of the asset catalogue: placeholder sprites ("Sprite": x, y,
+//      width, height, pivot, pixelsPerUnit, border), clips ("AudioClip":
+//      length, channels, frequency), materials ("Material": shader, color) and
+//      small texts ("TextAsset": text) described in JSON (the files
+//      assets/Catalog/*.json, read on first use; see LoadCatalogFile);
 //   3. a file of the asset folder (engine::Application::dataPath()) for kinds
 //      read from files: a TextAsset from "<address>.json", ".txt", ".bytes" or
 //      the exact file name, an AssetList from "<address>.json".

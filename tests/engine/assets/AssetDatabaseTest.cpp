@@ -13,6 +13,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/render/Material.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 
 using engine::AssetDatabase;
@@ -59,12 +60,14 @@ TEST_F(AssetTest, AssetListWithAMissingEntryFailsNamingIt) {
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "Lists/none"));
 }
 
-TEST_F(AssetTest, CatalogueGivesPlaceholderSpritesAndClipsWithLabels) {
+TEST_F(AssetTest, CatalogueGivesPlaceholderSpritesClipsAndMaterialsWithLabels) {
     Write("Catalog/test.json", R"({
         "Icons/coin": {"type": "Sprite", "width": 64, "height": 32, "pivot": [0, 1], "labels": ["icons"]},
         "Icons/gem": {"type": "Sprite", "labels": ["icons"]},
-        "SFX_Btn": {"type": "AudioClip", "length": 0.25, "labels": ["icons"]}
+        "SFX_Btn": {"type": "AudioClip", "length": 0.25, "labels": ["icons"]},
+        "Materials/Grey": {"type": "Material", "shader": "UI/Grey", "color": [0.5, 0.5, 0.5, 1]}
     })");
+    auto material = AssetDatabase::LoadAssetAsync<engine::Material>("Materials/Grey");
     auto sprite = AssetDatabase::LoadAssetAsync<engine::Sprite>("Icons/coin");
     auto clip = AssetDatabase::LoadAssetAsync<engine::AudioClip>("SFX_Btn");
     auto icons = AssetDatabase::LoadAssetsAsync<engine::Sprite>("icons");
@@ -73,6 +76,8 @@ TEST_F(AssetTest, CatalogueGivesPlaceholderSpritesAndClipsWithLabels) {
     EXPECT_EQ(sprite.Result()->rect().width(), 64.0F);
     EXPECT_EQ(sprite.Result()->normalizedPivot(), engine::Vector2(0.0F, 1.0F));
     EXPECT_FLOAT_EQ(clip.Result()->length(), 0.25F);
+    EXPECT_EQ(material.Result()->shaderName(), "UI/Grey");
+    EXPECT_FLOAT_EQ(material.Result()->GetColor("_Color").r, 0.5F);
     // The clip carries the label too, but is not a sprite.
     const auto list = icons.Result();
     ASSERT_EQ(list.size(), 2u);
