@@ -140,7 +140,8 @@ public:
     std::map<std::string, double> timePerIteration;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) timePerIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration)
+                timePerIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -154,13 +155,15 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto frame = reporter.timePerIteration.find("WorldFrame");
     auto plain = reporter.timePerIteration.find("PlainComponentLoop");
-    if (frame != reporter.timePerIteration.end() && plain != reporter.timePerIteration.end() && plain->second > 0)
+    if (frame != reporter.timePerIteration.end() && plain != reporter.timePerIteration.end() &&
+        plain->second > 0)
         std::printf("world frame: %.1f us, plain component loop: %.1f us, ratio: %.2f (target: at most 3)\n",
                     frame->second, plain->second, frame->second / plain->second);
     auto change = reporter.timePerIteration.find("GameModeChange/iterations:50");
     if (change != reporter.timePerIteration.end())
-        std::printf("game-mode change over %d actors: %.1f us, done within one frame (see done_in_one_frame)\n",
-                    kClearedActors, change->second);
+        std::printf(
+            "game-mode change over %d actors: %.1f us, done within one frame (see done_in_one_frame)\n",
+            kClearedActors, change->second);
     benchmark::Shutdown();
     return 0;
 }

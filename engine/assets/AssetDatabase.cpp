@@ -153,14 +153,15 @@ void RegisterBuiltInKinds() {
     };
     s.catalogKinds["Material"] = [](const std::string& name, const Json& p) -> std::shared_ptr<Object> {
         auto shader = p.find("shader");
-        if (shader != p.end() && !shader->is_string()) throw lang::FormatException("\"shader\" must be a text");
-        auto material =
-            std::make_shared<Material>(shader == p.end() ? std::string("Sprites/Default") : shader->get<std::string>(), name);
+        if (shader != p.end() && !shader->is_string())
+            throw lang::FormatException("\"shader\" must be a text");
+        auto material = std::make_shared<Material>(
+            shader == p.end() ? std::string("Sprites/Default") : shader->get<std::string>(), name);
         if (auto c = p.find("color"); c != p.end()) {
             if (!c->is_array() || c->size() != 4)
                 throw lang::FormatException("\"color\" must be an array of four numbers");
-            material->SetColor("_Color", Color((*c)[0].get<float>(), (*c)[1].get<float>(), (*c)[2].get<float>(),
-                                               (*c)[3].get<float>()));
+            material->SetColor("_Color", Color((*c)[0].get<float>(), (*c)[1].get<float>(),
+                                               (*c)[2].get<float>(), (*c)[3].get<float>()));
         }
         return material;
     };
@@ -169,12 +170,13 @@ void RegisterBuiltInKinds() {
         if (it != p.end() && !it->is_string()) throw lang::FormatException("\"text\" must be a text");
         return std::make_shared<TextAsset>(name, it == p.end() ? std::string() : it->get<std::string>());
     };
-    s.fileKinds[std::type_index(typeid(TextAsset))] = FileKind{
-        &typeid(TextAsset),
-        [](const std::string&, const std::string& name, const std::filesystem::path& file) -> std::shared_ptr<Object> {
-            return std::make_shared<TextAsset>(name, FileSystem::ReadAllText(file));
-        },
-        {".json", ".txt", ".bytes", ""}};
+    s.fileKinds[std::type_index(typeid(TextAsset))] =
+        FileKind{&typeid(TextAsset),
+                 [](const std::string&, const std::string& name,
+                    const std::filesystem::path& file) -> std::shared_ptr<Object> {
+                     return std::make_shared<TextAsset>(name, FileSystem::ReadAllText(file));
+                 },
+                 {".json", ".txt", ".bytes", ""}};
     s.fileKinds[std::type_index(typeid(AssetList))] = FileKind{
         &typeid(AssetList),
         [](const std::string& address, const std::string& name,
@@ -185,7 +187,8 @@ void RegisterBuiltInKinds() {
             } catch (const Json::exception& e) {
                 throw lang::FormatException("asset list " + file.string() + " is not JSON: " + e.what());
             }
-            if (!list.is_array()) throw lang::FormatException("asset list " + file.string() + " is not a JSON array");
+            if (!list.is_array())
+                throw lang::FormatException("asset list " + file.string() + " is not a JSON array");
             auto result = std::make_shared<AssetList>(name);
             for (std::size_t i = 0; i < list.size(); ++i) {
                 const Json& e = list[i];
@@ -291,7 +294,8 @@ void ProcessPending() {
 
 // ---- registration ----
 
-void AssetDatabase::RegisterTemplate(std::string address, TemplateBuilder builder, std::vector<std::string> labels) {
+void AssetDatabase::RegisterTemplate(std::string address, TemplateBuilder builder,
+                                     std::vector<std::string> labels) {
     if (address.empty()) throw lang::ArgumentException("An asset address cannot be empty.", "address");
     if (!builder) throw lang::ArgumentNullException("builder");
     Ensure();
@@ -299,7 +303,8 @@ void AssetDatabase::RegisterTemplate(std::string address, TemplateBuilder builde
     S().builders[std::move(address)] = BuilderEntry{std::move(builder), nullptr};
 }
 
-void AssetDatabase::RegisterAssetBuilder(std::string address, AssetBuilder builder, std::vector<std::string> labels) {
+void AssetDatabase::RegisterAssetBuilder(std::string address, AssetBuilder builder,
+                                         std::vector<std::string> labels) {
     if (address.empty()) throw lang::ArgumentException("An asset address cannot be empty.", "address");
     if (!builder) throw lang::ArgumentNullException("builder");
     Ensure();
@@ -333,7 +338,8 @@ void AssetDatabase::LoadCatalogFile(const std::filesystem::path& file) {
     } catch (const Json::exception& e) {
         throw lang::FormatException("asset catalogue " + file.string() + " is not JSON: " + e.what());
     }
-    if (!root.is_object()) throw lang::FormatException("asset catalogue " + file.string() + " is not a JSON object");
+    if (!root.is_object())
+        throw lang::FormatException("asset catalogue " + file.string() + " is not a JSON object");
     for (auto it = root.begin(); it != root.end(); ++it) {
         const Json& entry = it.value();
         const std::string where = "asset catalogue " + file.string() + ", entry \"" + it.key() + "\"";
@@ -343,7 +349,8 @@ void AssetDatabase::LoadCatalogFile(const std::filesystem::path& file) {
         if (auto l = entry.find("labels"); l != entry.end()) {
             if (!l->is_array()) throw lang::FormatException(where + ": \"labels\" must be an array of texts");
             for (const auto& label : *l) {
-                if (!label.is_string()) throw lang::FormatException(where + ": \"labels\" must be an array of texts");
+                if (!label.is_string())
+                    throw lang::FormatException(where + ": \"labels\" must be an array of texts");
                 labels.push_back(label.get<std::string>());
             }
         }
@@ -374,7 +381,8 @@ Object* AssetDatabase::LoadNow(std::string_view address, const std::type_info& k
     Ensure();
     auto& s = S();
     if (address.empty()) throw lang::InvalidOperationException("the address is empty");
-    if (auto f = s.failures.find(address); f != s.failures.end()) throw lang::InvalidOperationException(f->second);
+    if (auto f = s.failures.find(address); f != s.failures.end())
+        throw lang::InvalidOperationException(f->second);
 
     if (auto b = s.builders.find(address); b != s.builders.end()) {
         const BuilderEntry builder = b->second;  // a builder may register others
@@ -427,7 +435,8 @@ Object* AssetDatabase::LoadNow(std::string_view address, const std::type_info& k
 
     auto fk = s.fileKinds.find(std::type_index(kind));
     // An entry asked for as any object (a list entry) is read as text when it is a file.
-    if (fk == s.fileKinds.end() && kind == typeid(Object)) fk = s.fileKinds.find(std::type_index(typeid(TextAsset)));
+    if (fk == s.fileKinds.end() && kind == typeid(Object))
+        fk = s.fileKinds.find(std::type_index(typeid(TextAsset)));
     if (fk != s.fileKinds.end()) {
         const std::string key = FileKey(address, *fk->second.kind);
         if (auto l = s.loaded.find(key); l != s.loaded.end() && l->second.ref) {
@@ -447,15 +456,18 @@ Object* AssetDatabase::LoadNow(std::string_view address, const std::type_info& k
             owned = std::move(made);
             return loaded.ref.GetObject();
         }
-        throw lang::InvalidOperationException("no asset is registered under that address and no file of kind " +
-                                              KindName(kind) + " exists there");
+        throw lang::InvalidOperationException(
+            "no asset is registered under that address and no file of kind " + KindName(kind) +
+            " exists there");
     }
     throw lang::InvalidOperationException("no asset is registered under that address");
 }
 
-std::shared_ptr<Object> AssetDatabase::LoadOwnedImmediate(std::string_view address, const std::type_info& kind) {
+std::shared_ptr<Object> AssetDatabase::LoadOwnedImmediate(std::string_view address,
+                                                          const std::type_info& kind) {
     std::shared_ptr<Object> owned;
-    Object* object = LoadNow(address, kind, [](Object*) { return true; }, owned);
+    Object* object = LoadNow(
+        address, kind, [](Object*) { return true; }, owned);
     if (!owned)
         throw lang::InvalidOperationException("the asset at '" + std::string(address) + "' is a " +
                                               KindName(typeid(*object)) + " that a list cannot hold");
@@ -482,7 +494,8 @@ std::shared_ptr<detail::AssetOperation> AssetDatabase::StartLabelLoad(std::strin
     return Enqueue(std::string(label), [k, accepts](AssetOperation& op) {
         auto& s = S();
         auto it = s.labels.find(op.key());
-        const std::vector<std::string> addresses = it == s.labels.end() ? std::vector<std::string>() : it->second;
+        const std::vector<std::string> addresses =
+            it == s.labels.end() ? std::vector<std::string>() : it->second;
         for (const std::string& address : addresses) {
             std::shared_ptr<Object> owned;
             try {
@@ -580,8 +593,8 @@ void AssetDatabase::Reset() {
     s.generation = generation;
 }
 
-std::shared_ptr<detail::AssetOperation> AssetDatabase::Enqueue(std::string key,
-                                                               std::function<void(detail::AssetOperation&)> perform) {
+std::shared_ptr<detail::AssetOperation> AssetDatabase::Enqueue(
+    std::string key, std::function<void(detail::AssetOperation&)> perform) {
     Ensure();
     auto& s = S();
     ++s.requests[key];

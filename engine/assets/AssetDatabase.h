@@ -54,23 +54,25 @@ public:
     // Builds a data asset in code; called once, on the first load of its address.
     using AssetBuilder = std::function<std::shared_ptr<Object>()>;
     // Makes an asset of a catalogue kind from its entry's properties.
-    using CatalogReader =
-        std::function<std::shared_ptr<Object>(const std::string& name, const nlohmann::ordered_json& properties)>;
+    using CatalogReader = std::function<std::shared_ptr<Object>(const std::string& name,
+                                                                const nlohmann::ordered_json& properties)>;
     // Makes an asset from a file of the asset folder.
-    using FileReader = std::function<std::shared_ptr<Object>(const std::string& address, const std::string& name,
-                                                             const std::filesystem::path& file)>;
+    using FileReader = std::function<std::shared_ptr<Object>(
+        const std::string& address, const std::string& name, const std::filesystem::path& file)>;
 
     // ---- registration (content code) ----
 
     // Registers (or replaces) the template builder of an address, with its labels.
-    static void RegisterTemplate(std::string address, TemplateBuilder builder, std::vector<std::string> labels = {});
+    static void RegisterTemplate(std::string address, TemplateBuilder builder,
+                                 std::vector<std::string> labels = {});
     // Registers (or replaces) the builder of a data asset built in code.
     template <class T>
     static void RegisterAsset(std::string address, std::function<std::shared_ptr<T>()> builder,
                               std::vector<std::string> labels = {}) {
         static_assert(std::is_base_of_v<Object, T>, "an asset is an engine Object");
-        RegisterAssetBuilder(std::move(address), [b = std::move(builder)]() -> std::shared_ptr<Object> { return b(); },
-                             std::move(labels));
+        RegisterAssetBuilder(
+            std::move(address), [b = std::move(builder)]() -> std::shared_ptr<Object> { return b(); },
+            std::move(labels));
     }
     // Gives an address one more label (labels list their addresses in the order given).
     static void AddLabel(std::string label, std::string address);
@@ -150,8 +152,8 @@ public:
 
     // Queues an operation for `key` that runs `perform` when it comes due (unless
     // the key is set to fail); `perform` completes the operation.
-    static std::shared_ptr<detail::AssetOperation> Enqueue(std::string key,
-                                                           std::function<void(detail::AssetOperation&)> perform);
+    static std::shared_ptr<detail::AssetOperation> Enqueue(
+        std::string key, std::function<void(detail::AssetOperation&)> perform);
     // The readable name of a kind, for messages.
     static std::string KindName(const std::type_info& kind);
 
@@ -161,11 +163,15 @@ private:
     static bool Accepts(Object* object) {
         return AssetHandle<T>::Cast(object) != nullptr;
     }
-    static void RegisterAssetBuilder(std::string address, AssetBuilder builder, std::vector<std::string> labels);
-    static void RegisterFileReader(const std::type_info& kind, FileReader reader, std::vector<std::string> extensions);
-    static std::shared_ptr<detail::AssetOperation> StartLoad(std::string_view address, const std::type_info& kind,
+    static void RegisterAssetBuilder(std::string address, AssetBuilder builder,
+                                     std::vector<std::string> labels);
+    static void RegisterFileReader(const std::type_info& kind, FileReader reader,
+                                   std::vector<std::string> extensions);
+    static std::shared_ptr<detail::AssetOperation> StartLoad(std::string_view address,
+                                                             const std::type_info& kind,
                                                              AcceptFunction accepts);
-    static std::shared_ptr<detail::AssetOperation> StartLabelLoad(std::string_view label, const std::type_info& kind,
+    static std::shared_ptr<detail::AssetOperation> StartLabelLoad(std::string_view label,
+                                                                  const std::type_info& kind,
                                                                   AcceptFunction accepts);
     // Resolves and loads at once; throws lang::InvalidOperationException with the reason.
     static Object* LoadNow(std::string_view address, const std::type_info& kind, AcceptFunction accepts,

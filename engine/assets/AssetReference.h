@@ -31,8 +31,8 @@ public:
     template <class T>
     AssetHandle<T> LoadAssetAsync() {
         if (op_)
-            throw lang::InvalidOperationException("Attempting to load AssetReference that has already been loaded: " +
-                                                  address_);
+            throw lang::InvalidOperationException(
+                "Attempting to load AssetReference that has already been loaded: " + address_);
         if (address_.empty()) throw lang::InvalidOperationException("The AssetReference names no address.");
         AssetHandle<T> handle = AssetDatabase::LoadAssetAsync<T>(address_);
         op_ = handle.Operation();

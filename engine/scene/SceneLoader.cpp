@@ -34,19 +34,20 @@ const std::string& SceneHandle::Key() const {
 SceneHandle SceneLoader::LoadSceneAsync(std::string_view address, LoadSceneMode mode, bool activateOnLoad,
                                         int32_t priority) {
     (void)priority;
-    return SceneHandle(AssetDatabase::Enqueue(std::string(address), [mode, activateOnLoad](detail::AssetOperation& op) {
-        if (!SceneManager::HasSceneBuilder(op.key()))
-            throw lang::InvalidOperationException("no scene is registered under that address");
-        if (activateOnLoad) {
-            if (!Build(op, mode)) throw lang::InvalidOperationException("the scene could not be built");
-        } else {
-            std::weak_ptr<detail::AssetOperation> weak = op.shared_from_this();
-            op.activate = [weak, mode] {
-                if (auto o = weak.lock()) Build(*o, mode);
-            };
-        }
-        op.Succeed();
-    }));
+    return SceneHandle(
+        AssetDatabase::Enqueue(std::string(address), [mode, activateOnLoad](detail::AssetOperation& op) {
+            if (!SceneManager::HasSceneBuilder(op.key()))
+                throw lang::InvalidOperationException("no scene is registered under that address");
+            if (activateOnLoad) {
+                if (!Build(op, mode)) throw lang::InvalidOperationException("the scene could not be built");
+            } else {
+                std::weak_ptr<detail::AssetOperation> weak = op.shared_from_this();
+                op.activate = [weak, mode] {
+                    if (auto o = weak.lock()) Build(*o, mode);
+                };
+            }
+            op.Succeed();
+        }));
 }
 
 SceneHandle SceneLoader::UnloadSceneAsync(std::string_view name) {
@@ -54,14 +55,16 @@ SceneHandle SceneLoader::UnloadSceneAsync(std::string_view name) {
         Scene scene = SceneManager::GetSceneByName(op.key());
         if (!scene.IsValid()) throw lang::InvalidOperationException("no loaded scene has that name");
         if (!SceneManager::UnloadScene(scene))
-            throw lang::InvalidOperationException("the scene cannot be unloaded (it is the last loaded scene)");
+            throw lang::InvalidOperationException(
+                "the scene cannot be unloaded (it is the last loaded scene)");
         op.scene = Scene();
         op.Succeed();
     }));
 }
 
 SceneHandle SceneLoader::UnloadSceneAsync(const SceneInstance& scene) {
-    return UnloadSceneAsync(scene.scene().IsValid() ? std::string_view(scene.scene().name()) : std::string_view());
+    return UnloadSceneAsync(scene.scene().IsValid() ? std::string_view(scene.scene().name())
+                                                    : std::string_view());
 }
 
 }  // namespace engine

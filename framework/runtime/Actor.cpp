@@ -44,11 +44,13 @@ void Actor::ForEachComponent(F call) {
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (_components.size() != count)
-            throw lang::InvalidOperationException("Collection was modified; enumeration operation may not execute.");
+            throw lang::InvalidOperationException(
+                "Collection was modified; enumeration operation may not execute.");
         call(_components[i]);
     }
     if (_components.size() != count)
-        throw lang::InvalidOperationException("Collection was modified; enumeration operation may not execute.");
+        throw lang::InvalidOperationException(
+            "Collection was modified; enumeration operation may not execute.");
 }
 
 void Actor::InitActor(World* world) {

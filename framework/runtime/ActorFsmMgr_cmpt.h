@@ -50,7 +50,8 @@ public:
     // running state (none for null), the version moves, and the new state's
     // Start runs; true.
     bool ChangeFSM(std::unique_ptr<Fsm>&& value, E_FsmInterruptPriority priority) {
-        if (_fsm && static_cast<int32_t>(priority) < static_cast<int32_t>(_fsm->InterruptPriorityType())) return false;
+        if (_fsm && static_cast<int32_t>(priority) < static_cast<int32_t>(_fsm->InterruptPriorityType()))
+            return false;
         CallScope scope(*this);
         if (_fsm) {
             Fsm* old = _fsm.get();
@@ -83,9 +84,8 @@ public:
             _retiredOrders.push_back(std::move(dropped));
         _orders.clear();
         _orders.push_back(std::move(order));
-        const bool interruptible =
-            !_fsm || _fsm->InterruptPriorityType() == E_FsmInterruptPriority::Always ||
-            _fsm->InterruptPriorityType() == E_FsmInterruptPriority::Self;
+        const bool interruptible = !_fsm || _fsm->InterruptPriorityType() == E_FsmInterruptPriority::Always ||
+                                   _fsm->InterruptPriorityType() == E_FsmInterruptPriority::Self;
         if (interruptible) {
             RemoveCurFsm();
             if (!_orders.empty() && _orders.front()->Update(this)) NextOrder();

@@ -11,7 +11,6 @@
 #include "framework/runtime/Actor.h"
 #include "framework/runtime/IKorvoComponent.h"
 
-
 template <class T = void>
 class ActorMonoCmpt;
 

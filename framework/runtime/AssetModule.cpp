@@ -19,7 +19,8 @@ void AssetModule::Reset() {
     PrevScene() = "Loading";
 }
 
-void AssetModule::Remember(const std::string& resPath, const std::shared_ptr<engine::detail::AssetOperation>& op) {
+void AssetModule::Remember(const std::string& resPath,
+                           const std::shared_ptr<engine::detail::AssetOperation>& op) {
     if (!op) return;
     Caches()[resPath] = CacheEntry{op->asset, op->owned};
 }
@@ -40,8 +41,8 @@ void AssetModule::LoadSceneThen(const std::string& resPath, engine::LoadSceneMod
         if (onFinished) onFinished.Invoke();
         return;
     }
-    handle.Completed(lang::Action<engine::SceneHandle>::Lambda([resPath, onLoaded, onFinished](
-                                                                   const engine::SceneHandle& done) {
+    handle.Completed(lang::Action<engine::SceneHandle>::Lambda([resPath, onLoaded,
+                                                                onFinished](const engine::SceneHandle& done) {
         // Whatever happens below, the caller's finishing step runs (the loading block goes).
         struct Finally {
             const lang::Action<>& finished;
@@ -72,11 +73,10 @@ void AssetModule::LoadSceneThen(const std::string& resPath, engine::LoadSceneMod
 void AssetModule::LoadSceneWithBlock(const std::string& resPath, const lang::Action<>& onLoadCompleted) {
     const std::string reason = "loadScene:::" + resPath;
     LoadingBlock::AddBlock(reason);
-    LoadSceneThen(
-        resPath, engine::LoadSceneMode::Additive,
-        lang::Action<const std::string&, engine::SceneInstance>::Lambda(
-            [onLoadCompleted](const std::string&, engine::SceneInstance) {
-                if (onLoadCompleted) onLoadCompleted.Invoke();
-            }),
-        lang::Action<>::Lambda([reason] { LoadingBlock::RemoveBlock(reason); }));
+    LoadSceneThen(resPath, engine::LoadSceneMode::Additive,
+                  lang::Action<const std::string&, engine::SceneInstance>::Lambda(
+                      [onLoadCompleted](const std::string&, engine::SceneInstance) {
+                          if (onLoadCompleted) onLoadCompleted.Invoke();
+                      }),
+                  lang::Action<>::Lambda([reason] { LoadingBlock::RemoveBlock(reason); }));
 }

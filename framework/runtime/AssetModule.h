@@ -45,7 +45,8 @@ public:
             engine::AssetHandle<T> handle = engine::AssetDatabase::LoadAssetAsync<T>(resPath);
             handle.Completed(lang::Action<engine::AssetHandle<T>>::Lambda(
                 [resPath, onLoaded, cache, onFailed](const engine::AssetHandle<T>& done) {
-                    T* asset = done.Status() == engine::AsyncOperationStatus::Succeeded ? done.Result() : nullptr;
+                    T* asset =
+                        done.Status() == engine::AsyncOperationStatus::Succeeded ? done.Result() : nullptr;
                     if (!asset) {
                         if (onFailed) onFailed.Invoke(resPath);
                         return;
@@ -66,8 +67,8 @@ public:
                                   const lang::Action<const std::string&, const std::vector<T*>&>& onLoaded) {
         try {
             engine::AssetsHandle<T> handle = engine::AssetDatabase::LoadAssetsAsync<T>(label);
-            handle.Completed(
-                lang::Action<engine::AssetsHandle<T>>::Lambda([label, onLoaded](const engine::AssetsHandle<T>& done) {
+            handle.Completed(lang::Action<engine::AssetsHandle<T>>::Lambda(
+                [label, onLoaded](const engine::AssetsHandle<T>& done) {
                     if (done.Status() != engine::AsyncOperationStatus::Succeeded) return;
                     if (onLoaded) onLoaded.Invoke(label, done.Result());
                 }));
@@ -100,7 +101,8 @@ private:
     };
     static std::map<std::string, CacheEntry>& Caches();
     static std::string& PrevScene();
-    static void Remember(const std::string& resPath, const std::shared_ptr<engine::detail::AssetOperation>& op);
+    static void Remember(const std::string& resPath,
+                         const std::shared_ptr<engine::detail::AssetOperation>& op);
     static void LoadSceneThen(const std::string& resPath, engine::LoadSceneMode mode,
                               const lang::Action<const std::string&, engine::SceneInstance>& onLoaded,
                               const lang::Action<>& onFinished);

@@ -85,7 +85,8 @@ protected:
 private:
     template <class T>
     T* CreateModuleObject() {
-        engine::GameObject* child = engine::GameObject::Create(ModuleTypeName(typeid(T)) + "_DynamicInstance");
+        engine::GameObject* child =
+            engine::GameObject::Create(ModuleTypeName(typeid(T)) + "_DynamicInstance");
         child->transform()->SetParent(transform(), false);
         child->transform()->SetLocalPosition(engine::Vector3::zero);
         return child->AddComponent<T>();

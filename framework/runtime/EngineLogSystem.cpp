@@ -11,15 +11,21 @@ std::string Tagged(const std::string& tag, const std::string& content) {
 }
 }  // namespace
 
-void EngineLogSystem::Info(const std::string& content) { engine::Debug::Log(content); }
+void EngineLogSystem::Info(const std::string& content) {
+    engine::Debug::Log(content);
+}
 void EngineLogSystem::Info(const std::string& tag, const std::string& content) {
     engine::Debug::Log(Tagged(tag, content));
 }
-void EngineLogSystem::Warn(const std::string& content) { engine::Debug::LogWarning(content); }
+void EngineLogSystem::Warn(const std::string& content) {
+    engine::Debug::LogWarning(content);
+}
 void EngineLogSystem::Warn(const std::string& tag, const std::string& content) {
     engine::Debug::LogWarning(Tagged(tag, content));
 }
-void EngineLogSystem::Error(const std::string& content) { engine::Debug::LogError(content); }
+void EngineLogSystem::Error(const std::string& content) {
+    engine::Debug::LogError(content);
+}
 void EngineLogSystem::Error(const std::string& tag, const std::string& content) {
     engine::Debug::LogError(Tagged(tag, content));
 }

@@ -44,7 +44,8 @@ std::shared_ptr<GameModeConfig> GameModeConfig::FromJson(const std::string& name
 void GameModeConfig::RegisterAssetKind() {
     engine::AssetDatabase::RegisterFileKind<GameModeConfig>(
         [](const std::string&, const std::string& name, const std::filesystem::path& file) {
-            return std::static_pointer_cast<engine::Object>(FromJson(name, engine::FileSystem::ReadAllText(file)));
+            return std::static_pointer_cast<engine::Object>(
+                FromJson(name, engine::FileSystem::ReadAllText(file)));
         },
         {".json"});
 }

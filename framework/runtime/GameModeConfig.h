@@ -24,10 +24,11 @@ struct GameModeConfigData {
 
 class GameModeConfig : public engine::ScriptableObject {
 public:
-    using ConfigMap = lang::Dictionary<EGameModeType, std::shared_ptr<GameModeConfigData>, GameModeTypeComparer,
-                                       GameModeTypeComparer>;
+    using ConfigMap = lang::Dictionary<EGameModeType, std::shared_ptr<GameModeConfigData>,
+                                       GameModeTypeComparer, GameModeTypeComparer>;
 
-    explicit GameModeConfig(std::string name = "GameModeConfig") : engine::ScriptableObject(std::move(name)) {}
+    explicit GameModeConfig(std::string name = "GameModeConfig")
+        : engine::ScriptableObject(std::move(name)) {}
 
     // Authored entries, in order.
     std::vector<std::shared_ptr<GameModeConfigData>> m_configs;

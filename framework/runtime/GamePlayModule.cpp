@@ -37,7 +37,8 @@ void GamePlayModule::RemoveSubScene(const std::string& sceneAsset) {
 }
 
 engine::Routine GamePlayModule::AddSubSceneRoutine(std::string sceneAsset) {
-    engine::SceneHandle handle = engine::SceneLoader::LoadSceneAsync(sceneAsset, engine::LoadSceneMode::Additive);
+    engine::SceneHandle handle =
+        engine::SceneLoader::LoadSceneAsync(sceneAsset, engine::LoadSceneMode::Additive);
     co_await handle.WhenDone();
     if (::World* world = world_.Get()) world->AddSubSceneFinish();
 }

@@ -22,7 +22,9 @@ public:
     GamePlayModule() = default;
     // A copy has the same settings and no world.
     GamePlayModule(const GamePlayModule& other)
-        : BaseGameModule<>(other), m_defaultGameMode(other.m_defaultGameMode), m_gameModeConfig(other.m_gameModeConfig) {}
+        : BaseGameModule<>(other),
+          m_defaultGameMode(other.m_defaultGameMode),
+          m_gameModeConfig(other.m_gameModeConfig) {}
 
     // Settings (set on the object).
     EGameModeType m_defaultGameMode = EGameModeType::None;

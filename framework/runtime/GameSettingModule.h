@@ -19,6 +19,6 @@ public:
     void ReleaseGameModule() override {}
 
     // The rating of these device values (the rule above).
-    static E_DevicePerformance Rate(int32_t processorCount, int32_t processorFrequency, int32_t systemMemorySize,
-                                    int32_t graphicsMemorySize);
+    static E_DevicePerformance Rate(int32_t processorCount, int32_t processorFrequency,
+                                    int32_t systemMemorySize, int32_t graphicsMemorySize);
 };

@@ -12,9 +12,9 @@ namespace Korvo::Game {
 namespace {
 
 [[noreturn]] void Reject(std::string_view path, const char* why) {
-    throw lang::ArgumentException(
-        "IOFileTool: path \"" + std::string(path) + "\" " + why + " (paths are relative to the data directory)",
-        "path");
+    throw lang::ArgumentException("IOFileTool: path \"" + std::string(path) + "\" " + why +
+                                      " (paths are relative to the data directory)",
+                                  "path");
 }
 
 // The pieces of a relative path between "/" separators (empty pieces kept).
@@ -38,7 +38,8 @@ std::filesystem::path IOFileTool::Resolve(std::string_view path) {
     if (path.empty()) Reject(path, "is empty");
     if (path.find('\0') != std::string_view::npos) Reject(path, "contains a NUL character");
     const std::filesystem::path relative{std::string(path)};
-    if (path.front() == '/' || relative.is_absolute() || relative.has_root_name() || relative.has_root_directory())
+    if (path.front() == '/' || relative.is_absolute() || relative.has_root_name() ||
+        relative.has_root_directory())
         Reject(path, "is absolute");
     for (std::string_view piece : Pieces(path))
         if (piece == "..") Reject(path, "leaves the data directory through \"..\"");

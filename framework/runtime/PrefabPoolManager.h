@@ -15,7 +15,8 @@ class PrefabPoolManager : public engine::MonoBehaviour {
 public:
     PrefabPoolManager() = default;
     // A copy has the same template and makes its own pool.
-    PrefabPoolManager(const PrefabPoolManager& other) : engine::MonoBehaviour(other), _prefab(other._prefab) {}
+    PrefabPoolManager(const PrefabPoolManager& other)
+        : engine::MonoBehaviour(other), _prefab(other._prefab) {}
 
     engine::Ref<T> _prefab;
 

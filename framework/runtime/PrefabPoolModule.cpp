@@ -27,7 +27,8 @@ void PrefabPoolModule::LoadPrefab(const std::string& address, const lang::Action
     });
 }
 
-void PrefabPoolModule::LoadTemplate(const std::string& address, const lang::Action<>& onLoad, Maker makePool) {
+void PrefabPoolModule::LoadTemplate(const std::string& address, const lang::Action<>& onLoad,
+                                    Maker makePool) {
     if (Contains(address)) {
         if (onLoad) onLoad.Invoke();
         return;
@@ -47,8 +48,9 @@ void PrefabPoolModule::LoadTemplate(const std::string& address, const lang::Acti
         lang::Event<> callbacks = std::move(it->second);
         module->_onPrefabLoaded.erase(it);
         if (!loaded) {
-            engine::Debug::LogError("PrefabPoolModule: the template '" + address + "' " + why +
-                                    "; its waiting requests are dropped and the next request loads it again.");
+            engine::Debug::LogError(
+                "PrefabPoolModule: the template '" + address + "' " + why +
+                "; its waiting requests are dropped and the next request loads it again.");
             return;
         }
         callbacks.Invoke();
@@ -66,8 +68,9 @@ void PrefabPoolModule::LoadTemplate(const std::string& address, const lang::Acti
                 }
                 finish(true, "");
             }),
-        false,
-        lang::Action<const std::string&>(this, [finish](const std::string&) { finish(false, "could not be loaded"); }));
+        false, lang::Action<const std::string&>(this, [finish](const std::string&) {
+            finish(false, "could not be loaded");
+        }));
 }
 
 void PrefabPoolModule::OnLoaded(const std::string& address, const lang::Action<>& callback) {

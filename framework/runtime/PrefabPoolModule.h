@@ -71,8 +71,8 @@ public:
     PrefabPool<>* CreatePool(const K& key, engine::GameObject* prefab) {
         const ReasonKey k = ReasonKey::Of(key);
         if (PrefabPool<>* found = Find(k)) return found;
-        auto pool = std::make_shared<PrefabObjPool>(prefab, MakeHolder(prefab ? prefab->name() : std::string()),
-                                                    kMaxSize);
+        auto pool = std::make_shared<PrefabObjPool>(
+            prefab, MakeHolder(prefab ? prefab->name() : std::string()), kMaxSize);
         _pools.emplace(k, pool);
         return pool.get();
     }
@@ -82,10 +82,15 @@ public:
     PrefabPool<T>* CreatePool(const K& key, T* prefab) {
         const ReasonKey k = ReasonKey::Of(key);
         if (PrefabPool<>* found = Find(k)) return dynamic_cast<PrefabPool<T>*>(found);
-        auto pool = std::make_shared<PrefabPool<T>>(prefab, MakeHolder(prefab ? prefab->name() : std::string()),
-                                                    kMaxSize);
+        auto pool = std::make_shared<PrefabPool<T>>(
+            prefab, MakeHolder(prefab ? prefab->name() : std::string()), kMaxSize);
         _pools.emplace(k, pool);
         return pool.get();
+    }
+    // CreatePool<T> keyed by the template itself.
+    template <class T>
+    PrefabPool<T>* CreatePool(T* prefab) {
+        return CreatePool<T>(prefab, prefab);
     }
     // The PrefabFuncPool<T> under the key, null when the key holds another kind, or
     // a new pool of items made by `funcCreate`, its holder named after the key.
@@ -93,7 +98,8 @@ public:
     PrefabFuncPool<T>* CreatePool(const K& key, std::function<T*()> funcCreate) {
         const ReasonKey k = ReasonKey::Of(key);
         if (PrefabPool<>* found = Find(k)) return dynamic_cast<PrefabFuncPool<T>*>(found);
-        auto pool = std::make_shared<PrefabFuncPool<T>>(std::move(funcCreate), MakeHolder(k.Text()), kMaxSize);
+        auto pool =
+            std::make_shared<PrefabFuncPool<T>>(std::move(funcCreate), MakeHolder(k.Text()), kMaxSize);
         _pools.emplace(k, pool);
         return pool.get();
     }

@@ -26,12 +26,14 @@ public:
             return value;
         } else if constexpr (std::is_convertible_v<const T&, std::string_view> &&
                              (!std::is_pointer_v<std::decay_t<T>> ||
-                              std::is_same_v<std::remove_cv_t<std::remove_pointer_t<std::decay_t<T>>>, char>)) {
+                              std::is_same_v<std::remove_cv_t<std::remove_pointer_t<std::decay_t<T>>>,
+                                             char>)) {
             return Make<std::string>(std::string(std::string_view(value)));
         } else if constexpr (std::is_pointer_v<V>) {
             using P = std::remove_cv_t<std::remove_pointer_t<V>>;
             if constexpr (std::is_base_of_v<engine::Object, P>) {
-                return Make<ObjectId>(ObjectId{value ? static_cast<const engine::Object*>(value)->GetInstanceID() : 0});
+                return Make<ObjectId>(
+                    ObjectId{value ? static_cast<const engine::Object*>(value)->GetInstanceID() : 0});
             } else if constexpr (std::is_polymorphic_v<P>) {
                 return Make<const void*>(value ? dynamic_cast<const void*>(value) : nullptr);
             } else {
@@ -52,7 +54,9 @@ public:
 
     bool IsText() const { return type_ == std::type_index(typeid(std::string)); }
     // The text of a text key, or empty.
-    std::string Text() const { return IsText() ? *static_cast<const std::string*>(value_.get()) : std::string(); }
+    std::string Text() const {
+        return IsText() ? *static_cast<const std::string*>(value_.get()) : std::string();
+    }
 
 private:
     struct ObjectId {
@@ -62,7 +66,8 @@ private:
     using EqualFunction = bool (*)(const void*, const void*);
     using HashFunction = std::size_t (*)(const void*);
 
-    ReasonKey(const std::type_info& type, std::shared_ptr<const void> value, EqualFunction equals, HashFunction hash)
+    ReasonKey(const std::type_info& type, std::shared_ptr<const void> value, EqualFunction equals,
+              HashFunction hash)
         : type_(type), value_(std::move(value)), equals_(equals), hash_(hash) {}
 
     template <class V>

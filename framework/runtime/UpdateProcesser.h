@@ -38,7 +38,8 @@ public:
         if constexpr (std::is_polymorphic_v<T>) {
             const lang::Trackable* tracked = dynamic_cast<const lang::Trackable*>(comp);
             if (auto* u = dynamic_cast<IUpdate*>(comp)) _updateComponents.push_back(MakeEntry(u, tracked));
-            if (auto* l = dynamic_cast<ILateUpdate*>(comp)) _lateUpdatesComponents.push_back(MakeEntry(l, tracked));
+            if (auto* l = dynamic_cast<ILateUpdate*>(comp))
+                _lateUpdatesComponents.push_back(MakeEntry(l, tracked));
         }
     }
     // Removes the first occurrence of `comp` from each list that holds it.
@@ -75,7 +76,8 @@ private:
 
     template <class I>
     static Entry<I> MakeEntry(I* item, const lang::Trackable* tracked) {
-        return Entry<I>{item, tracked ? tracked->LifeToken() : std::weak_ptr<const void>(), tracked != nullptr};
+        return Entry<I>{item, tracked ? tracked->LifeToken() : std::weak_ptr<const void>(),
+                        tracked != nullptr};
     }
     template <class I>
     static void RemoveFirst(std::vector<Entry<I>>& list, I* item) {

@@ -126,7 +126,8 @@ public:
     }
     // The same with the template object's T component (null when it has none).
     template <class T>
-    T* SpawnActor(engine::GameObject* templateObject, const engine::Vector3& position = engine::Vector3::zero) {
+    T* SpawnActor(engine::GameObject* templateObject,
+                  const engine::Vector3& position = engine::Vector3::zero) {
         return SpawnActor<T>(templateObject ? templateObject->GetComponent<T>() : nullptr, position);
     }
     // Instantiates under `parent` at `position`, then adds it with the world as

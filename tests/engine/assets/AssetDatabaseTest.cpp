@@ -168,7 +168,8 @@ TEST_F(AssetTest, SteeringDelaysHoldsAndFails) {
 }
 
 TEST_F(AssetTest, CallbacksRunInOrderOnceAThrowingOneIsLoggedAndLateOnesRunAtOnce) {
-    AssetDatabase::RegisterAsset<engine::TextAsset>("Text", [] { return std::make_shared<engine::TextAsset>(); });
+    AssetDatabase::RegisterAsset<engine::TextAsset>("Text",
+                                                    [] { return std::make_shared<engine::TextAsset>(); });
     std::vector<std::string> calls;
     auto handle = AssetDatabase::LoadAssetAsync<engine::TextAsset>("Text");
     using Handle = engine::AssetHandle<engine::TextAsset>;
@@ -185,7 +186,8 @@ TEST_F(AssetTest, CallbacksRunInOrderOnceAThrowingOneIsLoggedAndLateOnesRunAtOnc
 }
 
 TEST_F(AssetTest, RequestsMadeByACompletionWaitForALaterFrame) {
-    AssetDatabase::RegisterAsset<engine::TextAsset>("Text", [] { return std::make_shared<engine::TextAsset>(); });
+    AssetDatabase::RegisterAsset<engine::TextAsset>("Text",
+                                                    [] { return std::make_shared<engine::TextAsset>(); });
     using Handle = engine::AssetHandle<engine::TextAsset>;
     Handle inner;
     auto outer = AssetDatabase::LoadAssetAsync<engine::TextAsset>("Text");
@@ -199,7 +201,8 @@ TEST_F(AssetTest, RequestsMadeByACompletionWaitForALaterFrame) {
 }
 
 TEST_F(AssetTest, AssetReferenceLoadsOnceAndRefusesASecondStart) {
-    AssetDatabase::RegisterAsset<engine::TextAsset>("Text", [] { return std::make_shared<engine::TextAsset>(); });
+    AssetDatabase::RegisterAsset<engine::TextAsset>("Text",
+                                                    [] { return std::make_shared<engine::TextAsset>(); });
     engine::AssetReference reference("Text");
     EXPECT_FALSE(reference.IsValid());
     auto handle = reference.LoadAssetAsync<engine::TextAsset>();
@@ -212,7 +215,8 @@ TEST_F(AssetTest, AssetReferenceLoadsOnceAndRefusesASecondStart) {
 }
 
 TEST_F(AssetTest, ResetForgetsRegistrationsAndPendingRequests) {
-    AssetDatabase::RegisterAsset<engine::TextAsset>("Text", [] { return std::make_shared<engine::TextAsset>(); });
+    AssetDatabase::RegisterAsset<engine::TextAsset>("Text",
+                                                    [] { return std::make_shared<engine::TextAsset>(); });
     auto pending = AssetDatabase::LoadAssetAsync<engine::TextAsset>("Text");
     engine::Engine::Reset();
     EXPECT_FALSE(AssetDatabase::IsRegistered("Text"));

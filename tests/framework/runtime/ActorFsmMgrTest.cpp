@@ -44,7 +44,8 @@ public:
 // An order that installs a state and is done.
 class ChangeOrder : public ActorOrder<Unit> {
 public:
-    explicit ChangeOrder(std::string name = "order", int frames = 1) : name(std::move(name)), frames(frames) {}
+    explicit ChangeOrder(std::string name = "order", int frames = 1)
+        : name(std::move(name)), frames(frames) {}
     bool Update(Mgr* mgr) override {
         Events().push_back(name + ".run");
         mgr->ChangeFSM(std::make_unique<State>(name + "-state", E_FsmInterruptPriority::Always, frames),
@@ -78,7 +79,7 @@ TEST_F(ActorFsmMgrTest, PriorityDecidesWhetherAChangeIsRefused) {
     };
     using P = E_FsmInterruptPriority;
     const Case cases[] = {
-        {P::Death, P::Always, false}, {P::Death, P::Death, true}, {P::Self, P::Always, false},
+        {P::Death, P::Always, false}, {P::Death, P::Death, true},   {P::Self, P::Always, false},
         {P::Self, P::Self, true},     {P::Always, P::Always, true}, {P::Never, P::Death, false},
     };
     for (const auto& c : cases) {
@@ -99,7 +100,8 @@ TEST_F(ActorFsmMgrTest, AStateReplacedInsideItsOwnUpdateIsNotRemoved) {
     mgr.ChangeFSM(std::move(first), E_FsmInterruptPriority::Always);
     Events().clear();
     mgr.OnUpdate(0.1F);
-    EXPECT_EQ(Events(), (std::vector<std::string>{"first.update", "first.destroy", "second.start", "first still here"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"first.update", "first.destroy", "second.start",
+                                                  "first still here"}));
     ASSERT_NE(mgr.FSM(), nullptr);
     EXPECT_EQ(static_cast<State*>(mgr.FSM())->name, "second");
 }
@@ -112,10 +114,11 @@ TEST_F(ActorFsmMgrTest, OrdersRunWhileNoStateRunsAndWaitForAForceState) {
     Events().clear();
     mgr.OnUpdate(0.1F);  // a-state finishes
     mgr.OnUpdate(0.1F);  // b runs and its state starts and updates
-    EXPECT_EQ(Events(), (std::vector<std::string>{"a-state.update", "a-state.destroy", "b.run", "b-state.start",
-                                                  "b-state.update", "b-state.destroy"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"a-state.update", "a-state.destroy", "b.run",
+                                                  "b-state.start", "b-state.update", "b-state.destroy"}));
 
-    mgr.ChangeFSM(std::make_unique<State>("forced", E_FsmInterruptPriority::Force, 2), E_FsmInterruptPriority::Force);
+    mgr.ChangeFSM(std::make_unique<State>("forced", E_FsmInterruptPriority::Force, 2),
+                  E_FsmInterruptPriority::Force);
     mgr.SetOrder(std::make_unique<ChangeOrder>("c"));
     EXPECT_EQ(static_cast<State*>(mgr.FSM())->name, "forced");
     Events().clear();
@@ -127,7 +130,8 @@ TEST_F(ActorFsmMgrTest, OrdersRunWhileNoStateRunsAndWaitForAForceState) {
 }
 
 TEST_F(ActorFsmMgrTest, SetOrderInterruptsASelfStateAndClearDestroysEverything) {
-    mgr.ChangeFSM(std::make_unique<State>("frozen", E_FsmInterruptPriority::Self), E_FsmInterruptPriority::Self);
+    mgr.ChangeFSM(std::make_unique<State>("frozen", E_FsmInterruptPriority::Self),
+                  E_FsmInterruptPriority::Self);
     mgr.AddOrder(std::make_unique<ChangeOrder>("queued"));
     Events().clear();
     mgr.SetOrder(std::make_unique<ChangeOrder>("now", 0));
@@ -143,7 +147,8 @@ TEST_F(ActorFsmMgrTest, SetOrderInterruptsASelfStateAndClearDestroysEverything) 
 TEST_F(ActorFsmMgrTest, EndedStatesGoBackToTheirPool) {
     auto& pool = Korvo::StaticSimplePool<State>::Pool();
     const int32_t before = pool.Count();
-    mgr.ChangeFSM(std::make_unique<State>("x", E_FsmInterruptPriority::Always), E_FsmInterruptPriority::Always);
+    mgr.ChangeFSM(std::make_unique<State>("x", E_FsmInterruptPriority::Always),
+                  E_FsmInterruptPriority::Always);
     mgr.ChangeFSM(nullptr, E_FsmInterruptPriority::Always);
     EXPECT_EQ(pool.Count(), before + 1);
 }

@@ -62,7 +62,9 @@ protected:
         _components.push_back(&first);
         _components.push_back(&second);
     }
-    void LateInit() override { Events().push_back(std::string("actor.late valid=") + (IsValid(this) ? "1" : "0")); }
+    void LateInit() override {
+        Events().push_back(std::string("actor.late valid=") + (IsValid(this) ? "1" : "0"));
+    }
     void OnPreRelease() override { Events().push_back("actor.prerelease"); }
     void OnUpdate(float) override { Events().push_back("actor.update"); }
 
@@ -72,7 +74,8 @@ protected:
 void PlainPart::OnInitBegin(Actor* owner) {
     ActorCmpt<TestActor>::OnInitBegin(owner);
     Events().push_back(name_ + ".begin");
-    if (Owner() && Owner()->addDuringPhase && name_ == "first") Owner()->components().push_back(&Owner()->second);
+    if (Owner() && Owner()->addDuringPhase && name_ == "first")
+        Owner()->components().push_back(&Owner()->second);
 }
 
 class ActorTest : public runtimetest::RuntimeTest {
@@ -90,12 +93,14 @@ protected:
 TEST_F(ActorTest, PhasesRunPlainComponentsFirstAndReleaseInReverse) {
     TestActor* actor = MakeActor();
     actor->InitActor(nullptr);
-    EXPECT_EQ(Events(), (std::vector<std::string>{"actor.init", "first.begin", "second.begin", "scene.begin valid=0",
-                                                  "first.init", "second.init", "scene.init", "first.end",
-                                                  "second.end", "scene.end", "actor.late valid=1"}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"actor.init", "first.begin", "second.begin", "scene.begin valid=0",
+                                        "first.init", "second.init", "scene.init", "first.end", "second.end",
+                                        "scene.end", "actor.late valid=1"}));
     Events().clear();
     actor->ActorUpdate(0.1F);
-    EXPECT_EQ(Events(), (std::vector<std::string>{"actor.update", "first.update", "second.update", "scene.update"}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"actor.update", "first.update", "second.update", "scene.update"}));
     Events().clear();
     actor->PreReleaseActor();
     EXPECT_EQ(Events(), (std::vector<std::string>{"scene.release", "second.release", "first.release",
@@ -155,9 +160,8 @@ TEST_F(ActorTest, GameActorPreReleaseEventFiresOnceAndReleaseGoesBackToItsPool) 
     unit->PreReleaseEvent.Add(lang::Action<>::Lambda([&fired] { ++fired; }));
     float value = 0.0F;
     engine::MotionHandle motion =
-        engine::Motion::Create(0.0F, 1.0F, 10.0F).Bind(std::function<void(const float&)>([&value](const float& v) {
-            value = v;
-        }));
+        engine::Motion::Create(0.0F, 1.0F, 10.0F)
+            .Bind(std::function<void(const float&)>([&value](const float& v) { value = v; }));
     unit->AddMotion(motion);
     unit->InitActor(nullptr);
     unit->PreReleaseActor();

@@ -30,9 +30,7 @@ protected:
             });
     }
     // Loads "Loading" as the start scene does.
-    void StartInLoading() {
-        SceneManager::LoadScene("Loading", engine::LoadSceneMode::Single);
-    }
+    void StartInLoading() { SceneManager::LoadScene("Loading", engine::LoadSceneMode::Single); }
     std::vector<std::string> calls;
 };
 
@@ -56,10 +54,9 @@ TEST_F(AssetModuleTest, CachedRequestCallsBackAtOnceUntilReleased) {
     EXPECT_EQ(AssetDatabase::RequestCount("Text"), 1);
     // A remembered asset of another kind is loaded anew.
     bool asObject = false;
-    AssetModule::LoadAsset<engine::GameObject>("Text", lang::Action<const std::string&, engine::GameObject*>::Lambda(
-                                                           [&](const std::string&, engine::GameObject*) {
-                                                               asObject = true;
-                                                           }));
+    AssetModule::LoadAsset<engine::GameObject>(
+        "Text", lang::Action<const std::string&, engine::GameObject*>::Lambda(
+                    [&](const std::string&, engine::GameObject*) { asObject = true; }));
     EXPECT_EQ(AssetDatabase::RequestCount("Text"), 2);
     AssetModule::ReleaseAsset("Text");
     AssetModule::LoadAsset<engine::TextAsset>("Text", Recorder(), true);
@@ -75,7 +72,9 @@ TEST_F(AssetModuleTest, AFailedLoadCallsNothing) {
     AssetModule::LoadAsset<engine::TextAsset>("Text", Recorder(), true);
     AssetModule::LoadAssetsByLabel<engine::TextAsset>(
         "none", lang::Action<const std::string&, const std::vector<engine::TextAsset*>&>::Lambda(
-                    [this](const std::string&, const std::vector<engine::TextAsset*>&) { calls.push_back("label"); }));
+                    [this](const std::string&, const std::vector<engine::TextAsset*>&) {
+                        calls.push_back("label");
+                    }));
     Step();
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(AssetModule::IsCached("Text"));
@@ -103,10 +102,12 @@ TEST_F(AssetModuleTest, TheSceneChainUnloadsThePreviousScene) {
 TEST_F(AssetModuleTest, TheBlockIsHeldThroughTheCompletionAndReleasedAfter) {
     StartInLoading();
     bool heldDuringCallback = false;
-    AssetModule::LoadSceneWithBlock("MainMenu", lang::Action<>::Lambda([&] {
-        heldDuringCallback = LoadingBlock::IsBlock() &&
-                             LoadingBlock::BlockReason().count(KorvoCommon::ClickBlockReason("loadScene:::MainMenu"));
-    }));
+    AssetModule::LoadSceneWithBlock(
+        "MainMenu", lang::Action<>::Lambda([&] {
+            heldDuringCallback =
+                LoadingBlock::IsBlock() &&
+                LoadingBlock::BlockReason().count(KorvoCommon::ClickBlockReason("loadScene:::MainMenu"));
+        }));
     EXPECT_TRUE(LoadingBlock::IsBlock());
     Step();
     EXPECT_TRUE(heldDuringCallback);
@@ -129,7 +130,8 @@ TEST_F(AssetModuleTest, OverlappingBlockedLoadsHoldTwoReasons) {
 TEST_F(AssetModuleTest, AThrowingCompletionStillReleasesTheBlock) {
     StartInLoading();
     engine::LogCapture log;
-    AssetModule::LoadSceneWithBlock("MainMenu", lang::Action<>::Lambda([] { throw std::runtime_error("page broke"); }));
+    AssetModule::LoadSceneWithBlock("MainMenu",
+                                    lang::Action<>::Lambda([] { throw std::runtime_error("page broke"); }));
     Step();
     EXPECT_FALSE(LoadingBlock::IsBlock());
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "page broke"));

@@ -76,8 +76,8 @@ TEST_F(GameModeTest, ChangingModeReleasesTheOldOneAndRestartsGuids) {
     EXPECT_NE(Mode(), nullptr);  // the old mode waits, paused, while the template loads
     EXPECT_TRUE(world->IsPause());
     Step();
-    EXPECT_EQ(Events(), (std::vector<std::string>{"prerelease Loading", "prerelease Loading", "init MainMenu guid 1",
-                                                  "late MainMenu"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"prerelease Loading", "prerelease Loading",
+                                                  "init MainMenu guid 1", "late MainMenu"}));
     EXPECT_EQ(changes.back(), "Loading>MainMenu");
 }
 
@@ -110,7 +110,8 @@ TEST_F(GameModeTest, AMissingTableOrEntryLeavesAnEmptyWorldAndStillReports) {
     config->Init();
     world->ChangeGameMode(EGameModeType::FightDragon, false);
     Step();
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Game Mode Config doest have this gameMode:FightDragon"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Error, "Game Mode Config doest have this gameMode:FightDragon"));
     EXPECT_EQ(changes.back(), "None>FightDragon");
 }
 
@@ -140,8 +141,9 @@ TEST_F(GameModeTest, AFailureDuringTheChangeIsLoggedAndTheWorldResumes) {
     EXPECT_FALSE(world->IsPause());
 
     // A listener of the change event that throws is handled the same way.
-    KorvoEventSystem::On(FrameEvent::ChangeGameMode, lang::Action<EGameModeType, EGameModeType>::Lambda(
-                                                         [](EGameModeType, EGameModeType) { throw std::runtime_error("listener"); }));
+    KorvoEventSystem::On(FrameEvent::ChangeGameMode,
+                         lang::Action<EGameModeType, EGameModeType>::Lambda(
+                             [](EGameModeType, EGameModeType) { throw std::runtime_error("listener"); }));
     world->ChangeGameMode(EGameModeType::HoleDigging, false);
     Step();
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "failed: listener"));
@@ -161,7 +163,8 @@ TEST_F(GameModeTest, OverlappingChangesSpawnOnlyTheLatest) {
     Step(3);  // MainMenu's template arrives late: superseded
     EXPECT_EQ(Mode()->GameModeType(), EGameModeType::HoleDigging);
     EXPECT_EQ(changes, (std::vector<std::string>{"None>Loading", "Loading>HoleDigging"}));
-    EXPECT_EQ(Events(), (std::vector<std::string>{"prerelease Loading", "init HoleDigging guid 1", "late HoleDigging"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"prerelease Loading", "init HoleDigging guid 1",
+                                                  "late HoleDigging"}));
     EXPECT_FALSE(world->IsPause());
 }
 
@@ -210,8 +213,9 @@ protected:
 }  // namespace
 
 TEST_F(GameModeTest, ModeSystemsAreReachedThroughTheirSlots) {
-    for (auto [type, address, shared] : {std::tuple(EGameModeType::MainMenu, "GameMode_MainMenu", false),
-                                         std::tuple(EGameModeType::HoleDigging, "GameMode_HoleDigging", true)}) {
+    for (auto [type, address, shared] :
+         {std::tuple(EGameModeType::MainMenu, "GameMode_MainMenu", false),
+          std::tuple(EGameModeType::HoleDigging, "GameMode_HoleDigging", true)}) {
         AssetDatabase::RegisterTemplate(address, [type, address, shared] {
             auto* go = engine::GameObject::CreateTemplate(address);
             auto* mode = go->AddComponent<SystemsMode>();

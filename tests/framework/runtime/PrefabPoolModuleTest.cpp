@@ -168,7 +168,8 @@ TEST_F(PrefabPoolModuleTest, PoolsOfOtherKindsAnswerNull) {
     module->CreatePool("Bullet", bulletTemplate->gameObject());
     EXPECT_EQ(module->CreatePool<Bullet>("Bullet", bulletTemplate), nullptr);
     EXPECT_EQ(module->Get<Bullet>("Bullet", true), nullptr);
-    EXPECT_FALSE(module->RegisterPool("Bullet", std::make_shared<PrefabPool<Bullet>>(bulletTemplate, nullptr, 5)));
+    EXPECT_FALSE(
+        module->RegisterPool("Bullet", std::make_shared<PrefabPool<Bullet>>(bulletTemplate, nullptr, 5)));
     EXPECT_NE(module->GetGameObj("Bullet", false), nullptr);
 }
 

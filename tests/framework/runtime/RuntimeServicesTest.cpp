@@ -72,10 +72,11 @@ TEST_F(RuntimeServicesTest, DeviceSettingLogsTheDeviceThenRatesIt) {
     engine::SystemInfo::ResetForTests();
     EXPECT_EQ(module->devicePerformance, E_DevicePerformance::High);
     EXPECT_EQ(log.Messages(engine::LogType::Info),
-              (std::vector<std::string>{"SystemInfo.processorFrequency:3000", "SystemInfo.processorCount:8",
-                                        "SystemInfo.processorType:Test CPU", "SystemInfo.systemMemorySize:8192",
-                                        "SystemInfo.graphicsMemorySize:4096", "SystemInfo.graphicsDeviceName:Test GPU",
-                                        "SystemInfo.graphicsDeviceType:Vulkan"}));
+              (std::vector<std::string>{
+                  "SystemInfo.processorFrequency:3000", "SystemInfo.processorCount:8",
+                  "SystemInfo.processorType:Test CPU", "SystemInfo.systemMemorySize:8192",
+                  "SystemInfo.graphicsMemorySize:4096", "SystemInfo.graphicsDeviceName:Test GPU",
+                  "SystemInfo.graphicsDeviceType:Vulkan"}));
 }
 
 TEST_F(RuntimeServicesTest, FrameCounterCountsLagAboveOneThirtiethAndResetsWhenEnabled) {
@@ -199,8 +200,8 @@ TEST_F(FileToolTest, CreateFileMakesTheDirectoriesAndWriteRefreshWritesTheFile) 
 TEST_F(FileToolTest, PathsOutsideTheDataDirectoryAreRefused) {
     using Korvo::Game::IOFileTool;
     const std::string outside = (dir_.parent_path() / "korvo-escape.txt").string();
-    for (const std::string& path : {outside, std::string("../korvo-escape.txt"), std::string("a/../../x.txt"),
-                                   std::string("")}) {
+    for (const std::string& path :
+         {outside, std::string("../korvo-escape.txt"), std::string("a/../../x.txt"), std::string("")}) {
         EXPECT_THROW(IOFileTool::CreateFileAndWriteRefresh(path, "x"), lang::ArgumentException) << path;
         EXPECT_THROW(IOFileTool::ReadFile(path), lang::ArgumentException) << path;
     }

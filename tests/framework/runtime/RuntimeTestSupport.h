@@ -91,7 +91,8 @@ protected:
 class TestMode : public GameModeBase<TestMode> {
 public:
     TestMode() = default;
-    TestMode(const TestMode& other) : GameModeBase<TestMode>(other), modeType(other.modeType), fail(other.fail) {}
+    TestMode(const TestMode& other)
+        : GameModeBase<TestMode>(other), modeType(other.modeType), fail(other.fail) {}
 
     EGameModeType modeType = EGameModeType::None;
     bool fail = false;  // LateInit throws
@@ -132,8 +133,8 @@ inline void RegisterTestModes() {
 
 // The shipped game-mode table asset, loaded at once (as a start scene's setting is).
 inline std::shared_ptr<GameModeConfig> LoadGameModeConfig() {
-    return std::static_pointer_cast<GameModeConfig>(
-        engine::AssetDatabase::LoadOwnedImmediate(KorvoContent::kGameModeConfigAddress, typeid(GameModeConfig)));
+    return std::static_pointer_cast<GameModeConfig>(engine::AssetDatabase::LoadOwnedImmediate(
+        KorvoContent::kGameModeConfigAddress, typeid(GameModeConfig)));
 }
 
 }  // namespace runtimetest

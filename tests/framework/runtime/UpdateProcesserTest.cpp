@@ -59,13 +59,17 @@ TEST_F(UpdateProcesserTest, ListChangesDuringAPass) {
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {"append runs in the same pass", [](auto& p, auto&, auto&, auto&, auto& d) { p.AddUpdater(&d); },
+        {"append runs in the same pass",
+         [](auto& p, auto&, auto&, auto&, auto& d) { p.AddUpdater(&d); },
          {"A", "B", "C", "D"}},
         {"removing the current entry skips the one moving into its slot",
-         [](auto& p, auto& a, auto&, auto&, auto&) { p.RemoveUpdater(&a); }, {"A", "C"}},
-        {"removing a later entry drops it", [](auto& p, auto&, auto&, auto& c, auto&) { p.RemoveUpdater(&c); },
+         [](auto& p, auto& a, auto&, auto&, auto&) { p.RemoveUpdater(&a); },
+         {"A", "C"}},
+        {"removing a later entry drops it",
+         [](auto& p, auto&, auto&, auto& c, auto&) { p.RemoveUpdater(&c); },
          {"A", "B"}},
-        {"disabling a later entry skips it", [](auto&, auto&, auto& b, auto&, auto&) { b.enabled = false; },
+        {"disabling a later entry skips it",
+         [](auto&, auto&, auto& b, auto&, auto&) { b.enabled = false; },
          {"A", "C"}},
     };
     for (const auto& c : cases) {
