@@ -1,6 +1,7 @@
 #pragma once
-// TeachBlock: a click-block module with nothing of its own: its full-screen blocker
-// swallows touches while any reason of its kind is registered. Used when a tutorial script asks for it.
+// TeachBlock: a click-block module with nothing of its own: its full-screen
+// blocker swallows touches while any reason of its kind is registered. Used
+// when a tutorial script asks for it.
 
 #include "framework/foundation/motion/UIClickBlock.h"
 
