@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/LogConsole.h"
+#include "framework/runtime/GameActor.h"
 #include "framework/runtime/GameModeCmpt.h"
 #include "framework/runtime/GameModeMonoCmpt.h"
+#include "framework/runtime/PrefabPoolModule.h"
 #include "tests/framework/runtime/RuntimeTestSupport.h"
 
 using engine::AssetDatabase;
@@ -41,7 +43,10 @@ protected:
         gameplay->m_defaultGameMode = first;
         if (withConfig) gameplay->m_gameModeConfig = runtimetest::LoadGameModeConfig();
         auto* instance = go->AddComponent<TestGameInstance>();
-        instance->init = [](TestGameInstance& self) { self.Add<GamePlayModule>()->GameStart(); };
+        instance->init = [](TestGameInstance& self) {
+            self.Add<PrefabPoolModule>();
+            self.Add<GamePlayModule>()->GameStart();
+        };
         Step();
         world = World::Current();
         ASSERT_NE(world, nullptr);
@@ -243,4 +248,24 @@ TEST_F(GameModeTest, ModeSystemsAreReachedThroughTheirSlots) {
 
     world->ClearActor();
     EXPECT_EQ(GearSystem::Instance(), nullptr);
+}
+
+TEST_F(GameModeTest, PooledActorsGoBackToTheirPoolWhenTheWorldDropsThem) {
+    StartGame();
+    Step();
+    auto* unitTemplate = engine::GameObject::CreateTemplate("Unit");
+    unitTemplate->AddComponent<GameActor>();
+    PrefabPoolModule* pools = PrefabPoolModule::Instance();
+    ASSERT_NE(pools, nullptr);
+    auto* unit = pools->GetByPrefab(unitTemplate->GetComponent<GameActor>(), true);
+    unit->gameObject()->SetActive(true);
+    world->AddActor(unit, true);
+    EXPECT_EQ(unit->transform()->parent(), world->transform());
+    world->RemoveActor(unit);
+    Step();
+    EXPECT_EQ(pools->GetPool<GameActor>(unitTemplate->GetComponent<GameActor>())->Size(), 1);
+    EXPECT_NE(unit->transform()->parent(), world->transform());  // back under its holder
+    EXPECT_EQ(pools->GetByPrefab(unitTemplate->GetComponent<GameActor>(), true), unit);
+    world->AddActor(unit, true);  // reused: initialised again with a new guid
+    EXPECT_TRUE(Actor::IsValid(unit));
 }
