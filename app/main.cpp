@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "content/RuntimeContent.h"
 #include "engine/LogConsole.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
                         : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::InitState(static_cast<int32_t>(seed));
 
+    KorvoContent::RegisterRuntimeContent();
     EngineExtensions::EngineUtils::Initialize();
 
     int64_t stepped = 0;
