@@ -139,36 +139,19 @@ protected:
 // Standby); ResetAll back to Standby; UnInit back to NotInited. The base never
 // calls them itself.
 template <class T>
-class SingletonManagerMono : public SingletonMono<T>, public IInitable {
-public:
-    InitableState InitState() const override { return m_InitState; }
-    void Init() override { m_InitState = InitableState::Standby; }
-    void ResetAll() override { m_InitState = InitableState::Standby; }
-    void UnInit() override { m_InitState = InitableState::NotInited; }
-
+class SingletonManagerMono : public SingletonMono<T>, public detail::PlainInitProtocol {
 protected:
     SingletonManagerMono() = default;
     SingletonManagerMono(const SingletonManagerMono&) = default;
-    void SetInitState(InitableState state) { m_InitState = state; }
-
-private:
-    InitableState m_InitState = InitableState::NotInited;
 };
 
 // SingletonMonoNoAlloc with the initialisation protocol; every deriving class
 // supplies Init, ResetAll and UnInit.
 template <class T>
-class SingletonManagerMonoNoAlloc : public SingletonMonoNoAlloc<T>, public IInitable {
-public:
-    InitableState InitState() const override { return m_InitState; }
-
+class SingletonManagerMonoNoAlloc : public SingletonMonoNoAlloc<T>, public detail::InitStateHolder {
 protected:
     SingletonManagerMonoNoAlloc() = default;
     SingletonManagerMonoNoAlloc(const SingletonManagerMonoNoAlloc&) = default;
-    void SetInitState(InitableState state) { m_InitState = state; }
-
-private:
-    InitableState m_InitState = InitableState::NotInited;
 };
 
 }  // namespace KorvoCommon
