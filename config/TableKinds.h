@@ -202,37 +202,11 @@ private:
     RetiredRows<R> retired_;
 };
 
-template <class R, auto KeyField>
-class MapStore {
+// The row list, the load state and the retired rows that the map, indexed and composite
+// key stores share; each adds its own maps, built from the fully read list.
+template <class R>
+class RowListStore {
 public:
-    using Key = FieldType<R, KeyField>;
-    using Map = OrderedMap<Key, RowPtr<R>>;
-
-    MapStore(std::string table, const char* keyLabel) : table_(std::move(table)), keyLabel_(keyLabel) {}
-
-    // A repeated key fails at the row that repeats it.
-    void Init(const Json& root) {
-        std::vector<RowPtr<R>> list;
-        Map map;
-        list.reserve(RowCount(root));
-        map.EnsureCapacity(static_cast<int32_t>(RowCount(root)));
-        ForEachRow(table_, root, [&](const Json& json, std::size_t index) {
-            auto row = std::make_shared<const R>(json);
-            if (!map.TryAdd((*row).*KeyField, row))
-                ThrowDuplicateRow(table_, index, keyLabel_, KeyText((*row).*KeyField));
-            list.push_back(std::move(row));
-        });
-        retired_.Retire(_dataList);
-        _dataList = std::move(list);
-        _dataMap = std::move(map);
-        inited_ = true;
-    }
-    void Clear() {
-        retired_.Retire(_dataList);
-        _dataList.clear();
-        _dataMap.Clear();
-        inited_ = false;
-    }
     void ReleaseRefs() {
         ReleaseRows<R>(_dataList);
         retired_.ReleaseAll();
@@ -240,6 +214,60 @@ public:
     void CheckRefs(std::vector<std::string>& problems) const { CheckRows<R>(table_, _dataList, problems); }
     bool Inited() const noexcept { return inited_; }
     const std::vector<RowPtr<R>>& DataList() const noexcept { return _dataList; }
+
+protected:
+    explicit RowListStore(std::string table) : table_(std::move(table)) {}
+
+    // Swaps in a fully read list; the rows it replaces are retired.
+    void AdoptList(std::vector<RowPtr<R>> list) {
+        retired_.Retire(_dataList);
+        _dataList = std::move(list);
+        inited_ = true;
+    }
+    // Drops the list (the rows are retired) and marks the table unloaded.
+    void ClearList() {
+        retired_.Retire(_dataList);
+        _dataList.clear();
+        inited_ = false;
+    }
+
+    const std::string& TableName() const noexcept { return table_; }
+
+private:
+    std::string table_;
+    std::vector<RowPtr<R>> _dataList;
+    bool inited_ = false;
+    RetiredRows<R> retired_;
+};
+
+template <class R, auto KeyField>
+class MapStore : public RowListStore<R> {
+public:
+    using Key = FieldType<R, KeyField>;
+    using Map = OrderedMap<Key, RowPtr<R>>;
+
+    MapStore(std::string table, const char* keyLabel)
+        : RowListStore<R>(std::move(table)), keyLabel_(keyLabel) {}
+
+    // A repeated key fails at the row that repeats it.
+    void Init(const Json& root) {
+        std::vector<RowPtr<R>> list;
+        Map map;
+        list.reserve(RowCount(root));
+        map.EnsureCapacity(static_cast<int32_t>(RowCount(root)));
+        ForEachRow(this->TableName(), root, [&](const Json& json, std::size_t index) {
+            auto row = std::make_shared<const R>(json);
+            if (!map.TryAdd((*row).*KeyField, row))
+                ThrowDuplicateRow(this->TableName(), index, keyLabel_, KeyText((*row).*KeyField));
+            list.push_back(std::move(row));
+        });
+        this->AdoptList(std::move(list));
+        _dataMap = std::move(map);
+    }
+    void Clear() {
+        this->ClearList();
+        _dataMap.Clear();
+    }
     const Map& DataMap() const noexcept { return _dataMap; }
     RowPtr<R> GetOrDefault(const Key& key) const {
         const RowPtr<R>* found = _dataMap.Find(key);
@@ -256,16 +284,12 @@ public:
     }
 
 private:
-    std::string table_;
     const char* keyLabel_;
-    std::vector<RowPtr<R>> _dataList;
     Map _dataMap;
-    bool inited_ = false;
-    RetiredRows<R> retired_;
 };
 
 template <class R, auto... IndexFields>
-class IndexedListStore {
+class IndexedListStore : public RowListStore<R> {
 public:
     static constexpr std::size_t IndexCount = sizeof...(IndexFields);
     template <std::size_t I>
@@ -274,36 +298,25 @@ public:
 
     // labels: the JSON key of each index field, in the order of IndexFields.
     IndexedListStore(std::string table, std::array<const char*, IndexCount> labels)
-        : table_(std::move(table)), labels_(labels) {}
+        : RowListStore<R>(std::move(table)), labels_(labels) {}
 
     // Every row is read first; the index maps are built afterwards, in row order, the last
     // declared index first. A repeated index value fails at the row that repeats it.
     void Init(const Json& root) {
-        auto list = ReadRows<R>(table_, root);
+        auto list = ReadRows<R>(this->TableName(), root);
         Maps maps;
         std::apply([&](auto&... map) { (map.reserve(list.size()), ...); }, maps);
         for (std::size_t i = 0; i < list.size(); ++i) {
             AddReversed(maps, list[i], i, std::make_index_sequence<IndexCount>());
         }
-        retired_.Retire(_dataList);
-        _dataList = std::move(list);
+        this->AdoptList(std::move(list));
         maps_ = std::move(maps);
-        inited_ = true;
     }
     // Forgets the rows and the index maps.
     void Clear() {
-        retired_.Retire(_dataList);
-        _dataList.clear();
+        this->ClearList();
         std::apply([](auto&... map) { (map.clear(), ...); }, maps_);
-        inited_ = false;
     }
-    void ReleaseRefs() {
-        ReleaseRows<R>(_dataList);
-        retired_.ReleaseAll();
-    }
-    void CheckRefs(std::vector<std::string>& problems) const { CheckRows<R>(table_, _dataList, problems); }
-    bool Inited() const noexcept { return inited_; }
-    const std::vector<RowPtr<R>>& DataList() const noexcept { return _dataList; }
 
     template <std::size_t I>
     RowPtr<R> GetBy(const Key<I>& key) const {
@@ -322,15 +335,11 @@ private:
         constexpr auto field = Nth<J, IndexFields...>();
         const auto& key = (*row).*field;
         if (!std::get<J>(maps).emplace(key, row).second)
-            ThrowDuplicateRow(table_, index, labels_[J], KeyText(key));
+            ThrowDuplicateRow(this->TableName(), index, labels_[J], KeyText(key));
     }
 
-    std::string table_;
     std::array<const char*, IndexCount> labels_;
-    std::vector<RowPtr<R>> _dataList;
     Maps maps_;
-    bool inited_ = false;
-    RetiredRows<R> retired_;
 };
 
 struct TupleHash {
@@ -349,15 +358,16 @@ struct TupleHash {
 };
 
 template <class R, auto... KeyFields>
-class UnionListStore {
+class UnionListStore : public RowListStore<R> {
 public:
     using Key = std::tuple<FieldType<R, KeyFields>...>;
 
-    UnionListStore(std::string table, const char* keyLabel) : table_(std::move(table)), keyLabel_(keyLabel) {}
+    UnionListStore(std::string table, const char* keyLabel)
+        : RowListStore<R>(std::move(table)), keyLabel_(keyLabel) {}
 
     // As the indexed list: all rows first, then the tuple map in row order.
     void Init(const Json& root) {
-        auto list = ReadRows<R>(table_, root);
+        auto list = ReadRows<R>(this->TableName(), root);
         std::unordered_map<Key, RowPtr<R>, TupleHash> map;
         map.reserve(list.size());
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -371,39 +381,24 @@ public:
                         ((text += (first ? "" : ", ") + KeyText(part), first = false), ...);
                     },
                     key);
-                ThrowDuplicateRow(table_, i, keyLabel_, text + ")");
+                ThrowDuplicateRow(this->TableName(), i, keyLabel_, text + ")");
             }
         }
-        retired_.Retire(_dataList);
-        _dataList = std::move(list);
+        this->AdoptList(std::move(list));
         _dataMapUnion = std::move(map);
-        inited_ = true;
     }
     void Clear() {
-        retired_.Retire(_dataList);
-        _dataList.clear();
+        this->ClearList();
         _dataMapUnion.clear();
-        inited_ = false;
     }
-    void ReleaseRefs() {
-        ReleaseRows<R>(_dataList);
-        retired_.ReleaseAll();
-    }
-    void CheckRefs(std::vector<std::string>& problems) const { CheckRows<R>(table_, _dataList, problems); }
-    bool Inited() const noexcept { return inited_; }
-    const std::vector<RowPtr<R>>& DataList() const noexcept { return _dataList; }
     RowPtr<R> Get(const FieldType<R, KeyFields>&... keys) const {
         const auto it = _dataMapUnion.find(Key{keys...});
         return it == _dataMapUnion.end() ? nullptr : it->second;
     }
 
 private:
-    std::string table_;
     const char* keyLabel_;
-    std::vector<RowPtr<R>> _dataList;
     std::unordered_map<Key, RowPtr<R>, TupleHash> _dataMapUnion;
-    bool inited_ = false;
-    RetiredRows<R> retired_;
 };
 
 // A table whose record class is not built yet: it accepts an empty table text only.

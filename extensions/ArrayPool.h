@@ -18,35 +18,13 @@ class ArrayPool;
 
 // Like ObjectScope, but the array goes back through `DespawnNoClear`.
 template <class T>
-class ArrayScopeNoClear {
+class ArrayScopeNoClear : public ObjectScope<std::vector<T>> {
 public:
     ArrayScopeNoClear() = default;
     ArrayScopeNoClear(ArrayPool<T>& pool, std::vector<T>*& item);
-    ArrayScopeNoClear(ArrayScopeNoClear&& other) noexcept
-        : pool_(std::move(other.pool_)), object_(std::move(other.object_)) {
-        other.pool_ = nullptr;
-    }
-    ArrayScopeNoClear& operator=(ArrayScopeNoClear&& other) noexcept {
-        if (this != &other) {
-            Dispose();
-            pool_ = std::move(other.pool_);
-            object_ = std::move(other.object_);
-            other.pool_ = nullptr;
-        }
-        return *this;
-    }
-    ArrayScopeNoClear(const ArrayScopeNoClear&) = delete;
-    ArrayScopeNoClear& operator=(const ArrayScopeNoClear&) = delete;
-    ~ArrayScopeNoClear() { Dispose(); }
-
-    std::vector<T>* value() const { return object_.get(); }
-
-    // Returns the array untouched; later calls do nothing.
-    void Dispose();
 
 private:
-    lang::TrackedRef<ObjectPool<std::vector<T>>> pool_;
-    std::unique_ptr<std::vector<T>> object_;
+    static void GiveBackNoClear(ObjectPool<std::vector<T>>& pool, std::unique_ptr<std::vector<T>> array);
 };
 
 template <class T>
@@ -99,17 +77,12 @@ private:
 
 template <class T>
 ArrayScopeNoClear<T>::ArrayScopeNoClear(ArrayPool<T>& pool, std::vector<T>*& item)
-    : pool_(&pool), object_(pool.Spawn()) {
-    item = object_.get();
-}
+    : ObjectScope<std::vector<T>>(pool, item, &GiveBackNoClear) {}
 
 template <class T>
-void ArrayScopeNoClear<T>::Dispose() {
-    if (pool_.RawPointer() == nullptr) return;
-    auto* pool = static_cast<ArrayPool<T>*>(pool_.Get());
-    pool_ = nullptr;
-    if (pool) pool->DespawnNoClear(std::move(object_));
-    object_.reset();
+void ArrayScopeNoClear<T>::GiveBackNoClear(ObjectPool<std::vector<T>>& pool,
+                                           std::unique_ptr<std::vector<T>> array) {
+    static_cast<ArrayPool<T>&>(pool).DespawnNoClear(std::move(array));
 }
 
 }  // namespace EngineExtensions

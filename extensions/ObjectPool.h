@@ -30,9 +30,9 @@ class ObjectScope {
 public:
     ObjectScope() = default;
     // Spawns from `pool` and lends the object through `item`.
-    ObjectScope(ObjectPool<T>& pool, T*& item);
+    ObjectScope(ObjectPool<T>& pool, T*& item) : ObjectScope(pool, item, &GiveBackByDespawn) {}
     ObjectScope(ObjectScope&& other) noexcept
-        : pool_(std::move(other.pool_)), object_(std::move(other.object_)) {
+        : pool_(std::move(other.pool_)), object_(std::move(other.object_)), giveBack_(other.giveBack_) {
         other.pool_ = nullptr;
     }
     ObjectScope& operator=(ObjectScope&& other) noexcept {
@@ -40,6 +40,7 @@ public:
             Dispose();
             pool_ = std::move(other.pool_);
             object_ = std::move(other.object_);
+            giveBack_ = other.giveBack_;
             other.pool_ = nullptr;
         }
         return *this;
@@ -54,9 +55,19 @@ public:
     // Gives the object back to its pool; later calls do nothing.
     void Dispose();
 
+protected:
+    // How the object goes back to a live pool; it travels with the object when the
+    // scope is moved.
+    using GiveBack = void (*)(ObjectPool<T>& pool, std::unique_ptr<T> object);
+
+    ObjectScope(ObjectPool<T>& pool, T*& item, GiveBack giveBack);
+
 private:
+    static void GiveBackByDespawn(ObjectPool<T>& pool, std::unique_ptr<T> object);
+
     lang::TrackedRef<ObjectPool<T>> pool_;
     std::unique_ptr<T> object_;
+    GiveBack giveBack_ = &GiveBackByDespawn;
 };
 
 // Base of the family: an unbounded last-in-first-out store of idle objects.
@@ -170,8 +181,14 @@ protected:
 };
 
 template <class T>
-ObjectScope<T>::ObjectScope(ObjectPool<T>& pool, T*& item) : pool_(&pool), object_(pool.Spawn()) {
+ObjectScope<T>::ObjectScope(ObjectPool<T>& pool, T*& item, GiveBack giveBack)
+    : pool_(&pool), object_(pool.Spawn()), giveBack_(giveBack) {
     item = object_.get();
+}
+
+template <class T>
+void ObjectScope<T>::GiveBackByDespawn(ObjectPool<T>& pool, std::unique_ptr<T> object) {
+    pool.Despawn(std::move(object));
 }
 
 template <class T>
@@ -179,9 +196,7 @@ void ObjectScope<T>::Dispose() {
     if (pool_.RawPointer() == nullptr) return;
     ObjectPool<T>* pool = pool_.Get();
     pool_ = nullptr;
-    if (pool) {
-        pool->Despawn(std::move(object_));
-    }
+    if (pool) giveBack_(*pool, std::move(object_));
     object_.reset();
 }
 

@@ -51,128 +51,70 @@ template <class T>
 class TreeNode {
     using Node = TreeNode;
 
+    // How each walk advances: First(start) is the first node visited, Next(start, current)
+    // the one after `current`; null ends the walk.
+    struct AncestorsStep {
+        static Node* First(Node* start) { return start; }
+        static Node* Next(Node*, Node* current) { return current->_parent; }
+    };
+    struct ChildrenStep {
+        static Node* First(Node* start) { return start ? start->_firstChild : nullptr; }
+        static Node* Next(Node*, Node* current) { return current->_nextSibling; }
+    };
+    struct DescendantsStep {
+        static Node* First(Node* start) { return start; }
+        static Node* Next(Node* start, Node* current) {
+            if (current->_firstChild) return current->_firstChild;
+            for (; current && current != start; current = current->_parent)
+                if (current->_nextSibling) return current->_nextSibling;
+            return nullptr;
+        }
+    };
+
 public:
     // --- walks -------------------------------------------------------------------
 
+    // A walk from one starting node, advanced by Step; a spent walk stays spent until Reset.
+    template <class Step>
+    class Walk {
+    public:
+        class Enumerator {
+        public:
+            explicit Enumerator(Node* node) : _node(node) {}
+            T* Current() const { return Down(current_); }
+            bool MoveNext() {
+                current_ = current_ ? Step::Next(_node, current_) : (started_ ? nullptr : Step::First(_node));
+                started_ = true;
+                return current_ != nullptr;
+            }
+            void Reset() {
+                current_ = nullptr;
+                started_ = false;
+            }
+
+        private:
+            Node* _node;
+            Node* current_ = nullptr;
+            bool started_ = false;
+        };
+        using iterator = detail::TreeWalkIterator<Enumerator, T>;
+        Enumerator GetEnumerator() const { return Enumerator(_node); }
+        iterator begin() const { return iterator(GetEnumerator()); }
+        iterator end() const { return iterator(); }
+
+    private:
+        friend class TreeNode;
+        explicit Walk(Node* node) : _node(node) {}
+        Node* _node;
+    };
+
     // The node itself, its parent, ..., the root.
-    class AncestorsEnumerable {
-    public:
-        class Enumerator {
-        public:
-            explicit Enumerator(Node* node) : _node(node) {}
-            T* Current() const { return Down(current_); }
-            bool MoveNext() {
-                current_ = current_ ? current_->_parent : (started_ ? nullptr : _node);
-                started_ = true;
-                return current_ != nullptr;
-            }
-            void Reset() {
-                current_ = nullptr;
-                started_ = false;
-            }
-
-        private:
-            Node* _node;
-            Node* current_ = nullptr;
-            bool started_ = false;
-        };
-        using iterator = detail::TreeWalkIterator<Enumerator, T>;
-        Enumerator GetEnumerator() const { return Enumerator(_node); }
-        iterator begin() const { return iterator(GetEnumerator()); }
-        iterator end() const { return iterator(); }
-
-    private:
-        friend class TreeNode;
-        explicit AncestorsEnumerable(Node* node) : _node(node) {}
-        Node* _node;
-    };
-
+    using AncestorsEnumerable = Walk<AncestorsStep>;
     // First child to last child.
-    class ChildrenEnumerable {
-    public:
-        class Enumerator {
-        public:
-            explicit Enumerator(Node* node) : _node(node) {}
-            T* Current() const { return Down(current_); }
-            bool MoveNext() {
-                if (current_) {
-                    current_ = current_->_nextSibling;
-                } else if (!started_ && _node) {
-                    current_ = _node->_firstChild;
-                }
-                started_ = true;
-                return current_ != nullptr;
-            }
-            void Reset() {
-                current_ = nullptr;
-                started_ = false;
-            }
-
-        private:
-            Node* _node;
-            Node* current_ = nullptr;
-            bool started_ = false;
-        };
-        using iterator = detail::TreeWalkIterator<Enumerator, T>;
-        Enumerator GetEnumerator() const { return Enumerator(_node); }
-        iterator begin() const { return iterator(GetEnumerator()); }
-        iterator end() const { return iterator(); }
-
-    private:
-        friend class TreeNode;
-        explicit ChildrenEnumerable(Node* node) : _node(node) {}
-        Node* _node;
-    };
-
+    using ChildrenEnumerable = Walk<ChildrenStep>;
     // Depth first, parents before children, the starting node first; never leaves
     // the starting node's subtree.
-    class DescendantsEnumerable {
-    public:
-        class Enumerator {
-        public:
-            explicit Enumerator(Node* root) : _root(root) {}
-            T* Current() const { return Down(current_); }
-            bool MoveNext() {
-                if (!current_) {
-                    if (started_) return false;
-                    started_ = true;
-                    current_ = _root;
-                    return current_ != nullptr;
-                }
-                if (current_->_firstChild) {
-                    current_ = current_->_firstChild;
-                    return true;
-                }
-                while (current_ && current_ != _root) {
-                    if (current_->_nextSibling) {
-                        current_ = current_->_nextSibling;
-                        return true;
-                    }
-                    current_ = current_->_parent;
-                }
-                current_ = nullptr;
-                return false;
-            }
-            void Reset() {
-                current_ = nullptr;
-                started_ = false;
-            }
-
-        private:
-            Node* _root;
-            Node* current_ = nullptr;
-            bool started_ = false;
-        };
-        using iterator = detail::TreeWalkIterator<Enumerator, T>;
-        Enumerator GetEnumerator() const { return Enumerator(_node); }
-        iterator begin() const { return iterator(GetEnumerator()); }
-        iterator end() const { return iterator(); }
-
-    private:
-        friend class TreeNode;
-        explicit DescendantsEnumerable(Node* node) : _node(node) {}
-        Node* _node;
-    };
+    using DescendantsEnumerable = Walk<DescendantsStep>;
 
     // --- construction ------------------------------------------------------------
 

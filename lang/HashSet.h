@@ -23,32 +23,9 @@ class HashSet {
     using Table = Dictionary<T, detail::NoValue, Hash, Eq>;
 
 public:
-    class Iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = T;
-        using reference = const T&;
-        using pointer = const T*;
-        using difference_type = std::ptrdiff_t;
-        Iterator() = default;
-        explicit Iterator(typename Table::const_iterator it) : it_(it) {}
-        const T& operator*() const { return (*it_).first; }
-        const T* operator->() const { return &(*it_).first; }
-        // Throws InvalidOperationException when the set changed since the iterator was made.
-        Iterator& operator++() {
-            ++it_;
-            return *this;
-        }
-        Iterator operator++(int) {
-            Iterator before = *this;
-            ++it_;
-            return before;
-        }
-        bool operator==(const Iterator& o) const { return it_ == o.it_; }
-
-    private:
-        typename Table::const_iterator it_;
-    };
+    // The items in slot order: the table's key iterator. Its ++ throws
+    // InvalidOperationException when the set changed since the iterator was made.
+    using Iterator = typename Table::KeyCollection::Iterator;
 
     HashSet() = default;
     // A set of GetPrime(capacity) slots. ArgumentOutOfRangeException ("capacity") below 0.

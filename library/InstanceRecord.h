@@ -10,19 +10,15 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "library/CurrentInstanceSlot.h"
+
 namespace Korvo {
 
 template <class T>
 class InstanceRecord {
 public:
     // The current instance, or null (also when the registered record is not a T).
-    static T* Instance() {
-        if (!s_resolved) {
-            s_typed = s_current ? dynamic_cast<T*>(s_current) : nullptr;
-            s_resolved = true;
-        }
-        return s_typed;
-    }
+    static T* Instance() { return Slot::Typed(); }
 
     // The record's equality type: its own concrete type.
     const std::type_info& EqualityContract() const { return typeid(*this); }
@@ -52,22 +48,21 @@ public:
 
     // Empties the slot when this record, or a record equal to it, is registered.
     virtual void OnRelease() {
-        if (s_current == this || (s_current != nullptr && s_current->Equals(this))) Assign(nullptr);
+        const InstanceRecord* current = Slot::Current();
+        if (current == this || (current != nullptr && current->Equals(this))) Slot::Assign(nullptr);
     }
 
     // A copy of this record; copying does not register the copy.
     virtual std::unique_ptr<InstanceRecord> Clone() const = 0;
 
     // A destroyed record never stays registered.
-    virtual ~InstanceRecord() {
-        if (s_current == this) Assign(nullptr);
-    }
+    virtual ~InstanceRecord() { Slot::ClearIf(this); }
 
     // Empties the slot whatever it holds (between tests).
-    static void ResetInstance() { Assign(nullptr); }
+    static void ResetInstance() { Slot::Assign(nullptr); }
 
 protected:
-    InstanceRecord() { Assign(this); }
+    InstanceRecord() { Slot::Assign(this); }
     // The copying constructor leaves Instance() alone.
     InstanceRecord(const InstanceRecord&) {}
     InstanceRecord& operator=(const InstanceRecord&) { return *this; }
@@ -75,15 +70,7 @@ protected:
     virtual bool PrintMembers(std::string&) const { return false; }
 
 private:
-    static void Assign(InstanceRecord* record) {
-        s_current = record;
-        s_typed = nullptr;
-        s_resolved = false;
-    }
-
-    static inline InstanceRecord* s_current = nullptr;
-    static inline T* s_typed = nullptr;
-    static inline bool s_resolved = true;
+    using Slot = detail::CurrentInstanceSlot<T, InstanceRecord>;
 };
 
 }  // namespace Korvo

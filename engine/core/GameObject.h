@@ -177,32 +177,36 @@ std::vector<T*> GameObject::GetComponents() const {
     return results;
 }
 
+namespace detail {
+// Visitors of the hierarchy lookups. The first T: stored in the T* behind `out`, and the
+// walk stops.
+template <class T>
+bool TakeFirstComponent(Component* c, void* out) {
+    if (T* t = dynamic_cast<T*>(c)) {
+        *static_cast<T**>(out) = t;
+        return true;
+    }
+    return false;
+}
+// Every T, appended to the std::vector<T*> behind `out`; the walk goes on.
+template <class T>
+bool CollectComponents(Component* c, void* out) {
+    if (T* t = dynamic_cast<T*>(c)) static_cast<std::vector<T*>*>(out)->push_back(t);
+    return false;
+}
+}  // namespace detail
+
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
-    VisitComponentsInChildren(
-        includeInactive,
-        [](Component* c, void* out) {
-            if (T* t = dynamic_cast<T*>(c)) {
-                *static_cast<T**>(out) = t;
-                return true;
-            }
-            return false;
-        },
-        &found);
+    VisitComponentsInChildren(includeInactive, &detail::TakeFirstComponent<T>, &found);
     return found;
 }
 
 template <class T>
 void GameObject::GetComponentsInChildren(bool includeInactive, std::vector<T*>& results) const {
     results.clear();
-    VisitComponentsInChildren(
-        includeInactive,
-        [](Component* c, void* out) {
-            if (T* t = dynamic_cast<T*>(c)) static_cast<std::vector<T*>*>(out)->push_back(t);
-            return false;
-        },
-        &results);
+    VisitComponentsInChildren(includeInactive, &detail::CollectComponents<T>, &results);
 }
 
 template <class T>
@@ -215,29 +219,14 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 template <class T>
 T* GameObject::GetComponentInParent(bool includeInactive) const {
     T* found = nullptr;
-    VisitComponentsInParent(
-        includeInactive,
-        [](Component* c, void* out) {
-            if (T* t = dynamic_cast<T*>(c)) {
-                *static_cast<T**>(out) = t;
-                return true;
-            }
-            return false;
-        },
-        &found);
+    VisitComponentsInParent(includeInactive, &detail::TakeFirstComponent<T>, &found);
     return found;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
     std::vector<T*> results;
-    VisitComponentsInParent(
-        includeInactive,
-        [](Component* c, void* out) {
-            if (T* t = dynamic_cast<T*>(c)) static_cast<std::vector<T*>*>(out)->push_back(t);
-            return false;
-        },
-        &results);
+    VisitComponentsInParent(includeInactive, &detail::CollectComponents<T>, &results);
     return results;
 }
 

@@ -44,7 +44,10 @@ void RectTransform::AnchoredFromLocal() {
 
 void RectTransform::AfterOwnRectChange(const Rect& before) {
     const Rect now = rect();
-    if (now == before) return;
+    if (now != before) RectChanged(before, now);
+}
+
+void RectTransform::RectChanged(const Rect& before, const Rect& now) {
     if (gameObject_)
         detail::World::SendHierarchyMessage(gameObject_, &Component::OnRectTransformDimensionsChange);
     for (size_t i = 0; i < children_.size(); ++i) {
@@ -57,13 +60,7 @@ void RectTransform::ParentRectChanged(const Rect& oldParentRect, const Rect& new
     const Rect before = ComputeRect(oldParentRect.size());
     SyncLocalPosition(newParentRect);
     const Rect now = ComputeRect(newParentRect.size());
-    if (now == before) return;
-    if (gameObject_)
-        detail::World::SendHierarchyMessage(gameObject_, &Component::OnRectTransformDimensionsChange);
-    for (size_t i = 0; i < children_.size(); ++i) {
-        Transform* child = children_[i];
-        if (child->isRect_) static_cast<RectTransform*>(child)->ParentRectChanged(before, now);
-    }
+    if (now != before) RectChanged(before, now);
 }
 
 template <class F>

@@ -87,6 +87,8 @@ private:
     template <class F>
     void ChangeLayout(F&& change);
     void AfterOwnRectChange(const Rect& before);
+    // When the rect went from `before` to `now`: the dimension message, then each RectTransform child.
+    void RectChanged(const Rect& before, const Rect& now);
 
     Vector2 anchorMin_{0.5F, 0.5F};
     Vector2 anchorMax_{0.5F, 0.5F};

@@ -1,39 +1,27 @@
 #include "engine/math/Color.h"
 
+#include "engine/math/Components.h"
 #include "engine/math/FloatText.h"
 #include "engine/math/Mathf.h"
-#include "lang/Exceptions.h"
 
 namespace engine {
 
+namespace {
+
+constexpr float Color::*kComponents[] = {&Color::r, &Color::g, &Color::b, &Color::a};
+
+std::string IndexMessage(int index) {
+    return "Invalid Color index(" + std::to_string(index) + ")!";
+}
+
+}  // namespace
+
 float Color::operator[](int index) const {
-    switch (index) {
-        case 0:
-            return r;
-        case 1:
-            return g;
-        case 2:
-            return b;
-        case 3:
-            return a;
-        default:
-            throw lang::IndexOutOfRangeException("Invalid Color index(" + std::to_string(index) + ")!");
-    }
+    return detail::ComponentAt(*this, kComponents, index, IndexMessage);
 }
 
 float& Color::operator[](int index) {
-    switch (index) {
-        case 0:
-            return r;
-        case 1:
-            return g;
-        case 2:
-            return b;
-        case 3:
-            return a;
-        default:
-            throw lang::IndexOutOfRangeException("Invalid Color index(" + std::to_string(index) + ")!");
-    }
+    return detail::ComponentAt(*this, kComponents, index, IndexMessage);
 }
 
 Color Color::linear() const noexcept {
@@ -49,8 +37,7 @@ float Color::maxColorComponent() const noexcept {
 }
 
 std::string Color::ToString() const {
-    return "RGBA(" + FormatFixed(r, 3) + ", " + FormatFixed(g, 3) + ", " + FormatFixed(b, 3) + ", " +
-           FormatFixed(a, 3) + ")";
+    return detail::ComponentsText("RGBA", *this, kComponents, [](float c) { return FormatFixed(c, 3); });
 }
 
 Color Color::Lerp(const Color& a, const Color& b, float t) noexcept {

@@ -1,7 +1,7 @@
 #include "engine/math/Color32.h"
 
+#include "engine/math/Components.h"
 #include "engine/math/Mathf.h"
-#include "lang/Exceptions.h"
 
 namespace engine {
 
@@ -17,43 +17,26 @@ uint8_t LerpByte(uint8_t a, uint8_t b, float t) noexcept {
     return static_cast<uint8_t>(Mathf::Clamp(CheckedToInt(v), 0, 255));
 }
 
+constexpr uint8_t Color32::*kComponents[] = {&Color32::r, &Color32::g, &Color32::b, &Color32::a};
+
+std::string IndexMessage(int index) {
+    return "Invalid Color32 index(" + std::to_string(index) + ")!";
+}
+
 }  // namespace
 
 Color32::Color32(const Color& c) noexcept : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
 
 uint8_t Color32::operator[](int index) const {
-    switch (index) {
-        case 0:
-            return r;
-        case 1:
-            return g;
-        case 2:
-            return b;
-        case 3:
-            return a;
-        default:
-            throw lang::IndexOutOfRangeException("Invalid Color32 index(" + std::to_string(index) + ")!");
-    }
+    return detail::ComponentAt(*this, kComponents, index, IndexMessage);
 }
 
 uint8_t& Color32::operator[](int index) {
-    switch (index) {
-        case 0:
-            return r;
-        case 1:
-            return g;
-        case 2:
-            return b;
-        case 3:
-            return a;
-        default:
-            throw lang::IndexOutOfRangeException("Invalid Color32 index(" + std::to_string(index) + ")!");
-    }
+    return detail::ComponentAt(*this, kComponents, index, IndexMessage);
 }
 
 std::string Color32::ToString() const {
-    return "RGBA(" + std::to_string(r) + ", " + std::to_string(g) + ", " + std::to_string(b) + ", " +
-           std::to_string(a) + ")";
+    return detail::ComponentsText("RGBA", *this, kComponents, [](int32_t c) { return std::to_string(c); });
 }
 
 Color32 Color32::Lerp(const Color32& a, const Color32& b, float t) noexcept {

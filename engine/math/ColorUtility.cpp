@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "engine/math/Color32.h"
-#include "engine/math/Mathf.h"
 
 namespace engine {
 
@@ -66,10 +65,6 @@ bool ParseHex(std::string_view hex, Color& color) noexcept {
     return true;
 }
 
-int HtmlByte(float channel) noexcept {
-    return Mathf::Clamp(Mathf::RoundToInt(channel * 255.0F), 0, 255);
-}
-
 }  // namespace
 
 bool ColorUtility::TryParseHtmlString(std::string_view htmlString, Color& color) {
@@ -85,16 +80,18 @@ bool ColorUtility::TryParseHtmlString(std::string_view htmlString, Color& color)
     return false;
 }
 
+// The bytes are Color32's: round(channel * 255) clamped to [0, 255], NaN giving 0.
 std::string ColorUtility::ToHtmlStringRGB(const Color& color) {
+    const Color32 c(color);
     char buf[8];
-    std::snprintf(buf, sizeof buf, "%02X%02X%02X", HtmlByte(color.r), HtmlByte(color.g), HtmlByte(color.b));
+    std::snprintf(buf, sizeof buf, "%02X%02X%02X", c.r, c.g, c.b);
     return buf;
 }
 
 std::string ColorUtility::ToHtmlStringRGBA(const Color& color) {
+    const Color32 c(color);
     char buf[10];
-    std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", HtmlByte(color.r), HtmlByte(color.g),
-                  HtmlByte(color.b), HtmlByte(color.a));
+    std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", c.r, c.g, c.b, c.a);
     return buf;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/math/Mathf.h"
 
 #include <cmath>
+#include <functional>
 
 namespace engine {
 
@@ -13,6 +14,16 @@ int32_t ToIntChecked(F value) noexcept {
     if (value >= static_cast<F>(2147483648.0)) return std::numeric_limits<int32_t>::max();
     if (value <= static_cast<F>(-2147483648.0)) return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(value);
+}
+
+// The first value that no later one beats (`beats(later, best)`); zero for an empty list.
+template <typename T, typename Beats>
+T Extreme(std::initializer_list<T> values, Beats beats) noexcept {
+    if (values.size() == 0) return T{};
+    T best = *values.begin();
+    for (T v : values)
+        if (beats(v, best)) best = v;
+    return best;
 }
 
 // Ken Perlin's reference permutation, repeated so that lattice lookups never wrap.
@@ -84,35 +95,19 @@ int32_t Mathf::Abs(int32_t value) noexcept {
 }
 
 float Mathf::Min(std::initializer_list<float> values) noexcept {
-    if (values.size() == 0) return 0.0F;
-    float m = *values.begin();
-    for (float v : values)
-        if (v < m) m = v;
-    return m;
+    return Extreme(values, std::less<>());
 }
 
 int32_t Mathf::Min(std::initializer_list<int32_t> values) noexcept {
-    if (values.size() == 0) return 0;
-    int32_t m = *values.begin();
-    for (int32_t v : values)
-        if (v < m) m = v;
-    return m;
+    return Extreme(values, std::less<>());
 }
 
 float Mathf::Max(std::initializer_list<float> values) noexcept {
-    if (values.size() == 0) return 0.0F;
-    float m = *values.begin();
-    for (float v : values)
-        if (v > m) m = v;
-    return m;
+    return Extreme(values, std::greater<>());
 }
 
 int32_t Mathf::Max(std::initializer_list<int32_t> values) noexcept {
-    if (values.size() == 0) return 0;
-    int32_t m = *values.begin();
-    for (int32_t v : values)
-        if (v > m) m = v;
-    return m;
+    return Extreme(values, std::greater<>());
 }
 
 float Mathf::Clamp(float value, float min, float max) noexcept {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/LogConsole.h"
+#include "engine/math/Components.h"
 #include "engine/math/FloatText.h"
 #include "engine/math/RotationBasis.h"
-#include "lang/Exceptions.h"
 
 namespace engine {
 
@@ -123,41 +123,24 @@ float FoldDegrees(float degrees) noexcept {
     return degrees + 0.0F;  // no negative zero
 }
 
+constexpr float Quaternion::*kComponents[] = {&Quaternion::x, &Quaternion::y, &Quaternion::z, &Quaternion::w};
+
+std::string IndexMessage(int) {
+    return "Invalid Quaternion index!";
+}
+
 }  // namespace
 
 float Quaternion::operator[](int index) const {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        case 3:
-            return w;
-        default:
-            throw lang::IndexOutOfRangeException("Invalid Quaternion index!");
-    }
+    return detail::ComponentAt(*this, kComponents, index, IndexMessage);
 }
 
 float& Quaternion::operator[](int index) {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        case 3:
-            return w;
-        default:
-            throw lang::IndexOutOfRangeException("Invalid Quaternion index!");
-    }
+    return detail::ComponentAt(*this, kComponents, index, IndexMessage);
 }
 
 std::string Quaternion::ToString() const {
-    return "(" + FormatFixed(x, 5) + ", " + FormatFixed(y, 5) + ", " + FormatFixed(z, 5) + ", " +
-           FormatFixed(w, 5) + ")";
+    return detail::ComponentsText("", *this, kComponents, [](float c) { return FormatFixed(c, 5); });
 }
 
 Vector3 Quaternion::eulerAngles() const noexcept {

@@ -1,34 +1,30 @@
 #include "engine/math/Vector2.h"
 
+#include "engine/math/Components.h"
 #include "engine/math/FloatText.h"
-#include "lang/Exceptions.h"
 
 namespace engine {
 
+namespace {
+
+constexpr float Vector2::*kComponents[] = {&Vector2::x, &Vector2::y};
+
+std::string IndexMessage(int) {
+    return "Invalid Vector2 index!";
+}
+
+}  // namespace
+
 float Vector2::operator[](int index) const {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        default:
-            throw lang::IndexOutOfRangeException("Invalid Vector2 index!");
-    }
+    return detail::ComponentAt(*this, kComponents, index, IndexMessage);
 }
 
 float& Vector2::operator[](int index) {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        default:
-            throw lang::IndexOutOfRangeException("Invalid Vector2 index!");
-    }
+    return detail::ComponentAt(*this, kComponents, index, IndexMessage);
 }
 
 std::string Vector2::ToString() const {
-    return "(" + FormatFixed(x, 2) + ", " + FormatFixed(y, 2) + ")";
+    return detail::ComponentsText("", *this, kComponents, [](float c) { return FormatFixed(c, 2); });
 }
 
 Vector2 Vector2::MoveTowards(const Vector2& current, const Vector2& target, float maxDistanceDelta) noexcept {

@@ -1,7 +1,7 @@
 #include "engine/math/Vector3.h"
 
+#include "engine/math/Components.h"
 #include "engine/math/FloatText.h"
-#include "lang/Exceptions.h"
 
 namespace engine {
 
@@ -32,36 +32,24 @@ Vector3 OrthoNormalVectorFast(const Vector3& n) noexcept {
     return {-n.y * k, n.x * k, 0.0F};
 }
 
+constexpr float Vector3::*kComponents[] = {&Vector3::x, &Vector3::y, &Vector3::z};
+
+std::string IndexMessage(int) {
+    return "Invalid Vector3 index!";
+}
+
 }  // namespace
 
 float Vector3::operator[](int index) const {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        default:
-            throw lang::IndexOutOfRangeException("Invalid Vector3 index!");
-    }
+    return detail::ComponentAt(*this, kComponents, index, IndexMessage);
 }
 
 float& Vector3::operator[](int index) {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        default:
-            throw lang::IndexOutOfRangeException("Invalid Vector3 index!");
-    }
+    return detail::ComponentAt(*this, kComponents, index, IndexMessage);
 }
 
 std::string Vector3::ToString() const {
-    return "(" + FormatFixed(x, 2) + ", " + FormatFixed(y, 2) + ", " + FormatFixed(z, 2) + ")";
+    return detail::ComponentsText("", *this, kComponents, [](float c) { return FormatFixed(c, 2); });
 }
 
 Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) noexcept {

@@ -1,43 +1,30 @@
 #include "engine/math/Vector4.h"
 
+#include "engine/math/Components.h"
 #include "engine/math/FloatText.h"
-#include "lang/Exceptions.h"
 
 namespace engine {
 
+namespace {
+
+constexpr float Vector4::*kComponents[] = {&Vector4::x, &Vector4::y, &Vector4::z, &Vector4::w};
+
+std::string IndexMessage(int) {
+    return "Invalid Vector4 index!";
+}
+
+}  // namespace
+
 float Vector4::operator[](int index) const {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        case 3:
-            return w;
-        default:
-            throw lang::IndexOutOfRangeException("Invalid Vector4 index!");
-    }
+    return detail::ComponentAt(*this, kComponents, index, IndexMessage);
 }
 
 float& Vector4::operator[](int index) {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        case 3:
-            return w;
-        default:
-            throw lang::IndexOutOfRangeException("Invalid Vector4 index!");
-    }
+    return detail::ComponentAt(*this, kComponents, index, IndexMessage);
 }
 
 std::string Vector4::ToString() const {
-    return "(" + FormatFixed(x, 2) + ", " + FormatFixed(y, 2) + ", " + FormatFixed(z, 2) + ", " +
-           FormatFixed(w, 2) + ")";
+    return detail::ComponentsText("", *this, kComponents, [](float c) { return FormatFixed(c, 2); });
 }
 
 Vector4 Vector4::MoveTowards(const Vector4& current, const Vector4& target, float maxDistanceDelta) noexcept {

@@ -1,34 +1,38 @@
 // Out-of-line parts of Vector2Int and Vector3Int.
 #include <cmath>
 
+#include "engine/math/Components.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3Int.h"
-#include "lang/Exceptions.h"
 
 namespace engine {
 
+namespace {
+
+constexpr int32_t Vector2Int::*kVector2IntComponents[] = {&Vector2Int::x, &Vector2Int::y};
+
+std::string Vector2IntIndexMessage(int index) {
+    return "Invalid Vector2Int index addressed: " + std::to_string(index) + "!";
+}
+
+constexpr int32_t Vector3Int::*kVector3IntComponents[] = {&Vector3Int::x, &Vector3Int::y, &Vector3Int::z};
+
+std::string Vector3IntIndexMessage(int index) {
+    return "Invalid Vector3Int index addressed: " + std::to_string(index) + "!";
+}
+
+std::string IntText(int32_t c) {
+    return std::to_string(c);
+}
+
+}  // namespace
+
 int32_t Vector2Int::operator[](int index) const {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        default:
-            throw lang::IndexOutOfRangeException(
-                "Invalid Vector2Int index addressed: " + std::to_string(index) + "!");
-    }
+    return detail::ComponentAt(*this, kVector2IntComponents, index, Vector2IntIndexMessage);
 }
 
 int32_t& Vector2Int::operator[](int index) {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        default:
-            throw lang::IndexOutOfRangeException(
-                "Invalid Vector2Int index addressed: " + std::to_string(index) + "!");
-    }
+    return detail::ComponentAt(*this, kVector2IntComponents, index, Vector2IntIndexMessage);
 }
 
 float Vector2Int::magnitude() const noexcept {
@@ -41,7 +45,7 @@ void Vector2Int::Clamp(const Vector2Int& min, const Vector2Int& max) noexcept {
 }
 
 std::string Vector2Int::ToString() const {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return detail::ComponentsText("", *this, kVector2IntComponents, IntText);
 }
 
 float Vector2Int::Distance(const Vector2Int& a, const Vector2Int& b) noexcept {
@@ -69,31 +73,11 @@ Vector2Int Vector2Int::RoundToInt(const Vector2& v) noexcept {
 }
 
 int32_t Vector3Int::operator[](int index) const {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        default:
-            throw lang::IndexOutOfRangeException(
-                "Invalid Vector3Int index addressed: " + std::to_string(index) + "!");
-    }
+    return detail::ComponentAt(*this, kVector3IntComponents, index, Vector3IntIndexMessage);
 }
 
 int32_t& Vector3Int::operator[](int index) {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        default:
-            throw lang::IndexOutOfRangeException(
-                "Invalid Vector3Int index addressed: " + std::to_string(index) + "!");
-    }
+    return detail::ComponentAt(*this, kVector3IntComponents, index, Vector3IntIndexMessage);
 }
 
 float Vector3Int::magnitude() const noexcept {
@@ -114,7 +98,7 @@ int32_t Vector3Int::GetHashCode() const noexcept {
 }
 
 std::string Vector3Int::ToString() const {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(z) + ")";
+    return detail::ComponentsText("", *this, kVector3IntComponents, IntText);
 }
 
 float Vector3Int::Distance(const Vector3Int& a, const Vector3Int& b) noexcept {

@@ -7,14 +7,14 @@ Material::Material(std::string shaderName, std::string name)
 
 Material::Material(const Material& source)
     : Object(source),
+      ShaderProperties(source),
       shaderName_(source.shaderName_),
-      renderQueue_(source.renderQueue_),
-      sheet_(source.sheet_) {}
+      renderQueue_(source.renderQueue_) {}
 
 void Material::CopyPropertiesFromMaterial(const Material& source) {
     shaderName_ = source.shaderName_;
     renderQueue_ = source.renderQueue_;
-    sheet_ = source.sheet_;
+    sheet() = source.sheet();
 }
 
 }  // namespace engine

@@ -24,4 +24,29 @@ public:
     virtual void UnInit() = 0;
 };
 
+namespace detail {
+
+// IInitable with its state kept for the manager bases: NotInited at first,
+// InitState() reads it, SetInitState() moves it.
+class InitStateHolder : public IInitable {
+public:
+    InitableState InitState() const override { return m_InitState; }
+
+protected:
+    void SetInitState(InitableState state) { m_InitState = state; }
+
+private:
+    InitableState m_InitState = InitableState::NotInited;
+};
+
+// The plain protocol on top: Init and ResetAll go to Standby, UnInit back to NotInited.
+class PlainInitProtocol : public InitStateHolder {
+public:
+    void Init() override { SetInitState(InitableState::Standby); }
+    void ResetAll() override { SetInitState(InitableState::Standby); }
+    void UnInit() override { SetInitState(InitableState::NotInited); }
+};
+
+}  // namespace detail
+
 }  // namespace KorvoCommon

@@ -58,19 +58,9 @@ private:
 // A plain singleton with the initialisation protocol: NotInited until Init
 // (then Standby); ResetAll back to Standby; UnInit back to NotInited.
 template <class T>
-class SingletonManagerCSharp : public SingletonCSharp<T>, public IInitable {
-public:
-    InitableState InitState() const override { return m_InitState; }
-    void Init() override { m_InitState = InitableState::Standby; }
-    void ResetAll() override { m_InitState = InitableState::Standby; }
-    void UnInit() override { m_InitState = InitableState::NotInited; }
-
+class SingletonManagerCSharp : public SingletonCSharp<T>, public detail::PlainInitProtocol {
 protected:
     SingletonManagerCSharp() = default;
-    void SetInitState(InitableState state) { m_InitState = state; }
-
-private:
-    InitableState m_InitState = InitableState::NotInited;
 };
 
 }  // namespace KorvoCommon

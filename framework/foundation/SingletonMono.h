@@ -47,7 +47,7 @@ T* FindActiveComponent() {
     return nullptr;
 }
 
-// Registration shared by the two component bases.
+// The registered instance of T.
 template <class T>
 class ComponentSingletonSlot {
 public:
@@ -65,10 +65,39 @@ private:
     static inline engine::Ref<T> s_Instance;
 };
 
+// The component part shared by the two bases: Awake registers the component (a
+// second T raises), OnDestroy unregisters it, each then calls its derived hook.
+template <class T>
+class SingletonComponent : public engine::MonoBehaviour {
+public:
+    // The registered T, or null; never searches or creates.
+    static T* InstanceNoAlloc() { return Slot::Get(); }
+
+    void Awake() final {
+        if (Slot::Get()) Slot::ThrowDuplicate();
+        Slot::Set(static_cast<T*>(this));
+        OnAwakeCalled();
+    }
+    void OnDestroy() final {
+        Slot::ClearIf(this);
+        OnDestroyCalled();
+    }
+
+protected:
+    SingletonComponent() = default;
+    SingletonComponent(const SingletonComponent&) = default;
+
+    virtual void OnDestroyCalled() {}
+    virtual void OnAwakeCalled() {}
+
+private:
+    using Slot = ComponentSingletonSlot<T>;
+};
+
 }  // namespace detail
 
 template <class T>
-class SingletonMono : public engine::MonoBehaviour {
+class SingletonMono : public detail::SingletonComponent<T> {
 public:
     // The one T: the registered one while it exists, else an active T found in the
     // scenes, else a new object named after T under "SingletonRoot" (the root is
@@ -90,90 +119,39 @@ public:
         if (created && !Slot::Get()) Slot::Set(created);
         return Slot::Get();
     }
-    // The registered T, or null; never searches or creates.
-    static T* InstanceNoAlloc() { return Slot::Get(); }
-
-    void Awake() final {
-        if (Slot::Get()) Slot::ThrowDuplicate();
-        Slot::Set(static_cast<T*>(this));
-        OnAwakeCalled();
-    }
-    void OnDestroy() final {
-        Slot::ClearIf(this);
-        OnDestroyCalled();
-    }
 
 protected:
     SingletonMono() = default;
     SingletonMono(const SingletonMono&) = default;
-
-    virtual void OnDestroyCalled() {}
-    virtual void OnAwakeCalled() {}
 
 private:
     using Slot = detail::ComponentSingletonSlot<T>;
 };
 
 template <class T>
-class SingletonMonoNoAlloc : public engine::MonoBehaviour {
-public:
-    static T* InstanceNoAlloc() { return Slot::Get(); }
-
-    void Awake() final {
-        if (Slot::Get()) Slot::ThrowDuplicate();
-        Slot::Set(static_cast<T*>(this));
-        OnAwakeCalled();
-    }
-    void OnDestroy() final {
-        Slot::ClearIf(this);
-        OnDestroyCalled();
-    }
-
+class SingletonMonoNoAlloc : public detail::SingletonComponent<T> {
 protected:
     SingletonMonoNoAlloc() = default;
     SingletonMonoNoAlloc(const SingletonMonoNoAlloc&) = default;
-
-    virtual void OnDestroyCalled() {}
-    virtual void OnAwakeCalled() {}
-
-private:
-    using Slot = detail::ComponentSingletonSlot<T>;
 };
 
 // SingletonMono with the initialisation protocol: NotInited until Init (then
 // Standby); ResetAll back to Standby; UnInit back to NotInited. The base never
 // calls them itself.
 template <class T>
-class SingletonManagerMono : public SingletonMono<T>, public IInitable {
-public:
-    InitableState InitState() const override { return m_InitState; }
-    void Init() override { m_InitState = InitableState::Standby; }
-    void ResetAll() override { m_InitState = InitableState::Standby; }
-    void UnInit() override { m_InitState = InitableState::NotInited; }
-
+class SingletonManagerMono : public SingletonMono<T>, public detail::PlainInitProtocol {
 protected:
     SingletonManagerMono() = default;
     SingletonManagerMono(const SingletonManagerMono&) = default;
-    void SetInitState(InitableState state) { m_InitState = state; }
-
-private:
-    InitableState m_InitState = InitableState::NotInited;
 };
 
 // SingletonMonoNoAlloc with the initialisation protocol; every deriving class
 // supplies Init, ResetAll and UnInit.
 template <class T>
-class SingletonManagerMonoNoAlloc : public SingletonMonoNoAlloc<T>, public IInitable {
-public:
-    InitableState InitState() const override { return m_InitState; }
-
+class SingletonManagerMonoNoAlloc : public SingletonMonoNoAlloc<T>, public detail::InitStateHolder {
 protected:
     SingletonManagerMonoNoAlloc() = default;
     SingletonManagerMonoNoAlloc(const SingletonManagerMonoNoAlloc&) = default;
-    void SetInitState(InitableState state) { m_InitState = state; }
-
-private:
-    InitableState m_InitState = InitableState::NotInited;
 };
 
 }  // namespace KorvoCommon

@@ -49,24 +49,11 @@ def simple_map(convert, inverse):
     return pairs
 
 
-def emit_ranges(name, rs):
-    lines = [f"const Range {name}[] = {{"]
+def emit_table(element, name, entries):
+    """A C++ array of `element` pairs, six to a row, each number as 0xXXXX."""
+    lines = [f"const {element} {name}[] = {{"]
     row = []
-    for lo, hi in rs:
-        row.append(f"{{0x{lo:04X}, 0x{hi:04X}}}")
-        if len(row) == 6:
-            lines.append("    " + ", ".join(row) + ",")
-            row = []
-    if row:
-        lines.append("    " + ", ".join(row) + ",")
-    lines.append("};")
-    return "\n".join(lines)
-
-
-def emit_pairs(name, ps):
-    lines = [f"const Mapping {name}[] = {{"]
-    row = []
-    for a, b in ps:
+    for a, b in entries:
         row.append(f"{{0x{a:04X}, 0x{b:04X}}}")
         if len(row) == 6:
             lines.append("    " + ", ".join(row) + ",")
@@ -75,6 +62,14 @@ def emit_pairs(name, ps):
         lines.append("    " + ", ".join(row) + ",")
     lines.append("};")
     return "\n".join(lines)
+
+
+def emit_ranges(name, rs):
+    return emit_table("Range", name, rs)
+
+
+def emit_pairs(name, ps):
+    return emit_table("Mapping", name, ps)
 
 
 def main():

@@ -193,6 +193,22 @@ TEST(ArrayPool, DespawnClearsAndNoClearKeeps) {
     EXPECT_EQ(ArrayPool<int>::global256().Spawn()->size(), 256u);
 }
 
+// A no-clear scope keeps its way of giving back when it is moved, and gives back once.
+TEST(ArrayPool, MovedNoClearScopeStillKeepsTheArray) {
+    ArrayPool<int> pool(4);
+    std::vector<int>* item = nullptr;
+    {
+        auto scope = pool.SpawnNoClear(item);
+        (*item)[0] = 5;
+        ArrayScopeNoClear<int> moved;
+        moved = std::move(scope);
+        EXPECT_EQ(scope.value(), nullptr);
+        EXPECT_EQ(moved.value(), item);
+    }
+    EXPECT_EQ(pool.count(), 1);
+    EXPECT_EQ((*pool.Spawn())[0], 5);
+}
+
 TEST(LinkedListNodePool, DespawnRemovesFromListAndResetsValue) {
     LinkedList<std::string> list;
     auto a = LinkedListNodePool<std::string>::global().Spawn(std::string("a"));

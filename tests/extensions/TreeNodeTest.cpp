@@ -145,6 +145,27 @@ TEST(TreeNode, Walks) {
     EXPECT_EQ(e.Current(), &a);
 }
 
+// Each walk, once it has run out, keeps answering false (it does not start over) until Reset.
+TEST(TreeNode, SpentWalksStaySpentUntilReset) {
+    N top("T"), a("A");
+    a.SetParent(&top);
+    auto drain = [](auto e) {
+        std::string s;
+        while (e.MoveNext())
+            s += e.Current()->name;
+        EXPECT_FALSE(e.MoveNext());
+        EXPECT_EQ(e.Current(), nullptr);
+        e.Reset();
+        while (e.MoveNext())
+            s += e.Current()->name;
+        return s;
+    };
+    EXPECT_EQ(drain(top.descendants().GetEnumerator()), "TATA");
+    EXPECT_EQ(drain(a.ancestors().GetEnumerator()), "ATAT");
+    EXPECT_EQ(drain(top.children().GetEnumerator()), "AA");
+    EXPECT_EQ(drain(a.children().GetEnumerator()), "");
+}
+
 TEST(TreeNode, DetachChildrenAndDestructionLeaveNoDanglingLinks) {
     N p("P"), a("A"), b("B");
     a.SetParent(&p);

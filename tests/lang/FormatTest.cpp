@@ -80,6 +80,18 @@ TEST(ToTextTest, FloatPrintsItsOwnShortestDigits) {
         EXPECT_EQ(lang::ToText(c.value), c.text) << c.text;
 }
 
+// A character is written as UTF-8 of one to four bytes; a surrogate or a value beyond
+// U+10FFFF becomes U+FFFD.
+TEST(ToTextTest, CharactersOfEveryWidth) {
+    EXPECT_EQ(lang::ToText(u'\x7F'), "\x7F");
+    EXPECT_EQ(lang::ToText(u'\xE9'), "\xC3\xA9");
+    EXPECT_EQ(lang::ToText(u'\xFFFF'), "\xEF\xBF\xBF");
+    EXPECT_EQ(lang::ToText(U'\U0001F600'), "\xF0\x9F\x98\x80");
+    EXPECT_EQ(lang::ToText(U'\U0010FFFF'), "\xF4\x8F\xBF\xBF");
+    EXPECT_EQ(lang::ToText(char16_t(0xD800)), "\xEF\xBF\xBD");
+    EXPECT_EQ(lang::ToText(char32_t(0x110000)), "\xEF\xBF\xBD");
+}
+
 TEST(ToTextTest, OtherKinds) {
     EXPECT_EQ(lang::ToText(true), "True");
     EXPECT_EQ(lang::ToText(false), "False");

@@ -24,6 +24,7 @@ TEST(Text16Test, CountsUtf16Units) {
     EXPECT_THROW(lang::CharAt16(kMixed, -1), lang::IndexOutOfRangeException);
     EXPECT_EQ(lang::ToUtf8(lang::ToUtf16(kMixed)), kMixed);
     EXPECT_EQ(lang::ToUtf16(kMixed), u"中文abc😀");
+    EXPECT_EQ(lang::ToUtf8(u"\x41\xE9\x800"), "A\xC3\xA9\xE0\xA0\x80");  // one, two and three bytes
 }
 
 TEST(Text16Test, SubstringIndexInsertRemove) {

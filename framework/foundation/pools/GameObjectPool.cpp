@@ -76,37 +76,38 @@ void GameObjectPool::SetOriginalObject(GameObject* original) {
     m_OriginalObject = original;
 }
 
-void GameObjectPool::SetParams(int32_t initCapacity, int32_t increaseCapacity) {
-    if (m_InitState != InitableState::NotInited && m_InitState != InitableState::Standby) {
-        DL::ErrorT(GameObjectPoolLogTag, "{0}: 对象池仅可在未初始化或就绪时配置参数。", "SetParams");
-        return;
+namespace {
+
+// The checks both SetParams share: false (logged) outside NotInited and Standby; a
+// negative initial capacity becomes 0 and an increase below 1 becomes 1 (each logged).
+bool AdjustCapacities(InitableState state, int32_t& initCapacity, int32_t& increaseCapacity) {
+    constexpr const char* tag = GameObjectPool::GameObjectPoolLogTag;
+    if (state != InitableState::NotInited && state != InitableState::Standby) {
+        DL::ErrorT(tag, "{0}: 对象池仅可在未初始化或就绪时配置参数。", "SetParams");
+        return false;
     }
     if (initCapacity < 0) {
-        DL::WarnT(GameObjectPoolLogTag, "{0}: 初始容量不可指定为负数。将设置为0。", "SetParams");
+        DL::WarnT(tag, "{0}: 初始容量不可指定为负数。将设置为0。", "SetParams");
         initCapacity = 0;
     }
     if (increaseCapacity < 1) {
-        DL::ErrorT(GameObjectPoolLogTag, "{0}: 容量增量不可设置为小于1。将设置为1。", "SetParams");
+        DL::ErrorT(tag, "{0}: 容量增量不可设置为小于1。将设置为1。", "SetParams");
         increaseCapacity = 1;
     }
+    return true;
+}
+
+}  // namespace
+
+void GameObjectPool::SetParams(int32_t initCapacity, int32_t increaseCapacity) {
+    if (!AdjustCapacities(m_InitState, initCapacity, increaseCapacity)) return;
     m_InitCapacity = initCapacity;
     m_IncreaseCapacity = increaseCapacity;
     m_LimitMaxCapacity = false;
 }
 
 void GameObjectPool::SetParams(int32_t initCapacity, int32_t increaseCapacity, int32_t maxCapacity) {
-    if (m_InitState != InitableState::NotInited && m_InitState != InitableState::Standby) {
-        DL::ErrorT(GameObjectPoolLogTag, "{0}: 对象池仅可在未初始化或就绪时配置参数。", "SetParams");
-        return;
-    }
-    if (initCapacity < 0) {
-        DL::WarnT(GameObjectPoolLogTag, "{0}: 初始容量不可指定为负数。将设置为0。", "SetParams");
-        initCapacity = 0;
-    }
-    if (increaseCapacity < 1) {
-        DL::ErrorT(GameObjectPoolLogTag, "{0}: 容量增量不可设置为小于1。将设置为1。", "SetParams");
-        increaseCapacity = 1;
-    }
+    if (!AdjustCapacities(m_InitState, initCapacity, increaseCapacity)) return;
     if (maxCapacity < 1) {
         DL::ErrorT(GameObjectPoolLogTag, "{0}: 最大容量不可设置为小于1。将设置为1。", "SetParams");
         maxCapacity = 1;

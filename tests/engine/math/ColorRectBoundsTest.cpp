@@ -139,6 +139,8 @@ TEST(ColorUtility, WritesUpperCaseHex) {
     EXPECT_EQ(ColorUtility::ToHtmlStringRGB(Color(1, 0.5F, 0)), "FF8000");
     EXPECT_EQ(ColorUtility::ToHtmlStringRGBA(Color(0.1F, 0.2F, 0.3F, 0.4F)), "1A334C66");
     EXPECT_EQ(ColorUtility::ToHtmlStringRGBA(Color(-1, 2, 0.5F, 1)), "00FF80FF");
+    EXPECT_EQ(ColorUtility::ToHtmlStringRGBA(Color(std::nanf(""), 1e30F, -1e30F, 0.5F)),
+              "00FF0080");  // 127.5 to even
     Color parsed;
     ASSERT_TRUE(ColorUtility::TryParseHtmlString(
         "#" + ColorUtility::ToHtmlStringRGBA(Color(0.2F, 0.4F, 0.6F, 0.8F)), parsed));

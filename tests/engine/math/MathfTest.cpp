@@ -88,6 +88,12 @@ TEST(Mathf, SignClampAndLerps) {
     EXPECT_EQ(Mathf::Min({3.0F, -1.0F, 2.0F}), -1.0F);
     EXPECT_EQ(Mathf::Max({3, 7, 2}), 7);
     EXPECT_EQ(Mathf::Max(std::initializer_list<float>{}), 0.0F);
+    EXPECT_EQ(Mathf::Min({4, -5, 9}), -5);
+    EXPECT_EQ(Mathf::Max({1.0F, 6.5F, -2.0F}), 6.5F);
+    EXPECT_EQ(Mathf::Min(std::initializer_list<int32_t>{}), 0);
+    // A NaN is never beaten once it is the first value, and never beats a number.
+    EXPECT_TRUE(std::isnan(Mathf::Min({std::nanf(""), 1.0F})));
+    EXPECT_EQ(Mathf::Max({1.0F, std::nanf(""), 3.0F}), 3.0F);
     EXPECT_EQ(Mathf::Abs(std::numeric_limits<int32_t>::min()), std::numeric_limits<int32_t>::max());
 }
 

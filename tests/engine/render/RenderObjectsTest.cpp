@@ -68,6 +68,28 @@ TEST_F(RenderObjects, MainCameraIsTheEnabledTaggedOne) {
     EXPECT_EQ(Camera::allCameras(), std::vector<Camera*>{other});
 }
 
+// The _Color shortcut, by-name and by-id access reach the same values, and both ways of
+// copying a material carry every value over.
+TEST_F(RenderObjects, MaterialShortcutsAndCopies) {
+    Material m("Sprites/Default");
+    m.SetColor(Color::red);
+    EXPECT_TRUE(m.GetColor("_Color").Equals(Color::red));
+    m.SetColor(Shader::PropertyToID("_Color"), Color::blue);
+    EXPECT_TRUE(m.color().Equals(Color::blue));
+    m.SetColor("_Tint", Color::green);
+    EXPECT_TRUE(m.HasProperty(Shader::PropertyToID("_Tint")));
+    m.SetMainTextureOffset(Vector2(0.5f, 0.25f));
+
+    Material copy(m);
+    EXPECT_TRUE(copy.GetColor("_Tint").Equals(Color::green));
+    EXPECT_TRUE(copy.mainTextureOffset().Equals(Vector2(0.5f, 0.25f)));
+    Material other("Unlit/Color");
+    other.CopyPropertiesFromMaterial(m);
+    EXPECT_EQ(other.shaderName(), "Sprites/Default");
+    EXPECT_TRUE(other.color().Equals(Color::blue));
+    EXPECT_FALSE(MaterialPropertyBlock().HasProperty("_Tint"));
+}
+
 TEST_F(RenderObjects, RendererMaterialsAndBlocks) {
     Material shared("Sprites/Default", "tint");
     shared.SetFloat("_Progress", 0.25f);
