@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/RatioReporter.h"
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -78,32 +80,15 @@ void PlainVirtualLoop(benchmark::State& state) {
 }
 BENCHMARK(PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration to print the ratio at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> timePerIteration;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                timePerIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    korvo_bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto frame = reporter.timePerIteration.find("EngineFrame");
-    auto plain = reporter.timePerIteration.find("PlainVirtualLoop");
-    if (frame != reporter.timePerIteration.end() && plain != reporter.timePerIteration.end() &&
-        plain->second > 0) {
-        std::printf("engine frame: %.1f us, plain virtual loop: %.1f us, ratio: %.2f (target: at most 3)\n",
-                    frame->second, plain->second, frame->second / plain->second);
-    }
+    reporter.PrintRatio("EngineFrame", "PlainVirtualLoop", "engine frame", "plain virtual loop", "at most 3");
     Behaviours();
     const long long before = allocations.load();
     for (int i = 0; i < 100; ++i)

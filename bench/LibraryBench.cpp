@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/RatioReporter.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -205,25 +207,13 @@ BENCHMARK(StdQueueAddPop);
 BENCHMARK(TimerManagerRun);
 BENCHMARK(StdTimerHeapRun);
 
-// Keeps each benchmark's time per iteration so the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            if (run.iterations > 0 && run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> times;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    korvo_bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
@@ -236,10 +226,9 @@ int main(int argc, char** argv) {
     };
     std::printf("\nRatios (library / standard peer, same run):\n");
     for (const auto& [ours, peer] : pairs) {
-        auto a = reporter.times.find(ours);
-        auto b = reporter.times.find(peer);
-        if (a == reporter.times.end() || b == reporter.times.end() || b->second <= 0.0) continue;
-        std::printf("  %-20s / %-16s %6.2fx\n", ours, peer, a->second / b->second);
+        const double a = reporter.Time(ours), b = reporter.Time(peer);
+        if (a < 0 || b <= 0) continue;
+        std::printf("  %-20s / %-16s %6.2fx\n", ours, peer, a / b);
     }
     return 0;
 }

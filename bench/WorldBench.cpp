@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/RatioReporter.h"
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -134,36 +136,20 @@ void GameModeChange(benchmark::State& state) {
 }
 BENCHMARK(GameModeChange)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
-// Keeps each benchmark's time per iteration to print the ratio at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> timePerIteration;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                timePerIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    korvo_bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto frame = reporter.timePerIteration.find("WorldFrame");
-    auto plain = reporter.timePerIteration.find("PlainComponentLoop");
-    if (frame != reporter.timePerIteration.end() && plain != reporter.timePerIteration.end() &&
-        plain->second > 0)
-        std::printf("world frame: %.1f us, plain component loop: %.1f us, ratio: %.2f (target: at most 3)\n",
-                    frame->second, plain->second, frame->second / plain->second);
-    auto change = reporter.timePerIteration.find("GameModeChange/iterations:50");
-    if (change != reporter.timePerIteration.end())
+    reporter.PrintRatio("WorldFrame", "PlainComponentLoop", "world frame", "plain component loop", "at most 3");
+    const double change = reporter.Time("GameModeChange/iterations:50");
+    if (change >= 0)
         std::printf(
             "game-mode change over %d actors: %.1f us, done within one frame (see done_in_one_frame)\n",
-            kClearedActors, change->second);
+            kClearedActors, change);
     benchmark::Shutdown();
     return 0;
 }
