@@ -37,23 +37,25 @@ Pairs ShippedSet() {
     return pairs;
 }
 
-// Every multi-row table repeated `times` times, ids and keys made unique per copy.
+// Every multi-row table repeated `times` times, the key and index fields made unique per
+// copy (numbers shifted, texts suffixed).
 Pairs ScaledSet(int times) {
+    static const char* const keyFields[] = {"id", "ID", "Id", "key", "cdkey", "lang", "type", "lv", "level"};
     Pairs pairs = ShippedSet();
     for (auto& [name, text] : pairs) {
         const cfg::Json rows = cfg::Json::parse(text);
-        if (name == "tblglobal" || rows.empty()) continue;
+        if (name == "tblglobal" || name == "tblholediggameconfig" || rows.empty()) continue;
         cfg::Json scaled = cfg::Json::array();
         for (int k = 0; k < times; ++k) {
             for (cfg::Json row : rows) {
-                if (row.contains("id")) {
-                    if (row["id"].is_number())
-                        row["id"] = row["id"].get<int>() + k * 100000;
-                    else
-                        row["id"] = row["id"].get<std::string>() + "_" + std::to_string(k);
+                for (const char* field : keyFields) {
+                    if (!row.contains(field)) continue;
+                    cfg::Json& value = row[field];
+                    if (value.is_number())
+                        value = value.get<int>() + k * 100000;
+                    else if (value.is_string())
+                        value = value.get<std::string>() + "_" + std::to_string(k);
                 }
-                if (row.contains("key") && row["key"].is_string())
-                    row["key"] = row["key"].get<std::string>() + "_" + std::to_string(k);
                 scaled.push_back(std::move(row));
             }
         }

@@ -401,20 +401,4 @@ private:
     std::unordered_map<Key, RowPtr<R>, TupleHash> _dataMapUnion;
 };
 
-// A table whose record class is not built yet: it accepts an empty table text only.
-class PendingStore {
-public:
-    PendingStore(std::string table, std::string record)
-        : table_(std::move(table)), record_(std::move(record)) {}
-
-    void Init(const Json& root);
-    void Clear() { inited_ = false; }
-    bool Inited() const noexcept { return inited_; }
-
-private:
-    std::string table_;
-    std::string record_;
-    bool inited_ = false;
-};
-
 }  // namespace cfg::detail

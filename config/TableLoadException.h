@@ -20,7 +20,6 @@ public:
         IndexOutOfRange,  // a property key outside the property vector
         Argument,         // a value a converter refuses (the reward pool's weight checks)
         Syntax,           // the text is not valid JSON
-        NotBuilt,         // rows for a table whose record class does not exist yet
     };
 
     TableLoadException(ErrorKind kind, std::string reason);

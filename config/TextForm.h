@@ -22,6 +22,12 @@ namespace cfg::detail {
 // Shortest text that reads back as the same float ("1.2", "0.5", "1E-05"), as lang::ToText.
 std::string FloatText(float value);
 
+// Enumerations that other areas own (schema "extern" enumerations): the generated code
+// specialises this with a static Of(value), since argument lookup for their type does not
+// reach the member names generated in cfg.
+template <class E>
+struct ExternEnumText {};
+
 template <class T>
 concept HasToStringMember = requires(const T& v) {
     { v.ToString() } -> std::convertible_to<std::string>;
@@ -76,7 +82,11 @@ void AppendText(std::string& out, const T& value) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         out += value;
     } else if constexpr (std::is_enum_v<T>) {
-        out += ToString(value);  // the enumeration's generated ToString, found by argument lookup
+        if constexpr (requires { ExternEnumText<T>::Of(value); }) {
+            out += ExternEnumText<T>::Of(value);
+        } else {
+            out += ToString(value);  // the enumeration's generated ToString, found by argument lookup
+        }
     } else if constexpr (IsOptional<T>::value) {
         if (value) AppendText(out, *value);
     } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {

@@ -21,7 +21,6 @@ foreach(schema IN LISTS korvo_config_schemas)
   endif()
 endforeach()
 list(APPEND korvo_config_gen_sources
-  ${korvo_config_gen_dir}/config/gen/PendingTables.h ${korvo_config_gen_dir}/config/gen/PendingTables.cpp
   ${korvo_config_gen_dir}/config/gen/Tables.h ${korvo_config_gen_dir}/config/gen/Tables.cpp)
 
 # The generator rewrites only files whose text changed; the stamp tells the build it ran.

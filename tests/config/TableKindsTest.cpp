@@ -172,18 +172,6 @@ TEST_F(TableKinds, CompositeKeyTable) {
     EXPECT_EQ(T().TblTeachBounceConfig().Get(1, 2, 3), nullptr);
 }
 
-TEST_F(TableKinds, TablesWithoutRowClassesAcceptOnlyAnEmptyArray) {
-    Load("tbllanguage", Json::array());
-    EXPECT_TRUE(T().TblLanguage().Inited());
-    EXPECT_EQ(T().TblLanguage().GetOrDefault("x"), nullptr);
-    const auto e = LoadError([&] { T().InitTable("tbl_tblsigninconfig", R"([{"ID":"1"}])"); });
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->Kind(), Kind::NotBuilt);
-    EXPECT_EQ(std::string(e->what()),
-              "the record class tbl.SignInConfig is not built yet: only an empty array is accepted "
-              "(table \"tbl_tblsigninconfig\")");
-}
-
 TEST_F(TableKinds, RegistryHoldsEveryTableInOrder) {
     const auto& registry = T().Registry();
     ASSERT_EQ(registry.size(), 50u);

@@ -14,10 +14,10 @@
 
 #include "config/Json.h"
 #include "config/RandomPool.h"
-#include "library/RandomSource.h"
 #include "config/TableLoadException.h"
 #include "config/TypeId.h"
 #include "config/gen/Tables.h"
+#include "library/RandomSource.h"
 
 namespace cfgtest {
 

@@ -5,10 +5,10 @@
 
 #include <climits>
 
-#include "library/ArrayUtil.h"
-#include "library/RandomSource.h"
 #include "config/ExternalTypeUtil.h"
 #include "config/gen/Tables.h"
+#include "library/ArrayUtil.h"
+#include "library/RandomSource.h"
 #include "tests/config/TableTestUtil.h"
 
 using cfg::Json;

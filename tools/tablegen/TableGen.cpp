@@ -5,8 +5,7 @@
 //
 // For every schema file Name.schema it writes config/gen/Name.h and Name.cpp below
 // the output dir; the file holding the table list ("table" lines) also yields
-// config/gen/Tables.h/.cpp (the root) and PendingTables.h/.cpp (tables whose row
-// class is not described yet). Files are only rewritten when their text changes.
+// config/gen/Tables.h/.cpp (the root). Files are only rewritten when their text changes.
 // The schema language is described in docs/architecture/config.md.
 
 #include <cctype>
@@ -46,6 +45,9 @@ struct Field {
 struct EnumDef {
     std::string name, file;
     bool flags = false;
+    // An enumeration owned by another area: cfg names it with an alias, and the generated
+    // code checks that the members listed in the schema have the same numbers there.
+    std::string externType, externHeader;
     std::vector<std::pair<std::string, long long>> members;
 };
 
@@ -181,14 +183,25 @@ void ParseFile(Schema& schema, const fs::path& path) {
             continue;
         }
         if (tokens[0] == "enum") {
-            if (tokens.size() < 2 || tokens.size() > 3 || (tokens.size() == 3 && tokens[2] != "flags"))
-                Fail(where, "expected 'enum Name [flags]'");
+            // enum Name [flags] [extern CppType Header]
+            std::size_t next = 2;
+            const bool flags = tokens.size() > next && tokens[next] == "flags";
+            if (flags) ++next;
+            const bool isExtern = tokens.size() == next + 3 && tokens[next] == "extern";
+            if (tokens.size() < 2 || (tokens.size() != next && !isExtern))
+                Fail(where, "expected 'enum Name [flags] [extern CppType Header]'");
             if (schema.enums.count(tokens[1]) || schema.beans.count(tokens[1]))
                 Fail(where, "duplicate name " + tokens[1]);
             EnumDef& e = schema.enums[tokens[1]];
             e.name = tokens[1];
             e.file = base;
-            e.flags = tokens.size() == 3;
+            e.flags = flags;
+            if (isExtern) {
+                if (e.name.find('.') != std::string::npos)
+                    Fail(where, "an extern enumeration lives in cfg itself");
+                e.externType = tokens[next + 1];
+                e.externHeader = tokens[next + 2];
+            }
             schema.enumOrder.push_back(e.name);
             currentEnum = &e;
         } else if (tokens[0] == "value" || tokens[0] == "record") {
@@ -304,16 +317,15 @@ public:
         }
         for (const TableDef& t : s_.tables) {
             const BeanDef* record = FindBean(t.record);
-            if (record && !record->isRecord) Fail(t.where, t.record + " is a value record, not a record");
+            if (!record) Fail(t.where, "no schema describes the record " + t.record);
+            if (!record->isRecord) Fail(t.where, t.record + " is a value record, not a record");
             for (const auto& [fieldName, typeText] : t.index) {
                 CheckType(*ParseTypeText(typeText, t.where), t.where, false);
-                if (record) {
-                    const Field* f = FindField(*record, fieldName);
-                    if (!f) Fail(t.where, t.record + " has no field " + fieldName);
-                    if (CppType(*f->type) != CppType(*ParseTypeText(typeText, t.where)))
-                        Fail(t.where,
-                             "index " + fieldName + " is declared " + typeText + " but the field differs");
-                }
+                const Field* f = FindField(*record, fieldName);
+                if (!f) Fail(t.where, t.record + " has no field " + fieldName);
+                if (CppType(*f->type) != CppType(*ParseTypeText(typeText, t.where)))
+                    Fail(t.where,
+                         "index " + fieldName + " is declared " + typeText + " but the field differs");
             }
         }
         for (const auto& name : s_.beanOrder) {
@@ -331,8 +343,6 @@ public:
             Write(dir / (file + ".h"), PartHeader(file));
             Write(dir / (file + ".cpp"), PartSource(file));
         }
-        Write(dir / "PendingTables.h", PendingHeader());
-        Write(dir / "PendingTables.cpp", PendingSource());
         Write(dir / "Tables.h", TablesHeader());
         Write(dir / "Tables.cpp", TablesSource());
     }
@@ -536,15 +546,31 @@ private:
     // -- enumerations --
     std::string EnumDecl(const EnumDef& e) const {
         const std::string q = ShortName(e.name);
-        std::string h = "enum class " + q + " : int32_t {\n";
-        for (const auto& [m, v] : e.members)
-            h += "    " + m + " = " + std::to_string(v) + ",\n";
-        h += "};\n\n";
+        std::string h;
+        if (!e.externType.empty()) {
+            h += "// " + q + " is " + e.externType + " (" + e.externHeader +
+                 "); the tables store the same numbers.\nusing " + q + " = " + e.externType + ";\n";
+            for (const auto& [m, v] : e.members)
+                h += "static_assert(static_cast<int32_t>(" + q + "::" + m + ") == " + std::to_string(v) +
+                     ", \"" + e.externType + "::" + m + " differs from the schema\");\n";
+            h += "\n";
+        } else {
+            h += "enum class " + q + " : int32_t {\n";
+            for (const auto& [m, v] : e.members)
+                h += "    " + m + " = " + std::to_string(v) + ",\n";
+            h += "};\n\n";
+        }
         h += "// The member name of value, or nullptr when no member has it.\nconst char* EnumName(" + q +
              " value) noexcept;\n";
         h += "// The member name, or the number when no member has the value.\nstd::string ToString(" + q +
              " value);\n";
-        if (e.flags) {
+        if (!e.externType.empty()) {
+            // The text form finds the names through this trait: argument lookup for the owner's
+            // type does not reach namespace cfg.
+            h += "template <>\nstruct detail::ExternEnumText<" + q + "> {\n    static std::string Of(" + q +
+                 " value) { return ::" + NamespaceOf(e.name) + "::ToString(value); }\n};\n";
+        }
+        if (e.flags && e.externType.empty()) {
             for (const char* op : {"|", "&", "^"}) {
                 h += "constexpr " + q + " operator" + op + "(" + q + " a, " + q +
                      " b) noexcept {\n    return static_cast<" + q + ">(static_cast<int32_t>(a) " + op +
@@ -554,6 +580,8 @@ private:
             }
             h += "constexpr " + q + " operator~(" + q + " a) noexcept { return static_cast<" + q +
                  ">(~static_cast<int32_t>(a)); }\n";
+        }
+        if (e.flags) {
             h += "// Whether value shares a bit with mask.\nconstexpr bool HasAny(" + q + " value, " + q +
                  " mask) noexcept { return (static_cast<int32_t>(value) & static_cast<int32_t>(mask)) != 0; "
                  "}\n";
@@ -737,23 +765,18 @@ private:
         return cppType == "std::string" ? "const std::string&" : cppType;
     }
 
-    std::string TableDecl(const TableDef& t, bool pending) const {
+    std::string TableDecl(const TableDef& t) const {
         const std::string cls = ShortName(t.cls);
         const std::string rec = Qual(t.record);
         const std::string ptr = "std::shared_ptr<const " + rec + ">";
-        const BeanDef* record = FindBean(t.record);
+        const BeanDef& record = *FindBean(t.record);
         auto indexType = [&](const std::pair<std::string, std::string>& idx) {
             return CppType(*ParseTypeText(idx.second, t.where));
         };
-        auto jsonKey = [&](const std::string& field) {
-            return record ? FindField(*record, field)->json : field;
-        };
+        auto jsonKey = [&](const std::string& field) { return FindField(record, field)->json; };
         std::string store;
         std::string storeInit;
-        if (pending) {
-            store = "::cfg::detail::PendingStore";
-            storeInit = "\"" + t.reg + "\", \"" + t.record + "\"";
-        } else if (t.kind == "one") {
+        if (t.kind == "one") {
             store = "::cfg::detail::OneRowStore<" + rec + ">";
             storeInit = "\"" + t.reg + "\"";
         } else if (t.kind == "map") {
@@ -778,89 +801,67 @@ private:
             store += ">";
             storeInit = "\"" + t.reg + "\", \"" + labels + "\"";
         }
-        std::string h =
-            "// Table \"" + t.reg + "\" (" +
-            (t.kind == "one"    ? "one row"
-             : t.kind == "map"  ? "map"
-             : t.kind == "list" ? "indexed list"
-                                : "composite-key list") +
-            ")" +
-            (pending ? ": its row class is not built yet, so it accepts an empty array only.\n" : ".\n");
+        std::string h = "// Table \"" + t.reg + "\" (" +
+                        (t.kind == "one"    ? "one row"
+                         : t.kind == "map"  ? "map"
+                         : t.kind == "list" ? "indexed list"
+                                            : "composite-key list") +
+                        ").\n";
         h += "class " + cls + " final : public ::cfg::ITable {\npublic:\n";
         h += "    " + cls + "() : store_(" + storeInit + ") {}\n\n";
         h += "    bool Inited() const override { return store_.Inited(); }\n";
         h += "    void Init(const ::cfg::Json& root) override { store_.Init(root); }\n";
         h += "    void Clear() override { store_.Clear(); }\n";
-        h += pending ? "    void ReleaseRefs() override {}\n"
-                     : "    void ReleaseRefs() override { store_.ReleaseRefs(); }\n";
-        h += pending ? "    void CheckRefs(std::vector<std::string>&) const override {}\n\n"
-                     : "    void CheckRefs(std::vector<std::string>& problems) const override { "
-                       "store_.CheckRefs(problems); }\n\n";
+        h += "    void ReleaseRefs() override { store_.ReleaseRefs(); }\n";
+        h += "    void CheckRefs(std::vector<std::string>& problems) const override { "
+             "store_.CheckRefs(problems); }\n\n";
         if (t.kind == "one") {
             h += "    // The row; empty before the table is loaded.\n";
-            h += pending ? "    " + ptr + " Data() const { return nullptr; }\n"
-                         : "    const " + ptr + "& Data() const { return store_.Data(); }\n";
-            if (!pending && record) {
-                h += "    // One accessor per field of the row; each raises InvalidOperationException before "
-                     "the table is loaded.\n";
-                for (const Field& f : record->fields) {
-                    if (IsScalar(*f.type)) {
-                        h += "    " + CppType(*f.type) + " " + f.name + "() const { return store_.Need()." +
-                             f.name + "; }\n";
-                    } else {
-                        h += "    const " + CppType(*f.type) + "& " + f.name +
-                             "() const { return store_.Need()." + f.name + "; }\n";
-                    }
+            h += "    const " + ptr + "& Data() const { return store_.Data(); }\n";
+            h += "    // One accessor per field of the row; each raises InvalidOperationException before "
+                 "the table is loaded.\n";
+            for (const Field& f : record.fields) {
+                if (IsScalar(*f.type)) {
+                    h += "    " + CppType(*f.type) + " " + f.name + "() const { return store_.Need()." +
+                         f.name + "; }\n";
+                } else {
+                    h += "    const " + CppType(*f.type) + "& " + f.name +
+                         "() const { return store_.Need()." + f.name + "; }\n";
                 }
             }
         } else {
             h += "    // The rows in file order.\n";
-            h += pending
-                     ? "    const std::vector<" + ptr + ">& DataList() const { return dataList_; }\n"
-                     : "    const std::vector<" + ptr + ">& DataList() const { return store_.DataList(); }\n";
+            h += "    const std::vector<" + ptr + ">& DataList() const { return store_.DataList(); }\n";
         }
         if (t.kind == "map") {
             const std::string k = indexType(t.index[0]);
             const std::string kp = IndexParam(k);
             const std::string map = "::cfg::OrderedMap<" + k + ", " + ptr + ">";
             h += "    // The rows by " + t.index[0].first + ", in file order.\n";
-            h += pending ? "    const " + map + "& DataMap() const { return dataMap_; }\n"
-                         : "    const " + map + "& DataMap() const { return store_.DataMap(); }\n";
+            h += "    const " + map + "& DataMap() const { return store_.DataMap(); }\n";
             h += "    // The row, or empty when the key is absent.\n";
-            h += pending ? "    " + ptr + " GetOrDefault(" + kp + ") const { return nullptr; }\n"
-                         : "    " + ptr + " GetOrDefault(" + kp +
-                               " key) const { return store_.GetOrDefault(key); }\n";
+            h += "    " + ptr + " GetOrDefault(" + kp + " key) const { return store_.GetOrDefault(key); }\n";
             h += "    // The row; raises lang::KeyNotFoundException when the key is absent.\n";
-            h += pending ? "    const " + ptr + "& Get(" + kp +
-                               ") const { throw lang::KeyNotFoundException(); }\n"
-                         : "    const " + ptr + "& Get(" + kp + " key) const { return store_.Get(key); }\n";
+            h += "    const " + ptr + "& Get(" + kp + " key) const { return store_.Get(key); }\n";
             h += "    const " + ptr + "& operator[](" + kp + " key) const { return Get(key); }\n";
         } else if (t.kind == "list") {
             for (std::size_t i = 0; i < t.index.size(); ++i) {
                 const std::string kp = IndexParam(indexType(t.index[i]));
                 h += "    // The row whose " + t.index[i].first + " is key, or empty.\n";
-                h += pending ? "    " + ptr + " GetBy" + t.index[i].first + "(" + kp +
-                                   ") const { return nullptr; }\n"
-                             : "    " + ptr + " GetBy" + t.index[i].first + "(" + kp +
-                                   " key) const { return store_.template GetBy<" + std::to_string(i) +
-                                   ">(key); }\n";
+                h += "    " + ptr + " GetBy" + t.index[i].first + "(" + kp +
+                     " key) const { return store_.template GetBy<" + std::to_string(i) + ">(key); }\n";
             }
         } else if (t.kind == "union") {
             std::string params, args;
             for (const auto& idx : t.index) {
-                params += std::string(params.empty() ? "" : ", ") + IndexParam(indexType(idx)) +
-                          (pending ? "" : " " + FirstLower(idx.first));
+                params += std::string(params.empty() ? "" : ", ") + IndexParam(indexType(idx)) + " " +
+                          FirstLower(idx.first);
                 args += std::string(args.empty() ? "" : ", ") + FirstLower(idx.first);
             }
             h += "    // The row with these key fields, or empty.\n";
-            h += pending ? "    " + ptr + " Get(" + params + ") const { return nullptr; }\n"
-                         : "    " + ptr + " Get(" + params + ") const { return store_.Get(" + args + "); }\n";
+            h += "    " + ptr + " Get(" + params + ") const { return store_.Get(" + args + "); }\n";
         }
-        h += "\nprivate:\n    " + store + " store_;\n";
-        if (pending && t.kind != "one") h += "    std::vector<" + ptr + "> dataList_;\n";
-        if (pending && t.kind == "map")
-            h += "    ::cfg::OrderedMap<" + indexType(t.index[0]) + ", " + ptr + "> dataMap_;\n";
-        h += "};\n\n";
+        h += "\nprivate:\n    " + store + " store_;\n};\n\n";
         return h;
     }
 
@@ -877,11 +878,15 @@ private:
             }
         }
         for (const auto& t : s_.tables)
-            if (FindBean(t.record) && FindBean(t.record)->file == file)
+            if (FindBean(t.record)->file == file)
                 for (const auto& idx : t.index)
                     CollectNamed(*ParseTypeText(idx.second, t.where), named);
-        std::string h =
-            "#pragma once\n" + Preamble() + "\n" + CommonIncludes() + IncludesFor(named, file) + "\n";
+        std::string h = "#pragma once\n" + Preamble() + "\n" + CommonIncludes() + IncludesFor(named, file);
+        for (const auto& name : s_.enumOrder) {
+            const EnumDef& e = s_.enums.at(name);
+            if (e.file == file && !e.externHeader.empty()) h += "#include \"" + e.externHeader + "\"\n";
+        }
+        h += "\n";
         for (const auto& r : forward)
             h += "namespace " + NamespaceOf(r) + " {\nclass " + ShortName(r) + ";\n}\n";
         if (!forward.empty()) h += "\n";
@@ -892,9 +897,8 @@ private:
         for (const BeanDef* b : OrderedBeans(file))
             h += Open(NamespaceOf(b->name)) + BeanDecl(*b) + Close(NamespaceOf(b->name));
         for (const auto& t : s_.tables) {
-            const BeanDef* record = FindBean(t.record);
-            if (record && record->file == file)
-                h += Open(NamespaceOf(t.cls)) + TableDecl(t, false) + Close(NamespaceOf(t.cls));
+            if (FindBean(t.record)->file == file)
+                h += Open(NamespaceOf(t.cls)) + TableDecl(t) + Close(NamespaceOf(t.cls));
         }
         return h;
     }
@@ -913,44 +917,13 @@ private:
         return c;
     }
 
-    std::string PendingHeader() const {
-        std::set<std::string> named;
-        for (const auto& t : s_.tables)
-            if (!FindBean(t.record))
-                for (const auto& idx : t.index)
-                    CollectNamed(*ParseTypeText(idx.second, t.where), named);
-        std::string h =
-            "#pragma once\n" + Preamble() +
-            "// Tables whose row classes are not described yet. Each row class holds only its index\n"
-            "// fields so far, and each table accepts an empty table text only.\n\n" +
-            CommonIncludes() + "#include \"lang/Exceptions.h\"\n" + IncludesFor(named, "") + "\n";
-        for (const auto& t : s_.tables) {
-            if (FindBean(t.record)) continue;
-            std::string rec =
-                "class " + ShortName(t.record) + " final : public ::cfg::RecordBase {\npublic:\n";
-            rec += "    static constexpr int32_t __ID__ = " + std::to_string(TypeId(t.record)) + ";\n\n";
-            rec += "    int32_t GetTypeId() const override { return __ID__; }\n";
-            rec += "    std::string ToString() const override { return \"{ }\"; }\n\n";
-            for (const auto& idx : t.index) {
-                const TypePtr type = ParseTypeText(idx.second, t.where);
-                rec += "    " + CppType(*type) + " " + idx.first + (IsScalar(*type) ? "{}" : "") + ";\n";
-            }
-            rec += "};\n\n";
-            h += Open(NamespaceOf(t.record)) + rec + Close(NamespaceOf(t.record));
-            h += Open(NamespaceOf(t.cls)) + TableDecl(t, true) + Close(NamespaceOf(t.cls));
-        }
-        return h;
-    }
-
-    std::string PendingSource() const { return Preamble() + "#include \"config/gen/PendingTables.h\"\n"; }
-
     static std::string MemberName(const TableDef& t) { return FirstLower(ShortName(t.cls)) + "_"; }
 
     std::string TablesHeader() const {
         std::string h = "#pragma once\n" + Preamble() + "\n#include \"config/TableRegistry.h\"\n";
         for (const auto& f : s_.files)
             if (f != s_.tablesFile) h += "#include \"config/gen/" + f + ".h\"\n";
-        h += "#include \"config/gen/PendingTables.h\"\n\nnamespace cfg {\n\n";
+        h += "\nnamespace cfg {\n\n";
         h += "// The tables root: one object per table, registered under its lower-case name in a\n"
              "// fixed order. Game code reads every table through Instance() once the tables are loaded.\n";
         h += "class Tables final : public ::cfg::TableRegistry {\npublic:\n    using ITable = "
