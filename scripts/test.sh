@@ -14,6 +14,8 @@ if [ "${mem_kb:-0}" -gt 0 ]; then
   [ "$by_mem" -lt 1 ] && by_mem=1
   [ "$by_mem" -lt "$jobs" ] && jobs=$by_mem
 fi
+# KORVO_JOBS overrides the count (for machines shared by several builds).
+jobs="${KORVO_JOBS:-$jobs}"
 cmake --preset "$preset" -DKORVO_WERROR=ON >/dev/null
 cmake --build --preset "$preset" -j"$jobs"
 ctest --preset "$preset" -j"$(nproc)"
