@@ -1,12 +1,14 @@
 #pragma once
 // AudioClip: a placeholder sound. The headless engine plays nothing; a clip is
 // its name, its length in seconds, its channel count and its frequency,
-// described in the asset catalogue (see AssetDatabase).
+// described in the asset catalogue (see AssetDatabase: entries of type
+// "AudioClip" in assets/Catalog/*.json). Audio sources (engine/audio/) play it.
 
 #include <cstdint>
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/math/Mathf.h"
 
 namespace engine {
 
@@ -21,7 +23,8 @@ public:
     float length() const { return length_; }
     int32_t channels() const { return channels_; }
     int32_t frequency() const { return frequency_; }
-    int32_t samples() const { return static_cast<int32_t>(length_ * static_cast<float>(frequency_)); }
+    // Samples per channel (a checked conversion: a huge length clamps).
+    int32_t samples() const { return CheckedToInt(length_ * static_cast<float>(frequency_)); }
 
 private:
     float length_;
