@@ -1,6 +1,7 @@
 #include "framework/runtime/AudioUtil.h"
 
 #include "engine/core/Time.h"
+#include "framework/runtime/SoundModule.h"
 
 std::unordered_map<std::string, float>& AudioUtil::LastPlayTime() {
     static std::unordered_map<std::string, float> times;
@@ -21,6 +22,9 @@ void AudioUtil::PlayOneShot(std::string_view clipName, float minInterval) {
     const float last = it == times.end() ? 0.f : it->second;
     if (now - last < minInterval) return;
     times[name] = now;
-    const auto& player = Player();
-    if (player && player.IsTargetAlive()) player.Invoke(name);
+    if (const auto& player = Player()) {
+        if (player.IsTargetAlive()) player.Invoke(name);
+    } else if (SoundModule* module = SoundModule::Instance()) {
+        module->PlayOneShot(name);
+    }
 }
