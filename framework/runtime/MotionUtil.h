@@ -1,5 +1,6 @@
 #pragma once
-// MotionUtil: one-shot time-outs on the tween library.
+// MotionUtil (also named LitMotionUtil): one-shot time-outs on the tween
+// library, on unscaled frame time or on the world's game time.
 
 #include "engine/tween/Motion.h"
 #include "lang/Delegate.h"
@@ -19,4 +20,9 @@ public:
             .WithOnComplete(action)
             .RunWithoutBinding();
     }
+    // The same on the world's motion scheduler (World::MotionScheduler), which
+    // moves with the world's scaled game time while the world is not paused.
+    static engine::MotionHandle SetManualTimeOut(const lang::Action<>& action, float delay);
 };
+
+using LitMotionUtil = MotionUtil;

@@ -1,11 +1,13 @@
 #pragma once
 // TweenHelper: factories of the framework's hand-stepped tweens with linear
-// interpolations that clamp the fraction to [0, 1].
+// interpolations that clamp the fraction to [0, 1], and the retargeting of a
+// running FloatTween.
 
 #include <algorithm>
 
 #include "engine/math/Vector3.h"
 #include "framework/foundation/motion/SimpleTween.h"
+#include "framework/runtime/buttons/FloatTween.h"
 
 class TweenHelper {
 public:
@@ -24,6 +26,14 @@ public:
                     return engine::Vector3(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
                                            a.z + (b.z - a.z) * t);
                 }};
+    }
+
+    // A new tween from `tween`'s current value (its end once it has run out) to
+    // its end + `change`, over `duration` seconds from time 0: the goal of a
+    // running tween moved.
+    static FloatTween Change(const FloatTween& tween, float change, float duration) {
+        const float from = tween.time < tween.maxTime ? tween.Value() : tween.end;
+        return FloatTween(from, tween.end + change, duration);
     }
 
 private:
