@@ -586,6 +586,8 @@ void AssetDatabase::Reset() {
     for (auto& [key, loaded] : s.loaded)
         if (!loaded.owned)
             if (Object* object = loaded.ref.GetObject()) Object::Destroy(object);
+    for (auto& p : s.pending)
+        if (p.op) p.op->Abandon();
     AssetSystem* system = s.system;
     const int32_t generation = s.generation + 1;
     s = State();

@@ -45,6 +45,10 @@ public:
     // Completes: sets the outcome and runs the callbacks. Only the first call counts.
     void Succeed();
     void Fail(std::string error);
+    // Drops the callbacks without running them (a reset forgets the request). The
+    // callbacks hold handles to this operation, so a forgotten operation that kept
+    // them would keep itself alive.
+    void Abandon() { callbacks_.clear(); }
 
     // What a load produced. `owned` keeps an asset the loader owns alive for as
     // long as a handle exists; templates live in the engine and are only named.
