@@ -19,25 +19,12 @@ using nlohmann::json;
 
 namespace {
 
-const std::string& TextArg(const HostCall& call, std::size_t index) {
+// Argument `index` of the call; HostException when the caller passed fewer.
+const HostValue& Arg(const HostCall& call, std::size_t index) {
     if (index >= call.args.size())
         throw HostException(HostException::Reason::BadSignature,
                             "host method " + std::string(call.methodName) + " needs more arguments");
-    return call.args[index].AsText();
-}
-
-bool BoolArg(const HostCall& call, std::size_t index) {
-    if (index >= call.args.size())
-        throw HostException(HostException::Reason::BadSignature,
-                            "host method " + std::string(call.methodName) + " needs more arguments");
-    return call.args[index].AsBool();
-}
-
-int32_t IntArg(const HostCall& call, std::size_t index) {
-    if (index >= call.args.size())
-        throw HostException(HostException::Reason::BadSignature,
-                            "host method " + std::string(call.methodName) + " needs more arguments");
-    return call.args[index].AsInt();
+    return call.args[index];
 }
 
 json ParseJson(const HostCall& call, const std::string& text) {
@@ -62,7 +49,7 @@ StandInSdk::StandInSdk(StandInHost& host, SdkNames names, SdkOptions options)
     if (!names_.methodName) names_.methodName = [](std::string_view plain) { return std::string(plain); };
 
     Register("init", [this](const HostCall& call) {
-        const std::string& text = TextArg(call, 0);
+        const std::string& text = Arg(call, 0).AsText();
         json message = ParseJson(call, text);
         if (!message.is_object() || !message.contains("api_name") || !message["api_name"].is_string() ||
             !message.contains("api_method") || !message["api_method"].is_string())
@@ -83,7 +70,7 @@ StandInSdk::StandInSdk(StandInHost& host, SdkNames names, SdkOptions options)
     Register("hasVideoAd",
              [this](const HostCall&) { return HostValue(options_.videoReady && !videoPlaying()); });
     Register("showVideoAd", [this](const HostCall& call) {
-        const std::string& place = TextArg(call, 0);
+        const std::string& place = Arg(call, 0).AsText();
         if (!options_.videoReady || videoPlaying() || !initialized()) return HostValue(false);
         const int frames = std::max(options_.videoFrames, 1);
         const std::string payload = AdPayload(place);
@@ -99,7 +86,7 @@ StandInSdk::StandInSdk(StandInHost& host, SdkNames names, SdkOptions options)
         return HostValue(options_.interstitialReady && host_.tick() >= interstitialEndsAt_);
     });
     Register("showInterstitialAd", [this](const HostCall& call) {
-        const std::string& place = TextArg(call, 0);
+        const std::string& place = Arg(call, 0).AsText();
         if (!options_.interstitialReady || host_.tick() < interstitialEndsAt_ || !initialized())
             return HostValue(false);
         const int frames = std::max(options_.interstitialFrames, 1);
@@ -112,28 +99,28 @@ StandInSdk::StandInSdk(StandInHost& host, SdkNames names, SdkOptions options)
 
     // Banner and splash.
     Register("showBannerAd", [this](const HostCall& call) {
-        IntArg(call, 0);
-        IntArg(call, 1);
-        IntArg(call, 2);
+        Arg(call, 0).AsInt();
+        Arg(call, 1).AsInt();
+        Arg(call, 2).AsInt();
         SendCallback("onBannerStart", AdPayload("banner"), 1);
         return HostValue();
     });
     Register("closeBannerAd", [this](const HostCall& call) {
-        IntArg(call, 0);
+        Arg(call, 0).AsInt();
         SendCallback("onBannerClosed", AdPayload("banner"), 1);
         return HostValue();
     });
     Register("splashAdCtrl", [](const HostCall& call) {
-        BoolArg(call, 0);
+        Arg(call, 0).AsBool();
         return HostValue();
     });
     Register("splashAdCustomCtrl", [](const HostCall& call) {
-        BoolArg(call, 0);
+        Arg(call, 0).AsBool();
         return HostValue();
     });
     Register("hasSplashAd", [this](const HostCall&) { return HostValue(options_.splashReady); });
     Register("showSplashAd", [this](const HostCall& call) {
-        const std::string& place = TextArg(call, 0);
+        const std::string& place = Arg(call, 0).AsText();
         if (!options_.splashReady || !initialized()) return HostValue(false);
         const std::string payload = AdPayload(place);
         SendCallback("onSplashStart", payload, 1);
@@ -143,34 +130,35 @@ StandInSdk::StandInSdk(StandInHost& host, SdkNames names, SdkOptions options)
 
     // Analytics.
     Register("logCommonEvent", [this](const HostCall& call) {
-        WriteAnalytics(ParseJson(call, TextArg(call, 0)).dump());
+        WriteAnalytics(ParseJson(call, Arg(call, 0).AsText()).dump());
         return HostValue();
     });
     Register("logThirdEvent", [this](const HostCall& call) {
         json line = json::object();
-        line["third_party"] = IntArg(call, 0);
-        line["event_name"] = TextArg(call, 1);
-        line["properties"] = ParseJson(call, TextArg(call, 2));
+        line["third_party"] = Arg(call, 0).AsInt();
+        line["event_name"] = Arg(call, 1).AsText();
+        line["properties"] = ParseJson(call, Arg(call, 2).AsText());
         WriteAnalytics(line.dump());
         return HostValue();
     });
 
     // Information and tools.
-    Register("getInfoData", [this](const HostCall& call) { return HostValue(InfoData(TextArg(call, 0))); });
+    Register("getInfoData",
+             [this](const HostCall& call) { return HostValue(InfoData(Arg(call, 0).AsText())); });
     Register("getCpClient", [this](const HostCall& call) {
-        TextArg(call, 0);
+        Arg(call, 0).AsText();
         return HostValue(options_.cpClient);
     });
     Register("setLogDebug", [this](const HostCall& call) {
-        logDebug_ = BoolArg(call, 0);
+        logDebug_ = Arg(call, 0).AsBool();
         return HostValue();
     });
     Register("showWebPage", [](const HostCall& call) {
-        engine::Application::OpenURL(TextArg(call, 0));  // recorded, never opened
+        engine::Application::OpenURL(Arg(call, 0).AsText());  // recorded, never opened
         return HostValue();
     });
     Register("showAppInPlay", [](const HostCall& call) {
-        engine::Debug::Log("[host] store page asked for: " + TextArg(call, 0));
+        engine::Debug::Log("[host] store page asked for: " + Arg(call, 0).AsText());
         return HostValue();
     });
     Register("showMediationDebugger", [](const HostCall&) {
