@@ -303,6 +303,8 @@ TEST_F(HostCallbacksTest, OneReceiverLivesAcrossSceneLoads) {
     HostCallbackReceiver::EnsureExists();
     EXPECT_TRUE(log.Contains(LogType::Warning, "remove the duplicate receiver"));
     EXPECT_EQ(HostCallbackReceiver::Instance(), receiver);
+    // No empty object of the receiver's name is left to take the host's messages.
+    EXPECT_EQ(engine::GameObject::Find(BridgeDefaults::apiName), receiver->gameObject());
 
     engine::SceneManager::RegisterSceneBuilder("Next", [](engine::Scene) {});
     engine::SceneManager::LoadScene("Next");
