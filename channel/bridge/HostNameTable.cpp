@@ -1,0 +1,108 @@
+#include "channel/bridge/HostNameTable.h"
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+
+#include "channel/bridge/BridgeDefaults.h"
+#include "engine/platform/Md5.h"
+#include "lang/Exceptions.h"
+
+namespace {
+
+constexpr std::string_view kDeriveError = "proguard-rules error...";
+
+// The renaming never gives a name equal to one of these ("true" and "false" are
+// listed twice by the host; membership is all that counts).
+constexpr std::string_view kReservedWords[] = {
+    "boolean",  "byte",    "char",       "double",    "false",      "float",        "int",       "long",
+    "new",      "short",   "true",       "void",      "instanceof", "break",        "case",      "catch",
+    "continue", "default", "do",         "else",      "for",        "if",           "return",    "switch",
+    "try",      "while",   "finally",    "throw",     "this",       "super",        "abstract",  "final",
+    "native",   "private", "protected",  "public",    "static",     "synchronized", "transient", "volatile",
+    "class",    "extends", "implements", "interface", "package",    "import",       "throws",    "true",
+    "false",    "null"};
+
+// Hex digits as a number; at most 16 digits.
+uint64_t HexValue(std::string_view hex) {
+    uint64_t value = 0;
+    for (char c : hex) {
+        const uint64_t digit =
+            c <= '9' ? static_cast<uint64_t>(c - '0') : static_cast<uint64_t>(c - 'a' + 10);
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+}  // namespace
+
+const std::vector<std::string>& HostNameTable::keys() {
+    if (!keysSet_) {
+        keys_.assign(BridgeDefaults::hostMethodKeys.begin(), BridgeDefaults::hostMethodKeys.end());
+        keysSet_ = true;
+    }
+    return keys_;
+}
+
+void HostNameTable::SetKeys(std::vector<std::string> keys) {
+    keys_ = std::move(keys);
+    keysSet_ = true;
+}
+
+void HostNameTable::Build(std::string_view seed) {
+    if (seed.empty()) return;
+    const std::vector<std::string>& plain = keys();
+    std::vector<std::string> derived = DeriveNames(seed, plain);
+    if (derived.size() != plain.size()) throw lang::InvalidOperationException(std::string(kDeriveError));
+    table_.Clear();
+    for (std::size_t i = 0; i < plain.size(); ++i)
+        table_.Set(plain[i], derived[i]);
+}
+
+std::string HostNameTable::Lookup(std::string_view name) const {
+    if (const std::string* derived = table_.Find(std::string(name))) return *derived;
+    return std::string(name);
+}
+
+std::vector<std::string> HostNameTable::DeriveNames(std::string_view seed,
+                                                    const std::vector<std::string>& keys) {
+    std::set<std::string_view> seen;
+    for (const std::string& key : keys)
+        if (!seen.insert(key).second) throw lang::InvalidOperationException(std::string(kDeriveError));
+    return DeriveLevel(seed, keys, 1);
+}
+
+std::vector<std::string> HostNameTable::DeriveLevel(std::string_view seed,
+                                                    const std::vector<std::string>& keys, int level) {
+    // Past 16 digits the value no longer fits 64 bits; no real key list gets near it.
+    if (level > 16) throw lang::InvalidOperationException(std::string(kDeriveError));
+    std::vector<std::string> names;
+    names.reserve(keys.size());
+    std::set<std::string_view> seen;
+    bool clash = false;
+    for (const std::string& key : keys) {
+        const std::string digest = Md5Hex(std::string(seed) + key);
+        const int c = static_cast<int>(HexValue(std::string_view(digest).substr(0, 6)) % 10);
+        const std::size_t take = static_cast<std::size_t>(std::max(level, c));
+        names.push_back(NumberToName(HexValue(std::string_view(digest).substr(digest.size() - take))));
+    }
+    for (const std::string& name : names)
+        if (!seen.insert(name).second) clash = true;
+    if (clash) return DeriveLevel(seed, keys, level + 1);
+    return names;
+}
+
+std::string HostNameTable::NumberToName(uint64_t n) {
+    std::string name =
+        n < 26 ? std::string(1, static_cast<char>('a' + n)) : NumberToName(n / 26 - 1) + NumberToName(n % 26);
+    if (IsReservedWord(name)) name.insert(name.begin(), 'a');
+    return name;
+}
+
+bool HostNameTable::IsReservedWord(std::string_view word) {
+    return std::find(std::begin(kReservedWords), std::end(kReservedWords), word) != std::end(kReservedWords);
+}
+
+std::string HostNameTable::Md5Hex(std::string_view text) {
+    return engine::Md5::Of(text);
+}
