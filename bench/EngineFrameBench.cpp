@@ -80,7 +80,6 @@ void PlainVirtualLoop(benchmark::State& state) {
 }
 BENCHMARK(PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
 
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,7 +87,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     korvo_bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("EngineFrame", "PlainVirtualLoop", "engine frame", "plain virtual loop", "at most 3");
+    reporter.PrintRatio("EngineFrame", "PlainVirtualLoop", "engine frame vs plain virtual loop", "3");
     Behaviours();
     const long long before = allocations.load();
     for (int i = 0; i < 100; ++i)
