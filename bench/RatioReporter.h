@@ -10,6 +10,7 @@
 //   ratio|<label>|<ours>|<peer>|<ratio>|<target>|<repetitions>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +22,9 @@ namespace korvo_bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Coloured only on a terminal, so that logs and scripts read plain lines.
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.iterations <= 0 || run.error_occurred) continue;
