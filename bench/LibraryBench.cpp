@@ -192,60 +192,47 @@ private:
     std::unordered_map<uint32_t, std::size_t> where_;
 };
 
-// 10,000 additions, then every item popped in order.
-void KeyedQueueAddPop(benchmark::State& state) {
-    const auto priorities = Priorities(kElements);
-    Korvo::PriorityQueue<uint32_t, int32_t> q(kElements);
-    for (auto _ : state) {
-        for (uint32_t i = 0; i < priorities.size(); ++i)
-            q.TryAdd(priorities[i], i, static_cast<int32_t>(i));
-        int64_t sum = 0;
-        while (auto item = q.Pop())
-            sum += item->key;
-        benchmark::DoNotOptimize(sum);
-    }
+using OurKeyedQueue = Korvo::PriorityQueue<uint32_t, int32_t>;
+
+int64_t DrainKeys(OurKeyedQueue& q) {
+    int64_t sum = 0;
+    while (auto item = q.Pop())
+        sum += item->key;
+    return sum;
 }
-void StdKeyedHeapAddPop(benchmark::State& state) {
-    const auto priorities = Priorities(kElements);
-    StdKeyedHeap<int32_t> q(kElements);
-    for (auto _ : state) {
-        for (uint32_t i = 0; i < priorities.size(); ++i)
-            q.TryAdd(priorities[i], i, static_cast<int32_t>(i));
-        int64_t sum = 0;
-        while (q.Count() > 0)
-            sum += q.Pop().key;
-        benchmark::DoNotOptimize(sum);
-    }
+int64_t DrainKeys(StdKeyedHeap<int32_t>& q) {
+    int64_t sum = 0;
+    while (q.Count() > 0)
+        sum += q.Pop().key;
+    return sum;
 }
 
-// 10,000 additions, every third removed by key, the rest popped.
-void KeyedQueueAddRemove(benchmark::State& state) {
+// 10,000 additions, every `removeEvery`-th removed by key (none for 0), the rest
+// popped in order.
+template <class Queue>
+void KeyedRun(benchmark::State& state, uint32_t removeEvery) {
     const auto priorities = Priorities(kElements);
-    Korvo::PriorityQueue<uint32_t, int32_t> q(kElements);
+    Queue q(kElements);
     for (auto _ : state) {
         for (uint32_t i = 0; i < priorities.size(); ++i)
             q.TryAdd(priorities[i], i, static_cast<int32_t>(i));
-        for (uint32_t i = 0; i < priorities.size(); i += 3)
-            q.Remove(i);
-        int64_t sum = 0;
-        while (auto item = q.Pop())
-            sum += item->value;
-        benchmark::DoNotOptimize(sum);
+        if (removeEvery > 0)
+            for (uint32_t i = 0; i < priorities.size(); i += removeEvery)
+                q.Remove(i);
+        benchmark::DoNotOptimize(DrainKeys(q));
     }
 }
+void KeyedQueueAddPop(benchmark::State& state) {
+    KeyedRun<OurKeyedQueue>(state, 0);
+}
+void StdKeyedHeapAddPop(benchmark::State& state) {
+    KeyedRun<StdKeyedHeap<int32_t>>(state, 0);
+}
+void KeyedQueueAddRemove(benchmark::State& state) {
+    KeyedRun<OurKeyedQueue>(state, 3);
+}
 void StdKeyedHeapAddRemove(benchmark::State& state) {
-    const auto priorities = Priorities(kElements);
-    StdKeyedHeap<int32_t> q(kElements);
-    for (auto _ : state) {
-        for (uint32_t i = 0; i < priorities.size(); ++i)
-            q.TryAdd(priorities[i], i, static_cast<int32_t>(i));
-        for (uint32_t i = 0; i < priorities.size(); i += 3)
-            q.Remove(i);
-        int64_t sum = 0;
-        while (q.Count() > 0)
-            sum += q.Pop().value;
-        benchmark::DoNotOptimize(sum);
-    }
+    KeyedRun<StdKeyedHeap<int32_t>>(state, 3);
 }
 
 // The plain std::priority_queue on the same priorities: no keys, so less work than
@@ -369,15 +356,14 @@ private:
 };
 
 // 10,000 repeating timers with intervals of 0.1 ... 1.0 s, advanced in 100 steps of
-// 16 ms: each step fires the timers that came due.
-void TimerManagerRun(benchmark::State& state) {
+// 16 ms: each step fires the timers that came due. `make` builds and fills a manager
+// (outside the timing).
+template <class Make>
+void RunTimerSteps(benchmark::State& state, Make make) {
     std::vector<Target> targets(kTimers);
     for (auto _ : state) {
         state.PauseTiming();
-        auto timers = std::make_unique<Korvo::TimerManager<>>();
-        for (int i = 0; i < kTimers; ++i)
-            timers->AddTimer(lang::Action<>(&targets[static_cast<std::size_t>(i)], &Target::Tick),
-                             IntervalOf(i), 0);
+        auto timers = make(targets);
         state.ResumeTiming();
         for (int step = 0; step < 100; ++step)
             timers->RunTime(0.016f);
@@ -386,43 +372,34 @@ void TimerManagerRun(benchmark::State& state) {
         state.ResumeTiming();
         benchmark::DoNotOptimize(targets[0].runs);
     }
+}
+
+template <class Manager>
+std::unique_ptr<Manager> FilledManager(std::vector<Target>& targets) {
+    auto timers = std::make_unique<Manager>();
+    for (int i = 0; i < kTimers; ++i)
+        timers->AddTimer(lang::Action<>(&targets[static_cast<std::size_t>(i)], &Target::Tick), IntervalOf(i),
+                         0);
+    return timers;
+}
+
+void TimerManagerRun(benchmark::State& state) {
+    RunTimerSteps(state, FilledManager<Korvo::TimerManager<>>);
 }
 // The same with the callbacks as keys.
 void ActionTimerManagerRun(benchmark::State& state) {
-    std::vector<Target> targets(kTimers);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto timers = std::make_unique<Korvo::ActionTimerManager>();
-        for (int i = 0; i < kTimers; ++i)
-            timers->AddTimer(lang::Action<>(&targets[static_cast<std::size_t>(i)], &Target::Tick),
-                             IntervalOf(i), 0);
-        state.ResumeTiming();
-        for (int step = 0; step < 100; ++step)
-            timers->RunTime(0.016f);
-        state.PauseTiming();
-        timers.reset();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(targets[0].runs);
-    }
+    RunTimerSteps(state, FilledManager<Korvo::ActionTimerManager>);
 }
 void StdTimerHeapRun(benchmark::State& state) {
-    std::vector<Target> targets(kTimers);
-    for (auto _ : state) {
-        state.PauseTiming();
+    RunTimerSteps(state, [](std::vector<Target>& targets) {
         auto timers = std::make_unique<StdTimerHeap>(kTimers);
         for (int i = 0; i < kTimers; ++i) {
             Target* t = &targets[static_cast<std::size_t>(i)];
             timers->AddTimer(
                 static_cast<uint32_t>(i), [t] { t->Tick(); }, IntervalOf(i), 0);
         }
-        state.ResumeTiming();
-        for (int step = 0; step < 100; ++step)
-            timers->RunTime(0.016f);
-        state.PauseTiming();
-        timers.reset();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(targets[0].runs);
-    }
+        return timers;
+    });
 }
 
 BENCHMARK(RawListAdd);
@@ -444,31 +421,20 @@ BENCHMARK(StdTimerHeapRun);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    korvo_bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    struct Pair {
-        const char* ours;
-        const char* peer;
-        const char* label;
-        const char* target;
-    };
-    const Pair pairs[] = {
-        {"RawListAdd", "VectorAdd", "RawList add vs std::vector", "1.2"},
-        {"RawListIterate", "VectorIterate", "RawList versioned walk vs std::vector", "1.2"},
-        {"RawListIterateSpan", "VectorIterate", "RawList span walk vs std::vector", "1.2"},
-        {"KeyedQueueAddPop", "StdKeyedHeapAddPop", "PriorityQueue add+pop vs keyed std heap", "1.2"},
-        {"KeyedQueueAddRemove", "StdKeyedHeapAddRemove", "PriorityQueue add+remove vs keyed std heap", "1.2"},
-        {"KeyedQueueAddPop", "StdPriorityQueueAddPop",
-         "PriorityQueue add+pop vs std::priority_queue (no keys)", "-"},
-        {"MinHeapAddPop", "StdHeapAddPop", "MinHeap add+pop vs std::priority_queue", "1.2"},
-        {"TimerManagerRun", "StdTimerHeapRun", "TimerManager<> run vs keyed std timer heap", "1.2"},
-        {"ActionTimerManagerRun", "StdTimerHeapRun", "ActionTimerManager run vs keyed std timer heap", "1.2"},
-    };
-    for (const auto& p : pairs)
-        reporter.PrintRatio(p.ours, p.peer, p.label, p.target);
-    return 0;
+    return korvo_bench::RunBenchmarks(argc, argv, [](const korvo_bench::RatioReporter& reporter) {
+        reporter.PrintRatios({
+            {"RawListAdd", "VectorAdd", "RawList add vs std::vector", "1.2"},
+            {"RawListIterate", "VectorIterate", "RawList versioned walk vs std::vector", "1.2"},
+            {"RawListIterateSpan", "VectorIterate", "RawList span walk vs std::vector", "1.2"},
+            {"KeyedQueueAddPop", "StdKeyedHeapAddPop", "PriorityQueue add+pop vs keyed std heap", "1.2"},
+            {"KeyedQueueAddRemove", "StdKeyedHeapAddRemove", "PriorityQueue add+remove vs keyed std heap",
+             "1.2"},
+            {"KeyedQueueAddPop", "StdPriorityQueueAddPop",
+             "PriorityQueue add+pop vs std::priority_queue (no keys)", "-"},
+            {"MinHeapAddPop", "StdHeapAddPop", "MinHeap add+pop vs std::priority_queue", "1.2"},
+            {"TimerManagerRun", "StdTimerHeapRun", "TimerManager<> run vs keyed std timer heap", "1.2"},
+            {"ActionTimerManagerRun", "StdTimerHeapRun", "ActionTimerManager run vs keyed std timer heap",
+             "1.2"},
+        });
+    });
 }

@@ -252,27 +252,18 @@ BENCHMARK(StdSharedListFreeListCycle);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    korvo_bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    struct Pair {
-        const char* ours;
-        const char* peer;
-        const char* label;
-    };
-    const Pair pairs[] = {
-        {"SimplePoolCycle", "StdQueueFreeListCycle", "SimplePool get+release vs std FIFO free list"},
-        {"StaticSimplePoolCycle", "StdStaticFreeListCycle",
-         "StaticSimplePool get+release vs std FIFO free list"},
-        {"StaticSimplePoolReleaseByType", "StdFreeListReleaseByType",
-         "StaticSimplePool release by type vs std free list + type map"},
-        {"GenericObjectPoolCycle", "StdSharedFreeListCycle",
-         "GenericObjectPool get+release vs locked std free list"},
-        {"ListPoolCycle", "StdSharedListFreeListCycle", "ListPool get+release vs locked std free list"},
-    };
-    for (const auto& p : pairs)
-        reporter.PrintRatio(p.ours, p.peer, p.label, "1.2");
-    return 0;
+    return korvo_bench::RunBenchmarks(argc, argv, [](const korvo_bench::RatioReporter& reporter) {
+        reporter.PrintRatios({
+            {"SimplePoolCycle", "StdQueueFreeListCycle", "SimplePool get+release vs std FIFO free list",
+             "1.2"},
+            {"StaticSimplePoolCycle", "StdStaticFreeListCycle",
+             "StaticSimplePool get+release vs std FIFO free list", "1.2"},
+            {"StaticSimplePoolReleaseByType", "StdFreeListReleaseByType",
+             "StaticSimplePool release by type vs std free list + type map", "1.2"},
+            {"GenericObjectPoolCycle", "StdSharedFreeListCycle",
+             "GenericObjectPool get+release vs locked std free list", "1.2"},
+            {"ListPoolCycle", "StdSharedListFreeListCycle", "ListPool get+release vs locked std free list",
+             "1.2"},
+        });
+    });
 }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -76,6 +77,16 @@ public:
         if (a < 0 || b <= 0) return;
         PrintLine(label, a, b, target, Repetitions(ours));
     }
+    struct Pair {
+        const char* ours;
+        const char* peer;
+        const char* label;
+        const char* target;
+    };
+    void PrintRatios(std::initializer_list<Pair> pairs) const {
+        for (const Pair& p : pairs)
+            PrintRatio(p.ours, p.peer, p.label, p.target);
+    }
     // The same line for figures measured elsewhere (in nanoseconds).
     static void PrintLine(const std::string& label, double oursNs, double peerNs, const std::string& target,
                           int64_t repetitions) {
@@ -106,5 +117,18 @@ private:
     };
     std::map<std::string, Entry> entries_;
 };
+
+// The usual main: runs the registered benchmarks with a RatioReporter, then
+// `report(reporter)` to print the program's ratio lines.
+template <class Report>
+int RunBenchmarks(int argc, char** argv, Report&& report) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    report(static_cast<const RatioReporter&>(reporter));
+    benchmark::Shutdown();
+    return 0;
+}
 
 }  // namespace korvo_bench

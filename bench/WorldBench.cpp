@@ -148,8 +148,6 @@ void GameModeChange(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     for (int actors : kSizes) {
         benchmark::RegisterBenchmark("WorldFrame", WorldFrame)->Arg(actors)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("PlainComponentLoop", PlainComponentLoop)
@@ -160,27 +158,25 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond)
         ->Iterations(50);
 
-    korvo_bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const char* targets[] = {"-", "2", "2.5"};
-    double perActor[3] = {-1, -1, -1};
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(kSizes[i]);
-        reporter.PrintRatio("WorldFrame/" + n, "PlainComponentLoop/" + n, "world frame, " + n + " actors",
-                            targets[i]);
-        const double t = reporter.Nanoseconds("WorldFrame/" + n);
-        if (t > 0) perActor[i] = t / kSizes[i];
-    }
-    if (perActor[0] > 0 && perActor[2] > 0)
-        std::printf(
-            "world frame per actor: %.1f ns at 1,000, %.1f ns at 10,000, %.1f ns at 100,000 "
-            "(growth 1k -> 100k: %.2f)\n",
-            perActor[0], perActor[1], perActor[2], perActor[2] / perActor[0]);
-    const double change = reporter.Time("GameModeChange/iterations:50");
-    if (change >= 0)
-        std::printf(
-            "game-mode change over %d actors: %.1f us, done within one frame (see done_in_one_frame)\n",
-            kClearedActors, change);
-    benchmark::Shutdown();
-    return 0;
+    return korvo_bench::RunBenchmarks(argc, argv, [](const korvo_bench::RatioReporter& reporter) {
+        const char* targets[] = {"-", "2", "2.5"};
+        double perActor[3] = {-1, -1, -1};
+        for (int i = 0; i < 3; ++i) {
+            const std::string n = std::to_string(kSizes[i]);
+            reporter.PrintRatio("WorldFrame/" + n, "PlainComponentLoop/" + n, "world frame, " + n + " actors",
+                                targets[i]);
+            const double t = reporter.Nanoseconds("WorldFrame/" + n);
+            if (t > 0) perActor[i] = t / kSizes[i];
+        }
+        if (perActor[0] > 0 && perActor[2] > 0)
+            std::printf(
+                "world frame per actor: %.1f ns at 1,000, %.1f ns at 10,000, %.1f ns at 100,000 "
+                "(growth 1k -> 100k: %.2f)\n",
+                perActor[0], perActor[1], perActor[2], perActor[2] / perActor[0]);
+        const double change = reporter.Time("GameModeChange/iterations:50");
+        if (change >= 0)
+            std::printf(
+                "game-mode change over %d actors: %.1f us, done within one frame (see done_in_one_frame)\n",
+                kClearedActors, change);
+    });
 }
