@@ -49,6 +49,7 @@ public:
     private:
         friend class TimerManager;
         uint64_t firedInPass = 0;  // the firing pass that last ran this timer
+        uint64_t running = 0;      // while its callback runs (moved out for it): the run's number
     };
 
     TimerManager() : m_quene(0) {}
@@ -126,14 +127,26 @@ private:
             owner.m_ranOnce.clear();
         }
     };
-    // Gives a repeating timer's callback back to its timer after the run, unless
-    // the timer has left the queue meanwhile (stopped by its own callback).
+    // Gives a repeating timer's callback back to its timer after the run: in the
+    // queue, or among the timers held back (an advance made by the callback itself
+    // held it back); nowhere when the timer was stopped meanwhile.
     struct ActionReturn {
-        Queue& queue;
+        TimerManager& owner;
         typename Queue::Handle handle;
+        uint64_t run;
         lang::Action<>& action;
         ~ActionReturn() {
-            if (Item* item = queue.Get(handle)) item->value.action = std::move(action);
+            TimerParam* timer = nullptr;
+            if (Item* item = owner.m_quene.Get(handle)) {
+                timer = &item->value;
+            } else {
+                for (auto& held : owner.m_deferred)
+                    if (held.value.running == run) timer = &held.value;
+            }
+            if (timer && timer->running == run) {
+                timer->action = std::move(action);
+                timer->running = 0;
+            }
         }
     };
 
@@ -145,8 +158,9 @@ private:
             if (m_quene.TopPriority() > time) break;
             Item& top = *m_quene.Peek();
             TimerParam& timer = top.value;
-            if (timer.firedInPass == pass) {
-                // Ran in this pass already: due again at once, it waits for the next one.
+            if (timer.firedInPass == pass || timer.running != 0) {
+                // Ran in this pass already (or runs now, in an advance made by its own
+                // callback): due again at once, it waits for the next pass.
                 m_deferred.push_back(std::move(*m_quene.Pop()));
                 continue;
             }
@@ -161,8 +175,10 @@ private:
                 // change (by adding or stopping timers).
                 if (timer.loop > 0) --timer.loop;
                 timer.firedInPass = pass;
+                const uint64_t run = ++m_runs;
+                timer.running = run;
                 lang::Action<> running = std::move(timer.action);
-                ActionReturn back{m_quene, m_quene.RequeueTop(time + timer.interval), running};
+                ActionReturn back{*this, m_quene.RequeueTop(time + timer.interval), run, running};
                 running.Invoke();
             } else {
                 Item done = std::move(*m_quene.Pop());
@@ -186,6 +202,7 @@ private:
     std::vector<Item> m_deferred;
     std::vector<KeyType> m_ranOnce;  // keys of the one-shot timers run in the pass under way
     uint64_t m_pass = 0;
+    uint64_t m_runs = 0;
     int32_t m_firingDepth = 0;
 };
 

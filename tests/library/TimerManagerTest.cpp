@@ -236,3 +236,25 @@ TEST(TimerManager, AOneShotTimerAddedAgainByItsCallbackRunsOncePerPass) {
     EXPECT_EQ(laterRuns, 2);
     EXPECT_FALSE(timers.HasTimer("later"));
 }
+
+// A repeating timer whose callback advances the clock itself: the nested advance
+// does not run it again (it is running) nor lose it, and it goes on afterwards.
+TEST(TimerManager, AnAdvanceInsideARepeatingCallbackKeepsThatTimer) {
+    TimerManager<std::string> timers;
+    Counter owner;
+    int runs = 0;
+    timers.AddTimer("tick",
+                    lang::Action<>(&owner,
+                                   [&] {
+                                       ++runs;
+                                       if (runs == 1) timers.RunTime(1.0f);
+                                   }),
+                    1.0f, 0);
+    timers.RunTime(1.0f);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(timers.HasTimer("tick"));
+    timers.RunTime(1.0f);
+    EXPECT_EQ(runs, 2);
+    timers.RunTime(1.0f);
+    EXPECT_EQ(runs, 3);
+}

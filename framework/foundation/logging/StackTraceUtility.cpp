@@ -132,12 +132,16 @@ KorvoCapturedStack KorvoCapturedStack::Capture(int skipFrames) {
     return stack;
 }
 
-void KorvoCapturedStack::CaptureHere(int skipFrames) {
+// The walk may read a frame record that code without frame pointers left behind
+// (a stale value that still points into this thread's stack); such a read is
+// harmless but not one the address sanitizer can vouch for.
+__attribute__((no_sanitize_address)) void KorvoCapturedStack::CaptureHere(int skipFrames) {
     if (!frames_) frames_ = std::make_unique<uintptr_t[]>(kMaxFrames);
     captured_ = true;
     count_ = 0;
     const CodeRanges& code = CodeRanges::Get();
     const StackBounds& stack = ThreadStack();
+    if (stack.high <= stack.low) return;  // bounds unknown: no walk
     // Each frame record is {caller's frame pointer, return address}. The first is
     // this function's own: its return address is in our caller.
     auto fp = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
