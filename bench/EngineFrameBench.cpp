@@ -80,21 +80,16 @@ void PlainVirtualLoop(benchmark::State& state) {
 }
 BENCHMARK(PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
 
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    korvo_bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("EngineFrame", "PlainVirtualLoop", "engine frame", "plain virtual loop", "at most 3");
-    Behaviours();
-    const long long before = allocations.load();
-    for (int i = 0; i < 100; ++i)
-        engine::Engine::Step(1.0F / 60.0F);
-    std::printf("heap allocations in 100 steady-state frames: %lld\n", allocations.load() - before);
-    engine::Engine::Reset();
-    benchmark::Shutdown();
-    return 0;
+    return korvo_bench::RunBenchmarks(argc, argv, [](const korvo_bench::RatioReporter& reporter) {
+        reporter.PrintRatio("EngineFrame", "PlainVirtualLoop", "engine frame vs plain virtual loop", "3");
+        Behaviours();
+        const long long before = allocations.load();
+        for (int i = 0; i < 100; ++i)
+            engine::Engine::Step(1.0F / 60.0F);
+        std::printf("heap allocations in 100 steady-state frames: %lld\n", allocations.load() - before);
+        engine::Engine::Reset();
+    });
 }

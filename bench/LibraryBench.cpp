@@ -1,8 +1,9 @@
-// Hot paths of the core library against their standard-library peers: RawList add
-// and iterate against std::vector, the keyed priority queue against
-// std::priority_queue on the same keys, and the timer manager with 10,000 timers
-// against a plain heap of due times. After the run each pair's time ratio is
-// printed (library / standard; the target is within 1.2 where the operations match).
+// Hot paths of the core library against standard-library peers that keep the same
+// contract: RawList add and iterate against std::vector, the keyed priority queue
+// against a std heap with an index map (and, for reference, against a plain
+// std::priority_queue that has no keys), MinHeap against std::priority_queue, and
+// the timer managers with 10,000 timers against a keyed std heap of timers. After
+// the run each pair's time ratio is printed (ours / peer; target 1.2). Reports only.
 
 #include <benchmark/benchmark.h>
 
@@ -12,12 +13,15 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <queue>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "lang/Delegate.h"
+#include "library/MinHeap.h"
 #include "library/PriorityQueue.h"
 #include "library/RawList.h"
 #include "library/TimerManager.h"
@@ -109,21 +113,131 @@ void VectorIterate(benchmark::State& state) {
     }
 }
 
-// ---- PriorityQueue vs std::priority_queue ------------------------------------------
+// ---- Keyed queue: PriorityQueue against a std heap with an index map --------------
 
-void KeyedQueueAddPop(benchmark::State& state) {
+// The std peer of the keyed queue's contract: a 1-based binary heap of entries by
+// value with the same comparisons, plus an unordered_map from key to heap
+// position kept on every move; unique keys, removal by key.
+template <class Value>
+class StdKeyedHeap {
+public:
+    struct Entry {
+        float priority;
+        uint32_t key;
+        Value value;
+    };
+    explicit StdKeyedHeap(std::size_t capacity) {
+        heap_.reserve(capacity + 1);
+        heap_.push_back(Entry{0.0f, 0, Value{}});
+        where_.reserve(capacity);
+    }
+    std::size_t Count() const { return heap_.size() - 1; }
+    bool TryAdd(float priority, uint32_t key, Value value) {
+        if (!where_.emplace(key, heap_.size()).second) return false;
+        heap_.push_back(Entry{priority, key, std::move(value)});
+        Up(heap_.size() - 1);
+        return true;
+    }
+    Entry& Top() { return heap_[1]; }
+    Entry Pop() {
+        Entry top = std::move(heap_[1]);
+        where_.erase(top.key);
+        Close(1);
+        return top;
+    }
+    void Remove(uint32_t key) {
+        auto it = where_.find(key);
+        if (it == where_.end()) return;
+        const std::size_t at = it->second;
+        where_.erase(it);
+        Close(at);
+    }
+
+private:
+    void Close(std::size_t at) {
+        const std::size_t last = heap_.size() - 1;
+        if (at < last) {
+            heap_[at] = std::move(heap_[last]);
+            where_[heap_[at].key] = at;
+            heap_.pop_back();
+            Up(at);
+            Down(at);
+        } else {
+            heap_.pop_back();
+        }
+    }
+    void Swap(std::size_t a, std::size_t b) {
+        std::swap(heap_[a], heap_[b]);
+        where_[heap_[a].key] = a;
+        where_[heap_[b].key] = b;
+    }
+    void Up(std::size_t p) {
+        while (p > 1 && heap_[p / 2].priority > heap_[p].priority) {
+            Swap(p / 2, p);
+            p /= 2;
+        }
+    }
+    void Down(std::size_t p) {
+        const std::size_t n = heap_.size();
+        while (true) {
+            std::size_t c = 2 * p;
+            if (c >= n) return;
+            if (c + 1 < n && heap_[c].priority > heap_[c + 1].priority) ++c;
+            if (heap_[c].priority >= heap_[p].priority) return;
+            Swap(p, c);
+            p = c;
+        }
+    }
+    std::vector<Entry> heap_;
+    std::unordered_map<uint32_t, std::size_t> where_;
+};
+
+using OurKeyedQueue = Korvo::PriorityQueue<uint32_t, int32_t>;
+
+int64_t DrainKeys(OurKeyedQueue& q) {
+    int64_t sum = 0;
+    while (auto item = q.Pop())
+        sum += item->key;
+    return sum;
+}
+int64_t DrainKeys(StdKeyedHeap<int32_t>& q) {
+    int64_t sum = 0;
+    while (q.Count() > 0)
+        sum += q.Pop().key;
+    return sum;
+}
+
+// 10,000 additions, every `removeEvery`-th removed by key (none for 0), the rest
+// popped in order.
+template <class Queue>
+void KeyedRun(benchmark::State& state, uint32_t removeEvery) {
     const auto priorities = Priorities(kElements);
+    Queue q(kElements);
     for (auto _ : state) {
-        Korvo::PriorityQueue<uint32_t, int32_t> q(kElements);
         for (uint32_t i = 0; i < priorities.size(); ++i)
             q.TryAdd(priorities[i], i, static_cast<int32_t>(i));
-        int64_t sum = 0;
-        while (auto item = q.Pop())
-            sum += item->key;
-        benchmark::DoNotOptimize(sum);
+        if (removeEvery > 0)
+            for (uint32_t i = 0; i < priorities.size(); i += removeEvery)
+                q.Remove(i);
+        benchmark::DoNotOptimize(DrainKeys(q));
     }
 }
-void StdQueueAddPop(benchmark::State& state) {
+void KeyedQueueAddPop(benchmark::State& state) {
+    KeyedRun<OurKeyedQueue>(state, 0);
+}
+void StdKeyedHeapAddPop(benchmark::State& state) {
+    KeyedRun<StdKeyedHeap<int32_t>>(state, 0);
+}
+void KeyedQueueAddRemove(benchmark::State& state) {
+    KeyedRun<OurKeyedQueue>(state, 3);
+}
+void StdKeyedHeapAddRemove(benchmark::State& state) {
+    KeyedRun<StdKeyedHeap<int32_t>>(state, 3);
+}
+
+// The plain std::priority_queue on the same priorities: no keys, so less work than
+// the keyed contract (shown for reference).
+void StdPriorityQueueAddPop(benchmark::State& state) {
     const auto priorities = Priorities(kElements);
     using Entry = std::pair<float, uint32_t>;
     for (auto _ : state) {
@@ -142,59 +256,150 @@ void StdQueueAddPop(benchmark::State& state) {
     }
 }
 
-// ---- Timer manager vs a plain heap of due times ------------------------------------
+// ---- MinHeap against std::priority_queue (the same contract: pairs by value) -------
+
+// A std::priority_queue ordered by the key alone, as the heap is.
+struct KeyGreater {
+    bool operator()(const std::pair<float, int32_t>& a, const std::pair<float, int32_t>& b) const {
+        return a.first > b.first;
+    }
+};
+
+void MinHeapAddPop(benchmark::State& state) {
+    const auto priorities = Priorities(kElements);
+    Korvo::MinHeap<int32_t> heap(kElements);
+    for (auto _ : state) {
+        for (int32_t i = 0; i < kElements; ++i)
+            heap.Add(priorities[static_cast<std::size_t>(i)], i);
+        int64_t sum = 0;
+        while (heap.Count() > 0)
+            sum += heap.Pop();
+        benchmark::DoNotOptimize(sum);
+    }
+}
+void StdHeapAddPop(benchmark::State& state) {
+    const auto priorities = Priorities(kElements);
+    using Entry = std::pair<float, int32_t>;
+    std::vector<Entry> storage;
+    storage.reserve(kElements);
+    std::priority_queue<Entry, std::vector<Entry>, KeyGreater> heap(KeyGreater(), std::move(storage));
+    for (auto _ : state) {
+        for (int32_t i = 0; i < kElements; ++i)
+            heap.emplace(priorities[static_cast<std::size_t>(i)], i);
+        int64_t sum = 0;
+        while (!heap.empty()) {
+            sum += heap.top().second;
+            heap.pop();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+// ---- Timer manager against a keyed std heap of timers --------------------------------
 
 struct Target {
     int64_t runs = 0;
     void Tick() { ++runs; }
 };
 
+float IntervalOf(int i) {
+    return 0.1f + 0.9f * static_cast<float>(i % 97) / 96.0f;
+}
+
+// The std peer of the timer manager's contract: timers keyed by id in a
+// StdKeyedHeap (due time as priority), std::function callbacks; a due repeating
+// timer is taken out and added again (from the current clock) before it runs, at
+// most once per pass; a one-shot timer is taken out and run.
+class StdTimerHeap {
+public:
+    struct Timer {
+        std::function<void()> action;
+        float interval = 0.0f;
+        int32_t loop = 0;
+        uint64_t firedInPass = 0;
+    };
+    explicit StdTimerHeap(std::size_t capacity) : heap_(capacity) {}
+    bool AddTimer(uint32_t key, std::function<void()> action, float interval, int32_t loop) {
+        return heap_.TryAdd(clock_ + interval, key, Timer{std::move(action), interval, loop, 0});
+    }
+    void RunTime(float delta) {
+        clock_ += delta;
+        const uint64_t pass = ++pass_;
+        deferred_.clear();
+        while (heap_.Count() > 0 && heap_.Top().priority <= clock_) {
+            auto entry = heap_.Pop();
+            Timer& timer = entry.value;
+            if (timer.firedInPass == pass) {
+                deferred_.push_back(std::move(entry));
+                continue;
+            }
+            if (!timer.action) continue;
+            if (timer.loop != 1) {
+                if (timer.loop > 0) --timer.loop;
+                timer.firedInPass = pass;
+                std::function<void()> run = timer.action;
+                heap_.TryAdd(clock_ + timer.interval, entry.key, std::move(timer));
+                run();
+            } else {
+                timer.action();
+            }
+        }
+        for (auto& entry : deferred_)
+            heap_.TryAdd(entry.priority, entry.key, std::move(entry.value));
+    }
+
+private:
+    StdKeyedHeap<Timer> heap_;
+    std::vector<StdKeyedHeap<Timer>::Entry> deferred_;
+    float clock_ = 0.0f;
+    uint64_t pass_ = 0;
+};
+
 // 10,000 repeating timers with intervals of 0.1 ... 1.0 s, advanced in 100 steps of
-// 16 ms: each step fires the timers that came due.
-void TimerManagerRun(benchmark::State& state) {
+// 16 ms: each step fires the timers that came due. `make` builds and fills a manager
+// (outside the timing).
+template <class Make>
+void RunTimerSteps(benchmark::State& state, Make make) {
     std::vector<Target> targets(kTimers);
     for (auto _ : state) {
         state.PauseTiming();
-        Korvo::ActionTimerManager timers;
-        for (int i = 0; i < kTimers; ++i)
-            timers.AddTimer(lang::Action<>(&targets[static_cast<std::size_t>(i)], &Target::Tick),
-                            0.1f + 0.9f * static_cast<float>(i % 97) / 96.0f, 0);
+        auto timers = make(targets);
         state.ResumeTiming();
         for (int step = 0; step < 100; ++step)
-            timers.RunTime(0.016f);
+            timers->RunTime(0.016f);
+        state.PauseTiming();
+        timers.reset();
+        state.ResumeTiming();
         benchmark::DoNotOptimize(targets[0].runs);
     }
 }
+
+template <class Manager>
+std::unique_ptr<Manager> FilledManager(std::vector<Target>& targets) {
+    auto timers = std::make_unique<Manager>();
+    for (int i = 0; i < kTimers; ++i)
+        timers->AddTimer(lang::Action<>(&targets[static_cast<std::size_t>(i)], &Target::Tick), IntervalOf(i),
+                         0);
+    return timers;
+}
+
+void TimerManagerRun(benchmark::State& state) {
+    RunTimerSteps(state, FilledManager<Korvo::TimerManager<>>);
+}
+// The same with the callbacks as keys.
+void ActionTimerManagerRun(benchmark::State& state) {
+    RunTimerSteps(state, FilledManager<Korvo::ActionTimerManager>);
+}
 void StdTimerHeapRun(benchmark::State& state) {
-    std::vector<Target> targets(kTimers);
-    struct Timer {
-        std::function<void()> action;
-        float interval;
-    };
-    using Entry = std::pair<float, uint32_t>;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::vector<Timer> timers;
-        timers.reserve(kTimers);
-        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> due;
+    RunTimerSteps(state, [](std::vector<Target>& targets) {
+        auto timers = std::make_unique<StdTimerHeap>(kTimers);
         for (int i = 0; i < kTimers; ++i) {
             Target* t = &targets[static_cast<std::size_t>(i)];
-            timers.push_back({[t] { t->Tick(); }, 0.1f + 0.9f * static_cast<float>(i % 97) / 96.0f});
-            due.emplace(timers.back().interval, static_cast<uint32_t>(i));
+            timers->AddTimer(
+                static_cast<uint32_t>(i), [t] { t->Tick(); }, IntervalOf(i), 0);
         }
-        float clock = 0.0f;
-        state.ResumeTiming();
-        for (int step = 0; step < 100; ++step) {
-            clock += 0.016f;
-            while (!due.empty() && due.top().first <= clock) {
-                const uint32_t id = due.top().second;
-                due.pop();
-                due.emplace(clock + timers[id].interval, id);
-                timers[id].action();
-            }
-        }
-        benchmark::DoNotOptimize(targets[0].runs);
-    }
+        return timers;
+    });
 }
 
 BENCHMARK(RawListAdd);
@@ -203,32 +408,33 @@ BENCHMARK(RawListIterate);
 BENCHMARK(RawListIterateSpan);
 BENCHMARK(VectorIterate);
 BENCHMARK(KeyedQueueAddPop);
-BENCHMARK(StdQueueAddPop);
+BENCHMARK(StdKeyedHeapAddPop);
+BENCHMARK(KeyedQueueAddRemove);
+BENCHMARK(StdKeyedHeapAddRemove);
+BENCHMARK(StdPriorityQueueAddPop);
+BENCHMARK(MinHeapAddPop);
+BENCHMARK(StdHeapAddPop);
 BENCHMARK(TimerManagerRun);
+BENCHMARK(ActionTimerManagerRun);
 BENCHMARK(StdTimerHeapRun);
-
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    korvo_bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    const std::pair<const char*, const char*> pairs[] = {
-        {"RawListAdd", "VectorAdd"},
-        {"RawListIterate", "VectorIterate"},
-        {"RawListIterateSpan", "VectorIterate"},
-        {"KeyedQueueAddPop", "StdQueueAddPop"},
-        {"TimerManagerRun", "StdTimerHeapRun"},
-    };
-    std::printf("\nRatios (library / standard peer, same run):\n");
-    for (const auto& [ours, peer] : pairs) {
-        const double a = reporter.Time(ours), b = reporter.Time(peer);
-        if (a < 0 || b <= 0) continue;
-        std::printf("  %-20s / %-16s %6.2fx\n", ours, peer, a / b);
-    }
-    return 0;
+    return korvo_bench::RunBenchmarks(argc, argv, [](const korvo_bench::RatioReporter& reporter) {
+        reporter.PrintRatios({
+            {"RawListAdd", "VectorAdd", "RawList add vs std::vector", "1.2"},
+            {"RawListIterate", "VectorIterate", "RawList versioned walk vs std::vector", "1.2"},
+            {"RawListIterateSpan", "VectorIterate", "RawList span walk vs std::vector", "1.2"},
+            {"KeyedQueueAddPop", "StdKeyedHeapAddPop", "PriorityQueue add+pop vs keyed std heap", "1.2"},
+            {"KeyedQueueAddRemove", "StdKeyedHeapAddRemove", "PriorityQueue add+remove vs keyed std heap",
+             "1.2"},
+            {"KeyedQueueAddPop", "StdPriorityQueueAddPop",
+             "PriorityQueue add+pop vs std::priority_queue (no keys)", "-"},
+            {"MinHeapAddPop", "StdHeapAddPop", "MinHeap add+pop vs std::priority_queue", "1.2"},
+            {"TimerManagerRun", "StdTimerHeapRun", "TimerManager<> run vs keyed std timer heap", "1.2"},
+            {"ActionTimerManagerRun", "StdTimerHeapRun", "ActionTimerManager run vs keyed std timer heap",
+             "1.2"},
+        });
+    });
 }

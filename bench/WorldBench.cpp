@@ -1,8 +1,10 @@
-// The world's frame: 10,000 actors with three components each, one world
-// update, against a plain loop of the same Enabled and OnUpdate calls over the
-// same 30,000 components. Prints both and their ratio (the world should stay
-// within 3 times the plain loop). Then a game-mode change that empties 1,000
-// actors and spawns the next mode, which must be done within one frame of
+// The world's frame: N actors with three components each, one world update,
+// against a plain loop of the same Enabled and OnUpdate calls over the same 3N
+// components, for N = 1,000, 10,000 and 100,000 (the actor count is the
+// benchmark's argument; the pair of each size runs back to back on one world).
+// Targets: at most 2 times the plain loop at 10,000 actors and 2.5 times at
+// 100,000, growing about linearly with N. Then a game-mode change that empties
+// 1,000 actors and spawns the next mode, which must be done within one frame of
 // simulated time (its template arrives with the next frame). Reports only.
 
 #include <benchmark/benchmark.h>
@@ -25,7 +27,6 @@
 
 namespace {
 
-constexpr int kActors = 10000;
 constexpr int kComponentsPerActor = 3;
 constexpr int kClearedActors = 1000;
 
@@ -58,14 +59,22 @@ public:
     E_UIPageType PageType() const override { return E_UIPageType::None; }
 };
 
+constexpr int kSizes[] = {1000, 10000, 100000};
+
+// One world at a time: the pair of benchmarks of a size share it, and the next
+// size replaces it.
 World* frameWorld = nullptr;
+int frameWorldSize = 0;
 std::vector<IUpdate*> plainParts;
 
-void BuildFrameWorld() {
-    if (frameWorld) return;
+void BuildFrameWorld(int actors) {
+    if (frameWorld && frameWorldSize == actors) return;
+    plainParts.clear();
     engine::Engine::Reset();
     frameWorld = engine::GameObject::Create("World")->AddComponent<World>();
-    for (int i = 0; i < kActors; ++i) {
+    frameWorldSize = actors;
+    plainParts.reserve(static_cast<std::size_t>(actors) * kComponentsPerActor);
+    for (int i = 0; i < actors; ++i) {
         auto* actor = engine::GameObject::Create("actor")->AddComponent<BenchActor>();
         frameWorld->AddActor(actor, true);
         for (auto& p : actor->parts)
@@ -74,23 +83,23 @@ void BuildFrameWorld() {
 }
 
 void WorldFrame(benchmark::State& state) {
-    BuildFrameWorld();
+    const int actors = static_cast<int>(state.range(0));
+    BuildFrameWorld(actors);
     for (auto _ : state)
         frameWorld->OnUpdate(1.0F / 60.0F);
-    state.SetItemsProcessed(state.iterations() * kActors * kComponentsPerActor);
+    state.SetItemsProcessed(state.iterations() * actors * kComponentsPerActor);
 }
-BENCHMARK(WorldFrame)->Unit(benchmark::kMicrosecond);
 
 void PlainComponentLoop(benchmark::State& state) {
-    BuildFrameWorld();
+    const int actors = static_cast<int>(state.range(0));
+    BuildFrameWorld(actors);
     for (auto _ : state) {
         for (IUpdate* part : plainParts)
             if (part->Enabled()) part->OnUpdate(1.0F / 60.0F);
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kActors * kComponentsPerActor);
+    state.SetItemsProcessed(state.iterations() * actors * kComponentsPerActor);
 }
-BENCHMARK(PlainComponentLoop)->Unit(benchmark::kMicrosecond);
 
 void RegisterModes() {
     for (auto [type, address] : {std::pair(EGameModeType::Loading, "Bench_Loading"),
@@ -110,6 +119,7 @@ void GameModeChange(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         frameWorld = nullptr;
+        frameWorldSize = 0;
         plainParts.clear();
         engine::Engine::Reset();
         RegisterModes();
@@ -134,22 +144,39 @@ void GameModeChange(benchmark::State& state) {
     state.counters["done_in_one_frame"] =
         benchmark::Counter(static_cast<double>(doneInOneFrame) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(GameModeChange)->Unit(benchmark::kMicrosecond)->Iterations(50);
-
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    korvo_bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("WorldFrame", "PlainComponentLoop", "world frame", "plain component loop", "at most 3");
-    const double change = reporter.Time("GameModeChange/iterations:50");
-    if (change >= 0)
-        std::printf(
-            "game-mode change over %d actors: %.1f us, done within one frame (see done_in_one_frame)\n",
-            kClearedActors, change);
-    benchmark::Shutdown();
-    return 0;
+    for (int actors : kSizes) {
+        benchmark::RegisterBenchmark("WorldFrame", WorldFrame)->Arg(actors)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("PlainComponentLoop", PlainComponentLoop)
+            ->Arg(actors)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RegisterBenchmark("GameModeChange", GameModeChange)
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(50);
+
+    return korvo_bench::RunBenchmarks(argc, argv, [](const korvo_bench::RatioReporter& reporter) {
+        const char* targets[] = {"-", "2", "2.5"};
+        double perActor[3] = {-1, -1, -1};
+        for (int i = 0; i < 3; ++i) {
+            const std::string n = std::to_string(kSizes[i]);
+            reporter.PrintRatio("WorldFrame/" + n, "PlainComponentLoop/" + n, "world frame, " + n + " actors",
+                                targets[i]);
+            const double t = reporter.Nanoseconds("WorldFrame/" + n);
+            if (t > 0) perActor[i] = t / kSizes[i];
+        }
+        if (perActor[0] > 0 && perActor[2] > 0)
+            std::printf(
+                "world frame per actor: %.1f ns at 1,000, %.1f ns at 10,000, %.1f ns at 100,000 "
+                "(growth 1k -> 100k: %.2f)\n",
+                perActor[0], perActor[1], perActor[2], perActor[2] / perActor[0]);
+        const double change = reporter.Time("GameModeChange/iterations:50");
+        if (change >= 0)
+            std::printf(
+                "game-mode change over %d actors: %.1f us, done within one frame (see done_in_one_frame)\n",
+                kClearedActors, change);
+    });
 }

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace lang {
@@ -703,10 +704,10 @@ std::string CodeUnitToUtf8(char32_t cp) {
     return out;
 }
 
+// Appends to `out`; on a failure `out` keeps what was formatted before it.
 template <class GetText>
-std::string FormatCompositeWith(std::string_view format, std::size_t count, GetText&& textOf) {
-    std::string out;
-    out.reserve(format.size() + 16 * count);
+void AppendCompositeWith(std::string& out, std::string_view format, std::size_t count, GetText&& textOf) {
+    out.reserve(out.size() + format.size() + 16 * count);
     const std::size_t len = format.size();
     std::size_t pos = 0;
     while (true) {
@@ -779,12 +780,23 @@ std::string FormatCompositeWith(std::string_view format, std::size_t count, GetT
         out += text;
         if (leftJustify) out.append(pad, ' ');
     }
+}
+
+template <class GetText>
+std::string FormatCompositeWith(std::string_view format, std::size_t count, GetText&& textOf) {
+    std::string out;
+    AppendCompositeWith(out, format, count, std::forward<GetText>(textOf));
     return out;
 }
 
 std::string FormatComposite(std::string_view format, const FormatArg* args, std::size_t count) {
     return FormatCompositeWith(
         format, count, [args](std::size_t i, std::string_view f) { return args[i].text(args[i].value, f); });
+}
+
+void AppendComposite(std::string& out, std::string_view format, const FormatArg* args, std::size_t count) {
+    AppendCompositeWith(out, format, count,
+                        [args](std::size_t i, std::string_view f) { return args[i].text(args[i].value, f); });
 }
 
 }  // namespace detail

@@ -226,6 +226,8 @@ FormatArg MakeFormatArg(const T& value) {
 
 // The composite formatter over an argument list; throws FormatException.
 std::string FormatComposite(std::string_view format, const FormatArg* args, std::size_t count);
+// The same, appending to `out`; on a failure `out` keeps the text formatted before it.
+void AppendComposite(std::string& out, std::string_view format, const FormatArg* args, std::size_t count);
 
 }  // namespace detail
 

@@ -2,14 +2,14 @@
 // The core library's small first-in-first-out object pools. A pooled object is
 // either queued in a pool (owned by the pool) or handed out (owned by its user,
 // as a unique_ptr) - never both. Get and Release are constant time and allocate
-// only when the queue is empty. Main thread only.
+// only when the queue is empty (the queue is a circular array that stops growing at
+// the largest count seen). Main thread only.
 //
 // SimplePool<> is the untyped base, so that pools of different element types can
 // be held and called through one type; SimplePool<T> makes new objects with T's
 // default constructor, SimpleObjPool<T> with a factory.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -18,6 +18,7 @@
 
 #include "lang/Exceptions.h"
 #include "library/IOnRelease.h"
+#include "library/RingQueue.h"
 
 namespace Korvo {
 
@@ -114,7 +115,7 @@ protected:
     explicit QueuePool(int32_t maxSize) : _maxSize(maxSize) {}
 
     int32_t _maxSize;
-    std::deque<std::unique_ptr<T>> _pool;
+    RingQueue<std::unique_ptr<T>> _pool;
 };
 
 }  // namespace detail

@@ -12,12 +12,12 @@
 // callback that is empty, has no target object (a free function or an ownerless
 // lambda) or whose target is gone is dropped; a repeating timer is scheduled again
 // from the current clock (late runs do not catch up) before its callback runs.
-// Each timer runs at most once per firing pass: a repeating timer that is due again
-// at once (an interval of 0 or less) waits for the next advance, which even
-// RunTime(0) is. One thread owns a manager.
+// Each key runs at most once per firing pass: a repeating timer that is due again
+// at once (an interval of 0 or less), or a one-shot timer whose callback adds its
+// key again due at once, waits for the next advance, which even RunTime(0) is.
+// One thread owns a manager.
 
 #include <cstdint>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -49,6 +49,7 @@ public:
     private:
         friend class TimerManager;
         uint64_t firedInPass = 0;  // the firing pass that last ran this timer
+        uint64_t running = 0;      // while its callback runs (moved out for it): the run's number
     };
 
     TimerManager() : m_quene(0) {}
@@ -61,6 +62,9 @@ public:
     bool AddTimer(TimerParam timer) {
         if (IsDeferred(timer.key)) return false;
         const float due = time + timer.interval;
+        // A key that already ran in the pass under way and would be due again at
+        // once waits for the next pass, as a repeating timer does.
+        if (m_firingDepth > 0 && !(due > time) && RanOnceThisPass(timer.key)) timer.firedInPass = m_pass;
         KeyType key = timer.key;
         return m_quene.TryAdd(due, std::move(key), std::move(timer));
     }
@@ -72,7 +76,7 @@ public:
     void StopTimer(const KeyType& key) {
         m_quene.Remove(key);
         for (std::size_t i = 0; i < m_deferred.size(); ++i) {
-            if (detail::DefaultEquals(m_deferred[i]->key, key)) {
+            if (detail::DefaultEquals(m_deferred[i].key, key)) {
                 m_deferred.erase(m_deferred.begin() + static_cast<std::ptrdiff_t>(i));
                 break;
             }
@@ -107,28 +111,57 @@ protected:
     Queue m_quene;
 
 private:
-    // Puts timers held back during a pass into the queue again, even when a callback throws.
-    struct DeferredRestore {
+    using Item = typename Queue::Item;
+
+    // Ends a firing pass, even when a callback throws: puts the timers held back
+    // during it into the queue again and forgets the one-shot keys it ran.
+    struct PassEnd {
         TimerManager& owner;
-        ~DeferredRestore() {
+        ~PassEnd() {
+            if (--owner.m_firingDepth > 0) return;
             for (auto& item : owner.m_deferred) {
-                item->index = owner.m_quene.Count() + 1;
+                item.index = owner.m_quene.Count() + 1;
                 owner.m_quene.TryAdd(std::move(item));
             }
             owner.m_deferred.clear();
+            owner.m_ranOnce.clear();
+        }
+    };
+    // Gives a repeating timer's callback back to its timer after the run: in the
+    // queue, or among the timers held back (an advance made by the callback itself
+    // held it back); nowhere when the timer was stopped meanwhile.
+    struct ActionReturn {
+        TimerManager& owner;
+        typename Queue::Handle handle;
+        uint64_t run;
+        lang::Action<>& action;
+        ~ActionReturn() {
+            TimerParam* timer = nullptr;
+            if (Item* item = owner.m_quene.Get(handle)) {
+                timer = &item->value;
+            } else {
+                for (auto& held : owner.m_deferred)
+                    if (held.value.running == run) timer = &held.value;
+            }
+            if (timer && timer->running == run) {
+                timer->action = std::move(action);
+                timer->running = 0;
+            }
         }
     };
 
     void FireDue() {
         const uint64_t pass = ++m_pass;
-        DeferredRestore restore{*this};
+        ++m_firingDepth;
+        PassEnd end{*this};
         while (m_quene.Count() > 0) {
-            auto* top = m_quene.Peek();
-            if (top->priority > time) break;
-            TimerParam& timer = top->value;
-            if (timer.firedInPass == pass) {
-                // Ran in this pass already: due again at once, it waits for the next one.
-                m_deferred.push_back(m_quene.Pop());
+            if (m_quene.TopPriority() > time) break;
+            Item& top = *m_quene.Peek();
+            TimerParam& timer = top.value;
+            if (timer.firedInPass == pass || timer.running != 0) {
+                // Ran in this pass already (or runs now, in an advance made by its own
+                // callback): due again at once, it waits for the next pass.
+                m_deferred.push_back(std::move(*m_quene.Pop()));
                 continue;
             }
             const lang::Action<>& action = timer.action;
@@ -136,27 +169,41 @@ private:
                 m_quene.Pop();
                 continue;
             }
-            std::shared_ptr<typename Queue::Item> running;  // keeps the callback alive while it runs
             if (timer.loop != 1) {
-                // Scheduled again before the run, from the current clock.
+                // Scheduled again before the run, from the current clock. The callback
+                // runs from here, not from the queue's storage, which the callback may
+                // change (by adding or stopping timers).
                 if (timer.loop > 0) --timer.loop;
                 timer.firedInPass = pass;
-                running = m_quene.RequeueTop(time + timer.interval);
+                const uint64_t run = ++m_runs;
+                timer.running = run;
+                lang::Action<> running = std::move(timer.action);
+                ActionReturn back{*this, m_quene.RequeueTop(time + timer.interval), run, running};
+                running.Invoke();
             } else {
-                running = m_quene.Pop();
+                Item done = std::move(*m_quene.Pop());
+                m_ranOnce.push_back(std::move(done.key));
+                done.value.action.Invoke();
             }
-            running->value.action.Invoke();
         }
     }
 
     bool IsDeferred(const KeyType& key) const {
         for (const auto& item : m_deferred)
-            if (detail::DefaultEquals(item->key, key)) return true;
+            if (detail::DefaultEquals(item.key, key)) return true;
+        return false;
+    }
+    bool RanOnceThisPass(const KeyType& key) const {
+        for (const auto& ran : m_ranOnce)
+            if (detail::DefaultEquals(ran, key)) return true;
         return false;
     }
 
-    std::vector<std::shared_ptr<typename Queue::Item>> m_deferred;
+    std::vector<Item> m_deferred;
+    std::vector<KeyType> m_ranOnce;  // keys of the one-shot timers run in the pass under way
     uint64_t m_pass = 0;
+    uint64_t m_runs = 0;
+    int32_t m_firingDepth = 0;
 };
 
 // Timers keyed by numeric ids 0, 1, 2, ...

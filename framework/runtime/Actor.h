@@ -99,6 +99,13 @@ private:
     void ForEachComponent(F call);
     // Tells the world that lists the actor that its ReleaseTag may have turned true.
     void NotifyRelease();
+    // Asks the memory system for what ActorUpdate reads of the actor itself (the
+    // world's frame walk calls it ahead of the actor's turn).
+    void PrefetchForUpdate() const {
+        __builtin_prefetch(this, 0, 3);
+        _updateProcesser.PrefetchSelf();
+        __builtin_prefetch(&inited_, 0, 3);
+    }
 
     static inline uint64_t nextGuid_ = 1;
 

@@ -13,9 +13,17 @@
 //
 // The processor does not own its updaters. An updater that is an engine object
 // (or any lang::Trackable) is skipped once it is destroyed, so a stale entry is
-// never called; others must be removed before they die.
+// never called; others must be removed before they die. Removal matches live
+// entries only: the stale entry of a destroyed updater never stands in for a new
+// object that happens to live at the same address.
+//
+// Layout, for the frame walk: an entry is 16 bytes (the updater and the slot of
+// its life token), the life tokens live in a side array, and the first few
+// entries of each list are stored inside the processor itself (an actor's
+// components are then read from the actor's own memory, with no list to load).
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -37,24 +45,27 @@ public:
         if (!comp) return;
         if constexpr (std::is_polymorphic_v<T>) {
             const lang::Trackable* tracked = dynamic_cast<const lang::Trackable*>(comp);
-            if (auto* u = dynamic_cast<IUpdate*>(comp)) _updateComponents.push_back(MakeEntry(u, tracked));
+            if (auto* u = dynamic_cast<IUpdate*>(comp))
+                _updateComponents.PushBack({u, TakeLifeSlot(tracked)});
             if (auto* l = dynamic_cast<ILateUpdate*>(comp))
-                _lateUpdatesComponents.push_back(MakeEntry(l, tracked));
+                _lateUpdatesComponents.PushBack({l, TakeLifeSlot(tracked)});
         }
     }
-    // Removes the first occurrence of `comp` from each list that holds it.
+    // Removes the first live occurrence of `comp` from each list that holds it.
     template <class T>
     void RemoveUpdater(T* comp) {
         if (!comp) return;
         if constexpr (std::is_polymorphic_v<T>) {
-            if (auto* u = dynamic_cast<IUpdate*>(comp)) RemoveFirst(_updateComponents, u);
-            if (auto* l = dynamic_cast<ILateUpdate*>(comp)) RemoveFirst(_lateUpdatesComponents, l);
+            if (auto* u = dynamic_cast<IUpdate*>(comp)) RemoveFirstLive(_updateComponents, u);
+            if (auto* l = dynamic_cast<ILateUpdate*>(comp)) RemoveFirstLive(_lateUpdatesComponents, l);
         }
     }
     // Empties both lists.
     void Clear() {
-        _updateComponents.clear();
-        _lateUpdatesComponents.clear();
+        _updateComponents.Clear();
+        _lateUpdatesComponents.Clear();
+        _lives.clear();
+        _freeLives.clear();
     }
 
     // Calls OnUpdate(delta) on each listed IUpdate whose Enabled is true.
@@ -62,33 +73,110 @@ public:
     // Calls OnLateUpdate(delta) on each listed ILateUpdate whose Enabled is true.
     void OnLateUpdate(float delta);
 
-    int32_t UpdateCount() const { return static_cast<int32_t>(_updateComponents.size()); }
-    int32_t LateUpdateCount() const { return static_cast<int32_t>(_lateUpdatesComponents.size()); }
+    int32_t UpdateCount() const { return static_cast<int32_t>(_updateComponents.Size()); }
+    int32_t LateUpdateCount() const { return static_cast<int32_t>(_lateUpdatesComponents.Size()); }
+
+    // Asks the memory system for the first updaters of the update list (a frame
+    // walk calls it a little ahead of OnUpdate). Never changes anything.
+    void PrefetchUpdaters() const {
+        const uint32_t n =
+            _updateComponents.Size() < kPrefetchCount ? _updateComponents.Size() : kPrefetchCount;
+        for (uint32_t i = 0; i < n; ++i)
+            __builtin_prefetch(_updateComponents[i].item, 0, 3);
+    }
+    // Asks the memory system for the processor itself (its update list's first
+    // entries are stored in it).
+    void PrefetchSelf() const {
+        __builtin_prefetch(this, 0, 3);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + 64, 0, 3);
+    }
 
 private:
+    static constexpr uint32_t kPrefetchCount = 4;
+    static constexpr int32_t kUntracked = -1;
+
     template <class I>
     struct Entry {
         I* item;
-        std::weak_ptr<const void> life;  // set for a tracked updater
-        bool tracked;
-        bool Alive() const { return !tracked || !life.expired(); }
+        int32_t life;  // slot in _lives, or kUntracked
     };
 
-    template <class I>
-    static Entry<I> MakeEntry(I* item, const lang::Trackable* tracked) {
-        return Entry<I>{item, tracked ? tracked->LifeToken() : std::weak_ptr<const void>(),
-                        tracked != nullptr};
+    // A list of trivially copyable entries whose first N live inside the list.
+    template <class E, uint32_t N>
+    class InlineList {
+        static_assert(std::is_trivially_copyable_v<E>);
+
+    public:
+        InlineList() = default;
+        InlineList(const InlineList&) = delete;
+        InlineList& operator=(const InlineList&) = delete;
+        ~InlineList() {
+            if (data_ != inline_) delete[] data_;
+        }
+
+        uint32_t Size() const { return size_; }
+        const E* Data() const { return data_; }
+        E& operator[](std::size_t i) { return data_[i]; }
+        const E& operator[](std::size_t i) const { return data_[i]; }
+
+        void PushBack(const E& e) {
+            if (size_ == capacity_) Grow();
+            data_[size_++] = e;
+        }
+        void Erase(uint32_t i) {
+            std::memmove(data_ + i, data_ + i + 1, (size_ - i - 1) * sizeof(E));
+            --size_;
+        }
+        void Clear() { size_ = 0; }
+
+    private:
+        void Grow() {
+            const uint32_t capacity = capacity_ * 2;
+            E* grown = new E[capacity];
+            std::memcpy(grown, data_, size_ * sizeof(E));
+            if (data_ != inline_) delete[] data_;
+            data_ = grown;
+            capacity_ = capacity;
+        }
+
+        E* data_ = inline_;
+        uint32_t size_ = 0;
+        uint32_t capacity_ = N;
+        E inline_[N];
+    };
+
+    bool Alive(int32_t life) const {
+        return life == kUntracked || !_lives[static_cast<std::size_t>(life)].expired();
     }
-    template <class I>
-    static void RemoveFirst(std::vector<Entry<I>>& list, I* item) {
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (list[i].item == item) {
-                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    int32_t TakeLifeSlot(const lang::Trackable* tracked) {
+        if (!tracked) return kUntracked;
+        if (!_freeLives.empty()) {
+            const int32_t slot = _freeLives.back();
+            _freeLives.pop_back();
+            _lives[static_cast<std::size_t>(slot)] = tracked->LifeToken();
+            return slot;
+        }
+        _lives.push_back(tracked->LifeToken());
+        return static_cast<int32_t>(_lives.size()) - 1;
+    }
+    void FreeLifeSlot(int32_t life) {
+        if (life == kUntracked) return;
+        _lives[static_cast<std::size_t>(life)].reset();
+        _freeLives.push_back(life);
+    }
+    template <class List, class I>
+    void RemoveFirstLive(List& list, I* item) {
+        for (uint32_t i = 0; i < list.Size(); ++i) {
+            if (list[i].item == item && Alive(list[i].life)) {
+                FreeLifeSlot(list[i].life);
+                list.Erase(i);
                 return;
             }
         }
     }
 
-    std::vector<Entry<IUpdate>> _updateComponents;
-    std::vector<Entry<ILateUpdate>> _lateUpdatesComponents;
+    InlineList<Entry<IUpdate>, 4> _updateComponents;
+    InlineList<Entry<ILateUpdate>, 1> _lateUpdatesComponents;
+    std::vector<std::weak_ptr<const void>> _lives;  // life tokens of tracked updaters
+    std::vector<int32_t> _freeLives;
 };

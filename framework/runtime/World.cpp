@@ -152,32 +152,61 @@ World::UpdaterRef World::MakeRef(IReleaseUpdate* updater) {
     return ref;
 }
 
+World::UpdaterRef World::RefOf(const FrameEntry& entry) const {
+    UpdaterRef ref;
+    ref.ptr = entry.ptr;
+    ref.actor = entry.actor();
+    if (const int32_t slot = entry.lifeSlot(); slot >= 0) {
+        ref.life = _lives[static_cast<std::size_t>(slot)];
+        ref.tracked = true;
+    }
+    return ref;
+}
+
 void World::Append(IReleaseUpdate* updater) {
-    UpdaterRef ref = MakeRef(updater);
-    if (Actor* actor = ref.actor) {
+    FrameEntry entry;
+    entry.ptr = updater;
+    if (auto* actor = dynamic_cast<Actor*>(updater)) {
+        entry.aux = reinterpret_cast<uintptr_t>(actor);
         if (actor->listingWorld_.RawAddress() != static_cast<const engine::Object*>(this)) {
             actor->listingWorld_ = engine::Ref<World>(this);
             actor->worldListings_ = 0;
         }
         ++actor->worldListings_;
     } else {
+        if (auto* tracked = dynamic_cast<const lang::Trackable*>(updater)) {
+            std::size_t slot;
+            if (!_freeLives.empty()) {
+                slot = static_cast<std::size_t>(_freeLives.back());
+                _freeLives.pop_back();
+                _lives[slot] = tracked->LifeToken();
+            } else {
+                slot = _lives.size();
+                _lives.push_back(tracked->LifeToken());
+            }
+            entry.aux = (static_cast<uintptr_t>(slot) << 1U) | 1U;
+        }
         ++unreportedCount_;
     }
-    _updaters.push_back(std::move(ref));
+    _updaters.push_back(entry);
 }
 
-void World::Unlist(const UpdaterRef& ref) {
-    if (ref.actor) {
-        if (ref.actor->worldListings_ > 0) --ref.actor->worldListings_;
-    } else if (ref.ptr) {
+void World::Unlist(const FrameEntry& entry) {
+    if (Actor* actor = entry.actor()) {
+        if (actor->worldListings_ > 0) --actor->worldListings_;
+    } else if (entry.ptr) {
         --unreportedCount_;
+        if (const int32_t slot = entry.lifeSlot(); slot >= 0) {
+            _lives[static_cast<std::size_t>(slot)].reset();
+            _freeLives.push_back(slot);
+        }
     }
 }
 
 void World::ForgetDestroyed(Actor* actor) {
-    for (auto& ref : _updaters) {
-        if (ref.actor == actor) {
-            ref = UpdaterRef{};  // the sweep drops the empty entry
+    for (auto& entry : _updaters) {
+        if (entry.actor() == actor) {
+            entry = FrameEntry{};  // the sweep drops the empty entry
             sweepNeeded_ = true;
         }
     }
@@ -225,16 +254,24 @@ void World::OnUpdate(float delta) {
         const float scaled = _timeScale * delta;
         _gameTime += scaled;
         if (std::isfinite(scaled) && scaled >= 0.0F) MotionScheduler().Update(scaled);
-        // By index, re-reading the count: the walk may grow the list (and move its entries).
+        // By index, re-reading the count: the walk may grow the list (and move its
+        // entries). Actors are scattered in memory, so the walk asks for an actor's
+        // object well ahead of its turn and for its components a little ahead.
+        constexpr std::size_t kActorAhead = 8, kComponentsAhead = 4;
         for (std::size_t i = 0; i < _updaters.size(); ++i) {
-            const UpdaterRef& ref = _updaters[i];
-            if (Actor* actor = ref.actor) {
+            if (i + kActorAhead < _updaters.size()) {
+                if (const Actor* ahead = _updaters[i + kActorAhead].actor()) ahead->PrefetchForUpdate();
+            }
+            if (i + kComponentsAhead < _updaters.size())
+                if (const Actor* ahead = _updaters[i + kComponentsAhead].actor())
+                    ahead->_updateProcesser.PrefetchUpdaters();
+            const FrameEntry entry = _updaters[i];
+            if (Actor* actor = entry.actor()) {
                 if (!actor->ReleaseTag()) actor->ActorUpdate(scaled);
                 continue;
             }
-            if (!ref.Alive()) continue;
-            IReleaseUpdate* updater = ref.ptr;
-            if (!updater->ReleaseTag()) updater->OnWorldUpdate(scaled);
+            if (!Alive(entry)) continue;
+            if (!entry.ptr->ReleaseTag()) entry.ptr->OnWorldUpdate(scaled);
         }
     }
     Sweep();
@@ -246,17 +283,21 @@ void World::Sweep() {
     indexes.clear();
     std::vector<UpdaterRef> released;
     for (std::size_t i = 0; i < _updaters.size(); ++i) {
-        const UpdaterRef& ref = _updaters[i];
-        if (!ref.Alive() || ref.ptr->ReleaseTag()) {
+        const FrameEntry& entry = _updaters[i];
+        if (!Alive(entry) || entry.ptr->ReleaseTag()) {
             indexes.push_back(static_cast<int32_t>(i));
-            released.push_back(ref);
+            released.push_back(RefOf(entry));
         }
     }
     if (indexes.empty()) return;
     const uint64_t clears = clearCount_;
     for (std::size_t k = released.size(); k-- > 0;) {
         IReleaseUpdate* updater = released[k].ptr;
-        if (auto own = _mapUpdaterTag.find(updater); own != _mapUpdaterTag.end()) {
+        // The tags of a destroyed updater are its own only while no live updater
+        // has taken its address since.
+        const bool alive = released[k].Alive();
+        if (auto own = _mapUpdaterTag.find(updater);
+            own != _mapUpdaterTag.end() && (alive || !updater || !HasLiveEntry(updater))) {
             std::shared_ptr<ListNode<TagKey>> tags = std::move(own->second);
             _mapUpdaterTag.erase(own);
             for (auto node = tags; node; node = node->next) {
@@ -269,7 +310,7 @@ void World::Sweep() {
             _tagNodePool.AddNodeWithClear(std::move(tags));
         }
         // An updater destroyed from outside has nothing left to release.
-        if (released[k].Alive()) updater->OnReleaseUpdater();
+        if (alive) updater->OnReleaseUpdater();
         if (clearCount_ != clears) break;  // a release emptied the world: nothing left to drop
     }
     if (clearCount_ == clears) {
@@ -280,8 +321,22 @@ void World::Sweep() {
     indexes.clear();
 }
 
+bool World::HasLiveEntry(const IReleaseUpdate* updater) const {
+    for (const FrameEntry& entry : _updaters)
+        if (entry.ptr == updater && Alive(entry) && !entry.ptr->ReleaseTag()) return true;
+    return false;
+}
+
+std::vector<World::UpdaterRef> World::Refs() const {
+    std::vector<UpdaterRef> refs;
+    refs.reserve(_updaters.size());
+    for (const FrameEntry& entry : _updaters)
+        refs.push_back(RefOf(entry));
+    return refs;
+}
+
 void World::OnGameQuit() {
-    const std::vector<UpdaterRef> updaters = _updaters;
+    const std::vector<UpdaterRef> updaters = Refs();
     for (std::size_t i = updaters.size(); i-- > 0;)
         if (updaters[i].Alive()) updaters[i].ptr->SetReleaseTag(true);
     sweepNeeded_ = true;
@@ -291,16 +346,18 @@ void World::ClearActor() {
     ++clearCount_;
     _mapTag.clear();
     _mapUpdaterTag.clear();
-    const std::vector<UpdaterRef> updaters = _updaters;
+    const std::vector<UpdaterRef> updaters = Refs();
     for (std::size_t i = updaters.size(); i-- > 0;)
         if (updaters[i].Alive()) updaters[i].ptr->SetReleaseTag(true);
     if (IsTrackedAlive()) {
         for (std::size_t i = updaters.size(); i-- > 0;)
             if (updaters[i].Alive()) updaters[i].ptr->OnReleaseUpdater();
     }
-    for (const auto& ref : _updaters)
-        Unlist(ref);
+    for (const auto& entry : _updaters)
+        Unlist(entry);
     _updaters.clear();
+    _lives.clear();
+    _freeLives.clear();
     unreportedCount_ = 0;
     sweepNeeded_ = false;
     _mapActor.Clear();

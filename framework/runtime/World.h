@@ -205,14 +205,25 @@ protected:
 private:
     friend class Actor;
 
-    // An updater; for an actor, the actor (it reports its releases and its
-    // destruction itself); for another engine object, its life token.
+    // An updater as the tag chains keep it: for an actor, the actor (it reports
+    // its releases and its destruction itself); for another engine object, its
+    // life token.
     struct UpdaterRef {
         IReleaseUpdate* ptr = nullptr;
         Actor* actor = nullptr;
         std::weak_ptr<const void> life;
         bool tracked = false;
         bool Alive() const { return ptr && (!tracked || !life.expired()); }
+    };
+    // An entry of the frame list, 16 bytes: the updater, and either the actor
+    // (for an actor), the slot of its life token in _lives (tagged with the low
+    // bit, for another tracked updater) or nothing. An emptied entry (an actor
+    // destroyed from outside) has no updater; the sweep drops it.
+    struct FrameEntry {
+        IReleaseUpdate* ptr = nullptr;
+        uintptr_t aux = 0;
+        Actor* actor() const { return (aux & 1U) ? nullptr : reinterpret_cast<Actor*>(aux); }
+        int32_t lifeSlot() const { return (aux & 1U) ? static_cast<int32_t>(aux >> 1U) : -1; }
     };
     using TagKey = const void*;
 
@@ -225,14 +236,24 @@ private:
         }
     }
     UpdaterRef MakeRef(IReleaseUpdate* updater);
+    // The tag-chain form of a frame entry (it keeps its own life token).
+    UpdaterRef RefOf(const FrameEntry& entry) const;
+    bool Alive(const FrameEntry& entry) const {
+        if (!entry.ptr) return false;
+        const int32_t slot = entry.lifeSlot();
+        return slot < 0 || !_lives[static_cast<std::size_t>(slot)].expired();
+    }
     void Append(IReleaseUpdate* updater);
     // An entry leaves the updater list.
-    void Unlist(const UpdaterRef& ref);
+    void Unlist(const FrameEntry& entry);
     // An actor that this world lists is being destroyed: forget it and its tags.
     void ForgetDestroyed(Actor* actor);
     void AddTagKey(IReleaseUpdate* updater, TagKey tag);
     void RemoveUpdaterByTagKey(TagKey tag);
     void Sweep();
+    // Whether a live, unreleased entry lists this address.
+    bool HasLiveEntry(const IReleaseUpdate* updater) const;
+    std::vector<UpdaterRef> Refs() const;
     engine::Task<GameModeBase<void>*> GetGameModeTemplate(EGameModeType type);
 
     std::vector<ReasonKey> _pauseReasons;
@@ -241,7 +262,10 @@ private:
     float _timeScale = 1.0F;
     engine::Ref<Actor> _gameMode;
     engine::Ref<Actor> preGameMode_;
-    std::vector<UpdaterRef> _updaters;
+    std::vector<FrameEntry> _updaters;
+    // Life tokens of the tracked updaters that are not actors, by slot.
+    std::vector<std::weak_ptr<const void>> _lives;
+    std::vector<int32_t> _freeLives;
     std::unordered_map<TagKey, std::shared_ptr<ListNode<UpdaterRef>>> _mapTag;
     std::unordered_map<IReleaseUpdate*, std::shared_ptr<ListNode<TagKey>>> _mapUpdaterTag;
     SimpleList<UpdaterRef> _nodePool;

@@ -81,7 +81,7 @@ TEST(PriorityQueue, StaysAHeapUnderMixedChanges) {
 TEST(PriorityQueue, EmptyAndCleared) {
     Queue q(0);
     EXPECT_EQ(q.Peek(), nullptr);
-    EXPECT_EQ(q.Pop(), nullptr);
+    EXPECT_FALSE(q.Pop().has_value());
     EXPECT_EQ(q.Count(), 0);
     q.TryAdd(1.0f, "x", 0);
     q.Clear();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -184,4 +186,75 @@ TEST(TimerManager, AnExceptionLeavesTheRestForTheNextAdvance) {
     EXPECT_TRUE(log.lines.empty());
     timers.RunTime(0.0f);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"later"}));
+}
+
+// A one-shot timer due at once whose callback adds its key again (directly, or
+// through another timer's callback) runs once per pass, as repeating timers do:
+// the pass ends, and the next advance runs it again.
+TEST(TimerManager, AOneShotTimerAddedAgainByItsCallbackRunsOncePerPass) {
+    TimerManager<std::string> timers;
+    Counter owner;
+    int selfRuns = 0, pingRuns = 0, pongRuns = 0;
+    std::function<void()> self = [&] {
+        ++selfRuns;
+        timers.AddTimer("self", lang::Action<>(&owner, self), 0.0f, 1);
+    };
+    std::function<void()> ping, pong;
+    ping = [&] {
+        ++pingRuns;
+        timers.AddTimer("pong", lang::Action<>(&owner, pong), 0.0f, 1);
+    };
+    pong = [&] {
+        ++pongRuns;
+        timers.AddTimer("ping", lang::Action<>(&owner, ping), 0.0f, 1);
+    };
+    timers.AddTimer("self", lang::Action<>(&owner, self), 0.0f, 1);
+    timers.AddTimer("ping", lang::Action<>(&owner, ping), 0.0f, 1);
+    timers.RunTime(0.0f);
+    EXPECT_EQ(selfRuns, 1);
+    EXPECT_EQ(pingRuns, 1);
+    EXPECT_EQ(pongRuns, 1);  // added during the pass and not run in it yet: it runs
+    EXPECT_TRUE(timers.HasTimer("self"));
+    EXPECT_TRUE(timers.HasTimer("ping"));
+    timers.RunTime(0.0f);
+    EXPECT_EQ(selfRuns, 2);
+    EXPECT_EQ(pingRuns, 2);
+    EXPECT_EQ(pongRuns, 2);
+    // A key added again with a later due time is unaffected.
+    timers.StopTimer("self");
+    timers.StopTimer("ping");
+    timers.StopTimer("pong");
+    int laterRuns = 0;
+    std::function<void()> later = [&] {
+        ++laterRuns;
+        if (laterRuns == 1) timers.AddTimer("later", lang::Action<>(&owner, later), 1.0f, 1);
+    };
+    timers.AddTimer("later", lang::Action<>(&owner, later), 0.0f, 1);
+    timers.RunTime(0.0f);
+    EXPECT_EQ(laterRuns, 1);
+    timers.RunTime(1.0f);
+    EXPECT_EQ(laterRuns, 2);
+    EXPECT_FALSE(timers.HasTimer("later"));
+}
+
+// A repeating timer whose callback advances the clock itself: the nested advance
+// does not run it again (it is running) nor lose it, and it goes on afterwards.
+TEST(TimerManager, AnAdvanceInsideARepeatingCallbackKeepsThatTimer) {
+    TimerManager<std::string> timers;
+    Counter owner;
+    int runs = 0;
+    timers.AddTimer("tick",
+                    lang::Action<>(&owner,
+                                   [&] {
+                                       ++runs;
+                                       if (runs == 1) timers.RunTime(1.0f);
+                                   }),
+                    1.0f, 0);
+    timers.RunTime(1.0f);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(timers.HasTimer("tick"));
+    timers.RunTime(1.0f);
+    EXPECT_EQ(runs, 2);
+    timers.RunTime(1.0f);
+    EXPECT_EQ(runs, 3);
 }

@@ -23,25 +23,17 @@ std::string KorvoLogArg::ToString(std::string_view format) const {
 
 void KorvoLogFormat::AppendFormat(std::string& out, std::string_view format,
                                   std::span<const KorvoLogArg> args) {
-    switch (args.size()) {
-        case 0:
-            out += lang::Format(format);
-            break;
-        case 1:
-            out += lang::Format(format, args[0]);
-            break;
-        case 2:
-            out += lang::Format(format, args[0], args[1]);
-            break;
-        case 3:
-            out += lang::Format(format, args[0], args[1], args[2]);
-            break;
-        default: {
-            std::vector<lang::FormatArgument> list(args.begin(), args.end());
-            out += lang::FormatArray(format, list);
-            break;
-        }
+    constexpr std::size_t kInline = 8;
+    lang::detail::FormatArg inlineList[kInline]{};
+    std::vector<lang::detail::FormatArg> longList;
+    lang::detail::FormatArg* list = inlineList;
+    if (args.size() > kInline) {
+        longList.resize(args.size());
+        list = longList.data();
     }
+    for (std::size_t i = 0; i < args.size(); ++i)
+        list[i] = lang::detail::MakeFormatArg(args[i]);
+    lang::detail::AppendComposite(out, format, list, args.size());
 }
 
 std::string KorvoLogFormat::Format(std::string_view format, std::span<const KorvoLogArg> args) {

@@ -15,7 +15,7 @@ namespace KorvoCommon {
 class KorvoLogFormat {
 public:
     // Appends `format` with its placeholders replaced to `out`; on failure `out`
-    // is left as it was.
+    // keeps what was formatted before the fault.
     static void AppendFormat(std::string& out, std::string_view format, std::span<const KorvoLogArg> args);
     static std::string Format(std::string_view format, std::span<const KorvoLogArg> args);
 };

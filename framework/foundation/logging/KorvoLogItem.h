@@ -4,7 +4,6 @@
 // are moved into and out of the queues and recycled by the item pool.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -41,7 +40,9 @@ struct KorvoLogItem {
     engine::Color colorInfo{-1.0f, -1.0f, -1.0f, -1.0f};
     std::string LogTag;
     KorvoLogLevel LogLevel = KorvoLogLevel::Info;
-    std::optional<KorvoCapturedStack> stackTrace;
+    // The caller's stack; empty (false) when none was captured. Its frame storage
+    // stays with the item when the item is recycled.
+    KorvoCapturedStack stackTrace;
 
     // A new item: no colour, no tag, level Info, no stack trace.
     template <class... Args>

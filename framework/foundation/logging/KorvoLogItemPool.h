@@ -3,6 +3,7 @@
 // storage are reused instead of allocated for every message.
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "framework/foundation/logging/KorvoLogItem.h"
@@ -23,11 +24,12 @@ public:
     // argument count when there is one, else a new one. No colour, no tag, level
     // Info. Safe from any thread.
     template <class... Args>
-    KorvoLogItem GetLogItemFromCache(std::string str, const Args&... args) {
+    KorvoLogItem GetLogItemFromCache(std::string_view str, const Args&... args) {
         static_assert(sizeof...(Args) <= 3, "a log item carries at most three arguments");
         KorvoLogItem item;
         if (QueueFor(sizeof...(Args)).TryDequeue(item)) {
-            item.formatStr = std::move(str);
+            // Reused: its text, argument and frame storage serve again.
+            item.formatStr.assign(str);
             if constexpr (sizeof...(Args) > 0) {
                 std::size_t i = 0;
                 ((item.argsArray[i++] = KorvoLogArg::From(args)), ...);
@@ -36,9 +38,11 @@ public:
             item.LogTag.clear();
             item.LogLevel = DefaultLevel;
             item.stackTrace.reset();
-            return item;
+        } else {
+            item.formatStr.assign(str);
+            if constexpr (sizeof...(Args) > 0) item.argsArray = {KorvoLogArg::From(args)...};
         }
-        return KorvoLogItem::Create_Cacheable(std::move(str), args...);
+        return item;
     }
 
     // Keeps `itemToPush` for reuse by its argument count. An item with more than

@@ -42,7 +42,7 @@ void KorvoLoggerDefault::ProcessLogItem(const KorvoLogItem& item) {
         }
         if (item.stackTrace) {
             theBuilder += "\n堆栈信息:\n";
-            theBuilder += item.stackTrace->ToString();
+            theBuilder += item.stackTrace.ToString();
             theBuilder += '\n';
         }
     } catch (const std::exception& e) {

@@ -29,6 +29,7 @@ KorvoLogging& KorvoLogging::Instance() {
 }
 
 KorvoLogging::KorvoLogging() {
+    KorvoCapturedStack::Prepare();
     m_KorvoLoggers.push_back(std::make_unique<KorvoLoggerDefault>());
     for (auto& output : m_KorvoLoggers)
         output->Initialize();
@@ -37,7 +38,7 @@ KorvoLogging::KorvoLogging() {
 
 void KorvoLogging::Complete(KorvoLogItem& item, bool enableStackTrace) {
     if (enableStackTrace && GlobalEnableStackTrace.load(std::memory_order_relaxed)) {
-        item.stackTrace = KorvoCapturedStack::Capture(kPushFrames);
+        item.stackTrace.CaptureHere(kPushFrames);
     } else {
         item.stackTrace.reset();
     }
@@ -138,6 +139,7 @@ void KorvoLogging::ReportDrops() {
 
 void KorvoLogging::UpdateFrame() {
     std::lock_guard<std::mutex> pass(m_PassMutex);
+    bool taken = false;
     try {
         for (auto& output : m_KorvoLoggers)
             output->Update();
@@ -146,28 +148,36 @@ void KorvoLogging::UpdateFrame() {
         for (int count = 0; count < FRAME_PROCESS_COUNT_MAX; ++count) {
             if (!m_LogItemQueue.TryDequeue(item)) break;
             m_Queued.fetch_sub(1);
+            taken = true;
             for (auto& output : m_KorvoLoggers)
                 output->ProcessLogItem(item);
             m_Pool.ReturnToPool(std::move(item));
+            taken = false;
+            m_DoneTotal.fetch_add(1, std::memory_order_release);
         }
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("[KorvoLogging] UpdateFrame: Log线程内部发生异常 :") + e.what());
     } catch (...) {
         engine::Debug::LogError("[KorvoLogging] UpdateFrame: Log线程内部发生异常 :unknown failure");
     }
+    // The failing item is discarded: it is done with too.
+    if (taken) m_DoneTotal.fetch_add(1, std::memory_order_release);
 }
 
 void KorvoLogging::Flush() {
-    // Enough passes for what is queued now, even if a pass ends early on a failure;
-    // items pushed meanwhile may be written too.
-    int passes = QueuedCount() / FRAME_PROCESS_COUNT_MAX + 2;
-    while (passes-- > 0 && (QueuedCount() > 0 || m_DroppedUnreported.load() > 0))
+    // Every item queued before this call has a place below `target` in the queue's
+    // order, and items are done with in that order (one pass at a time), so the
+    // call may return once that many items are done: written to every output, or
+    // discarded by a failing pass. A pass that the log thread is running when we
+    // look still holds its items; our own passes wait for it to end.
+    const uint64_t target = m_LogItemQueue.EnqueuedTotal();
+    if (m_DroppedUnreported.load() > 0) UpdateFrame();
+    while (m_DoneTotal.load(std::memory_order_acquire) < target) {
+        const uint64_t before = m_DoneTotal.load(std::memory_order_acquire);
         UpdateFrame();
-    // Failed passes leave items behind: keep going while each pass makes progress.
-    while (QueuedCount() > 0) {
-        const int before = QueuedCount();
-        UpdateFrame();
-        if (QueuedCount() >= before) break;
+        // A pass takes at least one queued item; none taken means nothing is left
+        // to wait for (the queue was emptied some other way).
+        if (m_DoneTotal.load(std::memory_order_acquire) == before && QueuedCount() == 0) break;
     }
 }
 
@@ -222,10 +232,12 @@ void KorvoLogging::SetQueueCapacity(int capacity) {
 }
 
 void KorvoLogging::DiscardQueued() {
+    std::lock_guard<std::mutex> pass(m_PassMutex);
     KorvoLogItem item;
     while (m_LogItemQueue.TryDequeue(item)) {
         m_Queued.fetch_sub(1);
         m_Pool.ReturnToPool(std::move(item));
+        m_DoneTotal.fetch_add(1, std::memory_order_release);
     }
     m_DroppedUnreported.store(0);
 }

@@ -71,7 +71,10 @@ public:
     // pass; the failing item is discarded and later items stay queued. Passes
     // never overlap, whoever runs them.
     void UpdateFrame();
-    // Runs passes until everything queued when it was called has been written.
+    // Returns once every item queued before the call has been written to every
+    // output (or discarded by a failing pass), running passes itself as needed;
+    // a pass the log thread is running meanwhile is waited for. Items pushed
+    // meanwhile may be written too.
     void Flush();
 
     // Stops the log thread and waits for it; queued items stay queued.
@@ -110,6 +113,8 @@ private:
     std::atomic<int> m_Queued{0};
     std::atomic<int64_t> m_DroppedTotal{0};
     std::atomic<int64_t> m_DroppedUnreported{0};
+    // Items taken from the queue and done with (written, discarded or failed).
+    std::atomic<uint64_t> m_DoneTotal{0};
 
     std::mutex m_PassMutex;
     std::mutex m_ThreadMutex;

@@ -48,23 +48,34 @@ public:
     KorvoThreadQueueType ThreadingType() const { return m_ThreadingType; }
 
     // Appends `item` at the tail. Safe from any thread.
-    void Enqueue(T item) {
+    void Enqueue(const T& item) { Enqueue(T(item)); }
+    void Enqueue(T&& item) {
         switch (m_ThreadingType) {
             case KorvoThreadQueueType::Lock: {
                 std::lock_guard<std::recursive_mutex> guard(locker);
                 m_LogItemQueue->push_back(std::move(item));
+                m_EnqueuedTotal.store(m_EnqueuedTotal.load(std::memory_order_relaxed) + 1,
+                                      std::memory_order_release);
                 break;
             }
             case KorvoThreadQueueType::SpinLock: {
                 SpinGuard guard(LOG_QUQUE_THREAD_TOKEN);
                 m_LogItemQueue->push_back(std::move(item));
+                m_EnqueuedTotal.store(m_EnqueuedTotal.load(std::memory_order_relaxed) + 1,
+                                      std::memory_order_release);
                 break;
             }
             case KorvoThreadQueueType::ConcurrentQueue:
                 m_ConcurrentLogItemQueue->Enqueue(std::move(item));
+                m_EnqueuedTotal.fetch_add(1, std::memory_order_acq_rel);
                 break;
         }
     }
+
+    // Items appended since the queue was made. In the locked modes it is counted
+    // under the lock, so the first N items ever appended are exactly those that a
+    // count of N has seen (the lock-free mode counts after the append).
+    uint64_t EnqueuedTotal() const { return m_EnqueuedTotal.load(std::memory_order_acquire); }
 
     // Moves the head into `result` and returns true; when the queue is empty,
     // sets `result` to the default value and returns false. Safe from any thread.
@@ -125,6 +136,7 @@ private:
     std::unique_ptr<std::deque<T>> m_LogItemQueue;
     std::unique_ptr<KorvoLockFreeQueue<T>> m_ConcurrentLogItemQueue;
     const T EmptyLogItem{};
+    std::atomic<uint64_t> m_EnqueuedTotal{0};
     KorvoThreadQueueType m_ThreadingType = KorvoThreadQueueType::Lock;
 };
 

@@ -4,7 +4,7 @@
 // of an object that is already waiting is refused with a log message. The stack,
 // its identity set and the callbacks are guarded by the pool's own lock; object
 // creation, the take and give-back actions and the destroy callback run outside it
-// (callback pairs are read under a separate short lock).
+// (callback pairs are replaced under a separate short lock and read without one).
 // Misuse is logged through DL under the tag "ObjectPool" and then ignored.
 
 #include <atomic>
@@ -12,13 +12,13 @@
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "framework/foundation/TypeNames.h"
 #include "framework/foundation/logging/DL.h"
 #include "framework/foundation/pools/IObjectPoolBase.h"
+#include "framework/foundation/pools/PointerSet.h"
 #include "lang/Delegate.h"
 #include "lang/Exceptions.h"
 
@@ -150,13 +150,17 @@ public:
         auto next = std::make_shared<const InstanceCallbacks>(
             InstanceCallbacks{std::move(createInstanceCallback), std::move(destroyInstanceCallback)});
         std::lock_guard<std::mutex> lock(m_CallbackLock);
+        m_RetiredCallbacks.push_back(std::move(m_InstanceCallbacks));
         m_InstanceCallbacks = std::move(next);
+        m_InstanceCallbacksNow.store(m_InstanceCallbacks.get(), std::memory_order_release);
     }
     void SetPoolCallbacks(lang::Action<T&> actionOnGet, lang::Action<T&> actionOnRelease) {
         auto next = std::make_shared<const CallbackPair>(
             CallbackPair{std::move(actionOnGet), std::move(actionOnRelease)});
         std::lock_guard<std::mutex> lock(m_CallbackLock);
+        m_RetiredCallbacks.push_back(std::move(m_PoolCallbacks));
         m_PoolCallbacks = std::move(next);
+        m_PoolCallbacksNow.store(m_PoolCallbacks.get(), std::memory_order_release);
     }
 
     // The untyped interface.
@@ -181,26 +185,29 @@ private:
         lang::Action<T&> destroy;
     };
 
-    std::shared_ptr<const CallbackPair> PoolCallbacksNow() const {
-        std::lock_guard<std::mutex> lock(m_CallbackLock);
-        return m_PoolCallbacks;
+    // The pair in force, read without a lock; a replaced pair stays alive until the
+    // pool goes, so a use that read it before the replacement finishes with it.
+    const CallbackPair* PoolCallbacksNow() const {
+        return m_PoolCallbacksNow.load(std::memory_order_acquire);
     }
-    std::shared_ptr<const InstanceCallbacks> InstanceCallbacksNow() const {
-        std::lock_guard<std::mutex> lock(m_CallbackLock);
-        return m_InstanceCallbacks;
+    const InstanceCallbacks* InstanceCallbacksNow() const {
+        return m_InstanceCallbacksNow.load(std::memory_order_acquire);
     }
 
     std::atomic<int32_t> m_CountAll{0};
     mutable std::mutex m_LockHelper;
     std::vector<Ptr> m_Stack;
-    std::unordered_set<const T*> m_HashSet;  // identity of the waiting objects
+    PointerSet m_HashSet;  // identity of the waiting objects
     // The size of m_Stack, readable without the lock (the emptiness test of Get).
     std::atomic<int32_t> m_Available{0};
     // Callback pairs are replaced whole under their own short lock, and each use
-    // works on the pair it copied, so a callback never runs under a pool lock.
+    // works on the pair it read, so a callback never runs under a pool lock.
     mutable std::mutex m_CallbackLock;
     std::shared_ptr<const CallbackPair> m_PoolCallbacks;
     std::shared_ptr<const InstanceCallbacks> m_InstanceCallbacks;
+    std::atomic<const CallbackPair*> m_PoolCallbacksNow{m_PoolCallbacks.get()};
+    std::atomic<const InstanceCallbacks*> m_InstanceCallbacksNow{m_InstanceCallbacks.get()};
+    std::vector<std::shared_ptr<const void>> m_RetiredCallbacks;  // replaced pairs, kept for uses in flight
 };
 
 }  // namespace KorvoCommon

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -126,4 +127,50 @@ TEST_F(UpdateProcesserTest, DisabledUpdaterStaysListedAndADestroyedOneIsNeverCal
     calls.clear();
     processer.OnUpdate(0.1F);
     EXPECT_EQ(calls, (std::vector<std::string>{"A"}));
+}
+
+namespace {
+
+// A tracked updater that is not an engine object, built in storage the test
+// owns, so that a new one can take the address of one that died.
+class TrackedUpdater : public lang::Trackable, public IUpdate {
+public:
+    explicit TrackedUpdater(std::string name) : name_(std::move(name)) {}
+    bool Enabled() const override { return true; }
+    void OnUpdate(float) override { calls.push_back(name_); }
+
+private:
+    std::string name_;
+};
+
+}  // namespace
+
+TEST_F(UpdateProcesserTest, AStaleEntryNeverStandsInForANewUpdaterAtTheSameAddress) {
+    alignas(TrackedUpdater) unsigned char storage[sizeof(TrackedUpdater)];
+    UpdateProcesser processer;
+    Updater x("X");
+    processer.AddUpdater(&x);
+    auto* old = new (storage) TrackedUpdater("old");
+    processer.AddUpdater(old);
+    TrackedUpdater* fresh = nullptr;
+    // Within one frame: the old updater dies without being removed and a new one
+    // is made at its address and added.
+    x.during = [&] {
+        old->~TrackedUpdater();
+        fresh = new (storage) TrackedUpdater("new");
+        processer.AddUpdater(fresh);
+        x.during = nullptr;
+    };
+    processer.OnUpdate(0.1F);
+    EXPECT_EQ(calls, (std::vector<std::string>{"X", "new"}));
+    calls.clear();
+    processer.OnUpdate(0.1F);
+    EXPECT_EQ(calls, (std::vector<std::string>{"X", "new"}));
+
+    // Removing the new one takes its own entry, not the dead one before it.
+    processer.RemoveUpdater(fresh);
+    calls.clear();
+    processer.OnUpdate(0.1F);
+    EXPECT_EQ(calls, (std::vector<std::string>{"X"}));
+    fresh->~TrackedUpdater();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -197,4 +198,55 @@ TEST_F(WorldTest, SpawnActorCopiesTheTemplateUnderTheWorld) {
     EXPECT_EQ(world->SpawnActor<Mover>(static_cast<Mover*>(nullptr)), nullptr);
     EXPECT_EQ(world->SpawnActor<Mover>(templateObject, engine::Vector3::one)->transform()->position(),
               engine::Vector3::one);
+}
+
+namespace {
+
+// A tracked world updater that is not an actor, built in storage the test owns.
+class TrackedWorldUpdater : public lang::Trackable, public IReleaseUpdate {
+public:
+    explicit TrackedWorldUpdater(std::string name) : name_(std::move(name)) {}
+    bool ReleaseTag() const override { return released_; }
+    void SetReleaseTag(bool value) override { released_ = value; }
+    void OnWorldUpdate(float) override { Events().push_back(name_ + ".update"); }
+    void OnReleaseUpdater() override { Events().push_back(name_ + ".release"); }
+
+private:
+    std::string name_;
+    bool released_ = false;
+};
+
+}  // namespace
+
+TEST_F(WorldTest, AnUpdaterReplacedAtTheSameAddressWithinAFrameKeepsItsOwnEntryAndTags) {
+    alignas(TrackedWorldUpdater) unsigned char storage[sizeof(TrackedWorldUpdater)];
+    Mover* trigger = Spawn("trigger");
+    auto* old = new (storage) TrackedWorldUpdater("old");
+    world->AddUpdater(old);
+    int tag = 0;
+    TrackedWorldUpdater* fresh = nullptr;
+    // The old updater is removed and dies, and a new one at its address is added
+    // with a tag, all while the frame walks.
+    trigger->duringUpdate = [&] {
+        world->RemoveUpdater(old);
+        old->~TrackedWorldUpdater();
+        fresh = new (storage) TrackedWorldUpdater("new");
+        world->AddUpdater(fresh, &tag);
+        trigger->duringUpdate = nullptr;
+    };
+    Events().clear();
+    world->OnUpdate(0.1F);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"trigger.update 0.100000", "new.update"}));
+    EXPECT_EQ(world->UpdaterCount(), 2);
+    Events().clear();
+    world->OnUpdate(0.1F);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"trigger.update 0.100000", "new.update"}));
+
+    // The tag still reaches the new updater.
+    Events().clear();
+    world->RemoveUpdaterByTag(&tag);
+    world->OnUpdate(0.1F);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"trigger.update 0.100000", "new.release"}));
+    EXPECT_EQ(world->UpdaterCount(), 1);
+    fresh->~TrackedWorldUpdater();
 }

@@ -120,7 +120,8 @@ TEST_F(KorvoLoggingTest, FormatFailureEndsThePassAndTheNextPassContinues) {
     ASSERT_EQ(pass1.size(), 3u);
     EXPECT_EQ(pass1[0].message, "first");
     EXPECT_EQ(pass1[1].type, LogType::Error);
-    EXPECT_EQ(pass1[1].message.rfind("[KorvoLogger]输出时StringFromat异常: ", 0), 0u) << pass1[1].message;
+    // The text formatted before the bad placeholder stays in front of the report.
+    EXPECT_EQ(pass1[1].message.rfind("bad [KorvoLogger]输出时StringFromat异常: ", 0), 0u) << pass1[1].message;
     EXPECT_EQ(pass1[2].type, LogType::Error);
     EXPECT_EQ(pass1[2].message.rfind("[KorvoLogging] UpdateFrame: Log线程内部发生异常 :", 0), 0u);
 
@@ -223,6 +224,37 @@ TEST_F(KorvoLoggingTest, LogThreadWritesWhatSeveralThreadsPush) {
     for (int t = 0; t < kThreads; ++t) {
         EXPECT_TRUE(capture->Contains("[T" + std::to_string(t) + "]n " + std::to_string(kEach - 1)));
     }
+}
+
+// Flush returns only when every item pushed before it has been written, also
+// while the log thread is in the middle of a pass over the last of them. Each
+// round waits until the log thread has written all but one item of the round
+// (it is then writing the last one, slowly: stacks are on) and flushes.
+TEST_F(KorvoLoggingTest, FlushWaitsForItemsTheLogThreadIsWriting) {
+    auto& p = KorvoLogging::Instance();
+    KorvoCommon::KorvoLoggerSetting::EnableGlobalStackTrace();
+    p.StartLogThread();
+    constexpr int kThreads = 4, kEach = 4, kRounds = 12;
+    constexpr int kPerRound = kThreads * kEach;  // one pass of the log thread
+    for (int round = 0; round < kRounds; ++round) {
+        capture->Clear();
+        std::vector<std::thread> producers;
+        for (int t = 0; t < kThreads; ++t) {
+            producers.emplace_back([t, round] {
+                for (int i = 0; i < kEach; ++i)
+                    DL::Warn("round {0} thread {1} line {2}", round, t, i);
+            });
+        }
+        for (auto& t : producers)
+            t.join();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (capture->Count(LogType::Warning) < kPerRound - 1 &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        p.Flush();
+        ASSERT_EQ(capture->Count(LogType::Warning), kPerRound) << "round " << round;
+    }
+    p.StopLogThread();
 }
 
 }  // namespace

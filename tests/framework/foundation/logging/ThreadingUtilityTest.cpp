@@ -6,12 +6,15 @@
 
 #include "engine/LogConsole.h"
 #include "engine/MainThread.h"
+#include "framework/foundation/logging/KorvoLogging.h"
 
 namespace {
 
 TEST(ThreadingUtility, TellsTheMainThreadAndComplainsElsewhere) {
     engine::MainThread::SetMainThread(std::this_thread::get_id());
     EXPECT_TRUE(KorvoCommon::ThreadingUtility::IsMainThread());
+    // What earlier tests left in the log pipeline is written before the capture starts.
+    KorvoCommon::KorvoLogging::Instance().Flush();
     engine::LogCapture capture;
     KorvoCommon::ThreadingUtility::AssertMainThread();
     bool elsewhere = true;
