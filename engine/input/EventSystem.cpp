@@ -6,17 +6,12 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/input/BaseInputModule.h"
 #include "engine/input/BaseRaycaster.h"
+#include "engine/input/EnabledList.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
 
 namespace {
-
-// Enabled event systems in enabling order (they leave in OnDisable, before any destruction).
-std::vector<EventSystem*>& Systems() {
-    static std::vector<EventSystem*> list;
-    return list;
-}
 
 // Runs the current event system at frame start, after the input system (-900).
 class EventSystemUpdater final : public EngineSystem {
@@ -30,13 +25,12 @@ public:
 }  // namespace
 
 EventSystem* EventSystem::current() {
-    const auto& list = Systems();
+    const auto& list = EnabledList<EventSystem>::Items();
     return list.empty() ? nullptr : list.front();
 }
 
 void EventSystem::OnEnable() {
-    auto& list = Systems();
-    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    EnabledList<EventSystem>::Add(this);
     if (Engine::GetSystem<EventSystemUpdater>() == nullptr)
         Engine::AddSystem<EventSystemUpdater>(EventSystemUpdater::kOrder);
 }
@@ -44,8 +38,7 @@ void EventSystem::OnEnable() {
 void EventSystem::OnDisable() {
     if (BaseInputModule* module = currentModule_.Get()) module->DeactivateModule();
     currentModule_ = nullptr;
-    auto& list = Systems();
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    EnabledList<EventSystem>::Remove(this);
 }
 
 bool EventSystem::RaycastComparer(const RaycastResult& lhs, const RaycastResult& rhs) {

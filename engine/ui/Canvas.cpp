@@ -7,6 +7,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/input/EnabledList.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -17,15 +18,10 @@ namespace engine {
 
 namespace {
 
-struct CanvasState {
-    // Enabled canvases (they leave in OnDisable, before any destruction).
-    std::vector<Canvas*> enabled;
-    int32_t nextRenderOrder = 0;
-};
-
-CanvasState& State() {
-    static CanvasState state;
-    return state;
+// Root canvases enabled later draw later (on top among equal sort orders).
+int32_t& NextRenderOrder() {
+    static int32_t next = 0;
+    return next;
 }
 
 // Brings the canvases up to date after LateUpdate, as the frame's last UI step.
@@ -54,8 +50,7 @@ Canvas::Canvas(const Canvas& other)
 Canvas::~Canvas() {
     for (Graphic* g : graphics_)
         g->registeredCanvas_ = nullptr;
-    auto& list = State().enabled;
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    EnabledList<Canvas>::Remove(this);
 }
 
 void Canvas::SetRenderMode(RenderMode value) {
@@ -123,12 +118,12 @@ Camera* Canvas::eventCamera() const {
 }
 
 const std::vector<Canvas*>& Canvas::allCanvases() {
-    return State().enabled;
+    return EnabledList<Canvas>::Items();
 }
 
 void Canvas::ForceUpdateCanvases() {
     // A copy: layout may enable or disable canvases.
-    const std::vector<Canvas*> canvases = State().enabled;
+    const std::vector<Canvas*> canvases = EnabledList<Canvas>::Items();
     for (Canvas* c : canvases)
         if (c->isActiveAndEnabled() && c->isRootCanvas()) c->UpdateRootRect();
     LayoutGroup::RebuildAll();
@@ -166,9 +161,8 @@ void Canvas::UpdateRootRect() {
 }
 
 void Canvas::OnEnable() {
-    CanvasState& s = State();
-    if (std::find(s.enabled.begin(), s.enabled.end(), this) == s.enabled.end()) s.enabled.push_back(this);
-    renderOrder_ = s.nextRenderOrder++;
+    EnabledList<Canvas>::Add(this);
+    renderOrder_ = NextRenderOrder()++;
     if (Engine::GetSystem<CanvasUpdateSystem>() == nullptr)
         Engine::AddSystem<CanvasUpdateSystem>(CanvasUpdateSystem::kOrder);
     RehomeGraphicsBelow();
@@ -176,8 +170,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
-    auto& list = State().enabled;
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    EnabledList<Canvas>::Remove(this);
     // Its graphics go to the root canvas above, if any (or to none).
     const std::vector<Graphic*> mine = graphics_;
     for (Graphic* g : mine)

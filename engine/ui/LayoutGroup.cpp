@@ -5,15 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "engine/input/EnabledList.h"
 
 namespace engine {
 
 namespace {
 
-// Enabled groups (they leave in OnDisable, before any destruction).
-std::vector<LayoutGroup*>& Groups() {
-    static std::vector<LayoutGroup*> list;
-    return list;
+const std::vector<LayoutGroup*>& Groups() {
+    return EnabledList<LayoutGroup>::Items();
 }
 
 int32_t DepthOf(const Transform* t) {
@@ -38,13 +37,11 @@ LayoutGroup::LayoutGroup(const LayoutGroup& other)
     : MonoBehaviour(other), padding(other.padding), childAlignment(other.childAlignment) {}
 
 void LayoutGroup::OnEnable() {
-    auto& list = Groups();
-    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    EnabledList<LayoutGroup>::Add(this);
 }
 
 void LayoutGroup::OnDisable() {
-    auto& list = Groups();
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    EnabledList<LayoutGroup>::Remove(this);
 }
 
 void LayoutGroup::RebuildAll() {

@@ -62,17 +62,11 @@ std::string LanguageSystem::GetFormatNum(float num) const {
     return GeneralText(std::floor(num));
 }
 
-std::string LanguageSystemZHCN::GetText(const std::string& key) const {
+std::string TableLanguageSystem::GetText(const std::string& key) const {
     const cfg::LanguageConfig* record = Find(key);
-    return record != nullptr ? record->ZHCN : key;
+    return record != nullptr ? record->*column_ : key;
 }
 
-std::string LanguageSystemZHHK::GetText(const std::string& key) const {
-    const cfg::LanguageConfig* record = Find(key);
-    return record != nullptr ? record->ZHHK : key;
-}
-
-std::string LanguageSystemEN::GetText(const std::string& key) const {
-    const cfg::LanguageConfig* record = Find(key);
-    return record != nullptr ? record->EN : key;
-}
+LanguageSystemZHCN::LanguageSystemZHCN() : TableLanguageSystem("ZH_CN", &cfg::LanguageConfig::ZHCN) {}
+LanguageSystemZHHK::LanguageSystemZHHK() : TableLanguageSystem("ZH_HK", &cfg::LanguageConfig::ZHHK) {}
+LanguageSystemEN::LanguageSystemEN() : TableLanguageSystem("EN", &cfg::LanguageConfig::EN) {}

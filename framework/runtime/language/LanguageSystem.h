@@ -70,23 +70,33 @@ public:
     void OnRelease() override {}
 };
 
-class LanguageSystemZHCN final : public LanguageSystem {
+// The systems backed by the tables: one text column and one number-format row each.
+class TableLanguageSystem : public LanguageSystem {
 public:
-    LanguageSystemZHCN() : LanguageSystem("ZH_CN") {}
+    using Column = std::string cfg::LanguageConfig::*;
+    // The record's text in this system's column (an empty cell gives an empty
+    // text); the key itself when there is no record.
     std::string GetText(const std::string& key) const override;
     void OnRelease() override {}
+
+protected:
+    TableLanguageSystem(const std::string& row, Column column) : LanguageSystem(row), column_(column) {}
+
+private:
+    Column column_;
 };
 
-class LanguageSystemZHHK final : public LanguageSystem {
+class LanguageSystemZHCN final : public TableLanguageSystem {
 public:
-    LanguageSystemZHHK() : LanguageSystem("ZH_HK") {}
-    std::string GetText(const std::string& key) const override;
-    void OnRelease() override {}
+    LanguageSystemZHCN();
 };
 
-class LanguageSystemEN final : public LanguageSystem {
+class LanguageSystemZHHK final : public TableLanguageSystem {
 public:
-    LanguageSystemEN() : LanguageSystem("EN") {}
-    std::string GetText(const std::string& key) const override;
-    void OnRelease() override {}
+    LanguageSystemZHHK();
+};
+
+class LanguageSystemEN final : public TableLanguageSystem {
+public:
+    LanguageSystemEN();
 };
