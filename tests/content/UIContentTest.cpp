@@ -32,14 +32,11 @@ protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         engine::Screen::ResetForTests();
-        UIModule::ResetInstance();
-        UITipsModule::ResetInstance();
         EngineExtensions::EngineUtils::Initialize();
     }
     void TearDown() override {
         RuntimeTest::TearDown();
-        UIModule::ResetInstance();
-        UITipsModule::ResetInstance();
+        engine::Screen::ResetForTests();
         cfg::Tables::Instance().Reset();
     }
     // The menu canvas as the loading sequence makes it, with the UI module attached.

@@ -26,17 +26,11 @@ protected:
     void SetUp() override {
         UIModuleTest::SetUp();
         engine::Screen::ResetForTests();
-        PlatformSafeArea::ResetForTests();
-        LanguageUtil::ResetForTests();
-        UITipsModule::ResetInstance();
         EngineExtensions::EngineUtils::Initialize();
     }
     void TearDown() override {
         UIModuleTest::TearDown();
         engine::Screen::ResetForTests();
-        PlatformSafeArea::ResetForTests();
-        UITipsModule::ResetInstance();
-        KorvoPointerInputModule::again = false;
     }
     UITipsModule* StartTips() {
         auto* parentGo = engine::GameObject::Create("Tips", true);

@@ -141,7 +141,6 @@ class UIModuleTest : public runtimetest::RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        UIModule::ResetInstance();
         KorvoEventSystem::On(FrameEvent::OpenPage, &OnOpenPage);
         KorvoEventSystem::On(FrameEvent::ClosePage, &OnClosePage);
         KorvoEventSystem::On(FrameEvent::AfterRealClosePage, &OnAfterRealClose);
@@ -153,10 +152,6 @@ protected:
         pageRoot->SetAnchorMin(engine::Vector2::zero);
         pageRoot->SetAnchorMax(engine::Vector2::one);
         pageRoot->SetSizeDelta(engine::Vector2::zero);
-    }
-    void TearDown() override {
-        RuntimeTest::TearDown();
-        UIModule::ResetInstance();
     }
 
     // The module on its own object, initialised with `config`.
