@@ -301,3 +301,20 @@ TEST_F(PageOpeningTest, ClosingByTypeAndByLayer) {
     module->CloseLayerAllPage(-1);
     EXPECT_EQ(module->PagesOpened().size(), 1u);
 }
+
+TEST_F(PageOpeningTest, AnotherClipEndsWithItsFinishCallbackAndTheDestroyFlagOnlyRises) {
+    UIPageBase<>* shop = Open(kShop);
+    Step(6, 0.02f);
+    shop->Animation()->AddClip({"Wiggle", 0.05f});
+    TakeEvents();
+    shop->PlayAnimation("Wiggle");
+    EXPECT_TRUE(TakeEvents().empty());
+    Step(4, 0.02f);
+    EXPECT_EQ(TakeEvents(), (Strings{"finished Wiggle UI_ShopPage"}));
+    shop->PlayAnimation("NoSuchClip");  // never plays: finished in the same frame
+    EXPECT_EQ(TakeEvents(), (Strings{"finished NoSuchClip UI_ShopPage"}));
+
+    shop->SetDestroyOnClose(true);
+    shop->SetDestroyOnClose(false);
+    EXPECT_TRUE(shop->DestroyOnClose());
+}
