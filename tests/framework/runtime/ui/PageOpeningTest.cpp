@@ -191,10 +191,11 @@ TEST_F(PageOpeningTest, ACachedPageIsKeptAndReusedWithoutASecondCreationHook) {
     EXPECT_EQ(events.front(), "OpenPage UI_ShopPage");
 
     // Closing a layer to destroy it does not keep even a cached page.
+    const engine::Ref<UIPageBase<>> shopRef(shop);
     module->CloseAndDestroyLayerAllPage(1);
     Step(8, 0.02f);
     EXPECT_TRUE(module->PagePool().empty());
-    EXPECT_FALSE(engine::Ref<UIPageBase<>>(shop));
+    EXPECT_FALSE(shopRef);
 }
 
 TEST_F(PageOpeningTest, TheBlockIsReleasedWhenTheTemplateLoadFailsOrThrows) {
