@@ -5,6 +5,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -20,11 +21,27 @@ AnimatorSystem* AnimatorSystem::Find() {
 
 void AnimatorSystem::OnAfterUpdate() {
     const float dt = Time::deltaTime();
-    // Playback runs no game code, so the lists cannot change while they are walked.
+    // Playback runs no game code, so the lists cannot change while they are walked;
+    // clip events, which do run game code, are delivered after the walk.
     for (Animator* a : animators_)
         a->Update(dt);
-    for (Animation* a : animations_)
-        a->Advance(dt);
+    struct Fired {
+        Ref<Animation> animation;
+        std::string clip;
+        std::vector<AnimationEvent> events;
+    };
+    std::vector<Fired> fired;
+    std::vector<AnimationEvent> events;
+    std::string clip;
+    for (Animation* a : animations_) {
+        a->Step(dt, events, clip);
+        if (!events.empty()) {
+            fired.push_back({Ref<Animation>(a), clip, std::move(events)});
+            events.clear();
+        }
+    }
+    for (const Fired& f : fired)
+        if (Animation* a = f.animation.Get()) a->Deliver(f.clip, f.events);
 }
 
 void AnimatorSystem::OnEngineReset() {

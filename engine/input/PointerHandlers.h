@@ -104,7 +104,9 @@ struct PointerEventFunction<IPointerClickHandler> {
 template <>
 struct PointerEventFunction<IInitializePotentialDragHandler> {
     static constexpr EventTriggerType kTrigger = EventTriggerType::InitializePotentialDrag;
-    static void Call(IInitializePotentialDragHandler& h, PointerEventData& e) { h.OnInitializePotentialDrag(e); }
+    static void Call(IInitializePotentialDragHandler& h, PointerEventData& e) {
+        h.OnInitializePotentialDrag(e);
+    }
 };
 template <>
 struct PointerEventFunction<IBeginDragHandler> {

@@ -1,11 +1,17 @@
 #pragma once
-// CanvasGroup: alpha and input settings shared by a UI subtree.
+// CanvasGroup: alpha and input settings shared by a UI subtree. As a raycast
+// filter it lets ray casts hit the graphics below it only while blocksRaycasts
+// (a disabled group filters nothing; one with ignoreParentGroups hides the
+// groups above it from the graphics below).
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
 
 namespace engine {
 
-class CanvasGroup final : public Behaviour {
+class Transform;
+
+class CanvasGroup final : public Behaviour, public ICanvasRaycastFilter {
 public:
     CanvasGroup() = default;
     CanvasGroup(const CanvasGroup&) = default;
@@ -21,6 +27,18 @@ public:
     void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
     void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
+
+    bool IsRaycastLocationValid(const Vector2& screenPoint, Camera* eventCamera) const override {
+        (void)screenPoint;
+        (void)eventCamera;
+        return blocksRaycasts_;
+    }
+
+    // Whether the enabled groups at and above `t` allow interaction (up to and
+    // including the first group with ignoreParentGroups).
+    static bool AllowsInteraction(const Transform* t);
+    // The product of the enabled groups' alpha at and above `t` (same rule).
+    static float InheritedAlpha(const Transform* t);
 
 private:
     float alpha_ = 1.f;

@@ -1,15 +1,15 @@
 #pragma once
-// GridLayoutGroup: the settings of a grid layout of the children's rectangles
-// (state only; the layout pass comes with the UI layout rebuild).
+// GridLayoutGroup: places the children in a grid of equal cells, row by row
+// from the upper left, the block aligned by childAlignment.
 
 #include <cstdint>
 
-#include "engine/core/MonoBehaviour.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 
-class GridLayoutGroup final : public MonoBehaviour {
+class GridLayoutGroup : public LayoutGroup {
 public:
     enum class Constraint : int32_t { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
@@ -27,6 +27,10 @@ public:
     // Columns or rows of the fixed constraints (at least 1).
     int32_t constraintCount() const { return constraintCount_; }
     void SetConstraintCount(int32_t value) { constraintCount_ = value < 1 ? 1 : value; }
+
+    // Columns the grid uses for `childCount` children (Flexible: as many as fit, at least 1).
+    int32_t ColumnCount(int32_t childCount) const;
+    void SetLayout() override;
 
 private:
     Vector2 cellSize_{100.f, 100.f};

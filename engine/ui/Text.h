@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Text final : public Graphic {
+class Text : public Graphic {
 public:
     Text() = default;
     Text(const Text&) = default;

@@ -4,6 +4,9 @@
 // numbers are data and must stay as they are.
 
 #include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
 
 enum class E_UIPageType : int32_t {
     Void = -1,  // not computed yet
@@ -68,3 +71,13 @@ enum class E_UIPageType : int32_t {
     UI_ScorePage = 30220,
     UI_CdkeyPag = 30300,
 };
+
+// The enumerator's name ("UI_SettingPage"), or null for a value outside the list.
+const char* EnumName(E_UIPageType type);
+// The enumerator's name; the number as text for a value outside the list. Page
+// close tags, click-block reasons and log lines use it.
+std::string ToString(E_UIPageType type);
+// The member named `name` (exact spelling); false when there is none.
+bool TryParseUIPageType(std::string_view name, E_UIPageType& type);
+// Every member, in numeric order.
+std::span<const E_UIPageType> AllUIPageTypes();

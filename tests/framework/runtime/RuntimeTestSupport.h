@@ -28,6 +28,11 @@
 #include "framework/runtime/TeachBlock.h"
 #include "framework/runtime/TopBlock.h"
 #include "framework/runtime/World.h"
+#include "framework/runtime/language/LanguageUtil.h"
+#include "framework/runtime/ui/KorvoPointerInputModule.h"
+#include "framework/runtime/ui/PlatformSafeArea.h"
+#include "framework/runtime/ui/UIModule.h"
+#include "framework/runtime/ui/UITipsModule.h"
 #include "library/StaticSimplePool.h"
 #include "tests/support/EngineTest.h"
 
@@ -51,6 +56,11 @@ inline void ResetRuntime() {
     Korvo::StaticSimplePool<>::ClearAll();
     World::MotionScheduler().Reset();
     BaseGameInstance::ResetInstance();
+    UIModule::ResetInstance();
+    UITipsModule::ResetInstance();
+    LanguageUtil::ResetForTests();
+    PlatformSafeArea::ResetForTests();
+    KorvoPointerInputModule::again = false;
     Events().clear();
 }
 
