@@ -16,6 +16,9 @@ enum class E_Phase : int32_t {
     TurnEnd = 8,
 };
 
+// The member name ("Battle"), or "E_Phase(<value>)" for a value without one.
+const char* ToString(E_Phase phase);
+
 // Kept for the phase tables; nothing reads a phase's priority (GetPriority is 0 for all).
 enum class E_PhasePriority : int32_t {
     None = 0,
