@@ -66,9 +66,11 @@ struct Property {
     R (C::*getter)() const;
 };
 
-template <class C, class M>
-constexpr Field<C, M> MakeField(std::string_view name, M C::*member) {
-    return {name, member};
+// `member` may be declared in a base of C.
+template <class C, class M, class B>
+    requires std::is_base_of_v<B, C>
+constexpr Field<C, M> MakeField(std::string_view name, M B::*member) {
+    return {name, static_cast<M C::*>(member)};
 }
 template <class C, class R>
 constexpr Property<C, R> MakeProperty(std::string_view name, R (C::*getter)() const) {
