@@ -24,6 +24,7 @@
 #include "framework/runtime/DataStrategyText.h"
 #include "game/core/SaveDataModule.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestPlatform.h"
 
 extern char** environ;
 
@@ -100,19 +101,6 @@ private:
     int fd_;
 };
 
-class ReportingPlatform : public Korvo::Channel::Platform {
-public:
-    explicit ReportingPlatform(int fd) : prefs(fd) {}
-    ReportingPrefs prefs;
-    Korvo::Channel::E_PlatformType Type() const override { return Korvo::Channel::E_PlatformType::Debug; }
-    Korvo::Channel::RewardAdAdapter* RewardAd() override { return nullptr; }
-    Korvo::Channel::InsertAdAdapter* InsertAd() override { return nullptr; }
-    Korvo::Channel::PlayerPrefsSystem* SaveSystem() override { return &prefs; }
-    Korvo::Channel::SafeAreaSystem* SafeArea() override { return nullptr; }
-    Korvo::Channel::ShortcutSystem* Shortcut() override { return nullptr; }
-    Korvo::Channel::VibrationSystem* Vibration() override { return nullptr; }
-};
-
 // The child: loads what the last run left, then saves a new generation again and again,
 // telling the parent of each finished save (its generation). Run only by the test below.
 class SaveKillChild : public EngineTest {};
@@ -123,7 +111,8 @@ TEST_F(SaveKillChild, DISABLED_SavesUntilKilled) {
     ASSERT_TRUE(dir && pipe);
     const int fd = std::atoi(pipe);
     engine::Application::SetPersistentDataPath(dir);
-    ReportingPlatform platform(fd);
+    ReportingPrefs prefs(fd);
+    testsupport::TestPlatform platform(&prefs);
     auto* module = engine::GameObject::Create("SaveDataModule")->AddComponent<SaveDataModule>();
     module->InitGameModule();
     module->LoadAllData();

@@ -22,6 +22,7 @@
 #include "lang/DateTime.h"
 #include "tests/config/TableTestUtil.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestPlatform.h"
 
 namespace savetest {
 
@@ -41,16 +42,9 @@ public:
     }
 };
 
-class SpyPlatform : public Korvo::Channel::Platform {
-public:
+struct SpyPlatform {
     SpySaveSystem system;
-    Korvo::Channel::E_PlatformType Type() const override { return Korvo::Channel::E_PlatformType::Debug; }
-    Korvo::Channel::RewardAdAdapter* RewardAd() override { return nullptr; }
-    Korvo::Channel::InsertAdAdapter* InsertAd() override { return nullptr; }
-    Korvo::Channel::PlayerPrefsSystem* SaveSystem() override { return &system; }
-    Korvo::Channel::SafeAreaSystem* SafeArea() override { return nullptr; }
-    Korvo::Channel::ShortcutSystem* Shortcut() override { return nullptr; }
-    Korvo::Channel::VibrationSystem* Vibration() override { return nullptr; }
+    testsupport::TestPlatform platform{&system};
 };
 
 // 2024-03-05 10:00 UTC, local time UTC+8, unless a test moves it.
