@@ -34,11 +34,16 @@ void ReadError::Compose() {
 namespace detail {
 namespace {
 
-void AppendEscaped(std::string& out, std::string_view text) {
+void AppendEscaped(TextBuffer& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
+    const char* run = text.data();
+    const char* const end = text.data() + text.size();
+    for (const char* p = run; p != end; ++p) {
+        const auto byte = static_cast<unsigned char>(*p);
+        if (byte >= 0x20 && *p != '"' && *p != '\\') continue;
+        out.append(run, p);
+        run = p + 1;
+        switch (*p) {
             case '"':
                 out += "\\\"";
                 break;
@@ -61,19 +66,16 @@ void AppendEscaped(std::string& out, std::string_view text) {
                 out += "\\t";
                 break;
             default:
-                if (byte < 0x20) {
-                    out += "\\u00";
-                    out += kHex[byte >> 4];
-                    out += kHex[byte & 0xF];
-                } else {
-                    out += c;
-                }
+                out += "\\u00";
+                out += kHex[byte >> 4];
+                out += kHex[byte & 0xF];
         }
     }
+    out.append(run, end);
 }
 
 // Appends `value` with at least `width` digits.
-void AppendPadded(std::string& out, int64_t value, int width) {
+void AppendPadded(TextBuffer& out, int64_t value, int width) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     for (auto n = end - digits; n < width; ++n)
@@ -83,7 +85,7 @@ void AppendPadded(std::string& out, int64_t value, int width) {
 
 // A shortest round-trip text from to_chars, in the written form: the exponent marked 'E',
 // and ".0" after a whole number.
-void AppendShortest(std::string& out, char* begin, char* end) {
+void AppendShortest(TextBuffer& out, char* begin, char* end) {
     bool fractionOrExponent = false;
     for (char* p = begin; p != end; ++p) {
         if (*p == 'e') *p = 'E';
@@ -94,7 +96,7 @@ void AppendShortest(std::string& out, char* begin, char* end) {
 }
 
 template <class F>
-void AppendFloating(std::string& out, F value) {
+void AppendFloating(TextBuffer& out, F value) {
     if (std::isnan(value)) {
         out += "\"NaN\"";
         return;
@@ -126,7 +128,7 @@ int ParseDigits(std::string_view text, std::size_t at, std::size_t count, bool& 
 
 }  // namespace
 
-void AppendString(std::string& out, std::string_view text) {
+void AppendString(TextBuffer& out, std::string_view text) {
     out += '"';
     bool ascii = true;
     for (const char c : text)
@@ -146,25 +148,25 @@ void AppendString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void AppendInteger(std::string& out, int64_t value) {
+void AppendInteger(TextBuffer& out, int64_t value) {
     char digits[24];
     out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-void AppendUnsigned(std::string& out, uint64_t value) {
+void AppendUnsigned(TextBuffer& out, uint64_t value) {
     char digits[24];
     out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-void AppendFloat(std::string& out, float value) {
+void AppendFloat(TextBuffer& out, float value) {
     AppendFloating(out, value);
 }
 
-void AppendDouble(std::string& out, double value) {
+void AppendDouble(TextBuffer& out, double value) {
     AppendFloating(out, value);
 }
 
-void AppendDateTime(std::string& out, const lang::DateTime& value) {
+void AppendDateTime(TextBuffer& out, const lang::DateTime& value) {
     out += '"';
     AppendPadded(out, value.Year(), 4);
     out += '-';

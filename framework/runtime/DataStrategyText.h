@@ -30,6 +30,7 @@
 //
 // Writing appends to a caller's text and allocates nothing beyond it.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -68,7 +69,7 @@ struct Property {
 
 // `member` may be declared in a base of C.
 template <class C, class M, class B>
-    requires std::is_base_of_v<B, C>
+requires std::is_base_of_v<B, C>
 constexpr Field<C, M> MakeField(std::string_view name, M B::*member) {
     return {name, static_cast<M C::*>(member)};
 }
@@ -109,7 +110,12 @@ struct ExternalMembers;
 
 // A kind with a member list, its own or an external one.
 template <class T>
-concept Record = requires { T::SaveMembers(); } || requires { ExternalMembers<T>::SaveMembers(); };
+concept Record = requires {
+    T::SaveMembers();
+}
+|| requires {
+    ExternalMembers<T>::SaveMembers();
+};
 
 template <Record T>
 constexpr auto MembersOf() {
@@ -118,6 +124,36 @@ constexpr auto MembersOf() {
     else
         return ExternalMembers<T>::SaveMembers();
 }
+
+// The writer's output: a growing character buffer whose appends are inlined (a string's
+// single-character appends are calls into the library, which cost the writer half its time).
+class TextBuffer {
+public:
+    TextBuffer& operator+=(char c) {
+        if (size_ == data_.size()) Grow(1);
+        data_[size_++] = c;
+        return *this;
+    }
+    TextBuffer& operator+=(std::string_view text) {
+        append(text.data(), text.data() + text.size());
+        return *this;
+    }
+    void append(const char* begin, const char* end) {
+        const std::size_t n = static_cast<std::size_t>(end - begin);
+        if (size_ + n > data_.size()) Grow(n);
+        std::copy(begin, end, data_.data() + size_);
+        size_ += n;
+    }
+    std::string_view View() const { return {data_.data(), size_}; }
+    void clear() { size_ = 0; }
+
+private:
+    void Grow(std::size_t more) {
+        data_.resize(std::max({data_.size() * 2, size_ + more, std::size_t{256}}));
+    }
+    std::vector<char> data_;
+    std::size_t size_ = 0;
+};
 
 namespace detail {
 
@@ -153,12 +189,12 @@ template <class T>
 inline constexpr bool kAlwaysFalse = false;
 
 // Leaves of the writer (DataStrategyText.cpp).
-void AppendString(std::string& out, std::string_view text);
-void AppendInteger(std::string& out, int64_t value);
-void AppendUnsigned(std::string& out, uint64_t value);
-void AppendFloat(std::string& out, float value);
-void AppendDouble(std::string& out, double value);
-void AppendDateTime(std::string& out, const lang::DateTime& value);
+void AppendString(TextBuffer& out, std::string_view text);
+void AppendInteger(TextBuffer& out, int64_t value);
+void AppendUnsigned(TextBuffer& out, uint64_t value);
+void AppendFloat(TextBuffer& out, float value);
+void AppendDouble(TextBuffer& out, double value);
+void AppendDateTime(TextBuffer& out, const lang::DateTime& value);
 
 // Leaves of the reader; they throw ReadError with an empty path.
 int64_t ReadInteger(const Json& node, int64_t min, int64_t max);
@@ -180,12 +216,12 @@ I ReadInt(const Json& node) {
 }
 
 template <class T>
-void WriteValue(std::string& out, const T& value);
+void WriteValue(TextBuffer& out, const T& value);
 template <class T>
 void ReadValue(const Json& node, T& value);
 
 template <class K>
-void WriteKey(std::string& out, const K& key) {
+void WriteKey(TextBuffer& out, const K& key) {
     if constexpr (std::is_same_v<K, std::string>) {
         AppendString(out, key);
     } else if constexpr (std::is_enum_v<K>) {
@@ -221,21 +257,24 @@ K ReadKey(const std::string& key) {
     }
 }
 
-template <class C, class M>
-void WriteMember(std::string& out, const C& record, const Field<C, M>& field, bool& first) {
+// A member's name and colon (names are identifiers of the source: nothing to escape).
+inline void AppendName(TextBuffer& out, std::string_view name, bool& first) {
     if (!first) out += ',';
     first = false;
-    AppendString(out, field.name);
-    out += ':';
+    out += '"';
+    out += name;
+    out += "\":";
+}
+
+template <class C, class M>
+void WriteMember(TextBuffer& out, const C& record, const Field<C, M>& field, bool& first) {
+    AppendName(out, field.name, first);
     WriteValue(out, record.*(field.member));
 }
 
 template <class C, class R>
-void WriteMember(std::string& out, const C& record, const Property<C, R>& property, bool& first) {
-    if (!first) out += ',';
-    first = false;
-    AppendString(out, property.name);
-    out += ':';
+void WriteMember(TextBuffer& out, const C& record, const Property<C, R>& property, bool& first) {
+    AppendName(out, property.name, first);
     WriteValue(out, (record.*(property.getter))());
 }
 
@@ -255,7 +294,7 @@ template <class C, class R>
 void ReadMember(const Json&, C&, const Property<C, R>&) {}
 
 template <Record T>
-void WriteRecord(std::string& out, const T& record) {
+void WriteRecord(TextBuffer& out, const T& record) {
     static constexpr auto kMembers = MembersOf<T>();
     out += '{';
     bool first = true;
@@ -271,7 +310,7 @@ void ReadRecord(const Json& node, T& record) {
 }
 
 template <class T>
-void WriteValue(std::string& out, const T& value) {
+void WriteValue(TextBuffer& out, const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
         out += value ? "true" : "false";
     } else if constexpr (std::is_enum_v<T>) {
@@ -411,7 +450,18 @@ void ReadValue(const Json& node, T& value) {
 // Appends the stored text of a record to `out`.
 template <Record T>
 void Write(const T& record, std::string& out) {
-    detail::WriteRecord(out, record);
+    thread_local TextBuffer buffer;
+    buffer.clear();
+    detail::WriteRecord(buffer, record);
+    out.append(buffer.View());
+}
+
+// The stored text of one value (a member's part of a record's text).
+template <class T>
+std::string ValueToText(const T& value) {
+    TextBuffer buffer;
+    detail::WriteValue(buffer, value);
+    return std::string(buffer.View());
 }
 
 // The stored text of a record.

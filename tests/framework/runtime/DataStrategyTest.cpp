@@ -170,8 +170,7 @@ TEST_F(DataStrategyTest, DateKindsHaveTheirSuffixes) {
         {lang::DateTime(2024, 1, 2, 0, 0, 0, lang::DateTimeKind::Local), R"("2024-01-02T00:00:00+08:00")"},
     };
     for (const auto& c : cases) {
-        std::string out;
-        DataStrategyText::detail::WriteValue(out, c.value);
+        const std::string out = DataStrategyText::ValueToText(c.value);
         EXPECT_EQ(out, c.text);
         lang::DateTime back;
         DataStrategyText::detail::ReadValue(DataStrategyText::Json::parse(out), back);
@@ -193,8 +192,7 @@ TEST_F(DataStrategyTest, EveryFloatReadsBackToItsOwnBits) {
         state ^= state >> 17;
         state ^= state << 5;
         const float value = std::bit_cast<float>(state);
-        std::string out;
-        DataStrategyText::detail::WriteValue(out, value);
+        const std::string out = DataStrategyText::ValueToText(value);
         float back = 0;
         DataStrategyText::detail::ReadValue(DataStrategyText::Json::parse(out), back);
         if (std::isnan(value)) {
