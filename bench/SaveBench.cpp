@@ -51,8 +51,9 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-const char* const kSavedKeys[] = {"GameData", "TempData", "ChannelData", "SettingData", "TeachData",
-                                  "SignInSaveData", "RewardWallSaveData", "TaskData", "shopData", "LevelData"};
+const char* const kSavedKeys[] = {"GameData",  "TempData",       "ChannelData",        "SettingData",
+                                  "TeachData", "SignInSaveData", "RewardWallSaveData", "TaskData",
+                                  "shopData",  "LevelData"};
 
 struct Fixture {
     std::filesystem::path dir;
@@ -136,8 +137,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("SaveAllData", "StraightWrite", "SaveAllData", "the same texts written straight",
                         "at most 2");
-    reporter.PrintRatio("SaveAllDataInMemory", "StraightWriteInMemory", "SaveAllData without the device write",
-                        "the same texts without it", "reported");
+    reporter.PrintRatio("SaveAllDataInMemory", "StraightWriteInMemory",
+                        "SaveAllData without the device write", "the same texts without it", "reported");
     Fixture& f = TheFixture();
     std::size_t bytes = 0;
     for (const auto& [key, text] : f.texts)
@@ -147,8 +148,9 @@ int main(int argc, char** argv) {
         f.module->SaveAllData();  // warm: each strategy's text buffer has its size
         const long before = allocations.load();
         f.module->SaveAllData();
-        std::printf("allocations of one SaveAllData without the device write: %ld (ten records, %zu bytes of text)\n",
-                    allocations.load() - before, bytes);
+        std::printf(
+            "allocations of one SaveAllData without the device write: %ld (ten records, %zu bytes of text)\n",
+            allocations.load() - before, bytes);
     }
     benchmark::Shutdown();
     return 0;
