@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "channel/bridge/StandInHostSetup.h"
 #include "content/GameCoreContent.h"
 #include "content/RuntimeContent.h"
 #include "engine/LogConsole.h"
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
                         ? options->seed
                         : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::InitState(static_cast<int32_t>(seed));
+
+    // The phone host is the stand-in: adverts play for a few frames, analytics go to the log.
+    InstallStandInHost();
 
     KorvoContent::RegisterRuntimeContent();
     KorvoContent::RegisterGameCoreContent();

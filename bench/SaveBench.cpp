@@ -135,10 +135,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     korvo_bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("SaveAllData", "StraightWrite", "SaveAllData", "the same texts written straight",
+    reporter.PrintRatio("SaveAllData", "StraightWrite", "SaveAllData against the same texts written straight",
                         "at most 2");
     reporter.PrintRatio("SaveAllDataInMemory", "StraightWriteInMemory",
-                        "SaveAllData without the device write", "the same texts without it", "reported");
+                        "SaveAllData without the device write, against the same texts", "reported");
     Fixture& f = TheFixture();
     std::size_t bytes = 0;
     for (const auto& [key, text] : f.texts)

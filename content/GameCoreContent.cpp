@@ -4,12 +4,14 @@
 
 #include "channel/ChannelConfig.h"
 #include "content/RuntimeContent.h"
+#include "content/UIContent.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "framework/runtime/GameModeConfig.h"
 #include "framework/runtime/GamePlayModule.h"
+#include "framework/runtime/ui/UIModule.h"
 #include "game/core/GMTool.h"
 #include "game/core/GameInstance.h"
 #include "game/core/GameMode_Loading.h"
@@ -27,6 +29,10 @@ void BuildStartScene(engine::Scene) {
     gamePlay->m_defaultGameMode = EGameModeType::Loading;
     gamePlay->m_gameModeConfig = std::static_pointer_cast<GameModeConfig>(
         engine::AssetDatabase::LoadOwnedImmediate(kGameModeConfigAddress, typeid(GameModeConfig)));
+    // The UI module with its page and animation settings; the instance lists it in its turn.
+    engine::GameObject* uiObject = engine::GameObject::Create("UIModule");
+    uiObject->transform()->SetParent(root->transform(), false);
+    ConfigureUIModule(*uiObject->AddComponent<UIModule>());
     auto* instance = root->AddComponent<GameInstance>();
     instance->gmPrefab = engine::Ref<engine::GameObject>(
         engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(GMTool::kTemplateAddress));

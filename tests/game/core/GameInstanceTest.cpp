@@ -107,6 +107,8 @@ TEST_F(GameInstanceTest, CreationRunsTheStartUpSteps) {
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "未捕获异常: boom"));
 }
 
+// The start scene carries the UI module (with its settings) and the gameplay module as
+// children, so those two are found; the other four are created.
 TEST_F(GameInstanceTest, TheFirstFrameAddsTheSixModulesInOrder) {
     KorvoContent::StartGame();
     engine::GameObject* sceneGamePlay = engine::GameObject::Find("GameInstance/GamePlayModule");
@@ -119,7 +121,7 @@ TEST_F(GameInstanceTest, TheFirstFrameAddsTheSixModulesInOrder) {
         names.push_back(module.Get()->gameObject()->name());
     EXPECT_EQ(names,
               (std::vector<std::string>{"GameSystemModule_DynamicInstance", "SoundModule_DynamicInstance",
-                                        "UIModule_DynamicInstance", "SaveDataModule_DynamicInstance",
+                                        "UIModule", "SaveDataModule_DynamicInstance",
                                         "PrefabPoolModule_DynamicInstance", "GamePlayModule"}));
     // The module the scene put under the instance is the one used, not a second one.
     EXPECT_EQ(instance->gameObject()->GetComponentsInChildren<GamePlayModule>().size(), 1U);
