@@ -86,6 +86,7 @@ public:
         d.StartSuspend(d.GetString(0));
     }
     void Update(InstructionData<TestData>& d, float) override { d.Data().log.push_back("Hold update"); }
+    void OnEnd(InstructionData<TestData>& d) override { d.Data().log.push_back("Hold end"); }
 };
 // Starts the named script on its own runner, from its start.
 class Restart final : public IInstructionHandler<TestData> {
