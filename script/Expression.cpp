@@ -63,6 +63,7 @@ void Expression::ResetForTests() {
     pools_.resultArray.clear();
     pools_.expressionArray.clear();
     pools_.frozen = false;
+    ++pools_.epoch;
 }
 
 }  // namespace Korvo::Script

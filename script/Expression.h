@@ -13,7 +13,9 @@
 // loading has finished). Positions never change, so a compiled script refers to
 // operands and nodes by position.
 //
-// Evaluation (Calc, CalcFloat) is in ParseResultExtension.h. Main thread only.
+// Evaluation is in ParseResultExtension.h (Calc, CalcFloat: one node) and
+// CompiledExpressions.h (the fast path the evaluation of a value takes). Main
+// thread only.
 
 #include <cstddef>
 #include <cstdint>
@@ -65,6 +67,8 @@ public:
     // Freezes the pools: their lookup sets are dropped and no value can be added any more.
     static void FinishPrewarm();
     static bool IsFrozen() { return pools_.frozen; }
+    // Changes whenever the pools are emptied, so caches built from them know to start again.
+    static uint32_t Epoch() { return pools_.epoch; }
     // Empties and unfreezes the pools (tests and fuzzing). Values made before name nothing.
     static void ResetForTests();
 
@@ -75,6 +79,7 @@ private:
         std::vector<ParseResult> resultArray;
         std::vector<Expression> expressionArray;
         bool frozen = false;
+        uint32_t epoch = 0;
     };
     static void RequireOpen();
     static Pools pools_;

@@ -26,8 +26,6 @@ namespace Korvo::Script {
 
 template <class T>
 class NormalVarSystem : public IVar<T> {
-    static_assert(std::is_base_of_v<IVar<>, T>, "a script data object implements IVar<>");
-
 public:
     float GetFloat(T& t, int32_t key) final {
         const Built& b = Slots();
@@ -86,6 +84,8 @@ private:
         return static_cast<std::size_t>(key);
     }
     void Build() {
+        // Checked here rather than on the class: a data object holds its own system as a member.
+        static_assert(std::is_base_of_v<IVar<>, T>, "a script data object implements IVar<>");
         Built b;
         const std::size_t count = ScriptModules::VariableNames().Count();
         b.floatArray.resize(count);
