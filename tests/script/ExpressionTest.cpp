@@ -55,6 +55,26 @@ TEST_F(Expressions, EvaluateWithPrecedenceAndLeftGrouping) {
     }
 }
 
+// The compiled evaluation and the decoding of one node agree, for every operator
+// and every kind of operand, also when the pool grows after the first evaluation.
+TEST_F(Expressions, CompiledAndDecodedEvaluationAgree) {
+    TestData d;
+    d.level = 3;
+    d.wave = -2;
+    d.states[1] = 4;
+    const char* texts[] = {
+        "Level*Wave", "Level/0",         "Wave-Level",    "1+Level",      "Level==3",          "Wave!=Wave",
+        "Level>Wave", "2>=Level",        "Wave<(1-3)",    "Level<=Level", "\"t\"&&Wave",       "0||\"\"",
+        "Level&&0",   "States[Level-2]", "States[\"x\"]", "2[1]",         "(Level>1)*(Wave+5)"};
+    for (const char* text : texts) {
+        const ParseResult r = ParseResult::Parse(text);
+        ASSERT_EQ(r.type, ParseResult::Type::Expression) << text;
+        const float compiled = ParseResultExtension::GetFloat(r, d);
+        const float decoded = Expression::ExpressionArray()[static_cast<std::size_t>(r.i())].CalcFloat(d);
+        EXPECT_TRUE(compiled == decoded || (std::isnan(compiled) && std::isnan(decoded))) << text;
+    }
+}
+
 TEST_F(Expressions, ArithmeticIsIeeeFloat) {
     const ParseResult inf = ParseResult::Parse("1/0");
     const ParseResult nan = ParseResult::Parse("0/0");

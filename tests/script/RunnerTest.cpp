@@ -3,6 +3,7 @@
 // clearing and suspend tags.
 
 #include "engine/LogConsole.h"
+#include "script/InstructionHelper.h"
 #include "tests/script/ScriptTestSupport.h"
 
 using namespace scripttest;
@@ -208,6 +209,32 @@ TEST_F(Runner, AValueRecordIsCopiedIn) {
     values.Update(0);
     values.Update(1);  // the record the run was started with is gone; its copy is not
     EXPECT_EQ(values.Data().id, 7);
+}
+
+}  // namespace
+
+namespace {
+
+// The game's actor handles stand in as plain numbers here.
+using Actors = Korvo::Script::IScriptActors<int, int>;
+
+struct UnitLike : Korvo::Script::ISimpleVar<UnitLike>, Actors {
+    int GetScriptUnit() override { return 7; }
+};
+struct TriggerLike : Korvo::Script::ISimpleVar<TriggerLike>, Actors {
+    int GetScriptUnit() override { return 8; }
+    int GetScriptBullet() override { return 9; }
+};
+
+TEST(InstructionHelper, FindsTheActorsADataObjectStandsFor) {
+    UnitLike unit;
+    TriggerLike trigger;
+    TestData other;
+    EXPECT_EQ(InstructionHelper::GetUnitActor<Actors>(unit), 7);
+    EXPECT_EQ(InstructionHelper::GetBulletActor<Actors>(unit), 0);
+    EXPECT_EQ(InstructionHelper::GetUnitActor<Actors>(trigger), 8);
+    EXPECT_EQ(InstructionHelper::GetBulletActor<Actors>(trigger), 9);
+    EXPECT_EQ(InstructionHelper::GetUnitActor<Actors>(other), 0);
 }
 
 }  // namespace
