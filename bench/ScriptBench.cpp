@@ -107,7 +107,7 @@ void ConditionScript(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * kEvaluations,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(ConditionScript)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConditionScript)->Unit(benchmark::kMicrosecond);
 
 void ConditionPlain(benchmark::State& state) {
     auto& objects = Objects();
@@ -121,7 +121,7 @@ void ConditionPlain(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(ConditionPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConditionPlain)->Unit(benchmark::kMicrosecond);
 
 void ConditionPlainVariables(benchmark::State& state) {
     SetUpScripts();
@@ -135,7 +135,7 @@ void ConditionPlainVariables(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(ConditionPlainVariables)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConditionPlainVariables)->Unit(benchmark::kMicrosecond);
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

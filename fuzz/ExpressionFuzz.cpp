@@ -11,11 +11,6 @@
 
 using namespace korvo_fuzz;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    QuietLogs();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     ResetScripts();
     ParseResult value;

@@ -50,9 +50,11 @@ inline void ResetScripts() {
     ScriptUtil::InitScriptAssemblies(modules);
 }
 
-// Logs go nowhere while fuzzing (sanitizer reports are written by the sanitizers).
-inline void QuietLogs() {
-    engine::LogConsole::SetEchoToStderr(false);
-}
-
 }  // namespace korvo_fuzz
+
+// Logs go nowhere while fuzzing (sanitizer reports are written by the sanitizers).
+// Each fuzz target is one translation unit, so this definition is its only one.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::LogConsole::SetEchoToStderr(false);
+    return 0;
+}

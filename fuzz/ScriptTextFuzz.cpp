@@ -12,11 +12,6 @@
 
 using namespace korvo_fuzz;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    QuietLogs();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     ResetScripts();
     const std::string_view text(reinterpret_cast<const char*>(bytes), size);
