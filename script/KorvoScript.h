@@ -94,6 +94,8 @@ public:
     }
     // The same with a ready running state.
     void Init(RunningData<T> runningData, UpdateType updateType) {
+        if (runningData.inited && !runningData.config)
+            throw lang::ArgumentException("an active running state needs its script", "runningData");
         Clear();
         if (!runningData.orderData) runningData.orderData = std::make_unique<InstructionData<T>>();
         _runningData = std::move(runningData);

@@ -188,6 +188,21 @@ TEST_F(Runner, SuspendTagsEndTheInstructionsWaitingForThem) {
     EXPECT_EQ(ScriptUtil::GetPageCloseTag(static_cast<E_UIPageType>(12345)), "Close_12345");
 }
 
+TEST_F(Runner, RunningStatesCanBeSwitchedAndResumed) {
+    Load({"A\n1\nMark \"a1\"\nWaitTime 1\nMark \"a2\"\n", "B\n1\nMark \"b\"\n"});
+    Start("A");
+    runner.Update(0);  // "a1", then the wait
+    RunningData<TestData> a = runner.SwitchRunningData({});
+    EXPECT_TRUE(runner.End());
+    Start("B");
+    runner.Update(0);
+    runner.SwitchRunningData(std::move(a));  // A again, still waiting
+    runner.Update(1);
+    runner.Update(0);
+    EXPECT_EQ(Take(), (Log{"Mark a1", "OnEnd a1", "Mark b", "OnEnd b", "Mark a2", "OnEnd a2"}));
+    EXPECT_TRUE(runner.End());
+}
+
 TEST_F(Runner, CallAtOnceRunsOnlyWhenTheConditionHolds) {
     Load({"Gated\nLevel>1\nMark \"ran\"\n"});
     EXPECT_FALSE(ScriptUtil::CallAtOnce(ScriptUtil::GetConfig("Gated"), data));
