@@ -178,6 +178,15 @@ void ParseShippedScripts(benchmark::State& state) {
 }
 BENCHMARK(ParseShippedScripts)->Unit(benchmark::kMicrosecond);
 
+// A ratio line of two benchmarks measured in the same unit, in the form the
+// benchmark table gathers: ratio|<label>|<ours>|<peer>|<ratio>|<target>|<repetitions>.
+void PrintRatioLine(const korvo_bench::RatioReporter& reporter, const char* ours, const char* peer,
+                    const char* label, const char* target) {
+    const double a = reporter.Time(ours), b = reporter.Time(peer);
+    if (a < 0 || b <= 0) return;
+    std::printf("ratio|%s|%.2f us|%.2f us|%.2f|%s|1\n", label, a, b, a / b, target);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -185,10 +194,11 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     korvo_bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("ConditionScript", "ConditionPlainVariables", "10-operator condition x 1,000,000",
-                        "plain C++ over the same variables", "at most 5");
-    reporter.PrintRatio("ConditionScript", "ConditionPlain", "10-operator condition x 1,000,000",
-                        "plain C++ over the data object's fields", "none, for scale");
+    PrintRatioLine(reporter, "ConditionScript", "ConditionPlainVariables",
+                   "10-operator condition x 1,000,000 / plain C++ over the same variables", "at most 5");
+    PrintRatioLine(reporter, "ConditionScript", "ConditionPlain",
+                   "10-operator condition x 1,000,000 / plain C++ over the data object's fields",
+                   "none, for scale");
     const double parse = reporter.Time("ParseShippedScripts");
     if (parse >= 0)
         std::printf("parsing the %zu shipped scripts (%.1f KB): %.1f us, %.1f us per KB\n",
