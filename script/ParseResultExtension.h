@@ -128,10 +128,10 @@ class CompiledExpressions {
 public:
     // The value of the pool's node `index`.
     static float Eval(int32_t index, D& it) {
-        State& s = GetState();
-        if (s.epoch != Expression::Epoch() || s.nodes.size() != Expression::ExpressionArray().size())
-            s.Sync();
-        const Node& n = s.nodes[static_cast<std::size_t>(index)];
+        if (state_.epoch != Expression::Epoch() ||
+            state_.nodes.size() != Expression::ExpressionArray().size())
+            state_.Sync();
+        const Node& n = state_.nodes[static_cast<std::size_t>(index)];
         return n.fn(n, it);
     }
 
@@ -166,10 +166,7 @@ private:
                 nodes.push_back(Compile(pool[k]));
         }
     };
-    static State& GetState() {
-        static State state;
-        return state;
-    }
+    static inline State state_;
 
     static Node Compile(const Expression& e) {
         const ParseResult& l = Expression::ResultArray()[static_cast<std::size_t>(e._left)];
@@ -199,7 +196,7 @@ private:
     static float Value(const Operand& o, D& it) {
         if constexpr (K == Var) return it.GetFloat(o.ref);
         if constexpr (K == Child) {
-            const Node& c = GetState().nodes[static_cast<std::size_t>(o.ref)];
+            const Node& c = state_.nodes[static_cast<std::size_t>(o.ref)];
             return c.fn(c, it);
         }
         if constexpr (K == Const) return o.f;
