@@ -56,6 +56,7 @@ KORVO_DEFINE_EXCEPTION(FormatException, "Input string was not in a correct forma
 KORVO_DEFINE_EXCEPTION(NullReferenceException, "Object reference not set to an instance of an object.")
 KORVO_DEFINE_EXCEPTION(OverflowException, "Arithmetic operation resulted in an overflow.")
 KORVO_DEFINE_EXCEPTION(DivideByZeroException, "Attempted to divide by zero.")
+KORVO_DEFINE_EXCEPTION(NotImplementedException, "The method or operation is not implemented.")
 
 #undef KORVO_DEFINE_EXCEPTION
 

@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libbox2d-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev
   libgmp-dev libutfcpp-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-16 libclang-rt-16-dev
 )
 
 missing=()

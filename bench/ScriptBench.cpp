@@ -1,0 +1,209 @@
+// Script engine: evaluating a 10-operator condition for a data object against the
+// same arithmetic written as plain C++ over the same fields, and parsing every
+// shipped script (reported per kilobyte of script text).
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/RatioReporter.h"
+#include "config/Json.h"
+#include "script/CoreInstructions.h"
+#include "script/GameScriptModules.h"
+#include "script/NormalVarSystem.h"
+#include "script/ParseResultExtension.h"
+#include "script/ScriptUtil.h"
+#include "script/VarUtil.h"
+
+namespace {
+
+using namespace Korvo::Script;
+
+constexpr int kEvaluations = 1'000'000;
+constexpr const char* kCondition = "Level>=2&&Wave<5||Time*2+1>Hp/3&&Shield!=0";
+
+// A data object with its own variable system, as the tutorial module has.
+class BenchData final : public IVar<> {
+public:
+    float level = 0, wave = 0, time = 0, hp = 0, shield = 0;
+
+    float GetFloat(int32_t key) override { return vars_.GetFloat(*this, key); }
+    void SetFloat(int32_t key, float value) override { vars_.SetFloat(*this, key, value); }
+    float GetArrFloat(int32_t key, int32_t index) override { return vars_.GetArrFloat(*this, key, index); }
+    void SetArrFloat(int32_t key, int32_t index, float value) override {
+        vars_.SetArrFloat(*this, key, index, value);
+    }
+
+private:
+    NormalVarSystem<BenchData> vars_;
+};
+
+template <float BenchData::*Field>
+class FieldVar final : public IFloat<BenchData> {
+public:
+    float GetFloat(BenchData& t) override { return t.*Field; }
+    void SetFloat(BenchData& t, float v) override { t.*Field = v; }
+};
+
+// The condition as the parser groups it: ((L>=2 && W<5) || (T*2+1 > Hp/3)) && (S != 0).
+float Plain(const BenchData& d) {
+    const float lw = (d.level >= 2.0F && d.wave < 5.0F) ? 1.0F : 0.0F;
+    const float any = (lw != 0.0F || d.time * 2.0F + 1.0F > d.hp / 3.0F) ? 1.0F : 0.0F;
+    return (any != 0.0F && d.shield != 0.0F) ? 1.0F : 0.0F;
+}
+
+// The same over the same variables, read through the data object's variable system.
+float PlainOverVariables(BenchData& d, const int32_t (&k)[5]) {
+    const float lw = (d.GetFloat(k[0]) >= 2.0F && d.GetFloat(k[1]) < 5.0F) ? 1.0F : 0.0F;
+    const float any = (lw != 0.0F || d.GetFloat(k[2]) * 2.0F + 1.0F > d.GetFloat(k[3]) / 3.0F) ? 1.0F : 0.0F;
+    return (any != 0.0F && d.GetFloat(k[4]) != 0.0F) ? 1.0F : 0.0F;
+}
+
+std::array<BenchData, 16>& Objects() {
+    static std::array<BenchData, 16> objects = [] {
+        std::array<BenchData, 16> o;
+        for (int i = 0; i < 16; ++i) {
+            o[i].level = static_cast<float>(i % 4);
+            o[i].wave = static_cast<float>(i % 7);
+            o[i].time = static_cast<float>(i) * 0.75F;
+            o[i].hp = static_cast<float>(30 - i);
+            o[i].shield = static_cast<float>(i % 3);
+        }
+        return o;
+    }();
+    return objects;
+}
+
+void SetUpScripts() {
+    ScriptUtil::ResetForTests();
+    auto module = std::make_shared<ScriptModule>("Bench");
+    module->Variable<FieldVar<&BenchData::level>>("Level")
+        .Variable<FieldVar<&BenchData::wave>>("Wave")
+        .Variable<FieldVar<&BenchData::time>>("Time")
+        .Variable<FieldVar<&BenchData::hp>>("Hp")
+        .Variable<FieldVar<&BenchData::shield>>("Shield");
+    ScriptModuleList modules = GameScriptModules();
+    modules.push_back(module);
+    ScriptUtil::InitScriptAssemblies(modules);
+}
+
+void ConditionScript(benchmark::State& state) {
+    SetUpScripts();
+    const ParseResult condition = ParseResult::Parse(kCondition);
+    Expression::FinishPrewarm();
+    auto& objects = Objects();
+    for (auto _ : state) {
+        float sum = 0;
+        for (int i = 0; i < kEvaluations; ++i)
+            sum += ParseResultExtension::GetFloat(condition, objects[static_cast<std::size_t>(i) & 15u]);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["ns_per_eval"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kEvaluations,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(ConditionScript)->Unit(benchmark::kMicrosecond);
+
+void ConditionPlain(benchmark::State& state) {
+    auto& objects = Objects();
+    for (auto _ : state) {
+        float sum = 0;
+        for (int i = 0; i < kEvaluations; ++i) {
+            const BenchData& d = objects[static_cast<std::size_t>(i) & 15u];
+            benchmark::DoNotOptimize(&d);
+            sum += Plain(d);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(ConditionPlain)->Unit(benchmark::kMicrosecond);
+
+void ConditionPlainVariables(benchmark::State& state) {
+    SetUpScripts();
+    const int32_t keys[5] = {VarUtil::IndexOf("Level"), VarUtil::IndexOf("Wave"), VarUtil::IndexOf("Time"),
+                             VarUtil::IndexOf("Hp"), VarUtil::IndexOf("Shield")};
+    auto& objects = Objects();
+    for (auto _ : state) {
+        float sum = 0;
+        for (int i = 0; i < kEvaluations; ++i)
+            sum += PlainOverVariables(objects[static_cast<std::size_t>(i) & 15u], keys);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(ConditionPlainVariables)->Unit(benchmark::kMicrosecond);
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The shipped script texts, as the data asset "Config/Scripts" lists them.
+const std::vector<std::string>& ShippedScripts() {
+    static const std::vector<std::string> texts = [] {
+        const std::string root = std::string(KORVO_SOURCE_DIR) + "/assets/";
+        std::vector<std::string> out;
+        for (const auto& address :
+             cfg::Json::parse(ReadFile(root + std::string(ScriptUtil::ScriptsAddress) + ".json")))
+            out.push_back(ReadFile(root + address.get<std::string>() + ".txt"));
+        return out;
+    }();
+    return texts;
+}
+
+std::size_t ShippedBytes() {
+    std::size_t bytes = 0;
+    for (const auto& t : ShippedScripts())
+        bytes += t.size();
+    return bytes;
+}
+
+void ParseShippedScripts(benchmark::State& state) {
+    const auto& texts = ShippedScripts();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ScriptUtil::ResetForTests();
+        ScriptUtil::InitScriptAssemblies(GameScriptModules());
+        state.ResumeTiming();
+        for (const auto& text : texts)
+            benchmark::DoNotOptimize(ScriptConfig::Parse(text));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * ShippedBytes()));
+}
+BENCHMARK(ParseShippedScripts)->Unit(benchmark::kMicrosecond);
+
+// A ratio line of two benchmarks measured in the same unit, in the form the
+// benchmark table gathers: ratio|<label>|<ours>|<peer>|<ratio>|<target>|<repetitions>.
+void PrintRatioLine(const korvo_bench::RatioReporter& reporter, const char* ours, const char* peer,
+                    const char* label, const char* target) {
+    const double a = reporter.Time(ours), b = reporter.Time(peer);
+    if (a < 0 || b <= 0) return;
+    std::printf("ratio|%s|%.2f us|%.2f us|%.2f|%s|1\n", label, a, b, a / b, target);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    korvo_bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintRatioLine(reporter, "ConditionScript", "ConditionPlainVariables",
+                   "10-operator condition x 1,000,000 / plain C++ over the same variables", "at most 5");
+    PrintRatioLine(reporter, "ConditionScript", "ConditionPlain",
+                   "10-operator condition x 1,000,000 / plain C++ over the data object's fields",
+                   "none, for scale");
+    const double parse = reporter.Time("ParseShippedScripts");
+    if (parse >= 0)
+        std::printf("parsing the %zu shipped scripts (%.1f KB): %.1f us, %.1f us per KB\n",
+                    ShippedScripts().size(), static_cast<double>(ShippedBytes()) / 1024.0, parse,
+                    parse / (static_cast<double>(ShippedBytes()) / 1024.0));
+    benchmark::Shutdown();
+    return 0;
+}

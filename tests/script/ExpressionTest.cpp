@@ -1,0 +1,213 @@
+// Script expressions: precedence, the kept quirks, IEEE arithmetic, texts,
+// variables, interning into the pools, and every parse error.
+
+#include <cmath>
+#include <limits>
+
+#include "script/Expression.h"
+#include "tests/script/ScriptTestSupport.h"
+
+using namespace scripttest;
+
+namespace {
+
+using Expressions = ScriptTest;
+
+struct Case {
+    const char* text;
+    float value;
+};
+
+TEST_F(Expressions, EvaluateWithPrecedenceAndLeftGrouping) {
+    const Case cases[] = {
+        {"1+2*3", 7},
+        {"(1+2)*3", 9},
+        {"10-4-3", 3},
+        {"8/2/2", 2},
+        {"2>1&&3>4", 0},
+        {"1||0&&0", 0},  // && and || share one level, grouped from the left
+        {"0&&0||1", 1},
+        {"3>=3", 1},
+        {"3<=2", 0},
+        {"2!=2", 0},
+        {"2==2", 1},
+        {"1<2==1", 1},
+        {"2*-3", -6},  // a sign is part of its token
+        {"-1.5+.5", -1},
+        {"((2))", 2},
+        {"2*(3+(4-1))", 12},
+        {"1e2+1", 101},
+        {"  7   ", 7},
+        // Kept for content written against these rules:
+        {"1=2", 1},           // a lone "=" is ignored, adjacent values are not combined
+        {"1 2", 1},           // only the first value counts
+        {"1&2", 1},           // so is a lone "&"
+        {"-Level", 0},        // "-" before a name makes a token that is no variable
+        {"-(1)", 0},          // and before "(" a token "-" that reads 0
+        {"\"a\"==\"b\"", 1},  // texts read 0 as numbers
+        {"NoSuchName", 0},
+        {"(1+2", 3},  // an unclosed "(" is not reported
+    };
+    for (const Case& c : cases) {
+        ScriptUtil::ResetForTests();
+        ScriptUtil::InitScriptAssemblies({CoreScriptModule(), TestModule()});
+        EXPECT_EQ(Eval(c.text), c.value) << c.text;
+    }
+}
+
+// The compiled evaluation and the decoding of one node agree, for every operator
+// and every kind of operand, also when the pool grows after the first evaluation.
+TEST_F(Expressions, CompiledAndDecodedEvaluationAgree) {
+    TestData d;
+    d.level = 3;
+    d.wave = -2;
+    d.states[1] = 4;
+    const char* texts[] = {
+        "Level*Wave", "Level/0",         "Wave-Level",    "1+Level",      "Level==3",          "Wave!=Wave",
+        "Level>Wave", "2>=Level",        "Wave<(1-3)",    "Level<=Level", "\"t\"&&Wave",       "0||\"\"",
+        "Level&&0",   "States[Level-2]", "States[\"x\"]", "2[1]",         "(Level>1)*(Wave+5)"};
+    for (const char* text : texts) {
+        const ParseResult r = ParseResult::Parse(text);
+        ASSERT_EQ(r.type, ParseResult::Type::Expression) << text;
+        const float compiled = ParseResultExtension::GetFloat(r, d);
+        const float decoded = Expression::ExpressionArray()[static_cast<std::size_t>(r.i())].CalcFloat(d);
+        EXPECT_TRUE(compiled == decoded || (std::isnan(compiled) && std::isnan(decoded))) << text;
+    }
+}
+
+TEST_F(Expressions, ArithmeticIsIeeeFloat) {
+    const ParseResult inf = ParseResult::Parse("1/0");
+    const ParseResult nan = ParseResult::Parse("0/0");
+    const ParseResult nanEq = ParseResult::Parse("0/0==0/0");
+    const ParseResult third = ParseResult::Parse("1/3");
+    const ParseResult huge = ParseResult::Parse("1e39");
+    const ParseResult minusHuge = ParseResult::Parse("-1e39");
+    const ParseResult tiny = ParseResult::Parse("0.00000000000000000000000000000000000000000000000001");
+    Expression::FinishPrewarm();
+    TestData d;
+    EXPECT_EQ(ParseResultExtension::GetFloat(inf, d), std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(ParseResultExtension::GetFloat(nan, d)));
+    EXPECT_TRUE(ParseResultExtension::GetBool(nan, d));  // NaN is not 0
+    EXPECT_EQ(ParseResultExtension::GetInt(nan, d), 0);  // checked conversion
+    EXPECT_EQ(ParseResultExtension::GetInt(inf, d), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(ParseResultExtension::GetFloat(nanEq, d), 0);
+    EXPECT_EQ(ParseResultExtension::GetFloat(third, d), 1.0F / 3.0F);  // 32-bit, not double
+    EXPECT_EQ(ParseResultExtension::GetString(third, d), "0.3333333");
+    EXPECT_EQ(ParseResultExtension::GetFloat(huge, d), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(ParseResultExtension::GetFloat(minusHuge, d), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(ParseResultExtension::GetFloat(tiny, d), 0);
+}
+
+TEST_F(Expressions, VariablesReadTheirDataObject) {
+    TestData d;
+    d.level = 3;
+    d.wave = 2;
+    d.states[2] = 7;
+    d.states[5] = 1;
+    const ParseResult cond = ParseResult::Parse("Level>=2&&States[1+1]==7");
+    const ParseResult sum = ParseResult::Parse("Level*10+Wave");
+    const ParseResult plainAsArray = ParseResult::Parse("Level[0]");
+    const ParseResult arrayAsPlain = ParseResult::Parse("Global");
+    const ParseResult numberIndexed = ParseResult::Parse("3[0]");
+    Expression::FinishPrewarm();
+    EXPECT_TRUE(ParseResultExtension::GetBool(cond, d));
+    EXPECT_EQ(ParseResultExtension::GetFloat(sum, d), 32);
+    EXPECT_EQ(ParseResultExtension::GetFloat(plainAsArray, d), 0);
+    EXPECT_EQ(ParseResultExtension::GetFloat(arrayAsPlain, d), 0);
+    EXPECT_EQ(ParseResultExtension::GetFloat(numberIndexed, d), 0);  // only a variable can be indexed
+    d.states[2] = 6;
+    EXPECT_FALSE(ParseResultExtension::GetBool(cond, d));  // read anew at every evaluation
+}
+
+TEST_F(Expressions, LogicalOperatorsEvaluateTheRightSideOnlyWhenNeeded) {
+    TestData d;
+    const ParseResult andFalse = ParseResult::Parse("0&&Level");
+    const ParseResult orTrue = ParseResult::Parse("1||Level");
+    const ParseResult andTrue = ParseResult::Parse("1&&Level");
+    Expression::FinishPrewarm();
+    ParseResultExtension::GetFloat(andFalse, d);
+    ParseResultExtension::GetFloat(orTrue, d);
+    EXPECT_EQ(d.reads, 0);
+    ParseResultExtension::GetFloat(andTrue, d);
+    EXPECT_EQ(d.reads, 1);
+}
+
+TEST_F(Expressions, TextsKeepWhatIsQuoted) {
+    TestData d;
+    const ParseResult spaced = ParseResult::Parse("\"a b, 中文 #\"");
+    const ParseResult joined =
+        ParseResult::Parse("ab\"cd\"");  // name characters before a quote start the text
+    const ParseResult unclosed = ParseResult::Parse("\"x y12");  // read back to the last non-name character
+    Expression::FinishPrewarm();
+    EXPECT_EQ(ParseResultExtension::GetString(spaced, d), "a b, 中文 #");
+    EXPECT_TRUE(ParseResultExtension::GetBool(spaced, d));
+    EXPECT_EQ(ParseResultExtension::GetFloat(spaced, d), 0);
+    EXPECT_EQ(ParseResultExtension::GetString(joined, d), "abcd");
+    EXPECT_EQ(unclosed.type, ParseResult::Type::Float);  // "y12" is no variable
+    EXPECT_EQ(ParseResultExtension::GetString(ParseResult::CreateFloat(2.0F), d), "2");
+    EXPECT_EQ(ParseResultExtension::GetString(ParseResult::CreateInt(-4), d), "-4");
+}
+
+TEST_F(Expressions, ParseErrorsNameTheText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"*3", "表达式左侧没有变量"},
+        {"3*", "表达式右侧没有变量"},
+        {"!1", "表达式左侧没有变量"},
+        {"(*1)", "表达式左侧没有变量"},
+        {"[1]", "表达式左侧没有变量"},  // "[" needs its array on the left
+        {"2*[1]", "表达式左侧没有变量"},
+        {"Level[]", "表达式右侧没有变量"},
+        {"3)", "can not found \"(\""},
+        {"3]", "can not found \"[\""},
+        {"3,4", "not support char ::: ,"},
+        {"1#2", "not support char ::: #"},
+        {"1\t2", "not support char ::: \t"},
+        {"中", "not support char ::: 中"},
+        {"", "empty expression"},
+        {"   ", "empty expression"},
+        {"()", "empty expression"},
+    };
+    for (const auto& [text, reason] : cases) {
+        try {
+            ParseResult::Parse(text);
+            ADD_FAILURE() << "no failure for '" << text << "'";
+        } catch (const ScriptParseException& e) {
+            EXPECT_EQ(e.Reason(), reason) << text;
+            EXPECT_EQ(e.Expression(), text);
+        }
+    }
+}
+
+TEST_F(Expressions, AnExpressionHoldsABoundedNumberOfOperators) {
+    std::string longest = "1", tooLong = "1";
+    for (int i = 0; i < 1024; ++i)
+        longest += "+1";
+    tooLong = longest + "+1";
+    TestData d;
+    const ParseResult r = ParseResult::Parse(longest);
+    EXPECT_NE(FailureOf([&] { ParseResult::Parse(tooLong); }).find("at most 1024 operators"),
+              std::string::npos);
+    Expression::FinishPrewarm();
+    EXPECT_EQ(ParseResultExtension::GetFloat(r, d), 1025);
+}
+
+TEST_F(Expressions, EqualOperandsAndSubExpressionsAreStoredOnce) {
+    Load({"First\nLevel>=2&&Wave<3\nMark 1", "Second\nLevel>=2||Wave<3\nMark 1"});
+    // Operands: Level, 2, Wave, 3, the two comparisons, and 1; nodes: >=, <, &&, ||.
+    EXPECT_EQ(Expression::ExpressionArray().size(), 4u);
+    const auto& a = Expression::ExpressionArray()[static_cast<std::size_t>(
+        ScriptUtil::GetConfig("First")->Condition().i())];
+    const auto& b = Expression::ExpressionArray()[static_cast<std::size_t>(
+        ScriptUtil::GetConfig("Second")->Condition().i())];
+    EXPECT_EQ(a._left, b._left);
+    EXPECT_EQ(a._right, b._right);
+    EXPECT_NE(a._func, b._func);
+}
+
+TEST_F(Expressions, NothingIsParsedOnceThePoolsAreFrozen) {
+    Expression::FinishPrewarm();
+    EXPECT_THROW(ParseResult::Parse("1+1"), lang::InvalidOperationException);
+    EXPECT_EQ(ParseResult::Parse("1").f(), 1);  // a single value touches no pool
+}
+
+}  // namespace
