@@ -1,5 +1,7 @@
 #include "script/ScriptUtil.h"
 
+#include "framework/runtime/FrameEvent.h"
+
 #include "engine/LogConsole.h"
 #include "engine/assets/AssetList.h"
 #include "engine/assets/TextAsset.h"
@@ -7,7 +9,6 @@
 #include "lang/Exceptions.h"
 #include "lang/Text16.h"
 #include "script/Expression.h"
-#include "script/PageTypeName.h"
 #include "script/ParseResult.h"
 #include "script/ScriptEvent.h"
 #include "script/ScriptParseException.h"
@@ -102,6 +103,7 @@ std::vector<std::string> ScriptUtil::Prewarm(const std::vector<ScriptText>& text
         store.configs.Add(key, std::move(config));
     }
     Expression::FinishPrewarm();
+    ListenForPageClose();
     if (onComplete) onComplete();
     return errors;
 }
@@ -130,7 +132,13 @@ bool ScriptUtil::TryGetConfig(const std::string& key, ScriptConfigPtr& config) {
 }
 
 std::string ScriptUtil::GetPageCloseTag(E_UIPageType page) {
-    return "Close_" + PageTypeName(page);
+    return "Close_" + ToString(page);
+}
+
+void ScriptUtil::ListenForPageClose() {
+    const lang::Action<E_UIPageType> handler(&ScriptUtil::OnPageClosed);
+    KorvoEventSystem::Off(FrameEvent::ClosePage, handler);  // once, however often it is asked
+    KorvoEventSystem::On(FrameEvent::ClosePage, handler);
 }
 
 void ScriptUtil::OnPageClosed(E_UIPageType page) {

@@ -14,8 +14,8 @@
 //
 // Suspend tags. An instruction can wait for a tag (InstructionData::StartSuspend);
 // EndSuspend(tag) ends every instruction waiting for it. A page's closing ends the
-// instructions waiting for "Close_" followed by the page type's name: the UI
-// module's page-close event calls OnPageClosed.
+// instructions waiting for "Close_" followed by the page type's name: Prewarm
+// subscribes OnPageClosed to the UI module's page-close event (FrameEvent::ClosePage).
 //
 // Main thread only.
 
@@ -97,6 +97,9 @@ public:
     // Ends the instructions waiting for the close tag of that page type. The UI
     // module's page-close event calls it for every page that closes.
     static void OnPageClosed(E_UIPageType page);
+    // Subscribes OnPageClosed to FrameEvent::ClosePage, once however often it is called
+    // (Prewarm calls it; after KorvoEventSystem::Clear call it again).
+    static void ListenForPageClose();
     // Ends every instruction waiting for `tag` (ScriptEvent::ScriptEndSuspend).
     static void EndSuspend(const std::string& tag);
 

@@ -3,6 +3,8 @@
 // clearing and suspend tags.
 
 #include "engine/LogConsole.h"
+#include "framework/foundation/KorvoEventSystem.h"
+#include "framework/runtime/FrameEvent.h"
 #include "script/InstructionHelper.h"
 #include "tests/script/ScriptTestSupport.h"
 
@@ -178,10 +180,11 @@ TEST_F(Runner, SuspendTagsEndTheInstructionsWaitingForThem) {
 
     Start("Page");
     runner.Update(0);
-    ScriptUtil::OnPageClosed(E_UIPageType::UI_TeachTip);
+    // The UI module's page-close event reaches the waits (the loaded store listens for it).
+    KorvoEventSystem::Emit(FrameEvent::ClosePage, E_UIPageType::UI_TeachTip);
     runner.Update(0);
     EXPECT_TRUE(runner.Running());
-    ScriptUtil::OnPageClosed(E_UIPageType::UI_TeachMask);
+    KorvoEventSystem::Emit(FrameEvent::ClosePage, E_UIPageType::UI_TeachMask);
     runner.Update(0);
     runner.Update(0);
     EXPECT_EQ(Take().back(), "OnEnd closed");
