@@ -127,8 +127,8 @@ TEST(ReadingConventions, UnknownEnumerationValueIsKept) {
     EXPECT_EQ(static_cast<int32_t>(t.TimePoint), 99);
     EXPECT_EQ(cfg::ToString(t.TimePoint), "99");
     EXPECT_EQ(cfg::ToString(cfg::E_TimePoint::GearAction), "GearAction");
-    EXPECT_EQ(cfg::EnumName(cfg::newbee_guide{10015}), nullptr);
-    EXPECT_STREQ(cfg::EnumName(cfg::newbee_guide{10014}), "Step14");
+    EXPECT_EQ(lang::EnumName(cfg::newbee_guide{10015}), "");
+    EXPECT_EQ(lang::EnumName(cfg::newbee_guide{10014}), "Step14");
 }
 
 TEST(ReadingConventions, MapFieldIsAnArrayOfPairs) {
