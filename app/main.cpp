@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/QuitSignals.h"
 #include "content/RuntimeContent.h"
 #include "engine/LogConsole.h"
 #include "engine/core/Engine.h"
@@ -18,6 +19,7 @@
 #include "extensions/EngineUtils.h"
 
 int main(int argc, char** argv) {
+    app::InstallQuitSignals();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = app::ParseAppOptions(args, error);
@@ -38,12 +40,13 @@ int main(int argc, char** argv) {
                         ? options->seed
                         : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::InitState(static_cast<int32_t>(seed));
+    if (!options->logFile.empty()) engine::Debug::Log("korvo: started, seed " + std::to_string(seed));
 
     KorvoContent::RegisterRuntimeContent();
     EngineExtensions::EngineUtils::Initialize();
 
     int64_t stepped = 0;
-    while (stepped < options->frames && !engine::Application::IsQuitRequested()) {
+    while (stepped < options->frames && !engine::Application::IsQuitRequested() && app::QuitSignal() == 0) {
         engine::Engine::Step(options->frameTime);
         ++stepped;
     }
@@ -53,5 +56,5 @@ int main(int argc, char** argv) {
     engine::HttpClient::Shutdown();
     std::printf("korvo: %lld frames stepped, %.3f s simulated, seed %u\n", static_cast<long long>(stepped),
                 engine::Time::timeAsDouble(), seed);
-    return 0;
+    return app::RunExitStatus();
 }
