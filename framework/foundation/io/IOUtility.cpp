@@ -201,7 +201,7 @@ bool IOUtility::EnsureDirectoryExists(std::string_view dir) {
     fs::path p;
     try {
         p = ResolveInDataRoots(standard, "dir");
-    } catch (const lang::ArgumentException& e) {
+    } catch (const lang::Exception& e) {  // outside the roots, or a cycle of links
         DL::Error(std::string("Error creating dir: ") + e.what());
         return false;
     }
