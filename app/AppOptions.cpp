@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/Time.h"
+#include "lang/Format.h"
+
 namespace app {
 namespace {
 
@@ -15,12 +18,21 @@ bool ParseInteger(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// The engine's longest frame (Time::maximumDeltaTime, a float) in the shortest text that
+// reads back as the same float, so that the value shown is accepted.
+std::string LongestFrameText() {
+    return lang::ToText(engine::Time::maximumDeltaTime());
+}
+
 }  // namespace
 
 std::string AppUsage() {
     return "usage: korvo [options]\n"
            "  --frames N        frames to step before exiting (default 600)\n"
-           "  --frame-time S    seconds per frame (default 0.0166667)\n"
+           "  --frame-time S    seconds per frame, above 0 and at most " +
+           LongestFrameText() +
+           ",\n"
+           "                    the engine's longest frame (default 0.0166667)\n"
            "  --seed N          seed of the global random generator\n"
            "  --data-dir DIR    directory of stored settings and save data\n"
            "  --log-file FILE   also write the log to FILE\n"
@@ -60,8 +72,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
             if (!v) return std::nullopt;
             char* end = nullptr;
             float t = std::strtof(v->c_str(), &end);
-            if (end == v->c_str() || *end != '\0' || !std::isfinite(t) || t <= 0.0f || t > 1.0f) {
-                error = "option --frame-time needs seconds in (0, 1], got '" + *v + "'";
+            if (end == v->c_str() || *end != '\0' || !std::isfinite(t) || t <= 0.0f ||
+                t > engine::Time::maximumDeltaTime()) {
+                error = "option --frame-time needs seconds above 0 and at most " + LongestFrameText() +
+                        ", got '" + *v + "'";
                 return std::nullopt;
             }
             o.frameTime = t;

@@ -14,7 +14,7 @@ struct AppOptions {
     bool seedGiven = false;
     std::string dataDir;           // overrides the user data directory
     std::string logFile;           // also write the log console to this file
-    float frameTime = 1.0f / 60.0f;  // seconds per simulated frame
+    float frameTime = 1.0f / 60.0f;  // seconds per simulated frame, at most Time::maximumDeltaTime()
     bool help = false;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/QuitSignals.h"
 #include "channel/bridge/StandInHostSetup.h"
 #include "content/GameCoreContent.h"
 #include "content/RuntimeContent.h"
@@ -19,6 +20,7 @@
 #include "extensions/EngineUtils.h"
 
 int main(int argc, char** argv) {
+    app::InstallQuitSignals();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = app::ParseAppOptions(args, error);
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
                         ? options->seed
                         : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::InitState(static_cast<int32_t>(seed));
+    if (!options->logFile.empty()) engine::Debug::Log("korvo: started, seed " + std::to_string(seed));
 
     // The phone host is the stand-in: adverts play for a few frames, analytics go to the log.
     InstallStandInHost();
@@ -49,7 +52,7 @@ int main(int argc, char** argv) {
     KorvoContent::StartGame();  // the start scene makes the game instance
 
     int64_t stepped = 0;
-    while (stepped < options->frames && !engine::Application::IsQuitRequested()) {
+    while (stepped < options->frames && !engine::Application::IsQuitRequested() && app::QuitSignal() == 0) {
         engine::Engine::Step(options->frameTime);
         ++stepped;
     }
@@ -59,5 +62,5 @@ int main(int argc, char** argv) {
     engine::HttpClient::Shutdown();
     std::printf("korvo: %lld frames stepped, %.3f s simulated, seed %u\n", static_cast<long long>(stepped),
                 engine::Time::timeAsDouble(), seed);
-    return 0;
+    return app::RunExitStatus();
 }

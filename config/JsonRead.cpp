@@ -1,5 +1,7 @@
 #include "config/JsonRead.h"
 
+#include <fmt/format.h>
+
 namespace cfg::detail {
 
 namespace {
@@ -42,6 +44,51 @@ void ThrowMissing(const char* key) {
 void ThrowDuplicate(const std::string& keyText) {
     throw TableLoadException(TableLoadException::ErrorKind::DuplicateKey,
                              "An item with the same key has already been added. Key: " + keyText);
+}
+
+void ThrowFloatRange(double value) {
+    throw TableLoadException(TableLoadException::ErrorKind::Serialization,
+                             fmt::format("expected a number within the 32-bit float range, found {}", value));
+}
+
+std::optional<ExcessNesting> FindExcessNesting(std::string_view text, std::size_t maxDepth) {
+    std::size_t depth = 0;
+    std::size_t row = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                inString = true;
+                break;
+            case '[':
+            case '{':
+                if (++depth > maxDepth) {
+                    ExcessNesting found{i, std::nullopt};
+                    if (depth > 1) found.row = row;
+                    return found;
+                }
+                break;
+            case ']':
+            case '}':
+                if (depth > 0) --depth;
+                break;
+            case ',':
+                if (depth == 1) ++row;
+                break;
+            default:
+                break;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace cfg::detail

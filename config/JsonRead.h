@@ -28,6 +28,21 @@ namespace cfg::detail {
 // Throws the duplicate-key error naming the key's text.
 [[noreturn]] void ThrowDuplicate(const std::string& keyText);
 
+// The deepest nesting of arrays and objects a table text may have. Table rows nest a few
+// levels (row, record, list, value record, pair); the limit keeps a hostile text from
+// exhausting the stack of whatever walks the parsed value.
+inline constexpr std::size_t kMaxJsonDepth = 128;
+
+// Where a JSON text first nests deeper than a limit: the byte offset of the opening bracket,
+// and the row (0-based element or member of the root) it lies in, when it lies in one.
+struct ExcessNesting {
+    std::size_t offset = 0;
+    std::optional<std::size_t> row;
+};
+// Scans `text` (strings and their escapes skipped) for arrays and objects nested deeper
+// than `maxDepth`. Malformed text is left for the parser to report.
+std::optional<ExcessNesting> FindExcessNesting(std::string_view text, std::size_t maxDepth);
+
 // int field: a JSON number truncated toward zero; out-of-range values clamp, NaN reads as 0.
 inline int32_t ReadInt(const Json& v) {
     switch (v.type()) {
@@ -55,11 +70,19 @@ inline int32_t ReadInt(const Json& v) {
     }
 }
 
-// float field: a JSON number as a 32-bit float.
+// Throws the serialization error for a number that no 32-bit float holds.
+[[noreturn]] void ThrowFloatRange(double value);
+
+// float field: a JSON number as a 32-bit float (rounded to the nearest); a finite number
+// beyond the float range fails rather than becoming an infinity.
 inline float ReadFloat(const Json& v) {
     switch (v.type()) {
-        case Json::value_t::number_float:
-            return static_cast<float>(v.get_ref<const Json::number_float_t&>());
+        case Json::value_t::number_float: {
+            const double d = v.get_ref<const Json::number_float_t&>();
+            const float f = static_cast<float>(d);
+            if (std::isinf(f) && std::isfinite(d)) ThrowFloatRange(d);
+            return f;
+        }
         case Json::value_t::number_integer:
             return static_cast<float>(v.get_ref<const Json::number_integer_t&>());
         case Json::value_t::number_unsigned:

@@ -19,7 +19,7 @@ public:
         DuplicateKey,     // a key added twice to a table map, an index map or a map field
         IndexOutOfRange,  // a property key outside the property vector
         Argument,         // a value a converter refuses (the reward pool's weight checks)
-        Syntax,           // the text is not valid JSON
+        Syntax,           // the text is not valid JSON, or nests deeper than the readers allow
     };
 
     TableLoadException(ErrorKind kind, std::string reason);

@@ -1,5 +1,8 @@
 #include "config/TableRegistry.h"
 
+#include <fmt/format.h>
+
+#include "config/JsonRead.h"
 #include "config/TableLoadException.h"
 
 namespace cfg {
@@ -24,6 +27,13 @@ ITable* TableRegistry::Find(std::string_view name) const {
 void TableRegistry::InitTable(std::string_view name, std::string_view text) {
     ITable* table = Find(name);
     if (table == nullptr) return;
+    if (const auto deep = detail::FindExcessNesting(text, detail::kMaxJsonDepth)) {
+        TableLoadException error(TableLoadException::ErrorKind::Syntax,
+                                 fmt::format("values nested deeper than {} levels (at byte {})",
+                                             detail::kMaxJsonDepth, deep->offset));
+        error.SetLocation(std::string(name), deep->row);
+        throw error;
+    }
     Json root;
     try {
         root = Json::parse(text.begin(), text.end());

@@ -15,18 +15,13 @@
 #include <vector>
 
 #include "config/OrderedMap.h"
+#include "lang/EnumNames.h"
 #include "library/RandomPool.h"
 
 namespace cfg::detail {
 
 // Shortest text that reads back as the same float ("1.2", "0.5", "1E-05"), as lang::ToText.
 std::string FloatText(float value);
-
-// Enumerations that other areas own (schema "extern" enumerations): the generated code
-// specialises this with a static Of(value), since argument lookup for their type does not
-// reach the member names generated in cfg.
-template <class E>
-struct ExternEnumText {};
 
 template <class T>
 concept HasToStringMember = requires(const T& v) {
@@ -82,11 +77,8 @@ void AppendText(std::string& out, const T& value) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         out += value;
     } else if constexpr (std::is_enum_v<T>) {
-        if constexpr (requires { ExternEnumText<T>::Of(value); }) {
-            out += ExternEnumText<T>::Of(value);
-        } else {
-            out += ToString(value);  // the enumeration's generated ToString, found by argument lookup
-        }
+        static_assert(lang::HasEnumNames<T>, "a table enumeration needs its member names (lang/EnumNames.h)");
+        out += lang::EnumText(value);
     } else if constexpr (IsOptional<T>::value) {
         if (value) AppendText(out, *value);
     } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {

@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
-#include <fstream>
 
 namespace engine {
 namespace {
 
 struct ConsoleState {
     std::mutex mutex;
-    std::ofstream file;
+    std::FILE* file = nullptr;
+    std::string filePath;
+    std::string fileError;  // the first failed write since the file was opened
     bool echo = true;
     LogType minimum = LogType::Info;
     std::vector<LogCapture*> captures;
@@ -26,9 +29,12 @@ ConsoleState& State() {
 
 const char* Prefix(LogType type) {
     switch (type) {
-        case LogType::Info: return "[Info] ";
-        case LogType::Warning: return "[Warning] ";
-        case LogType::Error: return "[Error] ";
+        case LogType::Info:
+            return "[Info] ";
+        case LogType::Warning:
+            return "[Warning] ";
+        case LogType::Error:
+            return "[Error] ";
     }
     return "";
 }
@@ -48,19 +54,36 @@ void LogConsole::Write(LogType type, std::string_view message) {
     if (echo) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
     }
-    if (s.file.is_open()) {
-        s.file << Prefix(type) << message << '\n';
-        s.file.flush();
+    if (s.file) {
+        const bool written = std::fprintf(s.file, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()),
+                                          message.data()) >= 0 &&
+                             std::fflush(s.file) == 0;
+        if (!written) {
+            // Reported once, on stderr whatever the echo setting: the file is what failed.
+            s.fileError = "cannot write the log file '" + s.filePath + "': " + std::strerror(errno);
+            std::fprintf(stderr, "[LogConsole] %s; no further lines go to it\n", s.fileError.c_str());
+            std::fclose(s.file);
+            s.file = nullptr;
+        }
     }
 }
 
 bool LogConsole::SetLogFile(const std::string& path) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.file.is_open()) s.file.close();
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
+    s.filePath = path;
+    s.fileError.clear();
     if (path.empty()) return true;
-    s.file.open(path, std::ios::app);
-    return s.file.is_open();
+    s.file = std::fopen(path.c_str(), "a");
+    return s.file != nullptr;
+}
+
+std::string LogConsole::LogFileError() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.fileError;
 }
 
 void LogConsole::SetEchoToStderr(bool echo) {
@@ -75,7 +98,9 @@ void LogConsole::SetMinimumEchoLevel(LogType level) {
     s.minimum = level;
 }
 
-int LogConsole::Count(LogType type) { return State().counts[static_cast<int>(type)].load(); }
+int LogConsole::Count(LogType type) {
+    return State().counts[static_cast<int>(type)].load();
+}
 
 LogCapture::LogCapture(bool echo) : echo_(echo) {
     auto& s = State();
@@ -132,6 +157,8 @@ void LogCapture::Clear() {
     entries_.clear();
 }
 
-void Debug::LogException(const std::exception& e) { LogConsole::Write(LogType::Error, e.what()); }
+void Debug::LogException(const std::exception& e) {
+    LogConsole::Write(LogType::Error, e.what());
+}
 
 }  // namespace engine

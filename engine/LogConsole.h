@@ -23,8 +23,13 @@ public:
     static void Write(LogType type, std::string_view message);
 
     // Also appends every message to this file (empty path: stop). Returns false
-    // when the file cannot be opened; the console keeps writing to stderr.
+    // when the file cannot be opened; the console keeps writing to stderr. The first
+    // line that cannot be written (a full disk) is reported on stderr, and the file
+    // is closed.
     static bool SetLogFile(const std::string& path);
+    // That first write failure since SetLogFile, naming the file and the reason;
+    // empty while every line was written.
+    static std::string LogFileError();
     // Whether messages are echoed to stderr (on by default).
     static void SetEchoToStderr(bool echo);
     // Messages below this level are not echoed to stderr or the file (captures still see them).
@@ -62,9 +67,15 @@ private:
 
 // The usual engine entry points.
 namespace Debug {
-inline void Log(std::string_view message) { LogConsole::Write(LogType::Info, message); }
-inline void LogWarning(std::string_view message) { LogConsole::Write(LogType::Warning, message); }
-inline void LogError(std::string_view message) { LogConsole::Write(LogType::Error, message); }
+inline void Log(std::string_view message) {
+    LogConsole::Write(LogType::Info, message);
+}
+inline void LogWarning(std::string_view message) {
+    LogConsole::Write(LogType::Warning, message);
+}
+inline void LogError(std::string_view message) {
+    LogConsole::Write(LogType::Error, message);
+}
 // Writes an exception's text at error level.
 void LogException(const std::exception& e);
 }  // namespace Debug

@@ -49,8 +49,9 @@ public:
     ArrayScopeNoClear<T> SpawnNoClear(Array*& item) { return ArrayScopeNoClear<T>(*this, item); }
 
     // Sets the first `length()` elements to `T{}`, then stores the array. An array
-    // shorter than that raises ArgumentOutOfRangeException before anything changes.
-    void Despawn(std::unique_ptr<Array> item) override {
+    // shorter than that raises ArgumentOutOfRangeException before anything changes:
+    // the caller keeps it.
+    void Despawn(std::unique_ptr<Array>&& item) override {
         if (!item) return;
         if (item->size() < static_cast<std::size_t>(_length)) throw lang::ArgumentOutOfRangeException("item");
         for (int32_t i = 0; i < _length; ++i)

@@ -39,7 +39,7 @@ namespace detail {
 template <class TObject, class TPool, class Reset>
 class ResettingPool : public CommonPool<TObject, TPool> {
 public:
-    void Despawn(std::unique_ptr<TObject> item) override {
+    void Despawn(std::unique_ptr<TObject>&& item) override {
         if (item) Reset{}(*item);
         CommonPool<TObject, TPool>::Despawn(std::move(item));
     }

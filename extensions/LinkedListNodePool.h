@@ -26,7 +26,7 @@ public:
     using Base::Spawn;
 
     // Resets the value to `T{}`, removes the node from its list, then stores it.
-    void Despawn(std::unique_ptr<Node> node) override {
+    void Despawn(std::unique_ptr<Node>&& node) override {
         if (!node) return;
         node->SetValue(T{});
         if (node->List()) node->List()->Remove(node.get());

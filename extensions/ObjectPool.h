@@ -116,8 +116,10 @@ public:
     ObjectScope<T> Spawn(T*& item) { return ObjectScope<T>(*this, item); }
 
     // Takes an object back (subclasses reset it first, then call this). A null
-    // handle is ignored. After `Dispose` the object is simply deleted.
-    virtual void Despawn(Handle item) { Push(std::move(item)); }
+    // handle is ignored. After `Dispose` the object is simply deleted. The handle is
+    // taken by reference so that an object a subclass refuses (by throwing) stays
+    // with the caller.
+    virtual void Despawn(Handle&& item) { Push(std::move(item)); }
 
     // Makes `quantity` new objects and keeps them idle; 0 or less does nothing.
     void Prepare(int32_t quantity) {

@@ -25,6 +25,9 @@ const mpz_class& Z(const unsigned char* storage) {
     return *std::launder(reinterpret_cast<const mpz_class*>(storage));
 }
 
+constexpr const char* kTooLong =
+    "The result would exceed the longest big integer (BigInteger::MaxBitLength bits).";
+
 bool IsWhite(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
@@ -102,6 +105,14 @@ BigInteger BigInteger::Parse(std::string_view text) {
 
 BigInteger BigInteger::Pow(const BigInteger& value, std::int32_t exponent) {
     if (exponent < 0) throw ArgumentOutOfRangeException("exponent", "Non-negative number required.");
+    mpz_srcptr base = KORVO_Z(value).get_mpz_t();
+    if (mpz_cmpabs_ui(base, 1) > 0) {
+        // |value| = d * 2^e with d in [0.5, 1), so the result has about exponent * log2|value| bits.
+        long e = 0;
+        const double d = std::fabs(mpz_get_d_2exp(&e, base));
+        const double bits = static_cast<double>(exponent) * (static_cast<double>(e) + std::log2(d));
+        if (bits > static_cast<double>(MaxBitLength)) throw OverflowException(kTooLong);
+    }
     BigInteger result;
     mpz_pow_ui(KORVO_Z(result).get_mpz_t(), KORVO_Z(value).get_mpz_t(), static_cast<unsigned long>(exponent));
     return result;
@@ -176,6 +187,17 @@ BigInteger& BigInteger::operator-=(const BigInteger& other) {
     return *this;
 }
 BigInteger& BigInteger::operator*=(const BigInteger& other) {
+    // A product of numbers of a and b bits has a + b - 1 or a + b bits.
+    const std::size_t bits = mpz_sizeinbase(KORVO_Z(*this).get_mpz_t(), 2) +
+                             mpz_sizeinbase(KORVO_Z(other).get_mpz_t(), 2) - 1;
+    if (bits > static_cast<std::size_t>(MaxBitLength)) throw OverflowException(kTooLong);
+    if (bits == static_cast<std::size_t>(MaxBitLength)) {
+        mpz_class product = KORVO_Z(*this) * KORVO_Z(other);
+        if (mpz_sizeinbase(product.get_mpz_t(), 2) > static_cast<std::size_t>(MaxBitLength))
+            throw OverflowException(kTooLong);
+        KORVO_Z(*this) = std::move(product);
+        return *this;
+    }
     KORVO_Z(*this) *= KORVO_Z(other);
     return *this;
 }

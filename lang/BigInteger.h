@@ -35,7 +35,14 @@ public:
     static BigInteger Parse(std::string_view text);
     static bool TryParse(std::string_view text, BigInteger& result);
 
-    // value^exponent (0^0 is 1). ArgumentOutOfRangeException ("exponent") for a negative exponent.
+    // The longest number (in bits of its magnitude) a product or power may make: 2^27 bits,
+    // about 40 million decimal digits. An operation whose result could be longer throws
+    // OverflowException before any work, since GMP would abort the process on its own size
+    // limit or on memory it cannot get.
+    static constexpr std::int64_t MaxBitLength = std::int64_t{1} << 27;
+
+    // value^exponent (0^0 is 1). ArgumentOutOfRangeException ("exponent") for a negative exponent;
+    // OverflowException for a result longer than MaxBitLength.
     static BigInteger Pow(const BigInteger& value, std::int32_t exponent);
     static BigInteger Abs(const BigInteger& value);
 
@@ -55,6 +62,7 @@ public:
 
     BigInteger& operator+=(const BigInteger& other);
     BigInteger& operator-=(const BigInteger& other);
+    // OverflowException for a product that could be longer than MaxBitLength.
     BigInteger& operator*=(const BigInteger& other);
     // Truncating quotient and remainder; DivideByZeroException for a zero divisor.
     BigInteger& operator/=(const BigInteger& other);

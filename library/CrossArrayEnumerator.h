@@ -17,8 +17,10 @@ class CrossArrayEnumerator {
 public:
     using Rows = std::vector<std::vector<T>>;
 
-    // The walk over `array`, which must outlive the enumerator.
+    // The walk over `array`, which must outlive the enumerator (the enumerator keeps a
+    // pointer to it, so a temporary is refused).
     explicit CrossArrayEnumerator(const Rows& array) : _array(&array) {}
+    CrossArrayEnumerator(const Rows&&) = delete;
 
     bool MoveNext() {
         const auto rows = static_cast<int32_t>(_array->size());

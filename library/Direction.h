@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "engine/math/Vector2Int.h"
+#include "lang/EnumNames.h"
 
 namespace Korvo {
 
@@ -25,6 +26,7 @@ enum class E_Direction : int32_t {
     LeftDown = 10,
     RightDown = 9,
 };
+KORVO_ENUM_NAMES(E_Direction, Mid, Right, Left, Up, Down, LeftUp, RightUp, LeftDown, RightDown)
 
 class Direction {
 public:

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/math/Color.h"
+#include "lang/EnumNames.h"
 
 namespace Korvo {
 
@@ -28,6 +29,7 @@ enum class E_Relation : int32_t {
     Enemy = 4,
     Friendly = 3,  // Self and Ally
 };
+KORVO_ENUM_NAMES(E_Relation, None, Self, Ally, Enemy, Friendly)
 
 class PlayerConfig {
 public:

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The test command: installs what is missing, configures, builds and runs every test.
-# Usage: scripts/test.sh [preset]   (default: "default"; "asan" for the sanitizer build)
+# Usage: scripts/test.sh [preset]   (default: "default"; "asan" or "tsan" for the sanitizer builds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"

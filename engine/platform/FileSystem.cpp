@@ -1,5 +1,8 @@
 #include "engine/platform/FileSystem.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -156,12 +159,46 @@ std::string FileSystem::ReadAllText(const Path& path) {
 
 namespace {
 
+[[noreturn]] void ThrowWrite(const fs::path& path, const std::string& why, int err) {
+    throw IOException("Cannot write " + Quote(path) + ": " + why + std::strerror(err));
+}
+
 void WriteFile(const fs::path& path, const char* data, size_t size) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) throw IOException("Cannot write " + Quote(path) + ": " + ErrorText({}));
-    out.write(data, static_cast<std::streamsize>(size));
-    out.close();
-    if (!out) throw IOException("Cannot write " + Quote(path) + ": write failed.");
+    fs::path tmp = path;
+    tmp += ".tmp";
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(tmp, ec))) {
+        fs::remove(tmp, ec);  // a leftover of an interrupted write
+        if (ec)
+            throw IOException("Cannot write " + Quote(path) + ": the temporary file " + Quote(tmp) +
+                              " is in the way: " + ec.message());
+    }
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) ThrowWrite(path, "cannot create the temporary file: ", errno);
+    int err = 0;
+    while (size > 0 && err == 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno != EINTR) err = errno;
+            continue;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
+    if (err != 0) {
+        ::unlink(tmp.c_str());
+        ThrowWrite(path, "", err);
+    }
+    // Make the rename itself durable (best effort: some file systems refuse a directory sync).
+    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
 }
 
 }  // namespace
@@ -172,6 +209,53 @@ void FileSystem::WriteAllText(const Path& path, std::string_view text) {
 
 void FileSystem::WriteAllBytes(const Path& path, const std::vector<uint8_t>& bytes) {
     WriteFile(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+FileSystem::Path FileSystem::RealPath(const Path& path) {
+    std::error_code ec;
+    const Path absolute = path.is_absolute() ? path : fs::absolute(path, ec);
+    // The steps still to take, the next one last.
+    std::vector<Path> pending;
+    auto pushSteps = [&pending](const Path& p) {
+        std::vector<Path> steps;
+        for (const auto& step : p.relative_path())
+            steps.push_back(step);
+        pending.insert(pending.end(), steps.rbegin(), steps.rend());
+    };
+    pushSteps(absolute);
+    Path result = absolute.root_path();
+    int followed = 0;
+    while (!pending.empty()) {
+        const Path step = std::move(pending.back());
+        pending.pop_back();
+        if (step.empty() || step == ".") continue;
+        if (step == "..") {
+            result = result.parent_path();
+            continue;
+        }
+        Path next = result / step;
+        if (!fs::is_symlink(fs::symlink_status(next, ec))) {
+            result = std::move(next);
+            continue;
+        }
+        if (++followed > 40)
+            throw IOException("Cannot resolve " + Quote(path) + ": too many levels of links.");
+        const Path target = fs::read_symlink(next, ec);
+        if (ec) throw IOException("Cannot resolve " + Quote(path) + ": " + ec.message());
+        if (target.is_absolute()) result = target.root_path();
+        pushSteps(target);
+    }
+    return result;
+}
+
+bool FileSystem::IsWithin(const Path& path, const Path& root) {
+    auto p = path.begin();
+    for (const auto& segment : root) {
+        if (segment.empty()) continue;  // a trailing separator of the root
+        if (p == path.end() || *p != segment) return false;
+        ++p;
+    }
+    return true;
 }
 
 }  // namespace engine

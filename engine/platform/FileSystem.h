@@ -59,8 +59,23 @@ public:
     static std::string ReadAllText(const Path& path);
     // Replaces the file's contents (creating it; its directory must exist) with the UTF-8
     // text as given, no byte-order mark. Throws IOException when it cannot be written.
+    //
+    // The write is atomic: the bytes go to "<path>.tmp" in the same directory (created
+    // exclusively; a leftover of an interrupted write is removed first), are flushed and
+    // synced, and the temporary file is renamed over `path`; the directory is synced after.
+    // A failure at any step (a full disk, a file-size limit) removes the temporary file and
+    // leaves the old file whole. A link at `path` is replaced by the file, not followed.
     static void WriteAllText(const Path& path, std::string_view text);
     static void WriteAllBytes(const Path& path, const std::vector<uint8_t>& bytes);
+
+    // The absolute path with every symbolic link in it resolved, dangling ones included
+    // (their target counts), and "." and ".." steps taken where the kernel would take them:
+    // ".." after a link climbs from the link's target. The part that does not exist is kept
+    // as written. Throws IOException on a cycle of links (more than 40 followed).
+    static Path RealPath(const Path& path);
+    // `path` is `root` or lies below it, compared whole segment by segment (resolve both
+    // with RealPath first; "/data-x" does not lie inside "/data").
+    static bool IsWithin(const Path& path, const Path& root);
 };
 
 }  // namespace engine

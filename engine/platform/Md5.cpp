@@ -1,10 +1,12 @@
 #include "engine/platform/Md5.h"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <system_error>
 
@@ -50,20 +52,30 @@ std::string Md5::Of(const void* data, size_t size) {
 }
 
 std::string Md5::OfFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        throw IOException("Cannot hash '" + path.string() + "': it is a directory.");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw IOException("Cannot hash '" + path.string() + "': " + std::strerror(errno));
+    // Opened without blocking, so that a pipe is refused at once instead of waiting for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw IOException("Cannot hash '" + path.string() + "': " + std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        throw IOException("Cannot hash '" + path.string() + "': " + std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) throw IOException("Cannot hash '" + path.string() + "': it is a directory.");
+    if (!S_ISREG(info.st_mode)) throw IOException("Cannot hash '" + path.string() + "': not a regular file.");
     Ctx ctx = NewContext();
     std::vector<char> block(64 * 1024);
-    while (in) {
-        in.read(block.data(), static_cast<std::streamsize>(block.size()));
-        std::streamsize got = in.gcount();
-        if (got > 0 && EVP_DigestUpdate(ctx.get(), block.data(), static_cast<size_t>(got)) != 1)
+    while (true) {
+        const ssize_t got = ::read(fd, block.data(), block.size());
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw IOException("Cannot hash '" + path.string() + "': " + std::strerror(errno));
+        }
+        if (got == 0) break;
+        if (EVP_DigestUpdate(ctx.get(), block.data(), static_cast<size_t>(got)) != 1)
             throw lang::InvalidOperationException("MD5 digest failed.");
     }
-    if (in.bad()) throw IOException("Cannot hash '" + path.string() + "': read failed.");
     return Finish(ctx.get());
 }
 

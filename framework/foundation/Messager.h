@@ -5,16 +5,19 @@
 // independent even under one key. A data-type mismatch is written to the error
 // log ("消息参数类型错误 [key]") instead of failing. One thread only.
 //
-// The key's text in that message is a free ToString(key) when one is declared
-// for the enumeration, else its number.
+// The key's text in that message is its member name from the enumeration's names
+// table (lang/EnumNames.h: KORVO_ENUM_NAMES, or the table generator's), else a free
+// ToString(key) when one is declared, else its number.
 
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
 
 #include "framework/foundation/logging/DL.h"
 #include "lang/Delegate.h"
+#include "lang/EnumNames.h"
 
 namespace KorvoCommon {
 
@@ -112,7 +115,13 @@ private:
     };
 
     static void ReportTypeError(T message) {
-        DL::Error("消息参数类型错误 [" + KorvoLogArg::From(message).ToString() + "]");
+        std::string key;
+        if constexpr (lang::HasEnumNames<T>) {
+            key = lang::EnumText(message);
+        } else {
+            key = KorvoLogArg::From(message).ToString();
+        }
+        DL::Error("消息参数类型错误 [" + key + "]");
     }
 
     std::unordered_map<T, MessageData> m_messagers;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "lang/EnumNames.h"
+
 enum class EGameModeType : int32_t {
     None = 0,
     Loading = 1,
@@ -14,6 +16,9 @@ enum class EGameModeType : int32_t {
     FightDragon = 5,
     HoleDigging = 6,
 };
+KORVO_ENUM_NAMES(EGameModeType, None, Loading, MainMenu, GamePlay, BonusGame, FightDragon, HoleDigging)
 
 // The enumerator's name ("FightDragon"); the number as text for a value outside the list.
-std::string ToString(EGameModeType type);
+inline std::string ToString(EGameModeType type) {
+    return lang::EnumText(type);
+}

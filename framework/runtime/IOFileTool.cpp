@@ -43,7 +43,12 @@ std::filesystem::path IOFileTool::Resolve(std::string_view path) {
         Reject(path, "is absolute");
     for (std::string_view piece : Pieces(path))
         if (piece == "..") Reject(path, "leaves the data directory through \"..\"");
-    return engine::Application::persistentDataPath() / relative;
+    // Links inside the data directory are followed to where they lead, and that must still lie
+    // inside it.
+    const auto base = engine::FileSystem::RealPath(engine::Application::persistentDataPath());
+    auto real = engine::FileSystem::RealPath(base / relative);
+    if (!engine::FileSystem::IsWithin(real, base)) Reject(path, "leaves the data directory through a link");
+    return real;
 }
 
 std::string IOFileTool::ReadFile(std::string_view path) {
@@ -55,14 +60,8 @@ std::string IOFileTool::ReadFile(std::string_view path) {
 void IOFileTool::CreateFile(std::string_view path) {
     const auto file = Resolve(path);
     if (engine::FileSystem::Exists(file)) return;
-    const auto base = engine::Application::persistentDataPath();
-    const auto pieces = Pieces(path);
-    std::string prefix;
-    for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
-        prefix.append(pieces[i]).append("/");
-        if (!engine::FileSystem::CreateDirectories(base / prefix))
-            throw engine::IOException("IOFileTool: cannot create the directory " + (base / prefix).string());
-    }
+    if (!engine::FileSystem::CreateDirectories(file.parent_path()))
+        throw engine::IOException("IOFileTool: cannot create the directory " + file.parent_path().string());
 }
 
 void IOFileTool::CreateFileAndWriteRefresh(std::string_view path, std::string_view content) {

@@ -3,8 +3,11 @@
 // application's data directory (engine::Application::persistentDataPath()).
 // Paths are relative to that directory with "/" separators; an absolute path,
 // a ".." piece or an empty path throws lang::ArgumentException (parameter
-// "path") naming the path, so no caller can read or write outside it. Other
-// failures are the file layer's engine::IOException.
+// "path") naming the path, and so does a path whose symbolic links (every
+// existing piece is resolved to its real path) lead outside the directory, so no
+// caller can read or write outside it. Writes are the file layer's atomic write:
+// a failed one leaves the old file whole. Other failures are the file layer's
+// engine::IOException.
 
 #include <filesystem>
 #include <string>
@@ -25,7 +28,7 @@ public:
     // creating or replacing it.
     static void CreateFileAndWriteRefresh(std::string_view path, std::string_view content);
 
-    // Where `path` lies on disk, after the checks above.
+    // Where `path` lies on disk (links resolved), after the checks above.
     static std::filesystem::path Resolve(std::string_view path);
 };
 

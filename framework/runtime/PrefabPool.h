@@ -93,7 +93,10 @@ public:
     // away and queued.
     void Release(T* item) {
         if (!item) return;
-        if constexpr (!std::is_final_v<T>) {
+        if constexpr (std::is_base_of_v<Korvo::IOnRelease, T>) {
+            static_cast<Korvo::IOnRelease*>(item)->OnRelease();
+        } else if constexpr (!std::is_final_v<T>) {
+            // A class derived from T may implement the hook.
             if (auto* hook = dynamic_cast<Korvo::IOnRelease*>(item)) hook->OnRelease();
         }
         Keep(item);

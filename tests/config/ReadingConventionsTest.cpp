@@ -37,6 +37,33 @@ TEST(ReadingConventions, IntTruncatesTowardZeroAndClamps) {
     }
 }
 
+TEST(ReadingConventions, FloatOutsideTheFloatRangeIsAnError) {
+    // Rounding to the nearest float is fine, down to zero too; an infinity is not.
+    struct Case {
+        const char* json;
+        float expected;
+    };
+    const Case fits[] = {
+        {"3.4028234e38", std::numeric_limits<float>::max()}, {"1e-300", 0.0f}, {"-0.5", -0.5f}};
+    for (const auto& c : fits)
+        EXPECT_EQ(cfg::IntFloat(Json::parse(std::string(R"({"id":1,"floatVal":)") + c.json + "}")).FloatVal,
+                  c.expected)
+            << c.json;
+
+    for (const char* big : {"1e300", "-1e300", "3.5e38"}) {
+        Json rows = ContentRows("tblunit");
+        rows[1]["atkDelay"] = Json::parse(big);
+        const auto e = LoadError([&] { cfg::Tables::Instance().InitTableJson("tblunit", rows); });
+        ASSERT_TRUE(e) << big;
+        EXPECT_EQ(e->Kind(), Kind::Serialization);
+        EXPECT_EQ(e->Table(), "tblunit");
+        EXPECT_EQ(e->Row(), std::optional<std::size_t>(1));
+        EXPECT_EQ(e->Field(), "atkDelay");
+        EXPECT_NE(e->Reason().find("32-bit float range"), std::string::npos) << e->Reason();
+    }
+    cfg::Tables::Instance().Reset();
+}
+
 TEST(ReadingConventions, NoCoercionBetweenKinds) {
     struct Case {
         const char* json;
@@ -100,8 +127,8 @@ TEST(ReadingConventions, UnknownEnumerationValueIsKept) {
     EXPECT_EQ(static_cast<int32_t>(t.TimePoint), 99);
     EXPECT_EQ(cfg::ToString(t.TimePoint), "99");
     EXPECT_EQ(cfg::ToString(cfg::E_TimePoint::GearAction), "GearAction");
-    EXPECT_EQ(cfg::EnumName(cfg::newbee_guide{10015}), nullptr);
-    EXPECT_STREQ(cfg::EnumName(cfg::newbee_guide{10014}), "Step14");
+    EXPECT_EQ(lang::EnumName(cfg::newbee_guide{10015}), "");
+    EXPECT_EQ(lang::EnumName(cfg::newbee_guide{10014}), "Step14");
 }
 
 TEST(ReadingConventions, MapFieldIsAnArrayOfPairs) {

@@ -203,4 +203,26 @@ TEST_F(TableKinds, InitTablesStopsAtTheFirstErrorAndIgnoresUnknownNames) {
     EXPECT_EQ(syntax->Table(), "tbltrigger");
 }
 
+TEST_F(TableKinds, DeepNestingIsASyntaxErrorNamingTableAndRow) {
+    // A value nested far beyond any row's shape, in the second row (brackets inside strings
+    // do not count).
+    const int depth = 100000;
+    const std::string text = "[" + Json{Skill("a")}.dump() +
+                             ", {\"id\": \"[[[{{\", \"name\": " + std::string(depth, '[') +
+                             std::string(depth, ']') + "}]";
+    const auto deep = LoadError([&] { T().InitTable("tblskill", text); });
+    ASSERT_TRUE(deep);
+    EXPECT_EQ(deep->Kind(), Kind::Syntax);
+    EXPECT_EQ(deep->Table(), "tblskill");
+    EXPECT_EQ(deep->Row(), std::optional<std::size_t>(1));
+    EXPECT_NE(deep->Reason().find("nested deeper than"), std::string::npos) << deep->Reason();
+    EXPECT_FALSE(T().TblSkill().Inited());
+
+    // The limit itself is allowed.
+    const std::string atLimit =
+        std::string(cfg::detail::kMaxJsonDepth, '[') + std::string(cfg::detail::kMaxJsonDepth, ']');
+    EXPECT_FALSE(cfg::detail::FindExcessNesting(atLimit, cfg::detail::kMaxJsonDepth));
+    EXPECT_TRUE(cfg::detail::FindExcessNesting("[" + atLimit + "]", cfg::detail::kMaxJsonDepth));
+}
+
 }  // namespace

@@ -185,6 +185,8 @@ TEST(ArrayPool, DespawnClearsAndNoClearKeeps) {
     auto shortArray = std::make_unique<std::vector<int>>(4, 1);
     EXPECT_THROW(pool.Despawn(std::move(shortArray)), lang::ArgumentOutOfRangeException);
     EXPECT_EQ(pool.count(), 0);
+    ASSERT_NE(shortArray, nullptr);  // still the caller's
+    EXPECT_EQ(*shortArray, std::vector<int>(4, 1));
     auto longArray = std::make_unique<std::vector<int>>(20, 1);
     pool.Despawn(std::move(longArray));
     auto back = pool.Spawn();

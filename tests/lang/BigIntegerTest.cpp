@@ -52,6 +52,20 @@ TEST(BigIntegerTest, ArithmeticTruncatesTowardZero) {
     EXPECT_EQ(BigInteger::Pow(BigInteger(-2), 63).ToString(), "-9223372036854775808");
     EXPECT_THROW(BigInteger::Pow(BigInteger(2), -1), lang::ArgumentOutOfRangeException);
 
+    // Results too long for memory (or for GMP, which aborts the process) fail first; the
+    // bases whose powers stay small are not caught by the estimate.
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    EXPECT_THROW(BigInteger::Pow(10, kMax), lang::OverflowException);
+    EXPECT_THROW(BigInteger::Pow(-BigInteger::Pow(2, 64), kMax), lang::OverflowException);
+    EXPECT_THROW(BigInteger::Pow(3, static_cast<int32_t>(BigInteger::MaxBitLength)), lang::OverflowException);
+    EXPECT_EQ(BigInteger::Pow(1, kMax), BigInteger(1));
+    EXPECT_EQ(BigInteger::Pow(-1, kMax), BigInteger(-1));
+    EXPECT_EQ(BigInteger::Pow(0, kMax), BigInteger(0));
+    const BigInteger longest = BigInteger::Pow(2, static_cast<int32_t>(BigInteger::MaxBitLength) - 1);
+    EXPECT_EQ(longest.Sign(), 1);
+    EXPECT_THROW(longest * longest, lang::OverflowException);
+    EXPECT_EQ((longest * 1).Sign(), 1);
+
     // Fixed point with four decimals: 1.5 * 1.5^2 / 10000^2, truncated once.
     const BigInteger cost = BigInteger(15000) * BigInteger::Pow(15000, 2) / BigInteger::Pow(10000, 2);
     EXPECT_EQ(cost.ToString(), "33750");

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "library/CondCollection.h"
@@ -30,6 +31,12 @@ struct Cat : Animal {};
 struct Dog : Animal {};
 
 }  // namespace
+
+// The enumerator points at its rows, so it must not be made from a temporary.
+static_assert(std::is_constructible_v<CrossArrayEnumerator<int>, std::vector<std::vector<int>>&>);
+static_assert(std::is_constructible_v<CrossArrayEnumerator<int>, const std::vector<std::vector<int>>&>);
+static_assert(!std::is_constructible_v<CrossArrayEnumerator<int>, std::vector<std::vector<int>>>);
+static_assert(!std::is_constructible_v<CrossArrayEnumerator<int>, std::vector<std::vector<int>>&&>);
 
 TEST(CrossArrayEnumerator, WalksRowByRowSkippingEmptyRows) {
     using Rows = std::vector<std::vector<std::string>>;

@@ -4,7 +4,9 @@
 // forgets entries whose last write is older than it (without telling anyone).
 //
 // Eviction reuses the evicted entry's node. The evicted entry has left the cache when
-// OnRemoveCacheNode hears of it.
+// OnRemoveCacheNode hears of it. An add evicts at most as many entries as the cache held
+// beyond room for one more when it began: a callback that adds keys of its own cannot keep
+// the eviction going, and may leave the cache above capacity until the next add.
 //
 // Recency: an add, or a write to a present key, moves the entry to the head; a read moves
 // it only with `refreshEntries`. Writes stamp LastAccessed with lang::DateTime::UtcNow()
@@ -95,10 +97,11 @@ public:
             MoveToHead(node);
             return true;
         }
-        // Evict from the tail until there is room. The entry is taken out before the
-        // callback hears of it, so a callback that uses the cache sees a consistent one.
+        // Evict from the tail until there is room, but no more than were in the way at the
+        // start. The entry is taken out before the callback hears of it, so a callback that
+        // uses the cache sees a consistent one.
         std::unique_ptr<CacheNode> node;
-        while (_count >= _capacity && _tail) {
+        for (std::int32_t over = _count - _capacity + 1; over > 0 && _tail; --over) {
             CacheNode* tail = _tail;
             RemoveFromLL(tail);
             _entries.Remove(K(tail->Key), node);  // the evicted node is reused

@@ -1,11 +1,6 @@
 #include "framework/foundation/io/IOUtility.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <system_error>
 
 #include "engine/platform/Application.h"
@@ -21,23 +16,6 @@ namespace KorvoCommon {
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path Canonical(const fs::path& p) {
-    std::error_code ec;
-    fs::path c = fs::weakly_canonical(p, ec);
-    return ec ? p.lexically_normal() : c;
-}
-
-// `p` is `root` or lies below it (both resolved), compared segment by segment.
-bool IsWithin(const fs::path& p, const fs::path& root) {
-    auto pi = p.begin();
-    for (auto ri = root.begin(); ri != root.end(); ++ri) {
-        if (ri->empty()) continue;  // a trailing separator of the root
-        if (pi == p.end() || *pi != *ri) return false;
-        ++pi;
-    }
-    return true;
-}
 
 bool IsHidden(const fs::path& p) {
     const std::string name = p.filename().string();
@@ -70,6 +48,11 @@ std::vector<fs::directory_entry> SortedEntries(const fs::path& dir) {
 bool IsRealDirectory(const fs::directory_entry& e) {
     std::error_code ec;
     return fs::is_directory(e.symlink_status(ec));
+}
+
+bool IsPlainFile(const fs::directory_entry& e) {
+    std::error_code ec;
+    return fs::is_regular_file(e.symlink_status(ec));
 }
 
 // What a tree copy did, so that a failure can undo it.
@@ -129,6 +112,13 @@ bool CopyLevel(const fs::path& src, const fs::path& dst, bool overwrite, std::st
     const auto entries = SortedEntries(src);
     for (const auto& e : entries) {
         if (IsRealDirectory(e)) continue;
+        if (!IsPlainFile(e)) {
+            // A link could bring in content from outside the data roots; a device or a pipe
+            // cannot be copied as a file.
+            DL::Warn("CopyDirectory: skipped '{0}': not a regular file or directory",
+                     e.path().generic_string());
+            continue;
+        }
         const std::string name = e.path().filename().string();
         if (name.find(".manifest") != std::string::npos) continue;
         if (!pattern.empty() && engine::FileSystem::MatchesPattern(name, pattern)) continue;
@@ -171,24 +161,23 @@ void DeleteFilesIn(const fs::path& dir, const std::vector<std::string>& masks, b
     }
 }
 
-[[noreturn]] void ThrowErrno(const std::string& what, const fs::path& p) {
-    throw engine::IOException(what + " '" + p.generic_string() + "': " + std::strerror(errno));
-}
-
 }  // namespace
 
 std::vector<fs::path> IOUtility::DataRoots() {
-    return {Canonical(engine::Application::persistentDataPath()), Canonical(engine::Application::dataPath())};
+    return {engine::FileSystem::RealPath(engine::Application::persistentDataPath()),
+            engine::FileSystem::RealPath(engine::Application::dataPath())};
 }
 
 fs::path IOUtility::ResolveInDataRoots(std::string_view path, const char* paramName) {
     const std::string standard = PathUtility::StandardisePath(path);
     if (standard.empty()) throw lang::ArgumentException("The path is empty.", paramName);
+    if (standard.find('\0') != std::string::npos)
+        throw lang::ArgumentException("The path contains a NUL character.", paramName);
     fs::path p(standard);
     if (p.is_relative()) p = engine::Application::persistentDataPath() / p;
-    const fs::path resolved = Canonical(p.lexically_normal());
+    const fs::path resolved = engine::FileSystem::RealPath(p);
     for (const auto& root : DataRoots()) {
-        if (IsWithin(resolved, root)) return resolved;
+        if (engine::FileSystem::IsWithin(resolved, root)) return resolved;
     }
     throw lang::ArgumentException(
         "The path lies outside the application's data directories: '" + standard + "'", paramName);
@@ -212,7 +201,7 @@ bool IOUtility::EnsureDirectoryExists(std::string_view dir) {
     fs::path p;
     try {
         p = ResolveInDataRoots(standard, "dir");
-    } catch (const lang::ArgumentException& e) {
+    } catch (const lang::Exception& e) {  // outside the roots, or a cycle of links
         DL::Error(std::string("Error creating dir: ") + e.what());
         return false;
     }
@@ -250,7 +239,7 @@ bool IOUtility::CopyDirectory(std::string_view srcDir, std::string_view dstDir,
                               std::string_view ignoreFileNamePattern) {
     const fs::path src = ResolveInDataRoots(PathUtility::StandardisePath(srcDir, true), "srcDir");
     const fs::path dst = ResolveInDataRoots(PathUtility::StandardisePath(dstDir, true), "dstDir");
-    if (IsWithin(dst, src)) {
+    if (engine::FileSystem::IsWithin(dst, src)) {
         throw lang::ArgumentException(
             "The destination lies inside the source: '" + dst.generic_string() + "'", "dstDir");
     }
@@ -299,48 +288,7 @@ bool IOUtility::WriteToFile(std::string_view content, std::string_view filePath,
     const fs::path p = ResolveInDataRoots(filePath, "filePath");
     if (engine::FileSystem::Exists(p) && !overwrite) return false;
 
-    fs::path tmp = p;
-    tmp += ".tmp";
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(tmp, ec))) {
-        fs::remove(tmp, ec);  // a leftover of an interrupted write
-        if (ec)
-            throw engine::IOException("Cannot write '" + p.generic_string() + "': the temporary file '" +
-                                      tmp.generic_string() + "' is in the way: " + ec.message());
-    }
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) ThrowErrno("Cannot create the temporary file", tmp);
-    const char* data = content.data();
-    std::size_t left = content.size();
-    int err = 0;
-    while (left > 0 && err == 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno != EINTR) err = errno;
-            continue;
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (err == 0 && ::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && err == 0) err = errno;
-    if (err != 0) {
-        fs::remove(tmp, ec);
-        errno = err;
-        ThrowErrno("Cannot write the temporary file", tmp);
-    }
-    fs::rename(tmp, p, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(tmp, ignored);
-        throw engine::IOException("Cannot replace '" + p.generic_string() + "': " + ec.message());
-    }
-    // Make the rename itself durable (best effort).
-    const int dirFd = ::open(p.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    engine::FileSystem::WriteAllText(p, content);
     return true;
 }
 

@@ -8,7 +8,9 @@
 // resolved before the check and symbolic links of the existing part are followed, so a
 // path that climbs or links out of the roots is refused with lang::ArgumentException
 // naming the parameter (EnsureDirectoryExists logs and answers false instead, as it does
-// for its other failures). Links met while walking a tree are not followed.
+// for its other failures). A path with a NUL character is refused the same way. Links met
+// while walking a tree are not followed: CopyDirectory skips them (and anything else that is
+// neither a regular file nor a directory) with a warning.
 //
 // Other file-system errors reach the caller as engine::IOException, except where an
 // operation states otherwise.
@@ -65,14 +67,15 @@ public:
     static std::optional<std::vector<std::string>> GetAllFilePathsInDirectory(std::string_view dir,
                                                                               std::string_view pattern,
                                                                               bool includeSubDir);
-    // The MD5 of the file's bytes as 32 lower-case hex digits. A file that cannot be read
-    // throws lang::Exception "Could not compute md5 hash for file '<name>, Detail: <why>".
+    // The MD5 of the file's bytes as 32 lower-case hex digits. Only regular files are hashed:
+    // a directory, a pipe or a device, or a file that cannot be read, throws lang::Exception
+    // "Could not compute md5 hash for file '<name>, Detail: <why>".
     static std::string GetMD5HashFromFile(std::string_view fileName);
     static bool IsIdenticalFiles(std::string_view filePathA, std::string_view filePathB);
     // Writes `content` (UTF-8, no byte-order mark) as the whole file. False, and nothing
-    // written, when the file exists and `overwrite` is false. The text goes to
-    // "<filePath>.tmp" first and is renamed over the file, so a failed write leaves the
-    // old file whole (and throws engine::IOException).
+    // written, when the file exists and `overwrite` is false. The write is the engine's
+    // atomic one (engine::FileSystem::WriteAllText), so a failed write leaves the old file
+    // whole (and throws engine::IOException).
     static bool WriteToFile(std::string_view content, std::string_view filePath, bool overwrite);
 };
 

@@ -21,13 +21,14 @@
 #include "framework/foundation/pools/PointerSet.h"
 #include "lang/Delegate.h"
 #include "lang/Exceptions.h"
+#include "lang/Trackable.h"
 
 namespace KorvoCommon {
 
 inline constexpr const char* kObjectPoolLogTag = "ObjectPool";
 
 template <class T>
-class ObjectPoolBase : public IObjectPoolBase {
+class ObjectPoolBase : public IObjectPoolBase, public lang::Trackable {
     static_assert(std::is_default_constructible_v<T>, "pooled objects need a parameterless constructor");
 
 public:
@@ -36,6 +37,8 @@ public:
     // Scoped use of a pooled object: disposing the handle gives the object back
     // (again on every Dispose, which the pool then refuses as a duplicate). A
     // handle never disposed gives its object back when it goes out of scope.
+    // The handle watches its pool's lifetime token: once the pool is gone, a
+    // Dispose gives nothing back and the object stays with its other owners.
     class PoolObjectHandle {
     public:
         PoolObjectHandle(ObjectPoolBase* owner, Ptr object) : pool(owner), obj(std::move(object)) {}
@@ -50,10 +53,10 @@ public:
 
         void Dispose() {
             disposed_ = true;
-            if (pool) pool->Release(obj);
+            if (ObjectPoolBase* live = pool.Get()) live->Release(obj);
         }
 
-        ObjectPoolBase* pool;
+        lang::TrackedRef<ObjectPoolBase> pool;
         Ptr obj;
 
     private:

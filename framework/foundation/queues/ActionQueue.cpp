@@ -57,8 +57,10 @@ void ActionQueue::Init() {
 }
 
 void ActionQueue::UnInit() {
-    if (!m_Inited) return;
+    if (!m_Inited || _unIniting) return;
+    _unIniting = true;
     Clear(true);
+    _unIniting = false;
     _actionQueue.reset();
     m_Inited = false;
 }
@@ -110,6 +112,10 @@ void ActionQueue::EnqueueAction(std::shared_ptr<IQueueAction> action, bool cutIn
         return;
     }
     auto wrapper = std::make_shared<QueueActionWrapper>(std::move(action));
+    if (_unIniting) {
+        wrapper->DoUnInit();  // the queue is going away
+        return;
+    }
     if (cutIn) {
         _actionQueue->push_front(std::move(wrapper));
     } else {

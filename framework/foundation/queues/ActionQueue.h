@@ -63,7 +63,8 @@ public:
 
     // Once only: creates the empty list.
     void Init();
-    // When initialised: Clear(true), drops the list; Inited becomes false.
+    // When initialised: Clear(true), drops the list; Inited becomes false. An action that
+    // an abort enqueues meanwhile is never started: it is uninitialised at once.
     void UnInit();
     // After Init: switches the object off, clears everything and restores the defaults
     // (disabled, one step per run, no interval); the sleep time is kept.
@@ -99,6 +100,7 @@ private:
     static void Retire(QueueActionWrapper& wrapper);
 
     bool m_Inited = false;
+    bool _unIniting = false;  // UnInit is clearing the queue
     std::optional<std::deque<WrapperPtr>> _actionQueue;
     WrapperPtr _currAction;
     bool _enabled = false;

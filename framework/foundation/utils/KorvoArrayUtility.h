@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -38,12 +39,16 @@ public:
     // Makes sure `accessPos` (not negative) lies inside the caller's array: no array yet
     // gives (x + 1) by (y + 1) cells of `clearValue`; a position outside grows the array to
     // max(length, x + 1) by max(length, y + 1), old cells kept in place and new ones set to
-    // `clearValue`. True when the array was created or replaced. A negative position throws
-    // lang::ArgumentOutOfRangeException ("accessPos").
+    // `clearValue`. True when the array was created or replaced. A negative position, or one
+    // of INT_MAX (no length reaches past it), throws lang::ArgumentOutOfRangeException
+    // ("accessPos") and leaves the array alone.
     template <class T>
     static bool AutoResizeArray(std::optional<Array<T>>& twoDArray, engine::Vector2Int accessPos,
                                 const T& clearValue) {
         if (accessPos.x < 0 || accessPos.y < 0) throw lang::ArgumentOutOfRangeException("accessPos");
+        constexpr std::int32_t kLast = std::numeric_limits<std::int32_t>::max();
+        if (accessPos.x == kLast || accessPos.y == kLast)
+            throw lang::ArgumentOutOfRangeException("accessPos", "The position lies past the longest array.");
         if (!twoDArray) {
             twoDArray = Filled(accessPos.x + 1, accessPos.y + 1, clearValue);
             return true;

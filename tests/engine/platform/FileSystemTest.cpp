@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/engine/platform/PlatformTestSupport.h"
+#include "tests/support/FileSizeLimit.h"
 
 using engine::FileSystem;
 using engine::IOException;
@@ -111,4 +114,58 @@ TEST_F(FileSystemTest, FailuresThrowIOExceptionNamingThePath) {
     expectIO([&] { FileSystem::Delete(P("d")); }, P("d"));
     FileSystem::WriteAllText(P("f.txt"), "x");
     expectIO([&] { FileSystem::DeleteDirectory(P("f.txt")); }, P("f.txt"));
+}
+
+TEST_F(FileSystemTest, AFailedWriteLeavesTheOldFileWhole) {
+    FileSystem::WriteAllText(P("save.json"), "old contents");
+    {
+        testsupport::ScopedFileSizeLimit full(4);  // as a disk that fills after four bytes
+        EXPECT_THROW(FileSystem::WriteAllText(P("save.json"), std::string(8192, 'n')), IOException);
+        EXPECT_THROW(FileSystem::WriteAllBytes(P("save.json"), std::vector<uint8_t>(8192, 1)), IOException);
+    }
+    EXPECT_EQ(FileSystem::ReadAllText(P("save.json")), "old contents");
+    EXPECT_FALSE(std::filesystem::exists(P("save.json.tmp")));
+
+    // The leftover of an interrupted write is no obstacle; a link is replaced, not followed.
+    FileSystem::WriteAllText(P("save.json.tmp"), "half");
+    FileSystem::WriteAllText(P("save.json"), "new");
+    EXPECT_EQ(FileSystem::ReadAllText(P("save.json")), "new");
+    EXPECT_FALSE(std::filesystem::exists(P("save.json.tmp")));
+    FileSystem::WriteAllText(P("target.txt"), "target");
+    std::filesystem::create_symlink(P("target.txt"), P("link.txt"));
+    FileSystem::WriteAllText(P("link.txt"), "replaced");
+    EXPECT_FALSE(std::filesystem::is_symlink(P("link.txt")));
+    EXPECT_EQ(FileSystem::ReadAllText(P("target.txt")), "target");
+}
+
+TEST_F(FileSystemTest, RealPathResolvesEveryLinkAsTheKernelWould) {
+    namespace fs = std::filesystem;
+    const fs::path root = FileSystem::RealPath(dir.path());
+    fs::create_directories(root / "a/b");
+    fs::create_directories(root / "outside");
+    fs::create_directory_symlink(root / "a/b", root / "deep");        // absolute
+    fs::create_directory_symlink("../outside", root / "a/up");        // relative to its folder
+    fs::create_symlink(root / "outside/new.txt", root / "dangling");  // target not there yet
+    fs::create_symlink("loop2", root / "loop1");
+    fs::create_symlink("loop1", root / "loop2");
+    struct Case {
+        fs::path path;
+        fs::path real;
+    };
+    const Case cases[] = {
+        {root / "deep/f.txt", root / "a/b/f.txt"},
+        {root / "deep/../x", root / "a/x"},  // ".." climbs from the link's target
+        {root / "a/up/f", root / "outside/f"},
+        {root / "dangling", root / "outside/new.txt"},
+        {root / "a/./missing/../b/", root / "a/b"},
+        {root / "no/such/file", root / "no/such/file"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileSystem::RealPath(c.path), c.real) << c.path;
+    EXPECT_THROW(FileSystem::RealPath(root / "loop1/x"), IOException);
+
+    EXPECT_TRUE(FileSystem::IsWithin(root / "a/b", root));
+    EXPECT_TRUE(FileSystem::IsWithin(root, root / ""));
+    EXPECT_FALSE(FileSystem::IsWithin(fs::path(root.string() + "-x") / "f", root));
+    EXPECT_FALSE(FileSystem::IsWithin(root.parent_path(), root));
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/Md5.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/platform/FileSystem.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
@@ -25,4 +26,12 @@ TEST(Md5, KnownDigestsOfBytesAndFiles) {
 
     EXPECT_THROW(Md5::OfFile(dir / "missing"), engine::IOException);
     EXPECT_THROW(Md5::OfFile(dir.path()), engine::IOException);
+}
+
+TEST(Md5, OnlyRegularFilesAreHashed) {
+    // A pipe without a writer would block a plain read for good.
+    platformtest::ScratchDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    EXPECT_THROW(Md5::OfFile(dir / "pipe"), engine::IOException);
+    EXPECT_THROW(Md5::OfFile("/dev/null"), engine::IOException);
 }

@@ -5,15 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "config/gen/Shared.h"
 #include "engine/LogConsole.h"
 #include "framework/foundation/logging/KorvoLogging.h"
+#include "framework/runtime/EGameModeType.h"
+#include "library/Direction.h"
 
 namespace {
 
 enum class Msg { Start, Hit };
-std::string ToString(Msg m) {
-    return m == Msg::Start ? "Start" : "Hit";
-}
+KORVO_ENUM_NAMES(Msg, Start, Hit)
+
+enum class Unnamed { A, B };
 
 struct Listener {
     std::vector<std::string> seen;
@@ -79,6 +82,29 @@ TEST_F(MessagerTest, ADataTypeMismatchIsReported) {
     channel.Send(Msg::Hit, std::string("y"));
     EXPECT_EQ(l.seen.back(), "text y");
     EXPECT_TRUE(Errors().empty());
+}
+
+// The error text of a data-type mismatch on `key` of a fresh channel.
+template <class E>
+std::string MismatchText(E key) {
+    KorvoCommon::Messager<E> channel;
+    Listener l;
+    engine::LogCapture capture;
+    channel.AddListener(key, lang::Action<int>(&l, &Listener::OnInt));
+    channel.Send(key, std::string("x"));
+    KorvoCommon::KorvoLogging::Instance().Flush();
+    const auto errors = capture.Messages(engine::LogType::Error);
+    return errors.empty() ? std::string() : errors.front().substr(0, errors.front().find('\n'));
+}
+
+TEST_F(MessagerTest, EveryKeyEnumerationIsNamedFromItsTable) {
+    const std::string open = "<color=#000000>消息参数类型错误 [", close = "]</color>";
+    EXPECT_EQ(MismatchText(Msg::Hit), open + "Hit" + close);                       // declared by the macro
+    EXPECT_EQ(MismatchText(cfg::E_Currency::Coin), open + "Coin" + close);         // a generated table
+    EXPECT_EQ(MismatchText(Korvo::E_Direction::LeftUp), open + "LeftUp" + close);  // a library enumeration
+    EXPECT_EQ(MismatchText(EGameModeType::FightDragon), open + "FightDragon" + close);
+    EXPECT_EQ(MismatchText(static_cast<Msg>(7)), open + "7" + close);  // no such member
+    EXPECT_EQ(MismatchText(Unnamed::B), open + "1" + close);           // no table at all
 }
 
 }  // namespace

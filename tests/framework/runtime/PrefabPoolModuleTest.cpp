@@ -20,6 +20,21 @@ public:
     void OnRelease() override { ++released; }
 };
 
+// A final kind: the release hook must be found without a cross-cast.
+class Shell final : public engine::MonoBehaviour, public Korvo::IOnRelease {
+public:
+    int released = 0;
+    void OnRelease() override { ++released; }
+};
+
+// A kind without the hook whose derived kind has it.
+class Plain : public engine::MonoBehaviour {};
+class PlainWithHook : public Plain, public Korvo::IOnRelease {
+public:
+    int released = 0;
+    void OnRelease() override { ++released; }
+};
+
 class PrefabPoolModuleTest : public runtimetest::RuntimeTest {
 protected:
     void SetUp() override {
@@ -110,6 +125,20 @@ TEST_F(PrefabPoolModuleTest, TheHundredAndFirstReleaseIsDestroyedAndShrinkingDes
     EXPECT_FALSE(objects[89]);  // the oldest went first
     EXPECT_TRUE(objects[90]);
     EXPECT_EQ(pool->Get(), out[90]);  // first in, first out
+}
+
+TEST_F(PrefabPoolModuleTest, ReleaseCallsTheHookOfFinalAndDerivedKinds) {
+    PrefabFuncPool<Shell> shells([] { return GameObject::Create("Shell")->AddComponent<Shell>(); }, nullptr,
+                                 4);
+    Shell* shell = shells.Get();
+    shells.Release(shell);
+    EXPECT_EQ(shell->released, 1);
+
+    PrefabFuncPool<Plain> plains([] { return GameObject::Create("Plain")->AddComponent<PlainWithHook>(); },
+                                 nullptr, 4);
+    auto* plain = static_cast<PlainWithHook*>(plains.Get());
+    plains.Release(plain);
+    EXPECT_EQ(plain->released, 1);
 }
 
 TEST_F(PrefabPoolModuleTest, GetByPrefabRegistersAndReleaseByInstanceIdReturnsIt) {

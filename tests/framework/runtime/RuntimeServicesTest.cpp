@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/IOException.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SystemInfo.h"
 #include "framework/runtime/ArrayHelper.h"
@@ -21,6 +22,7 @@
 #include "framework/runtime/IOFileTool.h"
 #include "framework/runtime/TimerModule.h"
 #include "tests/framework/runtime/RuntimeTestSupport.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 
@@ -207,4 +209,46 @@ TEST_F(FileToolTest, PathsOutsideTheDataDirectoryAreRefused) {
     }
     EXPECT_FALSE(std::filesystem::exists(outside));
     EXPECT_FALSE(std::filesystem::exists(dir_.parent_path() / "x.txt"));
+}
+
+TEST_F(FileToolTest, LinksLeadingOutOfTheDataDirectoryAreRefused) {
+    using Korvo::Game::IOFileTool;
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "korvo-outside-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path outside = pattern;
+    engine::FileSystem::WriteAllText(outside / "secret.txt", "keep");
+    fs::create_directory_symlink(outside, dir_ / "out");
+    fs::create_symlink(outside / "secret.txt", dir_ / "secret");
+    fs::create_symlink(outside / "new.txt", dir_ / "dangling");
+    fs::create_directories(dir_ / "a");
+    fs::create_directory_symlink("../out", dir_ / "a" / "chain");  // a link to a link
+    for (const char* path :
+         {"out/secret.txt", "secret", "dangling", "out/new.txt", "out/sub/new.txt", "a/chain/secret.txt"}) {
+        EXPECT_THROW(IOFileTool::ReadFile(path), lang::ArgumentException) << path;
+        EXPECT_THROW(IOFileTool::CreateFile(path), lang::ArgumentException) << path;
+        EXPECT_THROW(IOFileTool::CreateFileAndWriteRefresh(path, "x"), lang::ArgumentException) << path;
+    }
+    EXPECT_EQ(engine::FileSystem::ReadAllText(outside / "secret.txt"), "keep");
+    EXPECT_FALSE(fs::exists(outside / "new.txt"));
+    EXPECT_FALSE(fs::exists(outside / "sub"));
+
+    // A link that stays inside is followed.
+    fs::create_directory_symlink(dir_ / "a", dir_ / "alias");
+    IOFileTool::CreateFileAndWriteRefresh("alias/f.txt", "inside");
+    EXPECT_EQ(IOFileTool::ReadFile("a/f.txt"), "inside");
+    std::error_code ec;
+    fs::remove_all(outside, ec);
+}
+
+TEST_F(FileToolTest, AFailedWriteKeepsTheOldFile) {
+    using Korvo::Game::IOFileTool;
+    IOFileTool::CreateFileAndWriteRefresh("save/data.json", "old contents");
+    {
+        testsupport::ScopedFileSizeLimit full(4);
+        EXPECT_THROW(IOFileTool::CreateFileAndWriteRefresh("save/data.json", std::string(8192, 'n')),
+                     engine::IOException);
+    }
+    EXPECT_EQ(IOFileTool::ReadFile("save/data.json"), "old contents");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "save" / "data.json.tmp"));
 }

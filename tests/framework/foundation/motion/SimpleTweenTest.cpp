@@ -5,7 +5,6 @@
 #include "engine/tween/MotionScheduler.h"
 #include "framework/foundation/motion/SimpleMotionSettings.h"
 #include "framework/foundation/motion/SimpleTween.h"
-#include "framework/runtime/AABBTreeNode.h"
 #include "framework/runtime/MotionUtil.h"
 #include "framework/runtime/TweenHelper.h"
 
@@ -77,15 +76,4 @@ TEST(MotionUtil, SetTimeOutCallsOnceAfterTheDelay) {
     cancelled.Cancel();
     scheduler.Update(2.f);
     EXPECT_EQ(calls, 1);
-}
-
-TEST(AABBTreeNode, StoresItsParts) {
-    auto leaf = std::make_shared<const AABBTreeNode<int>>(engine::Rect(0, 0, 1, 1), 7);
-    AABBTreeNode<int> root(engine::Rect(0, 0, 4, 2), 0, leaf, nullptr);
-    EXPECT_TRUE(leaf->IsLeaf());
-    EXPECT_FALSE(root.IsLeaf());
-    EXPECT_EQ(root.Left()->Value(), 7);
-    EXPECT_EQ(root.Right(), nullptr);
-    EXPECT_EQ(root.AABB(), root.Rect());
-    EXPECT_EQ(root.Rect().width(), 4.f);
 }

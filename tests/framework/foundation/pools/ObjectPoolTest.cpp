@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -169,6 +170,18 @@ TEST_F(ObjectPoolTest, SafeReleaseAndHandles) {
     auto errors = Errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("禁止重复释放同一实例到池中"), std::string::npos);
+}
+
+TEST_F(ObjectPoolTest, AHandleOutlivingItsPoolGivesNothingBack) {
+    std::shared_ptr<Item> item;
+    std::optional<ObjectPoolBase<Item>::PoolObjectHandle> handle;
+    {
+        ObjectPoolBase<Item> pool;
+        handle.emplace(pool.Get(item));
+    }
+    handle->Dispose();  // the pool's storage is gone: a give-back would write to freed memory
+    handle.reset();
+    EXPECT_EQ(item.use_count(), 1);
 }
 
 TEST_F(ObjectPoolTest, RegistryKeepsTheFirstPool) {

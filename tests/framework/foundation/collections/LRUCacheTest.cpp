@@ -86,9 +86,24 @@ TEST_F(LRUCacheTest, ACallbackMayUseTheCacheUnderItsLock) {
     });
     c.Add("a", 1);
     c.Add("b", 2);
-    EXPECT_EQ(c.Count(), 1);
-    EXPECT_EQ(seen.front(), "a gone");
-    EXPECT_EQ(c.KeysByRecency(), (std::vector<std::string>{"b"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"a gone"}));
+    // The key the callback added stays until the next add makes room again.
+    EXPECT_EQ(c.KeysByRecency(), (std::vector<std::string>{"b", "side"}));
+    c.Add("c", 3);
+    EXPECT_EQ(c.KeysByRecency(), (std::vector<std::string>{"c"}));
+}
+
+TEST_F(LRUCacheTest, ACallbackAddingFreshKeysCannotKeepTheEvictionGoing) {
+    Cache c(2, 0, 0, 0, false);
+    int fresh = 0;
+    c.SetOnRemoveCacheNode([&](const std::string&, const int&) {
+        if (fresh < 1000) c.Add("fresh" + std::to_string(fresh++), 0);
+    });
+    c.Add("a", 1);
+    c.Add("b", 2);
+    c.Add("c", 3);  // evicts "a" only, though its callback adds "fresh0"
+    EXPECT_EQ(fresh, 1);
+    EXPECT_EQ(c.KeysByRecency(), (std::vector<std::string>{"c", "fresh0", "b"}));
 }
 
 TEST_F(LRUCacheTest, CapacityBelowOneIsOne) {

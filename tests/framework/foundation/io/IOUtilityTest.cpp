@@ -1,6 +1,7 @@
 #include "framework/foundation/io/IOUtility.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -51,11 +52,13 @@ protected:
 TEST_F(IOUtilityTest, PathsOutsideTheDataRootsAreRefused) {
     engine::FileSystem::WriteAllText(outside / "secret.txt", "keep");
     fs::create_directory_symlink(outside, root / "link");
+    fs::create_symlink(outside / "new.txt", root / "dangling");
     const std::string escapes[] = {
         "../outside/secret.txt",                    // relative to the data root, climbing out
         (outside / "secret.txt").generic_string(),  // absolute elsewhere
         In("sub/../../outside/secret.txt"),         // climbing out through ".."
         In("link/secret.txt"),                      // out through a link
+        In("dangling"),                             // a link to a file outside not made yet
     };
     for (const auto& p : escapes) {
         EXPECT_THROW(IOUtility::FileExists(p), lang::ArgumentException) << p;
@@ -66,6 +69,14 @@ TEST_F(IOUtilityTest, PathsOutsideTheDataRootsAreRefused) {
     EXPECT_FALSE(IOUtility::EnsureDirectoryExists((outside / "new").generic_string()));
     EXPECT_FALSE(fs::exists(outside / "new"));
     EXPECT_EQ(engine::FileSystem::ReadAllText(outside / "secret.txt"), "keep");
+    EXPECT_FALSE(fs::exists(outside / "new.txt"));
+
+    // A NUL would cut the name short below this layer.
+    const std::string nul("a.txt\0.bak", 10);
+    EXPECT_THROW(IOUtility::WriteToFile("x", nul, true), lang::ArgumentException);
+    EXPECT_THROW(IOUtility::FileExists(nul), lang::ArgumentException);
+    EXPECT_FALSE(IOUtility::EnsureDirectoryExists(nul));
+    EXPECT_FALSE(fs::exists(root / "a.txt"));
 
     // Inside, ".." that stays inside is fine, and a relative path is under the data root.
     Write("a/f.txt", "1");
@@ -157,6 +168,35 @@ TEST_F(IOUtilityTest, CopyDirectoryHonoursThePatternAndRollsBackEverything) {
 
     EXPECT_FALSE(IOUtility::CopyDirectory(In("nothing"), In("dst4"), true, false));
     EXPECT_THROW(IOUtility::CopyDirectory(In("src"), In("src/inner"), true, false), lang::ArgumentException);
+}
+
+TEST_F(IOUtilityTest, CopyDirectorySkipsLinksAndSpecialFiles) {
+    engine::FileSystem::WriteAllText(outside / "secret.txt", "outside");
+    Write("src/a.txt", "a");
+    Write("src/sub/b.txt", "b");
+    fs::create_symlink(outside / "secret.txt", root / "src/file-link");
+    fs::create_directory_symlink(outside, root / "src/dir-link");
+    fs::create_symlink(root / "src/a.txt", root / "src/sub/inner-link");
+    ASSERT_EQ(::mkfifo((root / "src/pipe").c_str(), 0600), 0);
+
+    EXPECT_TRUE(IOUtility::CopyDirectory(In("src"), In("dst"), true, false));
+    EXPECT_EQ(engine::FileSystem::List(root / "dst", "*", true),
+              (std::vector<std::string>{In("dst/a.txt"), In("dst/sub/b.txt")}));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(root / "dst/dir-link")));
+}
+
+TEST_F(IOUtilityTest, HashesOnlyRegularFiles) {
+    ASSERT_EQ(::mkfifo((root / "pipe").c_str(), 0600), 0);
+    Write("d/f.txt", "");
+    for (const std::string& p : {In("pipe"), In("d")}) {
+        try {
+            IOUtility::GetMD5HashFromFile(p);
+            ADD_FAILURE() << p;
+        } catch (const lang::Exception& e) {
+            EXPECT_NE(std::string(e.what()).find("Could not compute md5 hash"), std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 TEST_F(IOUtilityTest, ListingAndHashes) {

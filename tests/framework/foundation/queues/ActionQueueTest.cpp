@@ -83,6 +83,21 @@ private:
     bool finished_ = false;
 };
 
+// A probe whose abort enqueues a follow-up action on its queue.
+class EnqueuesOnAbort : public Probe {
+public:
+    EnqueuesOnAbort(std::vector<std::string>* log, ActionQueue* queue, std::shared_ptr<IQueueAction> next)
+        : Probe(log), queue_(queue), next_(std::move(next)) {}
+    void Abort() override {
+        Probe::Abort();
+        queue_->EnqueueAction(next_, false);
+    }
+
+private:
+    ActionQueue* queue_;
+    std::shared_ptr<IQueueAction> next_;
+};
+
 }  // namespace
 
 TEST_F(ActionQueueTest, ACallbackRunsInTheFirstLateUpdate) {
@@ -178,6 +193,26 @@ TEST_F(ActionQueueTest, RemovingAndClearingAbortRunningActions) {
     EXPECT_EQ(log, (std::vector<std::string>{"init", "start", "tick", "abort", "uninit"}));
     EXPECT_TRUE(Logged("ActionQueue: Clear: Failed to abort action 'Probe'"));
     EXPECT_EQ(manager->GetActionCount(0), 0);
+}
+
+TEST_F(ActionQueueTest, UnInitUninitialisesWhatAnAbortEnqueuesDuringTheClear) {
+    std::vector<std::string> log, running, waiting;
+    manager->EnqueueAction(Record("first"));
+    ActionQueue* queue = manager->FindQueue(0);
+    ASSERT_NE(queue, nullptr);
+    queue->EnqueueAction(std::make_shared<EnqueuesOnAbort>(&running, queue, std::make_shared<Probe>(&log)),
+                         false);
+    queue->EnqueueAction(std::make_shared<EnqueuesOnAbort>(&waiting, queue, std::make_shared<Probe>(&log)),
+                         false);
+    queue->SetMaxActionsPerTick(2);
+    Step(1);
+    EXPECT_EQ(running, (std::vector<std::string>{"init", "start", "tick"}));
+
+    queue->UnInit();
+    EXPECT_EQ(running, (std::vector<std::string>{"init", "start", "tick", "abort", "uninit"}));
+    EXPECT_EQ(waiting, (std::vector<std::string>{"abort", "uninit"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"uninit", "uninit"}));  // the two follow-ups, never started
+    EXPECT_FALSE(queue->Inited());
 }
 
 TEST_F(ActionQueueTest, AThrowingActionIsDroppedAndTheQueueGoesOn) {

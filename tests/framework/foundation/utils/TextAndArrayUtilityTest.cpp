@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -115,6 +116,21 @@ TEST(KorvoArrayUtilityTest, BoundsGrowthAndPacking) {
     EXPECT_TRUE(KorvoArrayUtility::AutoResizeArray(none, {1, 2}, 5));
     EXPECT_EQ(none->GetLength(1), 3);
     EXPECT_EQ((*none)(1, 2), 5);
+    // A length past the last position would overflow: refused, the array untouched.
+    constexpr int kLast = std::numeric_limits<int>::max();
+    for (const engine::Vector2Int pos : {engine::Vector2Int(kLast, 0), engine::Vector2Int(0, kLast)}) {
+        std::optional<Array> empty;
+        EXPECT_THROW(KorvoArrayUtility::AutoResizeArray(empty, pos, 1), lang::ArgumentOutOfRangeException);
+        EXPECT_FALSE(empty.has_value());
+        try {
+            KorvoArrayUtility::AutoResizeArray(a, pos, 1);
+            ADD_FAILURE() << "no error for " << pos.x << ", " << pos.y;
+        } catch (const lang::ArgumentOutOfRangeException& e) {
+            EXPECT_EQ(e.ParamName(), "accessPos");
+        }
+        EXPECT_EQ(a->GetLength(0), 4);
+        EXPECT_EQ(a->GetLength(1), 2);
+    }
 
     const std::vector<int> source{1, 2, 3, 4, 5};
     std::optional<Array> packed;

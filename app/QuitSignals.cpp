@@ -1,0 +1,40 @@
+#include "app/QuitSignals.h"
+
+#include <csignal>
+
+#include "engine/LogConsole.h"
+
+namespace app {
+namespace {
+
+volatile std::sig_atomic_t quitSignal = 0;
+
+extern "C" void OnQuitSignal(int signal) {
+    quitSignal = signal;
+}
+
+}  // namespace
+
+void InstallQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = &OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;  // the default action again for a second signal
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction previous {};
+        // A signal ignored by whoever started us (a background job, nohup) stays ignored.
+        if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+int QuitSignal() {
+    return quitSignal;
+}
+
+int RunExitStatus() {
+    if (quitSignal != 0) return 128 + quitSignal;
+    return engine::LogConsole::LogFileError().empty() ? 0 : 1;
+}
+
+}  // namespace app
