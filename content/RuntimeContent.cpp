@@ -1,5 +1,6 @@
 #include "content/RuntimeContent.h"
 
+#include "content/BattleContent.h"
 #include "engine/core/SceneManager.h"
 #include "framework/runtime/GameModeConfig.h"
 
@@ -10,6 +11,7 @@ void RegisterRuntimeContent() {
     for (const char* scene : {"Loading", "MainMenu", "GamePlay"})
         if (!engine::SceneManager::HasSceneBuilder(scene))
             engine::SceneManager::RegisterSceneBuilder(scene, [](engine::Scene) {});
+    RegisterBattleContent();
 }
 
 }  // namespace KorvoContent

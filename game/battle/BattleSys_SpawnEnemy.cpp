@@ -3,9 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "framework/foundation/KorvoEventSystem.h"
 #include "game/battle/BattleSys_Unit.h"
+#include "game/battle/BattleUtil.h"
 #include "game/battle/UnitActor.h"
 #include "game/battle/UnitStates.h"
+#include "game/core/E_CustomEvent.h"
 #include "lang/Exceptions.h"
 
 engine::Vector3 BattleSys_SpawnEnemy::GetPos(int32_t index, float t) const {
@@ -30,9 +33,26 @@ void BattleSys_SpawnEnemy::OnInit() {
             "minLine is null or maxLine is null or minLine.Count != maxLine.Count or minLine.Count < 3");
     low->gameObject()->SetActive(false);
     high->gameObject()->SetActive(false);
+    KorvoEventSystem::On(E_CustomEvent::PhaseChange,
+                         lang::Action<E_Phase, E_Phase>(this, &BattleSys_SpawnEnemy::OnPhaseChange));
 }
 
-void BattleSys_SpawnEnemy::OnRelease() {}
+void BattleSys_SpawnEnemy::OnRelease() {
+    KorvoEventSystem::Off(E_CustomEvent::PhaseChange,
+                          lang::Action<E_Phase, E_Phase>(this, &BattleSys_SpawnEnemy::OnPhaseChange));
+}
+
+void BattleSys_SpawnEnemy::OnPhaseChange(E_Phase previous, E_Phase current) {
+    if (previous == E_Phase::CreateApple && current == E_Phase::Battle) {
+        StartSpawnWave();
+    } else if (current == E_Phase::Victory) {
+        Dance();
+    } else if (current == E_Phase::TurnEnd) {
+        BattleUtil::RemoveActorByCamp(Korvo::E_Player::P2);
+        BattleUtil::RemoveActorByCamp(Korvo::E_Player::P1);
+        _curBatchIdx = 0;
+    }
+}
 
 void BattleSys_SpawnEnemy::Dance() {
     BattleSys_Unit* units = BattleSys_Unit::Instance();

@@ -11,6 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "framework/runtime/GameModeMonoCmpt.h"
 #include "game/battle/RoadLine.h"
+#include "game/core/E_Phase.h"
 
 class BattleSys_SpawnEnemy : public GameModeMonoCmpt<BattleSys_SpawnEnemy> {
 public:
@@ -35,6 +36,12 @@ public:
 
     // Every P1 unit but the wall and fake actors dances (interrupt priority Always).
     void Dance();
+    // Starts the current wave (the wave spawning's; nothing here yet).
+    void StartSpawnWave() {}
+    // The PhaseChange handler: CreateApple to Battle starts the wave; Victory makes
+    // the player's units dance; TurnEnd sweeps the enemies, then the player's units.
+    void OnPhaseChange(E_Phase previous, E_Phase current);
+    int32_t CurBatchIdx() const { return _curBatchIdx; }
 
 protected:
     // Checks the road (lang::InvalidOperationException "minLine is null or maxLine
@@ -44,4 +51,5 @@ protected:
     void OnRelease() override;
 
     float _startTime = 0.0F;
+    int32_t _curBatchIdx = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/LogConsole.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
+#include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/PrefabPoolModule.h"
 #include "framework/runtime/World.h"
 #include "game/battle/BattleSys_SpawnEnemy.h"
@@ -14,6 +15,8 @@
 #include "game/battle/UnitMovement.h"
 #include "game/battle/UnitOrders.h"
 #include "game/battle/UnitStates.h"
+#include "game/core/E_CustomEvent.h"
+#include "game/core/PhaseSystem.h"
 #include "game/core/triggers/TriggerInfo.h"
 
 namespace {
@@ -157,6 +160,16 @@ void BattleSys_Unit::DestroyUnit(UnitActor* actor) {
     if (!Actor::IsValid(actor)) return;
     if (actor->deathReson != E_PropertyChangeReason::RemoveByLevel) TriggerInfo::EmitBeforeUnitDestroy(actor);
     if (!Actor::IsValid(actor)) return;  // a trigger's script removed it
+    // Listeners still find the unit in the side lists.
+    KorvoEventSystem::Emit(E_CustomEvent::UnitDead, actor);
+    if (!Actor::IsValid(actor)) return;
+    if (const auto& config = actor->Config(); config && config->RewardID != 0) {
+        const auto award = cfg::Tables::Instance().TblAward().GetOrDefault(config->RewardID);
+        if (award && award->GiveChoose)
+            if (PhaseSystem* phases = PhaseSystem::Instance();
+                phases && phases->GetPhaseFromPool(E_Phase::Choose))
+                phases->ChangePhase(E_Phase::Choose);
+    }
     if (World* world = actor->CurrentWorld()) world->RemoveActor(actor);
     Forget(actor);
 }
