@@ -132,6 +132,9 @@ protected:
         ASSERT_NE(modeTemplate, nullptr);
         mode = world->SpawnActor<GameModeBase<>>(modeTemplate->GetComponent<GameModeBase<>>());
         ASSERT_NE(mode, nullptr);
+        // The mode's scene load completes (one still pending at an engine reset would
+        // keep its operation and callbacks alive).
+        Step();
     }
     void StopMode() {
         world->RemoveActor(mode);
