@@ -6,6 +6,11 @@
 #include <algorithm>
 
 #include "config/gen/Tables.h"
+#include "content/RuntimeContent.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Engine.h"
+#include "game/battle/PropertyCmpt.h"
+#include "game/battle/PropertyUtil.h"
 #include "tests/config/TableTestUtil.h"
 
 using namespace cfgtest;
@@ -419,6 +424,65 @@ TEST_F(Content, SetHoldsWhatTheSideModesAndMetaSystemsRead) {
     for (const auto& level : T().TblGameLevel1().DataList())
         for (int i = 0; i < 3; ++i)
             EXPECT_NE(T().TblChapterBox().GetOrDefault(3 * level->Id - 2 + i), nullptr) << level->Id;
+}
+
+}  // namespace
+
+namespace {
+
+// Every template path a row names (unit models, effects, levels' maps) is a
+// registered template or asset; the property rows are what the battle counts on.
+TEST_F(Content, EveryModelMapAndEffectPathResolves) {
+    T().InitTables(ContentSet("01"));
+    engine::Engine::Reset();
+    KorvoContent::RegisterRuntimeContent();
+    auto need = [](const std::string& address, const std::string& where) {
+        EXPECT_TRUE(engine::AssetDatabase::IsRegistered(address))
+            << where << ": no template or asset \"" << address << "\"";
+    };
+    const auto& units = T().TblUnit().DataList();
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const std::string at = "table \"tblunit\", row " + std::to_string(i);
+        need(units[i]->ResPath, at + ", field \"resPath\"");
+        need(units[i]->DeadVFXPath, at + ", field \"deadVFXPath\"");
+    }
+    for (const auto& vfx : T().TblVFX().DataList())
+        need(vfx->ResPath, "table \"tblvfx\", row \"" + vfx->Key + "\", field \"resPath\"");
+    for (const auto& level : T().TblGameLevel1().DataList()) {
+        const std::string at = "table \"tblgamelevel1\", row " + std::to_string(level->Id);
+        need(level->MapPrefab, at + ", field \"mapPrefab\"");
+        need(level->Map, at + ", field \"map\"");
+        need(level->MapImage, at + ", field \"mapImage\"");
+    }
+    engine::Engine::Reset();
+}
+
+struct PropertyProbe : PropertyCmpt<PropertyProbe> {};
+
+TEST_F(Content, PropertyRowsRunFromZeroAndGiveUnitDefaults) {
+    T().InitTables(ContentSet("01"));
+    PropertyUtil::ResetForTests();
+    EXPECT_NO_THROW(PropertyUtil::ValidateRows(T().TblProperty().DataList()));
+    PropertyUtil::RefreshAllDefaultEntries();
+    PropertyProbe probe;
+    probe.Init(&probe);
+    probe.InitPropertyEntry(PropertyUtil::DefaultUnitEntries());
+    EXPECT_GE(probe.Get(cfg::E_PropertyType::ATK_SPE), 1.0F);
+    EXPECT_EQ(probe.Get(cfg::E_PropertyType::UNIT_SCALE), 1.0F);
+    EXPECT_GT(probe.Get(cfg::E_PropertyType::HP_MAX), 0.0F);
+    EXPECT_GT(probe.Get(cfg::E_PropertyType::MOV_SPE), 0.0F);
+    // Every property row a unit, buff or gear names exists.
+    const auto n = static_cast<int32_t>(T().TblProperty().DataList().size());
+    for (const auto& u : T().TblUnit().DataList()) {
+        for (const auto& p : u->DefaultProperty)
+            EXPECT_LT(p.Id, n) << u->Key;
+        for (const auto& p : u->UpgradeProperty)
+            EXPECT_LT(p.Id, n) << u->Key;
+    }
+    for (const auto& b : T().TblBuff().DataList())
+        for (const auto& sp : b->StackProperty)
+            EXPECT_EQ(T().TblProperty().GetById(sp.IntVal)->Key, sp.Key) << b->Key;
+    PropertyUtil::ResetForTests();
 }
 
 }  // namespace

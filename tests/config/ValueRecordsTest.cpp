@@ -50,7 +50,7 @@ TEST(TextForms, UseTheJsonKeysAsLabels) {
     const cfg::UnitConfig u(ContentRows("tblunit")[0]);
     EXPECT_NE(u.ToString().find("showHpBar:True,"), std::string::npos);
     EXPECT_NE(u.ToString().find("shadow:(0.00, -0.10, 1.00),"), std::string::npos);
-    EXPECT_NE(u.ToString().find("defaultProperty:[{ id:1,floatVal:60,},"), std::string::npos);
+    EXPECT_NE(u.ToString().find("defaultProperty:[{ id:0,floatVal:60,},"), std::string::npos);
 
     Json row = ContentRows("tblglobal")[0];
     row["unitScaleMap"] = Json::parse("[[1, 1.0], [2, 1.2]]");

@@ -1,0 +1,134 @@
+#include "game/battle/UnitActor.h"
+
+#include <algorithm>
+
+#include "engine/LogConsole.h"
+#include "engine/core/GameObject.h"
+#include "framework/foundation/GameObjUitl.h"
+#include "game/battle/BattleSys_Unit.h"
+#include "game/battle/ColliderLayerDefine.h"
+#include "game/battle/PropertyUtil.h"
+#include "game/battle/UnitCmpt_Model.h"
+#include "game/battle/UnitMovement.h"
+#include "game/battle/UnitStates.h"
+
+UnitActor::UnitActor(const UnitActor& other)
+    : GameActor(other),
+      actorMoveCollider2D(other.actorMoveCollider2D),
+      damageCollider2D(other.damageCollider2D),
+      isDamge(other.isDamge),
+      _scaleTran(other._scaleTran) {}
+
+UnitCmpt_Model* UnitActor::modelCmpt() const {
+    return modelCmpt_.Get();
+}
+
+UnitCmpt_Movement* UnitActor::movementCmpt() const {
+    return movementCmpt_.Get();
+}
+
+BaseAnimModel* UnitActor::model() const {
+    UnitCmpt_Model* m = modelCmpt_.Get();
+    return m ? m->model() : nullptr;
+}
+
+engine::Transform* UnitActor::ScaleTransform() const {
+    engine::Transform* scale = _scaleTran.Get();
+    return scale ? scale : transform();
+}
+
+void UnitActor::InitBeforeAdd(Korvo::E_Player player, std::shared_ptr<const cfg::UnitConfig> config) {
+    SetPlayer(player);
+    _config = std::move(config);
+}
+
+void UnitActor::OnInit() {
+    GameActor::OnInit();
+    propertyCmpt.Init(this);
+    buffCmpt.Init(this);
+    modelCmpt_ = engine::Ref<UnitCmpt_Model>(gameObject()->GetComponent<UnitCmpt_Model>());
+    if (!modelCmpt_) modelCmpt_ = engine::Ref<UnitCmpt_Model>(gameObject()->AddComponent<UnitCmpt_Model>());
+    movementCmpt_ = engine::Ref<UnitCmpt_Movement>(gameObject()->GetComponent<UnitCmpt_Movement>());
+    if (!movementCmpt_)
+        movementCmpt_ = engine::Ref<UnitCmpt_Movement>(gameObject()->AddComponent<UnitCmpt_Movement>());
+    _components.push_back(&fsmMgr);
+    triggers.clear();
+    if (_config)
+        for (const auto& row : _config->Triggers_Ref())
+            if (row) triggers.push_back(row);
+    causeDamageCb = lang::Action<>();
+    animScale = 1.0F;
+    skillData.Clear();
+    if (!_scaleTran) _scaleTran = engine::Ref<engine::Transform>(transform()->Find("Scale"));
+}
+
+void UnitActor::InitData() {
+    propertyCmpt.InitPropertyEntry(Player() == Korvo::E_Player::P1 ? PropertyUtil::DefaultPlayerEntries()
+                                                                   : PropertyUtil::DefaultUnitEntries());
+    if (_config)
+        for (const auto& p : _config->DefaultProperty)
+            if (p.FloatVal != 0.0F) propertyCmpt.ChangeBaseProperty(p.Id, p.FloatVal, true);
+    SetHealth(MaxHealth());
+    attackTarget = ActorGuid<UnitActor>();
+    // Weapons: the emitter-group component adds the row's groups when it initialises.
+    attackTarget = ActorGuid<UnitActor>();
+    int32_t layer = Player() == Korvo::E_Player::P1 ? ColliderLayerDefine::PlayerUnit()
+                                                    : ColliderLayerDefine::EnemyUnit();
+    if (Tags() == cfg::E_TagType::Wall) layer = ColliderLayerDefine::Wall();
+    if (layer >= 0) gameObject()->SetLayer(layer);
+    deathReson = E_PropertyChangeReason::Damage;
+}
+
+void UnitActor::SetHealth(float value) {
+    const float old = _hp;
+    _hp = std::clamp(value, 0.0F, std::max(MaxHealth(), 0.0F));
+    // Regeneration sets health every frame; the model hears only of a change.
+    if (_hp != old)
+        if (UnitCmpt_Model* m = modelCmpt_.Get()) m->OnUnitDamage();
+    if (old > 0.0F && _hp <= 0.0F) EnterDeath();
+}
+
+void UnitActor::ReduceHealth(float amount) {
+    if (_hp <= 0.0F) return;
+    if (_hp - amount <= 0.0F) {
+        _hp = 0.0F;
+        EnterDeath();
+    } else {
+        _hp -= amount;
+    }
+}
+
+void UnitActor::EnterDeath() {
+    fsmMgr.ChangeFSM(TakePooled<UnitDeathFSM>(), E_FsmInterruptPriority::Death);
+}
+
+void UnitActor::FaceTo(const engine::Vector3& direction) {
+    Facing = direction.x >= 0.0F ? 1 : -1;
+    if (UnitCmpt_Model* m = modelCmpt_.Get()) m->SetFace(direction);
+}
+
+void UnitActor::OnUpdate(float delta) {
+    SetHealth(_hp + Get(cfg::E_PropertyType::HP_REC) * delta);
+    buffCmpt.OnUpdate(delta);
+    const float s = Get(cfg::E_PropertyType::UNIT_SCALE) * animScale;
+    const engine::Vector3 scale(s * static_cast<float>(Facing), s, s);
+    engine::Transform* target = ScaleTransform();
+    if (!target->localScale().Equals(scale)) target->SetLocalScale(scale);
+}
+
+void UnitActor::OnPreRelease() {
+    triggers.clear();
+    buffCmpt.OnRelease();
+    propertyCmpt.OnRelease();
+    attackTargetUnit = ActorGuid<UnitActor>();
+    attackTarget = ActorGuid<UnitActor>();
+    _moveProgress = 0.0F;
+    _moveLine = 0;
+    if (BattleSys_Unit* units = BattleSys_Unit::Instance()) units->Forget(this);
+    GameActor::OnPreRelease();
+}
+
+void UnitActor::OnDestroy() {
+    engine::Debug::Log("OnDestroy");
+    GameActor::OnDestroy();
+}

@@ -1,0 +1,156 @@
+#pragma once
+// UnitActor: every fighting body of the battle (player units, enemies, the wall's
+// body, bosses, snake segments, summons): a pooled world actor configured by one
+// unit row. It owns its properties, buffs and state machine, and finds or adds its
+// model and movement components on its object. The battle unit system spawns and
+// destroys it; its health falling to 0 enters the death state.
+//
+// Life: InitBeforeAdd (side, row) -> added to the world (OnInit) -> InitData ->
+// alive (OnUpdate: regeneration, buffs, scale) -> death state -> removed by the
+// unit system (OnPreRelease) -> back to its pool.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "config/gen/Battle.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider2D.h"
+#include "framework/runtime/ActorFsmMgr_cmpt.h"
+#include "framework/runtime/GameActor.h"
+#include "game/battle/BuffCmpt.h"
+#include "game/battle/UnitPropertyCmpt.h"
+#include "game/battle/UnitSeams.h"
+#include "game/core/actor/ActorGuid.h"
+#include "game/core/triggers/TriggerInfo.h"
+#include "lang/Delegate.h"
+
+class UnitCmpt_Model;
+class UnitCmpt_Movement;
+class BaseAnimModel;
+
+// Why a unit's health changed (and, kept in deathReson, why it died).
+enum class E_PropertyChangeReason : int32_t {
+    None = 0,
+    Init = 1,
+    Damage = 2,
+    CritDamage = 3,
+    KillSelf = 4,
+    Crushed = 5,
+    RemoveByLevel = 6,
+};
+
+// Scratch record of the script jump instruction.
+struct SkillData {
+    float JumpVelocity = 0.0F;
+    float JumpHeight = 0.0F;
+    engine::Vector3 targetPos;
+    engine::Vector3 startPos;
+    float _duration = 0.0F;
+    float _progressTime = 0.0F;
+    engine::Vector3 lastPos;
+    // Zeroes every field but lastPos.
+    void Clear() {
+        const engine::Vector3 keep = lastPos;
+        *this = SkillData{};
+        lastPos = keep;
+    }
+};
+
+class UnitActor : public GameActor {
+public:
+    UnitActor() = default;
+    // A copy of a template keeps the authored colliders and scale child (pointed at
+    // the copy's own), the damage switch and the facing; everything else starts fresh.
+    UnitActor(const UnitActor& other);
+
+    // ---- authored on the template ----
+    engine::Ref<engine::Collider2D> actorMoveCollider2D;
+    engine::Ref<engine::Collider2D> damageCollider2D;
+    // When false, a unit whose tag is exactly Dragon ignores all damage.
+    bool isDamge = true;
+
+    // ---- state ----
+    SkillData skillData;
+    int32_t DragonCoin = 0;
+    // The enemy the unit is fighting, and the target bound by the hold order.
+    ActorGuid<UnitActor> attackTarget;
+    ActorGuid<UnitActor> attackTargetUnit;
+    mutable UnitPropertyCmpt propertyCmpt;
+    BuffCmpt buffCmpt;
+    ActorFsmMgr_cmpt<UnitActor> fsmMgr;
+    // Weapons and skills, set by their components while they exist (not owned).
+    IUnitWeapons* weapons = nullptr;
+    IUnitSpells* spells = nullptr;
+    TriggerRows triggers;
+    E_PropertyChangeReason deathReson = E_PropertyChangeReason::Damage;
+    // Engine time before which the unit may not start a new attack.
+    float attackTime = 0.0F;
+    // Called each time a bullet of this unit damages something.
+    lang::Action<> causeDamageCb;
+    // Countdown of the death state.
+    float destroyTimer = 0.0F;
+    // Marks a snake body segment (survives a level sweep of the enemy side).
+    bool IsLongBody = false;
+    // Extra scale multiplier animated by the jump state.
+    float animScale = 1.0F;
+
+    // ---- views ----
+    const std::shared_ptr<const cfg::UnitConfig>& Config() const { return _config; }
+    cfg::E_TagType Tags() const { return _config ? _config->Tag : cfg::E_TagType::None; }
+    UnitCmpt_Model* modelCmpt() const;
+    UnitCmpt_Movement* movementCmpt() const;
+    BaseAnimModel* model() const;
+    float Get(cfg::E_PropertyType type) const { return propertyCmpt.Get(type); }
+    float atk() const { return Get(cfg::E_PropertyType::Attack); }
+    float attackRange() const { return Get(cfg::E_PropertyType::Range); }
+    float searchRange() const { return Get(cfg::E_PropertyType::SearchRange); }
+    float MaxHealth() const { return Get(cfg::E_PropertyType::HP_MAX); }
+    float MoveSpeed() const override { return Get(cfg::E_PropertyType::MOV_SPE); }
+    float hpBarHeight() const { return _config ? _config->HpBarHeight : 0.0F; }
+    float Health() const { return _hp; }
+    float MoveProgress() const { return _moveProgress; }
+    void SetMoveProgress(float value) { _moveProgress = value; }
+    int32_t MoveLine() const { return _moveLine; }
+    void SetMoveLine(int32_t value) { _moveLine = value; }
+    engine::Transform* ScaleTransform() const;
+
+    // ---- operations ----
+
+    // Side and row, before the unit enters the world.
+    void InitBeforeAdd(Korvo::E_Player player, std::shared_ptr<const cfg::UnitConfig> config);
+    // Properties, health and layer from the row; after the unit entered the world.
+    void InitData();
+    // Health clamped to [0, MaxHealth]; the model shows it; crossing to 0 enters the death state.
+    void SetHealth(float value);
+    // Nothing at 0 health; reaching 0 enters the death state (the model is not told).
+    // No clamp to the maximum, and a negative amount heals.
+    void ReduceHealth(float amount);
+    // Faces a direction (the sign of its x): Facing and the model's face.
+    void FaceTo(const engine::Vector3& direction);
+    // A valid world actor whose health is above 0.
+    static bool IsAlive(const UnitActor* actor) { return Actor::IsValid(actor) && actor->_hp > 0.0F; }
+    static bool IsAlive(const ActorGuid<UnitActor>& unit) {
+        const UnitActor* u = unit.Actor();
+        return u && u->_hp > 0.0F;
+    }
+    void OnDead() {}
+
+protected:
+    void OnInit() override;
+    void OnPreRelease() override;
+    void OnUpdate(float delta) override;
+    void OnDestroy() override;
+
+private:
+    void EnterDeath();
+
+    std::shared_ptr<const cfg::UnitConfig> _config;
+    engine::Ref<UnitCmpt_Model> modelCmpt_;
+    engine::Ref<UnitCmpt_Movement> movementCmpt_;
+    engine::Ref<engine::Transform> _scaleTran;
+    float _hp = 1.0F;
+    float _moveProgress = 0.0F;
+    int32_t _moveLine = 0;
+};

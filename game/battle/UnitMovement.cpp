@@ -1,0 +1,143 @@
+#include "game/battle/UnitMovement.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/platform/Random.h"
+#include "game/battle/GameUtils.h"
+#include "game/battle/UnitActor.h"
+
+namespace {
+constexpr float kDeg2Rad = 3.14159265358979323846F / 180.0F;
+
+bool HasBits(E_MovePriority a, E_MovePriority b) {
+    return (static_cast<int32_t>(a) & static_cast<int32_t>(b)) != 0;
+}
+}  // namespace
+
+bool HitFlyParabolaPath::GetDelta(float dt, engine::Vector3& delta) {
+    delta = engine::Vector3::zero;
+    if (_timer <= 0.0F) return false;
+    _timer -= dt;
+    float t = _duration > 0.0F ? 1.0F - _timer / _duration : 1.0F;
+    t = t < 0.0F ? 0.0F : (t > 1.0F ? 1.0F : t);
+    engine::Vector3 point = _startPos + (_targetPos - _startPos) * t;
+    point.y += _jumpHeight * std::sin(90.0F * kDeg2Rad * (1.0F - std::fabs(2.0F * t - 1.0F)));
+    delta = point - _lastPos;
+    _lastPos = point;
+    return true;
+}
+
+UnitCmpt_Movement::UnitCmpt_Movement(const UnitCmpt_Movement& other)
+    : ActorMonoCmpt<UnitActor>(other), _collider(other._collider), _rb2d(other._rb2d) {
+    _moveData.reserve(4);
+}
+
+void UnitCmpt_Movement::Awake() {
+    if (!_collider) _collider = gameObject()->GetComponentInChildren<engine::CapsuleCollider2D>(true);
+}
+
+void UnitCmpt_Movement::OnInit() {
+    // An object that was never active has not run Awake yet.
+    if (!_collider) _collider = gameObject()->GetComponentInChildren<engine::CapsuleCollider2D>(true);
+    _moveData.clear();
+    _parabolaPath = HitFlyParabolaPath{};
+    UnitActor* unit = Owner();
+    if (!bodySetUp_) {
+        if (!_rb2d) _rb2d = gameObject()->GetComponentInChildren<engine::Rigidbody2D>(true);
+        bodySetUp_ = true;
+    }
+    if (engine::Rigidbody2D* body = _rb2d.Get()) {
+        body->SetGravityScale(0.0F);
+        const bool wall = unit && unit->Tags() == cfg::E_TagType::Wall;
+        body->SetBodyType(wall ? engine::RigidbodyType2D::Kinematic : engine::RigidbodyType2D::Dynamic);
+        body->SetFreezeRotation(true);
+        body->SetDrag(999.0F);
+        body->SetAngularDrag(99.0F);
+    }
+}
+
+void UnitCmpt_Movement::OnRelease() {
+    _moveData.clear();
+    _parabolaPath = HitFlyParabolaPath{};
+}
+
+bool UnitCmpt_Movement::SuperArmor() const {
+    const UnitActor* unit = Owner();
+    return unit && unit->propertyCmpt.HasBattleFlag(E_BattleFlagType::SuperArmor);
+}
+
+void UnitCmpt_Movement::Move(const engine::Vector3& delta, E_MovePriority priority, bool overlap) {
+    _moveData.push_back(MoveData{priority, overlap, delta, engine::Vector3::zero, 0.0F});
+}
+
+void UnitCmpt_Movement::DurationMove(const engine::Vector3& velocity, float duration, E_MovePriority priority,
+                                     bool overlap) {
+    _moveData.push_back(MoveData{priority, overlap, engine::Vector3::zero, velocity, duration});
+}
+
+void UnitCmpt_Movement::HitFly(const engine::Vector3& dir, float dist, float height, float duration) {
+    if (SuperArmor()) return;
+    const engine::Vector3 start = transform()->position();
+    _parabolaPath.Init(start, start + dir * dist, height, duration);
+}
+
+void UnitCmpt_Movement::SetColliderEnable(bool enable) {
+    if (engine::Collider2D* c = _collider.Get()) c->SetEnabled(enable);
+}
+
+engine::Vector3 UnitCmpt_Movement::GetTotalMovement(float dt, E_MovePriority mask) {
+    const bool armor = SuperArmor();
+    int32_t ceiling = 0;
+    for (const MoveData& m : _moveData) {
+        if (!m.Overlap || (armor && m.Priority == E_MovePriority::BeHitMove)) continue;
+        if (static_cast<int32_t>(m.Priority) > ceiling) ceiling = static_cast<int32_t>(m.Priority);
+    }
+    engine::Vector3 total = engine::Vector3::zero;
+    for (std::size_t i = _moveData.size(); i-- > 0;) {
+        MoveData& m = _moveData[i];
+        if (!HasBits(m.Priority, mask)) continue;
+        const bool suppressedByArmor = armor && m.Priority == E_MovePriority::BeHitMove;
+        if (static_cast<int32_t>(m.Priority) >= ceiling && !suppressedByArmor)
+            total += m.Delta + m.Velocity * dt;
+        m.Duration -= dt;
+        if (m.Duration < 0.0F) _moveData.erase(_moveData.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return total;
+}
+
+bool UnitCmpt_Movement::TryMoveByCollider(const engine::Vector3& delta) {
+    if (!_collider) return false;
+    transform()->SetPosition(transform()->position() + delta);
+    return true;
+}
+
+void UnitCmpt_Movement::ApplyFrameMovement(float dt, float timeScale) {
+    if (timeScale == 0.0F) return;
+    UnitActor* unit = Owner();
+    engine::Vector3 delta;
+    if (_parabolaPath.GetDelta(dt, delta)) {
+        if (GameUtils::IsAvailable(unit)) transform()->SetPosition(transform()->position() + delta);
+        return;
+    }
+    const engine::Vector3 total = GetTotalMovement(dt, E_MovePriority::All);
+    if (total.x * total.x + total.y * total.y > 0.000001F)
+        TryMoveByCollider(engine::Vector3(total.x, total.y, 0.0F));
+    const auto& area = BattleFightArea::Current();
+    if (!area || (unit && unit->isFakeActor)) return;
+    engine::Vector3 p = transform()->position();
+    const float x = engine::Mathf::Clamp(p.x, area->xMin(), area->xMax());
+    const float y = engine::Mathf::Clamp(p.y, area->yMin(), area->yMax());
+    if (x != p.x || y != p.y) transform()->SetPosition(engine::Vector3(x, y, p.z));
+}
+
+void UnitCmpt_Movement::TestHitBack() {
+    const engine::Vector2 d = engine::Random::insideUnitCircle().normalized();
+    DurationMove(engine::Vector3(d.x, d.y, 0.0F) * 5.0F, 2.0F, E_MovePriority::BeHitMove, true);
+}
+
+void UnitCmpt_Movement::TestHitFly() {
+    const engine::Vector2 d = engine::Random::insideUnitCircle().normalized();
+    HitFly(engine::Vector3(d.x, d.y, 0.0F), 3.0F, 2.0F, 1.0F);
+}

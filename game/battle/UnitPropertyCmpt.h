@@ -1,0 +1,13 @@
+#pragma once
+// UnitPropertyCmpt: the property component every unit owns. A change of a
+// maximum-health entry (outside initialisation) keeps the unit's health fraction
+// when the maximum grows, and caps health at the new maximum when it shrinks.
+
+#include "game/battle/PropertyCmpt.h"
+
+class UnitActor;
+
+class UnitPropertyCmpt final : public PropertyCmpt<UnitActor> {
+protected:
+    void UpdateFinalProperty(int32_t id, bool init) override;
+};

@@ -1,0 +1,395 @@
+#include "game/battle/UnitStates.h"
+
+#include <cmath>
+#include <limits>
+
+#include "config/gen/Tables.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "framework/runtime/World.h"
+#include "game/battle/BattleEffects.h"
+#include "game/battle/BattleSys_Unit.h"
+#include "game/battle/BattleUtil.h"
+#include "game/battle/GameUtils.h"
+#include "game/battle/UnitActor.h"
+#include "game/battle/UnitCmpt_Model.h"
+#include "game/battle/UnitMovement.h"
+#include "game/core/actor/ActorModel.h"
+
+namespace {
+
+constexpr float kDeg2Rad = 3.14159265358979323846F / 180.0F;
+
+float Now() {
+    return engine::Time::time();
+}
+
+float GameTime() {
+    World* world = World::Current();
+    return world ? world->GameTime() : 0.0F;
+}
+
+void Play(UnitActor* unit, const char* name, bool loop) {
+    if (BaseAnimModel* model = unit->model()) model->PlayAnimation(name, loop);
+}
+
+float Distance2D(const engine::Vector3& a, const engine::Vector3& b) {
+    return std::sqrt(GameUtils::GetDistance2DSquare(a, b));
+}
+
+engine::Vector3 Normalized2D(const engine::Vector3& v) {
+    const float m = std::sqrt(v.x * v.x + v.y * v.y);
+    return m <= 0.00001F ? engine::Vector3::zero : engine::Vector3(v.x / m, v.y / m, 0.0F);
+}
+
+void MoveBy(UnitActor* unit, const engine::Vector3& delta) {
+    if (UnitCmpt_Movement* movement = unit->movementCmpt())
+        movement->Move(delta, E_MovePriority::NormalMove, false);
+}
+
+void SpawnEffect(const std::string& key, const engine::Vector3& position, float lifeTime) {
+    IBattleEffects* effects = IBattleEffects::Current();
+    if (key.empty() || !effects) return;
+    EffectSpawnArgs args;
+    args.key = key;
+    args.position = position;
+    args.autoRecycle = true;
+    args.lifeTime = lifeTime;
+    effects->Spawn(args);
+}
+
+}  // namespace
+
+// ---- UnitBattleFsm ----
+
+bool UnitBattleFsm::CheckCommonState(UnitActor* owner) {
+    if (owner->propertyCmpt.HasBattleFlag(E_BattleFlagType::Frozen))
+        return owner->fsmMgr.ChangeFSM(TakePooled<UnitFrozenFsm>(), E_FsmInterruptPriority::Self);
+    if (owner->spells && owner->spells->TryCastSkill())
+        return owner->fsmMgr.ChangeFSM(TakePooled<UnitSkillFsm>(), E_FsmInterruptPriority::Self);
+    return false;
+}
+
+// ---- MoveToPointFSM ----
+
+void MoveToPointFSM::Init(const engine::Vector3& start, const engine::Vector3& end) {
+    _start = start;
+    _end = end;
+    _endTime = GameTime() + 0.5F;
+}
+
+void MoveToPointFSM::Start(UnitFsmMgr* mgr) {
+    Play(mgr->Owner(), "Move", true);
+}
+
+bool MoveToPointFSM::Update(UnitFsmMgr* mgr, float deltaTime) {
+    UnitActor* unit = mgr->Owner();
+    if (CheckCommonState(unit)) return false;
+    const float step = unit->MoveSpeed() * deltaTime;
+    const engine::Vector3 position = unit->transform()->position();
+    if (Distance2D(position, _end) <= step) {
+        unit->transform()->SetPosition(_end);
+        return true;
+    }
+    const engine::Vector3 seg = _end - _start;
+    const float segSq = seg.x * seg.x + seg.y * seg.y;
+    const engine::Vector3 dir = Normalized2D(seg);
+    const engine::Vector3 rel = position - _start;
+    const float along = rel.x * dir.x + rel.y * dir.y;
+    const float progress = segSq > 0.0F ? (along * along) / segSq : 1.0F;
+    if (progress >= 1.0F) return true;
+    unit->SetMoveProgress(progress);
+    MoveBy(unit, Normalized2D(_end - position) * step);
+    unit->FaceTo(seg);
+    return GameTime() >= _endTime;
+}
+
+// ---- UnitAttackFSM2 ----
+
+void UnitAttackFSM2::Start(UnitFsmMgr* mgr) {
+    UnitActor* unit = mgr->Owner();
+    Play(unit, "Attack", false);
+    target = unit->attackTarget;
+    if (UnitActor* t = target.Actor())
+        unit->FaceTo(t->transform()->position() - unit->transform()->position());
+}
+
+bool UnitAttackFSM2::Update(UnitFsmMgr* mgr, float) {
+    UnitActor* unit = mgr->Owner();
+    if (CheckCommonState(unit)) return false;
+    UnitActor* t = target.Actor();
+    if (t && BattleUtil::ActorInRange(unit->transform()->position(), t, unit->attackRange())) {
+        if (Now() <= unit->attackTime) {
+            unit->FaceTo(t->transform()->position() - unit->transform()->position());
+            return false;
+        }
+        if (unit->weapons && unit->weapons->HasActiveEmitters(0)) {
+            unit->weapons->Fire(0, unit->attackTarget.Actor());
+            unit->attackTime = Now() + unit->Get(cfg::E_PropertyType::ATK_CD);
+        }
+        return true;
+    }
+    target = ActorGuid<UnitActor>();
+    return true;
+}
+
+// ---- UnitPursueFSM ----
+
+void UnitPursueFSM::Start(UnitFsmMgr* mgr) {
+    Play(mgr->Owner(), "Move", true);
+}
+
+bool UnitPursueFSM::Update(UnitFsmMgr* mgr, float) {
+    UnitActor* unit = mgr->Owner();
+    if (CheckCommonState(unit)) return false;
+    const engine::Vector3 position = unit->transform()->position();
+    if (engine::Time::frameCount() % 60 == 0) {
+        UnitActor* nearer = BattleUtil::FindAttackTargetByAxisWeight(unit);
+        UnitActor* current = unit->attackTarget.Actor();
+        if (nearer && current &&
+            engine::Vector3::Distance(position, nearer->transform()->position()) <
+                engine::Vector3::Distance(position, current->transform()->position()))
+            unit->attackTarget = ActorGuid<UnitActor>(nearer);
+    }
+    UnitActor* t = unit->attackTarget.Actor();
+    if (!GameUtils::CanBeAttack(t)) return true;
+    const engine::Vector3 dir = Normalized2D(t->transform()->position() - position);
+    MoveBy(unit, dir * (engine::Time::deltaTime() * unit->MoveSpeed()));
+    unit->FaceTo(dir);
+    if (Distance2D(position, t->transform()->position()) > unit->attackRange()) return false;
+    return Now() > unit->attackTime;
+}
+
+// ---- UnitMoveForwardFSM ----
+
+void UnitMoveForwardFSM::Start(UnitFsmMgr* mgr) {
+    Play(mgr->Owner(), "Move", true);
+}
+
+bool UnitMoveForwardFSM::Update(UnitFsmMgr* mgr, float deltaTime) {
+    UnitActor* unit = mgr->Owner();
+    if (CheckCommonState(unit)) return false;
+    const float side = unit->Player() == Korvo::E_Player::P1 ? 1.0F : -1.0F;
+    MoveBy(unit, engine::Vector3::up * (side * deltaTime * unit->MoveSpeed()));
+    return BattleUtil::FindAttackTargetByAxisWeight(unit) != nullptr;
+}
+
+// ---- UnitAttackFSM ----
+
+void UnitAttackFSM::Init(const ActorGuid<UnitActor>& attackTarget, float attackDuration) {
+    target = attackTarget;
+    duration = attackDuration;
+}
+
+void UnitAttackFSM::Start(UnitFsmMgr* mgr) {
+    time = Now() + duration;
+    mgr->Owner()->attackTime = Now() + mgr->Owner()->Get(cfg::E_PropertyType::ATK_CD);
+}
+
+bool UnitAttackFSM::Update(UnitFsmMgr* mgr, float deltaTime) {
+    UnitActor* unit = mgr->Owner();
+    UnitActor* t = target.Actor();
+    if (t && BattleUtil::ActorInRange(unit->transform()->position(), t, unit->attackRange())) {
+        if (time < Now()) {
+            duration -= deltaTime;
+            return false;
+        }
+        target = ActorGuid<UnitActor>();
+        return true;
+    }
+    target = ActorGuid<UnitActor>();
+    unit->attackTime = 0.0F;
+    return true;
+}
+
+// ---- UnitDanceFSM ----
+
+void UnitDanceFSM::Start(UnitFsmMgr* mgr) {
+    Play(mgr->Owner(), "Dance", true);
+}
+
+// ---- UnitDeathFSM ----
+
+void UnitDeathFSM::Start(UnitFsmMgr* mgr) {
+    mgr->Owner()->destroyTimer = 0.01F;
+}
+
+bool UnitDeathFSM::Update(UnitFsmMgr* mgr, float deltaTime) {
+    UnitActor* unit = mgr->Owner();
+    unit->destroyTimer -= deltaTime;
+    if (unit->destroyTimer > 0.0F) return false;
+    const engine::Vector3 position = unit->transform()->position();
+    const std::string deadFx = unit->Config() ? unit->Config()->DeadFx : std::string();
+    if (BattleSys_Unit* system = BattleSys_Unit::Instance())
+        system->DestroyUnit(unit);
+    else if (World* world = unit->CurrentWorld())
+        world->RemoveActor(unit);
+    // The unit has left the world: only what was noted above is used from here on.
+    SpawnEffect(deadFx, position, deadFx == "VFX_Change" ? 0.65F : 3.0F);
+    return false;
+}
+
+// ---- UnitFrozenFsm ----
+
+void UnitFrozenFsm::Start(UnitFsmMgr* mgr) {
+    if (BaseAnimModel* model = mgr->Owner()->model()) model->SetAnimationSpeed(0.0F);
+}
+
+bool UnitFrozenFsm::Update(UnitFsmMgr* mgr, float) {
+    return !mgr->Owner()->propertyCmpt.HasBattleFlag(E_BattleFlagType::Frozen);
+}
+
+void UnitFrozenFsm::OnDestroy(UnitFsmMgr* mgr) {
+    if (UnitActor* unit = mgr->Owner())
+        if (BaseAnimModel* model = unit->model()) model->SetAnimationSpeed(1.0F);
+}
+
+// ---- UnitSkillFsm ----
+
+bool UnitSkillFsm::Update(UnitFsmMgr* mgr, float) {
+    const UnitActor* unit = mgr->Owner();
+    return !unit->spells || unit->spells->ScriptEnded();
+}
+
+// ---- UnitJumpToBattleFsm ----
+
+void UnitJumpToBattleFsm::Init(const engine::Vector3& start, const engine::Vector3& end) {
+    startPos = start;
+    targetPos = end;
+    cachedTargetPos = end;
+    const float dx = end.x - start.x;
+    if (std::fabs(dx) < 1.0F) targetPos.x = end.x + (dx >= 0.0F ? 1.0F : -1.0F);
+    const auto& global = cfg::Tables::Instance().TblGlobal();
+    const float dy = end.y - start.y;
+    _duration = (std::sqrt(dx * dx + dy * dy) + global.JumpHeight()) / global.JumpVelocity();
+    _progressTime = 0.0F;
+}
+
+void UnitJumpToBattleFsm::Start(UnitFsmMgr* mgr) {
+    UnitActor* unit = mgr->Owner();
+    if (UnitCmpt_Model* model = unit->modelCmpt())
+        if (engine::GameObject* trail = model->trailFx.Get()) trail->SetActive(true);
+    if (unit->Config()) SpawnEffect(unit->Config()->BirthFx, startPos, 3.0F);
+    unit->propertyCmpt.ChangeBattleFlag(E_BattleFlagType::Invincible, true);
+    if (UnitCmpt_Movement* movement = unit->movementCmpt()) movement->SetColliderEnable(false);
+}
+
+bool UnitJumpToBattleFsm::Update(UnitFsmMgr* mgr, float deltaTime) {
+    UnitActor* unit = mgr->Owner();
+    _progressTime += deltaTime;
+    const float t = engine::Mathf::Clamp01(_duration > 0.0F ? _progressTime / _duration : 1.0F);
+    if (BattleSys_Unit* system = BattleSys_Unit::Instance())
+        unit->animScale = system->parabolaScaleCurve.Evaluate(t);
+    const float height = cfg::Tables::Instance().TblGlobal().JumpHeight();
+    engine::Vector3 position = engine::Vector3::Lerp(startPos, targetPos, t);
+    position.y += height * std::sin((1.0F - std::fabs(2.0F * t - 1.0F)) * 90.0F * kDeg2Rad);
+    unit->transform()->SetPosition(position);
+    const float velocity = cfg::Tables::Instance().TblGlobal().JumpVelocity();
+    return engine::Vector3::Distance(position, targetPos) < velocity * deltaTime || t >= 0.99F;
+}
+
+void UnitJumpToBattleFsm::OnDestroy(UnitFsmMgr* mgr) {
+    UnitActor* unit = mgr->Owner();
+    if (!unit) return;
+    unit->propertyCmpt.ChangeBattleFlag(E_BattleFlagType::Invincible, false);
+    if (UnitCmpt_Movement* movement = unit->movementCmpt()) movement->SetColliderEnable(true);
+    unit->animScale = 1.0F;
+    if (UnitCmpt_Model* model = unit->modelCmpt())
+        if (engine::GameObject* trail = model->trailFx.Get()) trail->SetActive(false);
+}
+
+// ---- the frog ----
+
+bool WoGuaStartFSM::Update(UnitFsmMgr* mgr, float deltaTime) {
+    if (UnitJumpToBattleFsm::Update(mgr, deltaTime))
+        mgr->ChangeFSM(SharedFsm<WoGuaWatchFSM>(), E_FsmInterruptPriority::Always);
+    return false;
+}
+
+void WoGuaWatchFSM::Start(UnitFsmMgr* mgr) {
+    Play(mgr->Owner(), "Idle", true);
+}
+
+bool WoGuaWatchFSM::Update(UnitFsmMgr* mgr, float) {
+    UnitActor* unit = mgr->Owner();
+    BattleSys_Unit* system = BattleSys_Unit::Instance();
+    if (!system) return false;
+    UnitActor* prey = BattleUtil::FindNearestEnemy(unit->transform()->position(), unit->attackRange(),
+                                                   system->GetAllUnitsByPlayer(Korvo::E_Player::P2),
+                                                   cfg::E_TagType::Little);
+    if (UnitActor::IsValid(prey)) {
+        std::unique_ptr<WoGuaChargeFSM> charge = MakeNewFsm<WoGuaChargeFSM>();
+        charge->Init(ActorGuid<UnitActor>(prey));
+        mgr->ChangeFSM(std::move(charge), E_FsmInterruptPriority::Always);
+    }
+    return false;
+}
+
+void WoGuaChargeFSM::Start(UnitFsmMgr* mgr) {
+    UnitActor* unit = mgr->Owner();
+    if (UnitActor* t = _target.Actor()) {
+        _lastTargetPos = t->transform()->position();
+        _hasLastPos = true;
+        unit->FaceTo(_lastTargetPos - unit->transform()->position());
+    }
+    Play(unit, "Move", false);
+}
+
+bool WoGuaChargeFSM::Update(UnitFsmMgr* mgr, float deltaTime) {
+    UnitActor* unit = mgr->Owner();
+    _waitTime += deltaTime;
+    if (_waitTime < maxWaitTime) return false;
+    UnitActor* t = _target.Actor();
+    if (t) {
+        _lastTargetPos = t->transform()->position();
+        _hasLastPos = true;
+    }
+    const engine::Vector3 own = unit->transform()->position();
+    const engine::Vector3 offset = _hasLastPos ? _lastTargetPos - own : engine::Vector3::zero;
+    if (attackTime == 0.0F) {
+        if (!t) {
+            mgr->ChangeFSM(SharedFsm<WoGuaWatchFSM>(), E_FsmInterruptPriority::Always);
+            return false;
+        }
+        const float reach = unit->MoveSpeed() * attackTimeKill;
+        if (offset.sqrMagnitude() <= reach * reach) {
+            Play(unit, "Attack", false);
+            attackTime = std::numeric_limits<float>::denorm_min();
+        }
+    } else {
+        const float old = attackTime;
+        attackTime += deltaTime;
+        if (old < attackTimeKill && attackTimeKill <= old + deltaTime && t) {
+            t->deathReson = E_PropertyChangeReason::Crushed;
+            if (cfg::HasAny(t->Tags(), cfg::E_TagType::Boss))
+                t->SetHealth(t->Health() -
+                             cfg::Tables::Instance().TblGlobal().WoGuaDmgToBoss() * t->MaxHealth());
+            else
+                t->SetHealth(0.0F);
+        }
+        if (old >= attackTimeKill && old + deltaTime > attackTimeMax) {
+            unit->SetHealth(0.0F);
+            return false;
+        }
+    }
+    unit->FaceTo(offset);
+    const float m = offset.magnitude();
+    if (m > 0.0F) MoveBy(unit, offset * engine::Mathf::Clamp01(unit->MoveSpeed() * deltaTime / m));
+    return false;
+}
+
+// ---- MoveToPointLocal2D ----
+
+void MoveToPointLocal2D::Start(UnitFsmMgr* mgr) {
+    const engine::Vector3 local = mgr->Owner()->transform()->localPosition();
+    _startPoint = engine::Vector2(local.x, local.y);
+    _time = 0.0F;
+}
+
+bool MoveToPointLocal2D::Update(UnitFsmMgr* mgr, float deltaTime) {
+    _time += deltaTime;
+    const float t = _maxTime > 0.0F ? _time / _maxTime : 1.0F;
+    const engine::Vector2 p = engine::Vector2::Lerp(_startPoint, _endPoint, engine::Mathf::Clamp01(t));
+    mgr->Owner()->transform()->SetLocalPosition(engine::Vector3(p.x, p.y, 0.0F));
+    return t >= 1.0F;
+}

@@ -1,0 +1,186 @@
+#pragma once
+// The states of a unit's state machine. States keep no owner: they reach the unit
+// through the manager. Pooled states are taken with TakePooled and
+// initialised; UnitDanceFSM, UnitNoneFSM and WoGuaChargeFSM are made new for
+// each use (MakeNewFsm); WoGuaWatchFSM is one shared instance (SharedFsm).
+//
+// Times: "now" is engine time (attack cool-downs, the death countdown); the road
+// move's half-second limit is the world's game time; distances moved come from
+// the frame time the state is given (the world's scaled time), so a world time
+// scale of 0 stops them.
+
+#include <cstdint>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "game/battle/UnitFsmKinds.h"
+#include "game/core/actor/ActorGuid.h"
+#include "library/IOnRelease.h"
+
+class UnitActor;
+
+// Base of the states that frozen and skill states may interrupt.
+class UnitBattleFsm : public UnitFsm {
+public:
+    // Frozen: changes to a frozen state (priority Self); else a skill that starts
+    // changes to the skill state (Self). True when the state changed.
+    static bool CheckCommonState(UnitActor* owner);
+};
+
+// Walks toward a point of the road for at most half a second of game time.
+class MoveToPointFSM final : public UnitBattleFsm {
+public:
+    void Init(const engine::Vector3& start, const engine::Vector3& end);
+    void Start(UnitFsmMgr* mgr) override;
+    bool Update(UnitFsmMgr* mgr, float deltaTime) override;
+
+private:
+    engine::Vector3 _start;
+    engine::Vector3 _end;
+    float _endTime = 0.0F;
+};
+
+// One attack with weapon group 0 at the unit's attack target.
+class UnitAttackFSM2 final : public UnitBattleFsm, public Korvo::IOnRelease {
+public:
+    void Start(UnitFsmMgr* mgr) override;
+    bool Update(UnitFsmMgr* mgr, float deltaTime) override;
+    void OnRelease() override { target = ActorGuid<UnitActor>(); }
+
+    ActorGuid<UnitActor> target;
+};
+
+// Chases the attack target until it is in range and the attack is ready.
+class UnitPursueFSM final : public UnitBattleFsm {
+public:
+    void Start(UnitFsmMgr* mgr) override;
+    bool Update(UnitFsmMgr* mgr, float deltaTime) override;
+};
+
+// Walks straight ahead (up for P1, down otherwise) until an enemy is within 10.
+class UnitMoveForwardFSM final : public UnitBattleFsm {
+public:
+    void Init() {}
+    void Start(UnitFsmMgr* mgr) override;
+    bool Update(UnitFsmMgr* mgr, float deltaTime) override;
+};
+
+// Holds an attack on a target for a duration.
+class UnitAttackFSM final : public UnitFsm, public Korvo::IOnRelease {
+public:
+    void Init(const ActorGuid<UnitActor>& attackTarget, float attackDuration);
+    void Start(UnitFsmMgr* mgr) override;
+    bool Update(UnitFsmMgr* mgr, float deltaTime) override;
+    void OnRelease() override { target = ActorGuid<UnitActor>(); }
+
+    ActorGuid<UnitActor> target;
+    float time = 0.0F;
+    float duration = 0.0F;
+};
+
+// The victory dance (never ends; made new).
+class UnitDanceFSM final : public UnitFsm {
+public:
+    void Start(UnitFsmMgr* mgr) override;
+    bool Update(UnitFsmMgr*, float) override { return false; }
+};
+
+// Dying: after a short countdown the unit is destroyed by the unit system and its
+// death effect shown. Nothing interrupts it.
+class UnitDeathFSM final : public UnitFsm {
+public:
+    E_FsmInterruptPriority InterruptPriorityType() const override { return E_FsmInterruptPriority::Never; }
+    void Start(UnitFsmMgr* mgr) override;
+    bool Update(UnitFsmMgr* mgr, float deltaTime) override;
+};
+
+// Frozen: the model stops until the Frozen flag drops.
+class UnitFrozenFsm final : public UnitFsm {
+public:
+    void Start(UnitFsmMgr* mgr) override;
+    bool Update(UnitFsmMgr* mgr, float deltaTime) override;
+    void OnDestroy(UnitFsmMgr* mgr) override;
+};
+
+// Casting: lasts while the skill's script runs.
+class UnitSkillFsm final : public UnitFsm {
+public:
+    bool Update(UnitFsmMgr* mgr, float deltaTime) override;
+};
+
+// Does nothing, for ever (obstacles; made new).
+class UnitNoneFSM final : public UnitFsm {
+public:
+    bool Update(UnitFsmMgr*, float) override { return false; }
+};
+
+// The leap of a unit from a gear into the battle area: invincible, without its
+// movement collider, along an arc of the global jump height.
+class UnitJumpToBattleFsm : public UnitFsm {
+public:
+    // A landing closer than 1 in x to the start is moved 1 aside.
+    void Init(const engine::Vector3& start, const engine::Vector3& end);
+    void Start(UnitFsmMgr* mgr) override;
+    bool Update(UnitFsmMgr* mgr, float deltaTime) override;
+    void OnDestroy(UnitFsmMgr* mgr) override;
+
+    const engine::Vector3& TargetPos() const { return targetPos; }
+    float JumpDuration() const { return _duration; }
+
+protected:
+    engine::Vector3 cachedTargetPos;
+    engine::Vector3 targetPos;
+    float _duration = 0.0F;
+    float _progressTime = 0.0F;
+    engine::Vector3 startPos;
+};
+
+// The frog's leap: once it lands it watches for prey.
+class WoGuaStartFSM final : public UnitJumpToBattleFsm {
+public:
+    bool Update(UnitFsmMgr* mgr, float deltaTime) override;
+};
+
+// The frog watching for a little enemy within its attack range (shared, stateless).
+class WoGuaWatchFSM final : public UnitFsm {
+public:
+    void Start(UnitFsmMgr* mgr) override;
+    bool Update(UnitFsmMgr* mgr, float deltaTime) override;
+};
+
+// The frog's charge: it closes in, crushes its target 1.2 s into the attack and
+// dies itself 1.433 s into it (made new).
+class WoGuaChargeFSM final : public UnitFsm {
+public:
+    void Init(const ActorGuid<UnitActor>& target) { _target = target; }
+    void Start(UnitFsmMgr* mgr) override;
+    bool Update(UnitFsmMgr* mgr, float deltaTime) override;
+
+    float attackTime = 0.0F;
+
+private:
+    ActorGuid<UnitActor> _target;
+    engine::Vector3 _lastTargetPos;
+    bool _hasLastPos = false;
+    float attackTimeKill = 1.2F;
+    float attackTimeMax = 1.433F;
+    float maxWaitTime = 0.5F;
+    float _waitTime = 0.0F;
+};
+
+// Moves the local position in 2D to a point over a time.
+class MoveToPointLocal2D final : public UnitFsm {
+public:
+    void Init(const engine::Vector2& endPoint, float time) {
+        _endPoint = endPoint;
+        _maxTime = time;
+    }
+    void Start(UnitFsmMgr* mgr) override;
+    bool Update(UnitFsmMgr* mgr, float deltaTime) override;
+
+private:
+    engine::Vector2 _startPoint;
+    engine::Vector2 _endPoint;
+    float _time = 0.0F;
+    float _maxTime = 0.0F;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// ActorCmpt_Model<T>: the component that shows an actor's model. On
+// initialisation it takes the model set on it, or a clip model over the first
+// Animation in the object's children, or the shared empty model, and plays
+// "Idle" looping. Face is the local scale of the model parent.
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "framework/runtime/ActorMonoCmpt.h"
+#include "game/core/actor/ActorModel.h"
+
+template <class T>
+class ActorCmpt_Model : public ActorMonoCmpt<T> {
+public:
+    // Set on the template: the transform whose scale shows the facing.
+    engine::Ref<engine::Transform> modelParent;
+
+    BaseAnimModel* model() const { return model_ ? model_ : &EmptyAnimModel::Shared(); }
+    // Replaces the model (the component does not own it).
+    void SetModel(BaseAnimModel* value) { model_ = value; }
+
+    engine::Vector3 Face() const {
+        engine::Transform* parent = modelParent.Get();
+        return parent ? parent->localScale() : engine::Vector3::one;
+    }
+    void SetFace(const engine::Vector3& direction) {
+        if (engine::Transform* parent = modelParent.Get())
+            parent->SetLocalScale(BaseModel::SetFace(direction));
+    }
+
+protected:
+    ActorCmpt_Model() = default;
+    // A copy keeps the model parent (pointed at the copy's own) and finds its model again.
+    ActorCmpt_Model(const ActorCmpt_Model& other) : ActorMonoCmpt<T>(other), modelParent(other.modelParent) {}
+
+    void OnInit() override {
+        ActorMonoCmpt<T>::OnInit();
+        if (!model_) {
+            if (auto* clips = this->gameObject()->template GetComponentInChildren<engine::Animation>()) {
+                clipModel_ = std::make_unique<ClipAnimModel>(clips);
+                model_ = clipModel_.get();
+            }
+        }
+        model()->PlayAnimation("Idle", true);
+    }
+
+private:
+    BaseAnimModel* model_ = nullptr;
+    std::unique_ptr<ClipAnimModel> clipModel_;
+};

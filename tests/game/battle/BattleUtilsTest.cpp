@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "game/battle/BattleUtil.h"
+#include "game/battle/GameUtils.h"
+#include "game/battle/PlacementGrid.h"
+#include "game/core/actor/ActorModel.h"
+#include "tests/game/battle/BattleTestSupport.h"
+
+namespace {
+
+class BattleUtils : public battletest::BattleTest {};
+
+TEST_F(BattleUtils, GeometryAndFacing) {
+    const engine::Vector2 r = GameUtils::Rotate(engine::Vector2(1, 0), 90);
+    EXPECT_NEAR(r.x, 0.0F, 1e-6F);
+    EXPECT_NEAR(r.y, 1.0F, 1e-6F);
+    EXPECT_TRUE(GameUtils::CheckDistance2D({0, 0, 5}, {3, 4, -5}, 5));  // z is not measured
+    EXPECT_FALSE(GameUtils::CheckDistance2D({0, 0, 0}, {3, 4, 0}, 4.99F));
+    EXPECT_EQ(BaseModel::SetFace({0, 1, 0}), engine::Vector3(1, 1, 1));  // x 0 faces right
+    EXPECT_EQ(BaseModel::SetFace({-0.1F, 0, 0}), engine::Vector3(-1, 1, 1));
+}
+
+TEST_F(BattleUtils, AvailabilityAndTheNearestEnemy) {
+    auto near = Spawn("E_Goblin", Korvo::E_Player::P2, {0, 3, 0});
+    auto tie = Spawn("E_Orc", Korvo::E_Player::P2, {0, -3, 0});
+    auto archer = Spawn("U_Archer", Korvo::E_Player::P1, {0, 0, 0});
+    for (auto* u : {near.Actor(), tie.Actor(), archer.Actor()}) {
+        u->fsmMgr.Clear();
+        u->transform()->SetPosition(u == archer.Actor()
+                                        ? engine::Vector3(0, 0, 0)
+                                        : engine::Vector3(0, u == near.Actor() ? 3.0F : -3.0F, 0));
+    }
+    // Equal distances keep the earlier candidate.
+    EXPECT_EQ(BattleUtil::FindAttackTargetByAxisWeight(archer.Actor()), near.Actor());
+    near->propertyCmpt.ChangeBattleFlag(E_BattleFlagType::Invincible, true);
+    EXPECT_TRUE(GameUtils::IsAvailable(near.Actor()));
+    EXPECT_FALSE(GameUtils::CanBeAttack(near.Actor()));
+    EXPECT_EQ(BattleUtil::FindAttackTargetByAxisWeight(archer.Actor()), tie.Actor());
+    tie->SetHealth(0);  // at 0 health: neither available nor attackable
+    EXPECT_FALSE(GameUtils::IsAvailable(tie.Actor()));
+    EXPECT_FALSE(GameUtils::CanBeAttack(tie.Actor()));
+    EXPECT_EQ(BattleUtil::FindAttackTargetByAxisWeight(archer.Actor()), nullptr);
+    // The tag filter admits a candidate whose whole tag lies inside it.
+    EXPECT_TRUE(BattleUtil::TagInside(cfg::E_TagType::All, archer->Tags()));
+    EXPECT_FALSE(
+        BattleUtil::TagInside(cfg::E_TagType::Little, cfg::E_TagType::Boss | cfg::E_TagType::Little));
+    EXPECT_TRUE(BattleUtil::TagInside(cfg::E_TagType::Little, cfg::E_TagType::None));
+}
+
+TEST_F(BattleUtils, AGridGroupFillsFromTheTopRowAndStopsWhenChildrenRunOut) {
+    auto* root = engine::GameObject::Create("Grids");
+    auto* group = root->AddComponent<GridGroup>();
+    for (int i = 0; i < 7; ++i) {
+        auto* cell = engine::GameObject::Create("Cell" + std::to_string(i));
+        cell->transform()->SetParent(root->transform(), false);
+        cell->AddComponent<engine::BoxCollider2D>();
+        cell->AddComponent<Grid>();
+    }
+    group->Init();
+    // Children 0-2: the top row (index y 2); 3-5: the middle; 6: the first of the bottom.
+    EXPECT_EQ(group->At(0, 2)->gameObject()->name(), "Cell0");
+    EXPECT_EQ(group->At(2, 1)->gameObject()->name(), "Cell5");
+    EXPECT_EQ(group->At(0, 0)->gameObject()->name(), "Cell6");
+    EXPECT_EQ(group->At(1, 0), nullptr);
+    EXPECT_EQ(group->At(0, 2)->coordinate, engine::Vector2Int(0, 0));
+    EXPECT_EQ(group->IndexToCoordinate(1, 2), engine::Vector2Int(1, 0));
+    EXPECT_EQ(group->CoordinateToIndex({1, 0}), engine::Vector2Int(1, 2));
+    // A cell takes an obstacle or a unit.
+    auto wall = Spawn("W_PlayerWall", Korvo::E_Player::P1);
+    Grid* cell = group->At(0, 0);
+    cell->ForceSetBattle(wall.Actor());
+    EXPECT_EQ(cell->Mode(), E_GridMode::Build);
+    EXPECT_EQ(cell->BattleID, 301);
+    EXPECT_EQ(cell->Battle(), wall.Actor());
+    cell->ForceSetBattle(nullptr);
+    EXPECT_EQ(cell->BattleID, 0);
+}
+
+}  // namespace
