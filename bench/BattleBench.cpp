@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
     korvo_bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("BattleFrame/iterations:3000", "PlainWalkLoop/iterations:3000",
-                        "battle frame (500 units)", "plain walk loop", "at most 10");
+                        "battle frame (500 units) against a plain walk loop", "at most 10");
     const double frame = reporter.Time("BattleFrame/iterations:3000");
     if (frame >= 0) std::printf("one battle frame of %d units: %.1f us\n", kUnits, frame);
     benchmark::Shutdown();
