@@ -194,8 +194,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     korvo_bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("PointerTap", "PlainHitTests", "pointer down, up and click over 2,000 graphics",
-                        "plain hit tests of the same rectangles", "at most 3");
+    reporter.PrintRatio("PointerTap", "PlainHitTests",
+                        "pointer down, up and click over 2,000 graphics against plain hit tests", "at most 3");
     const double open = reporter.Time("CachedPageOpenClose/iterations:10000");
     if (open >= 0) std::printf("cached page open and close: %.2f us per open\n", open);
     benchmark::Shutdown();
