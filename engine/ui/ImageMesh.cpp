@@ -267,25 +267,21 @@ void ImageMesh::Filled(VertexHelper& vh, const Image& image, bool preserveAspect
     float tx0 = outer.x, ty0 = outer.y, tx1 = outer.z, ty1 = outer.w;
     const Image::FillMethod method = image.fillMethod();
     const int32_t origin = image.fillOrigin();
-    if (method == Image::FillMethod::Horizontal) {
-        const float fill = (tx1 - tx0) * amount;
+    // A linear fill shrinks one axis, from its far end when the origin is 1 (right or top).
+    auto fillAxis = [amount, origin](float& lo, float& hi, float& tlo, float& thi) {
+        const float fill = (thi - tlo) * amount;
         if (origin == 1) {
-            v.x = v.z - (v.z - v.x) * amount;
-            tx0 = tx1 - fill;
+            lo = hi - (hi - lo) * amount;
+            tlo = thi - fill;
         } else {
-            v.z = v.x + (v.z - v.x) * amount;
-            tx1 = tx0 + fill;
+            hi = lo + (hi - lo) * amount;
+            thi = tlo + fill;
         }
-    } else if (method == Image::FillMethod::Vertical) {
-        const float fill = (ty1 - ty0) * amount;
-        if (origin == 1) {
-            v.y = v.w - (v.w - v.y) * amount;
-            ty0 = ty1 - fill;
-        } else {
-            v.w = v.y + (v.w - v.y) * amount;
-            ty1 = ty0 + fill;
-        }
-    }
+    };
+    if (method == Image::FillMethod::Horizontal)
+        fillAxis(v.x, v.z, tx0, tx1);
+    else if (method == Image::FillMethod::Vertical)
+        fillAxis(v.y, v.w, ty0, ty1);
     Quad xy{Vector2(v.x, v.y), Vector2(v.x, v.w), Vector2(v.z, v.w), Vector2(v.z, v.y)};
     Quad uv{Vector2(tx0, ty0), Vector2(tx0, ty1), Vector2(tx1, ty1), Vector2(tx1, ty0)};
     const bool radial = method != Image::FillMethod::Horizontal && method != Image::FillMethod::Vertical;

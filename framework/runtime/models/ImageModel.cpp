@@ -7,8 +7,10 @@ namespace {
 
 using SpriteLoaded = lang::Action<const std::string&, std::shared_ptr<engine::Sprite>>;
 
-std::shared_ptr<engine::Material> LoadBuiltIn(const char* path) {
-    return engine::Resources::Load<engine::Material>(path);
+// The material at `path` of the built-in resources, loaded into `slot` on first need.
+engine::Material* BuiltIn(std::shared_ptr<engine::Material>& slot, const char* path) {
+    if (!slot) slot = engine::Resources::Load<engine::Material>(path);
+    return slot.get();
 }
 
 }  // namespace
@@ -21,8 +23,7 @@ std::shared_ptr<engine::Material>& ImageModel::_grayMat() {
 }
 
 engine::Material* ImageModel::GrayMaterial() {
-    if (!_grayMat()) _grayMat() = LoadBuiltIn(kGrayMaterialPath);
-    return _grayMat().get();
+    return BuiltIn(_grayMat(), kGrayMaterialPath);
 }
 
 void ImageModel::ResetMaterials() {
@@ -78,8 +79,7 @@ std::shared_ptr<engine::Material>& SpriteModel::_defaultMat() {
 }
 
 engine::Material* SpriteModel::DefaultMaterial() {
-    if (!_defaultMat()) _defaultMat() = LoadBuiltIn(kDefaultMaterialPath);
-    return _defaultMat().get();
+    return BuiltIn(_defaultMat(), kDefaultMaterialPath);
 }
 
 void SpriteModel::ResetMaterials() {
