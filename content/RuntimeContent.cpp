@@ -1,6 +1,7 @@
 #include "content/RuntimeContent.h"
 
 #include "content/BattleContent.h"
+#include "content/ModelContent.h"
 #include "content/UIContent.h"
 #include "engine/core/SceneManager.h"
 #include "framework/runtime/GameModeConfig.h"
@@ -14,6 +15,7 @@ void RegisterRuntimeContent() {
             engine::SceneManager::RegisterSceneBuilder(scene, [](engine::Scene) {});
     RegisterUIContent();
     RegisterBattleContent();
+    RegisterModelContent();
 }
 
 }  // namespace KorvoContent

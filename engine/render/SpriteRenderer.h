@@ -1,6 +1,9 @@
 #pragma once
 // SpriteRenderer: draws a sprite with a tint (state only).
 
+#include <memory>
+
+#include "engine/assets/Sprite.h"
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
 
@@ -11,6 +14,11 @@ public:
     SpriteRenderer() = default;
     SpriteRenderer(const SpriteRenderer&) = default;
 
+    // The sprite drawn (none by default); shared with the asset loader.
+    Sprite* sprite() const { return sprite_.get(); }
+    const std::shared_ptr<Sprite>& spritePtr() const { return sprite_; }
+    void SetSprite(std::shared_ptr<Sprite> value) { sprite_ = std::move(value); }
+
     // The tint (white by default).
     const Color& color() const { return color_; }
     void SetColor(const Color& value) { color_ = value; }
@@ -20,6 +28,7 @@ public:
     void SetFlipY(bool value) { flipY_ = value; }
 
 private:
+    std::shared_ptr<Sprite> sprite_;
     Color color_ = Color::white;
     bool flipX_ = false;
     bool flipY_ = false;
