@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "config/gen/Tables.h"
 #include "framework/runtime/language/LanguageUtil.h"
 #include "game/shop/TimeUtil.h"
 #include "lang/DateTime.h"
 #include "lang/Exceptions.h"
+#include "tests/config/TableTestUtil.h"
 
 namespace {
 
@@ -87,6 +89,21 @@ TEST_F(TimeUtilTest, ClockUnitsHoursAndWeeks) {
     EXPECT_EQ(TimeUtil::GetFormatTime("yyyy-MM-dd", 1, static_cast<ETimeUnit>(9)), "0001-01-01");
     // 2024-01-01 was a Monday (1); 65 whole days later: ceil(66 / 7).
     EXPECT_EQ(TimeUtil::GetTheWeekNum(), 10);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TimeUtilContentTest, TheDayMarkOfCountdownsHasItsTexts) {
+    cfg::Tables::Instance().Reset();
+    cfg::Tables::Instance().InitTableJson("tbllanguage", cfgtest::ContentRows("tbllanguage"));
+    const auto row = cfg::Tables::Instance().TblLanguage().GetOrDefault(TimeUtil::kDayTextKey);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->ZHCN.empty());
+    EXPECT_FALSE(row->ZHHK.empty());
+    EXPECT_FALSE(row->EN.empty());
+    cfg::Tables::Instance().Reset();
 }
 
 }  // namespace
