@@ -169,6 +169,7 @@ void ETimer::CatchUp(EasyTimerManager& manager, const lang::DateTime& now) {
 }
 
 void ETimer::Call(const std::vector<Callback>& callbacks) {
+    if (callbacks.empty()) return;
     const std::vector<Callback> snapshot = callbacks;
     for (const Callback& callback : snapshot)
         if (callback.IsTargetAlive()) callback.Invoke(*this);

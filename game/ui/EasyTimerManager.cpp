@@ -151,8 +151,10 @@ void EasyTimerManager::Save() {
         if (timer->NeedToSave() && timer->Data().loopTimes != 0) save.list.push_back(timer->Data());
     text_.clear();
     DataStrategyText::Write(save, text_);
+    if (text_ == saved_) return;  // stored already
     engine::StoredSettings::SetString(kSaveKey, text_);
     DataStrategySaveBatch::Flush();
+    saved_ = text_;
 }
 
 void EasyTimerManager::Load() {

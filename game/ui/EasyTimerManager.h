@@ -59,8 +59,9 @@ public:
     // Calls `callback` at the end of the frame, `frames` times over (1: this frame's end).
     void DelayFrame(int32_t frames, lang::Action<> callback);
 
-    // Writes every persistent registered timer (in registration order) and flushes the store.
-    // A timer whose last loop is done is left out: its removal is on its way.
+    // Writes every persistent registered timer (in registration order) and flushes the store,
+    // unless that text is what this service wrote last. A timer whose last loop is done is left
+    // out: its removal is on its way.
     void Save();
     // Reads the stored timers: each is taken from the registered ones by id, or registered at
     // once, and brought up to date with the clock. An unreadable text is logged and kept under
@@ -85,7 +86,8 @@ private:
     lang::Dictionary<std::string, std::shared_ptr<ETimer>> _timers;
     std::deque<std::pair<std::shared_ptr<ETimer>, bool>> _toDoList;  // (timer, add)
     std::vector<std::shared_ptr<ETimer>> running_;                   // this frame's timers, reused
-    std::string text_;  // the last saved text; its capacity is reused
+    std::string text_;   // the text being saved; its capacity is reused
+    std::string saved_;  // the text this service last wrote
 };
 
 }  // namespace EasyTimer
