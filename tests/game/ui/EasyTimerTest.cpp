@@ -124,8 +124,9 @@ TEST_F(EasyTimerTest, DuplicatesAndUnknownRemovalsAreLoggedAndIgnored) {
     EXPECT_EQ(Timers()->Create()->TimerId().size(), 36U);  // an empty id becomes a GUID text
 }
 
-// A running auto-repeating timer that counts the time away, back in the foreground: it catches
-// up on the loops it has left, one frame after it came back, and no loop is counted twice.
+// An auto-repeating timer that counts the time away, back from the background or from a
+// closed game: it catches up on the loops it has left, reported one frame after it came back,
+// and no loop is counted twice.
 TEST_F(EasyTimerTest, TheTimeAwayCountsUpToTheLoopsLeft) {
     struct Case {
         const char* name;
@@ -140,28 +141,43 @@ TEST_F(EasyTimerTest, TheTimeAwayCountsUpToTheLoopsLeft) {
         {"three loops, 2.5 away", 3, 25, 2, false, 5},
         {"three loops, 4.5 away", 3, 45, 3, true, 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Counts counts;
-        std::shared_ptr<ETimer> timer = StartAway(c.name, c.loopTimes, counts);
-        GoToBackground();
-        lang::Clock::Advance(lang::TimeSpan(0, 0, c.awaySeconds));
-        BackToForeground();
-        EXPECT_DOUBLE_EQ(timer->RestTime(), c.rest);
-        EXPECT_EQ(counts.loops, 0);  // reported one frame later
-        Step();
-        EXPECT_EQ(counts.loops, c.loops);
-        EXPECT_EQ(counts.finishes, c.finished ? 1 : 0);
-        EXPECT_EQ(timer->Data().loopTimes, c.loopTimes < 0 ? -1 : c.loopTimes - c.loops);
-        EXPECT_EQ(Timers()->Get(c.name) == nullptr, c.finished);  // removed on that frame
+    // Away for `seconds`, then back: the timer of that name as it is now, watched by `counts`.
+    auto comeBack = [this](bool closed, const char* name, int seconds, Counts& counts) {
+        if (!closed) {
+            GoToBackground();
+            lang::Clock::Advance(lang::TimeSpan(0, 0, seconds));
+            BackToForeground();
+            return Timers()->Get(name);
+        }
+        RestartAfter(lang::TimeSpan(0, 0, seconds));
+        std::shared_ptr<ETimer> reloaded = Timers()->Get(name);
+        if (reloaded) Watch(*reloaded, counts = Counts{});
+        return reloaded;
+    };
+    for (const bool closed : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (closed ? ", game closed" : ", in the background"));
+            Counts counts;
+            StartAway(c.name, c.loopTimes, counts);
+            std::shared_ptr<ETimer> timer = comeBack(closed, c.name, c.awaySeconds, counts);
+            ASSERT_NE(timer, nullptr);
+            EXPECT_DOUBLE_EQ(timer->RestTime(), c.rest);
+            EXPECT_EQ(counts.loops, 0);  // reported one frame later
+            Step();
+            EXPECT_EQ(counts.loops, c.loops);
+            EXPECT_EQ(counts.finishes, c.finished ? 1 : 0);
+            EXPECT_EQ(timer->Data().loopTimes, c.loopTimes < 0 ? -1 : c.loopTimes - c.loops);
+            EXPECT_EQ(Timers()->Get(c.name) == nullptr, c.finished);  // removed on that frame
+            if (c.finished) continue;
 
-        // Away and back at once: nothing more passed, so nothing more is counted.
-        GoToBackground();
-        BackToForeground();
-        Step();
-        EXPECT_EQ(counts.loops, c.loops);
-        if (!c.finished) Timers()->Delete(timer);
-        Step();
+            // Away and back at once: nothing more passed, so nothing more is counted.
+            const int before = counts.loops;
+            timer = comeBack(closed, c.name, 0, counts);
+            Step();
+            EXPECT_EQ(counts.loops, closed ? 0 : before);
+            Timers()->Delete(timer);
+            Step();
+        }
     }
 }
 
