@@ -35,10 +35,11 @@ void BuildStartScene(engine::Scene) {
     engine::GameObject* uiObject = engine::GameObject::Create("UIModule");
     uiObject->transform()->SetParent(root->transform(), false);
     ConfigureUIModule(*uiObject->AddComponent<UIModule>());
-    auto* instance = root->AddComponent<GameInstance>();
 #if KORVO_DEBUG_TOOLS
-    instance->gmPrefab = engine::Ref<engine::GameObject>(
+    root->AddComponent<GameInstance>()->gmPrefab = engine::Ref<engine::GameObject>(
         engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(GMTool::kTemplateAddress));
+#else
+    root->AddComponent<GameInstance>();  // a build without debug tools has no tool template
 #endif
     root->SetActive(true);
 }

@@ -12,3 +12,12 @@ if(KORVO_DEBUG_TOOLS)
 else()
   target_compile_definitions(korvo_options INTERFACE KORVO_DEBUG_TOOLS=0)
 endif()
+
+# The release build's check (a test of the default tree).
+if(KORVO_BUILD_TESTS)
+  add_test(NAME build.release_leaves_out_the_debug_tool
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DBINARY=${CMAKE_BINARY_DIR}/release-tools-check
+            -DGENERATOR=${CMAKE_GENERATOR} -DCXX=${CMAKE_CXX_COMPILER} -DC=${CMAKE_C_COMPILER} -DNM=${CMAKE_NM}
+            -P ${PROJECT_SOURCE_DIR}/cmake/scripts/check-release-debug-tools.cmake)
+  set_tests_properties(build.release_leaves_out_the_debug_tool PROPERTIES TIMEOUT 900)
+endif()

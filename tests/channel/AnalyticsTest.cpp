@@ -64,25 +64,27 @@ TEST_F(AnalyticsTest, EventsReachTheHostWithTypedValues) {
     AnalyticsHelper::SendNewbeeGuide(10014);
     AnalyticsHelper::SendNewbeeGuide(10015);  // nothing
     AnalyticsHelper::SendNewbeeGuide(10000);  // nothing
-    EXPECT_EQ(Sent(), (std::vector<std::string>{
-                          R"({"event_name":"ta_register"})",
-                          R"({"event_name":"User","properties":{"last_login_time":"2024-03-05 18:20:30.045"}})",
-                          R"({"event_name":"ta_login"})",
-                          R"({"event_name":"ta_stage_start","properties":{"stage_id":"Level_1"}})",
-                          R"({"event_name":"ta_stage_start","properties":{"stage_id":"Level_2"}})",
-                          R"({"event_name":"ta_stage_finish","properties":{"stage_id":"Level_2"}})",
-                          R"({"event_name":"ta_stage_fail","properties":{"stage_id":"Level_3"}})",
-                          R"({"event_name":"Show_Shop"})",
-                          R"({"event_name":"Show_UI_Talent"})",
-                          R"({"event_name":"ratings_guide","properties":{"show_ratingsguide":"show_ratingsguide_succ"}})",
-                          R"({"event_name":"ratings_guide","properties":{"action":"close_scoreguide"}})",
-                          R"({"event_name":"loading_step","properties":{"step":"see_gamescreen_succ"}})",
-                          R"({"event_name":"levelcompleterate","properties":{"levelcompsteps":2,"levelcompchapter":3,"levelcompnm":2}})",
-                          R"({"event_name":"LevelADNumber","properties":{"level":4,"completedADNumber":2,"cancelADNumber":1}})",
-                          R"({"event_name":"HomeLevelADNumber","properties":{"level":5,"completedADNumber":0,"cancelADNumber":3}})",
-                          R"({"event_name":"newbee_guide","properties":{"step":"Step1"}})",
-                          R"({"event_name":"newbee_guide","properties":{"step":"Step14"}})",
-                      }));
+    EXPECT_EQ(
+        Sent(),
+        (std::vector<std::string>{
+            R"({"event_name":"ta_register"})",
+            R"({"event_name":"User","properties":{"last_login_time":"2024-03-05 18:20:30.045"}})",
+            R"({"event_name":"ta_login"})",
+            R"({"event_name":"ta_stage_start","properties":{"stage_id":"Level_1"}})",
+            R"({"event_name":"ta_stage_start","properties":{"stage_id":"Level_2"}})",
+            R"({"event_name":"ta_stage_finish","properties":{"stage_id":"Level_2"}})",
+            R"({"event_name":"ta_stage_fail","properties":{"stage_id":"Level_3"}})",
+            R"({"event_name":"Show_Shop"})",
+            R"({"event_name":"Show_UI_Talent"})",
+            R"({"event_name":"ratings_guide","properties":{"show_ratingsguide":"show_ratingsguide_succ"}})",
+            R"({"event_name":"ratings_guide","properties":{"action":"close_scoreguide"}})",
+            R"({"event_name":"loading_step","properties":{"step":"see_gamescreen_succ"}})",
+            R"({"event_name":"levelcompleterate","properties":{"levelcompsteps":2,"levelcompchapter":3,"levelcompnm":2}})",
+            R"({"event_name":"LevelADNumber","properties":{"level":4,"completedADNumber":2,"cancelADNumber":1}})",
+            R"({"event_name":"HomeLevelADNumber","properties":{"level":5,"completedADNumber":0,"cancelADNumber":3}})",
+            R"({"event_name":"newbee_guide","properties":{"step":"Step1"}})",
+            R"({"event_name":"newbee_guide","properties":{"step":"Step14"}})",
+        }));
 }
 
 TEST_F(AnalyticsTest, PropertiesTravelAsTheEventsSuperUserOnceAndUser) {
@@ -97,12 +99,14 @@ TEST_F(AnalyticsTest, PropertiesTravelAsTheEventsSuperUserOnceAndUser) {
     params.Set("first", lang::DateTime(2023, 12, 31, 23, 59, 59, 999));
     TessalyDataAdapter::Instance().SetSuperProperties(params);
     TessalyDataAdapter::Instance().SetUserOnceProperties(params);
-    EXPECT_EQ(Sent(), (std::vector<std::string>{
-                          R"({"event_name":"User","properties":{"channel":"editor","vip":true,"coins":5000000000,"rate":0.5}})",
-                          R"({"event_name":"User","properties":{"level":7}})",
-                          R"({"event_name":"Super","properties":{"first":"2023-12-31 23:59:59.999"}})",
-                          R"({"event_name":"UserOnce","properties":{"first":"2023-12-31 23:59:59.999"}})",
-                      }));
+    EXPECT_EQ(
+        Sent(),
+        (std::vector<std::string>{
+            R"({"event_name":"User","properties":{"channel":"editor","vip":true,"coins":5000000000,"rate":0.5}})",
+            R"({"event_name":"User","properties":{"level":7}})",
+            R"({"event_name":"Super","properties":{"first":"2023-12-31 23:59:59.999"}})",
+            R"({"event_name":"UserOnce","properties":{"first":"2023-12-31 23:59:59.999"}})",
+        }));
 }
 
 TEST_F(AnalyticsTest, TheThinkingDataAdapterOnlyForwardsEvents) {

@@ -104,7 +104,8 @@ namespace {
 
 // Channel keys and secrets are settings of a channel's build: the shipped records carry none.
 TEST(ChannelContent, TheShippedChannelRecordsCarryNoKeysOrSecrets) {
-    const std::filesystem::path folder = std::filesystem::path(KORVO_SOURCE_DIR) / "assets/Korvo/ChannelConfig";
+    const std::filesystem::path folder =
+        std::filesystem::path(KORVO_SOURCE_DIR) / "assets/Korvo/ChannelConfig";
     int records = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::ifstream in(entry.path());
