@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "channel/ChannelConfig.h"
+#include "content/LoadingContent.h"
+#include "content/MainMenuContent.h"
 #include "content/RuntimeContent.h"
 #include "content/UIContent.h"
 #include "engine/assets/AssetDatabase.h"
@@ -14,7 +16,6 @@
 #include "framework/runtime/ui/UIModule.h"
 #include "game/core/GMTool.h"
 #include "game/core/GameInstance.h"
-#include "game/core/GameMode_Loading.h"
 
 namespace KorvoContent {
 namespace {
@@ -48,11 +49,8 @@ void RegisterGameCoreContent() {
         go->AddComponent<GMTool>();
         return go;
     });
-    engine::AssetDatabase::RegisterTemplate(GameMode_Loading::kTemplateAddress, [] {
-        engine::GameObject* go = engine::GameObject::CreateTemplate(GameMode_Loading::kTemplateAddress);
-        go->AddComponent<GameMode_Loading>();
-        return go;
-    });
+    RegisterLoadingContent();
+    RegisterMainMenuContent();
     engine::SceneManager::RegisterSceneBuilder(kStartScene, BuildStartScene);
 }
 

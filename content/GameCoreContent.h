@@ -2,7 +2,8 @@
 // The game core's content: what start-up registers after the runtime's content (and again
 // after every engine reset), and the start of the game.
 //   - the channel configuration's asset kinds (assets/Korvo/ChannelConfig);
-//   - the templates "GMTool" (the debug tool) and "GameMode_Loading" (the loading mode);
+//   - the template "GMTool" (the debug tool), the loading mode's content (LoadingContent.h)
+//     and the main menu's (MainMenuContent.h);
 //   - the start scene "Loading": the object "GameInstance" with its gameplay module set to
 //     start in the loading mode with the game-mode table, and the debug-tool template.
 

@@ -4,6 +4,7 @@
 #include "engine/LogConsole.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/FrameEvent.h"
+#include "game/core/GameSystem_RedPoint.h"
 #include "game/core/SaveDataModule.h"
 #include "game/core/SaveRecordNow.h"
 #include "lang/DateTime.h"
@@ -14,6 +15,7 @@ GameSystemModule::~GameSystemModule() {
 
 void GameSystemModule::InitGameModule() {
     // The sub-systems are added here as they arrive (AddSubSystem<T>(), in their order).
+    AddSubSystem<GameSystem_RedPoint>();
     KorvoEventSystem::On(FrameEvent::DataTableLoaded,
                          lang::Action<>(this, &GameSystemModule::OnDataTableLoaded));
     listening_ = true;
