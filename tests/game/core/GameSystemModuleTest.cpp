@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(GameSystemModuleTest, SubSystemsHearEveryMomentInCreationOrder) {
-    EXPECT_EQ(Recorder<2>::Instance(), module->SubSystems()[1].get());
+    EXPECT_EQ(Recorder<2>::Instance(), module->SubSystems().back().get());
     // 10:00 UTC is 18:00 local, past the refresh hour (5), on a day after the record's last reset.
     KorvoEventSystem::Emit(FrameEvent::DataTableLoaded);
     module->PreReleaseGameModule();
