@@ -18,7 +18,10 @@ public:
     std::string UserGroupAppId;
     std::string AnalyticsAppId;
 
-    bool operator==(const LunvikData& other) const = default;
+    bool operator==(const LunvikData& other) const {
+        return IsTestAppId == other.IsTestAppId && TestUserGroupAppId == other.TestUserGroupAppId &&
+               UserGroupAppId == other.UserGroupAppId && AnalyticsAppId == other.AnalyticsAppId;
+    }
     // "LunvikData { IsTestAppId = a, TestUserGroupAppId = b, UserGroupAppId = c, AnalyticsAppId = d }"
     std::string ToString() const;
 
