@@ -86,6 +86,7 @@ GameMode_Loading::GameMode_Loading(const GameMode_Loading& other)
       _startStep(std::make_unique<LoadNode>(LoadStep::Start, this)) {}
 
 GameMode_Loading::~GameMode_Loading() {
+    saveBatch_.reset();
     if (listening_)
         KorvoEventSystem::Off(E_CustomEvent::LoadingLineComplete,
                               lang::Action<>(this, &GameMode_Loading::OnLoadingLineComplete));
@@ -99,6 +100,7 @@ std::optional<std::string>& GameMode_Loading::LastFailureSlot() {
 // ---- the tree ----
 
 void GameMode_Loading::LateInit() {
+    saveBatch_.emplace();
     LoadNode* root = _startStep.get();
     root->Add(LoadStep::LoadUI);
     root->Add(LoadStep::LoadChannelData)
@@ -125,6 +127,7 @@ void GameMode_Loading::LateInit() {
 
 void GameMode_Loading::OnPreRelease() {
     released_ = true;
+    saveBatch_.reset();
     if (listening_) {
         KorvoEventSystem::Off(E_CustomEvent::LoadingLineComplete,
                               lang::Action<>(this, &GameMode_Loading::OnLoadingLineComplete));
@@ -165,6 +168,7 @@ void GameMode_Loading::Fail(LoadNode& node, const std::string& asset, const std:
     text += reason;
     failure_ = text;
     LastFailureSlot() = text;
+    saveBatch_.reset();
     engine::Debug::LogError(text);
     if (engine::Text* label = loadingProgressText.Get()) label->SetText(text);
 }

@@ -31,6 +31,9 @@
 // error is logged and shown on the loading page, a click block the step took is released,
 // and the mode stays. LastFailure() keeps the text for the executable.
 //
+// The device writes of the records saved during the loading (the user group, the language,
+// a first day's reset) are one transaction, written when the loading ends, fails or is left.
+//
 // The modules other areas own (tutorial, emitter and formation data, cards) are reached
 // through PendingModuleHooks.
 
@@ -42,6 +45,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/runtime/DataStrategy.h"
 #include "framework/runtime/GameModeBase.h"
 #include "game/core/LoadNode.h"
 
@@ -109,4 +113,5 @@ private:
     bool listening_ = false;
     bool released_ = false;
     std::optional<std::string> failure_;
+    std::optional<DataStrategySaveBatch> saveBatch_;
 };
