@@ -178,6 +178,9 @@ TEST_F(LoadingTest, TheUserGroupIsChosenOnceSavedBeforeTheTablesAndSelectsTheTab
         }
         EXPECT_TRUE(StepUntilMode(EGameModeType::MainMenu));
         EXPECT_EQ(SaveDataModule::ChannelSave()->userGroup, group);
+        // The loading's end wrote it to the device: a start after the process died reads it.
+        engine::StoredSettings::ResetForTests();
+        EXPECT_EQ(StoredRecord<ChannelSaveData>("ChannelData").userGroup, group);
     }
     EXPECT_GT(drawn.size(), 1U);  // the draw is not a constant
 }
