@@ -18,40 +18,23 @@
 #include <vector>
 
 #include "bench/RatioReporter.h"
-#include "channel/AnalyticsHelper.h"
-#include "channel/ChannelConfig.h"
-#include "channel/ChannelUtil.h"
 #include "config/Json.h"
 #include "config/gen/Tables.h"
 #include "content/GameCoreContent.h"
+#include "content/GameStateReset.h"
 #include "content/RuntimeContent.h"
 #include "engine/LogConsole.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/StoredSettings.h"
 #include "extensions/EngineUtils.h"
-#include "framework/foundation/KorvoEventSystem.h"
-#include "framework/runtime/AssetModule.h"
-#include "framework/runtime/BaseGameInstance.h"
-#include "framework/runtime/GameModeConfig.h"
-#include "framework/runtime/LoadingBlock.h"
-#include "framework/runtime/TeachBlock.h"
-#include "framework/runtime/TopBlock.h"
 #include "framework/runtime/World.h"
-#include "framework/runtime/language/LanguageUtil.h"
-#include "framework/runtime/ui/UIModule.h"
-#include "framework/runtime/ui/UITipsModule.h"
-#include "game/core/AdsUtils.h"
 #include "game/core/GameMode_Loading.h"
-#include "game/core/GameSystem_RedPoint.h"
-#include "game/core/PendingModuleHooks.h"
 #include "game/core/SaveDataModule.h"
-#include "library/StaticSimplePool.h"
 #include "script/GameScriptModules.h"
 #include "script/ScriptUtil.h"
 
@@ -67,31 +50,7 @@ const std::filesystem::path& DataDir() {
 // Everything the process keeps between starts, back to nothing, and a fresh data directory.
 void ResetProcess() {
     engine::Engine::Reset();
-    AssetModule::Reset();
-    GameModeConfig::ResetInstance();
-    Actor::ClearGuid();
-    LoadingBlock::ClearBlockReasons();
-    TopBlock::ClearBlockReasons();
-    TeachBlock::ClearBlockReasons();
-    KorvoEventSystem::Clear();
-    Korvo::StaticSimplePool<>::ClearAll();
-    World::MotionScheduler().Reset();
-    BaseGameInstance::ResetInstance();
-    UIModule::ResetInstance();
-    UITipsModule::ResetInstance();
-    LanguageUtil::ResetForTests();
-    Korvo::Channel::ChannelUtil::ResetForTests();
-    Korvo::Channel::ChannelConfig::ResetInstance();
-    Korvo::Channel::Analytics::TessalyDataAdapter::ResetInstanceForTests();
-    AdsUtils::ResetForTests();
-    engine::Input::Reset();
-    engine::StoredSettings::ResetForTests();
-    SaveDataModule::dirty = false;
-    Korvo::Script::ScriptUtil::ResetForTests();
-    cfg::Tables::Instance().Reset();
-    PendingModuleHooks::ResetForTests();
-    GameMode_Loading::ResetForTests();
-    GameSystem_RedPoint::ResetInstance();
+    KorvoContent::ResetGameStateForTests();
     std::filesystem::remove_all(DataDir());
     engine::Application::SetPersistentDataPath(DataDir());
     engine::Random::InitState(7);

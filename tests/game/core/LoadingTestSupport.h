@@ -17,6 +17,7 @@
 #include "channel/ChannelUtil.h"
 #include "config/gen/Tables.h"
 #include "content/GameCoreContent.h"
+#include "content/GameStateReset.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -61,20 +62,7 @@ protected:
         engine::Application::SetPersistentDataPath({});
         std::filesystem::remove_all(dir_);
     }
-    static void Reset() {
-        Korvo::Channel::ChannelUtil::ResetForTests();
-        Korvo::Channel::ChannelConfig::ResetInstance();
-        Korvo::Channel::Analytics::TessalyDataAdapter::ResetInstanceForTests();
-        AdsUtils::ResetForTests();
-        engine::Input::Reset();
-        engine::StoredSettings::ResetForTests();
-        SaveDataModule::dirty = false;
-        Korvo::Script::ScriptUtil::ResetForTests();
-        cfg::Tables::Instance().Reset();
-        PendingModuleHooks::ResetForTests();
-        GameMode_Loading::ResetForTests();
-        GameSystem_RedPoint::ResetInstance();
-    }
+    static void Reset() { KorvoContent::ResetGameStateForTests(); }
 
     // This build's channel record: the debug platform under the given channel name.
     static void UseChannel(const std::string& name) {
