@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "channel/VibrationSystem.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/Material.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "game/core/E_CustomEvent.h"
 #include "game/core/GamePlayDatabase.h"
@@ -154,6 +157,32 @@ TEST_F(GameUtilitiesTest, TheCentreOfARectangleIgnoresItsPivot) {
     EXPECT_FLOAT_EQ(centre.x, 100.F + 10.F + 20.F);
     EXPECT_FLOAT_EQ(centre.y, 50.F + 10.F - 10.F);
     EXPECT_EQ(UIUtil::GetUIPositionBy3D(nullptr, engine::Vector3::zero), engine::Vector2::zero);
+}
+
+// Any graphic with SetMaterial takes the grey material.
+class MaterialHolder : public engine::MonoBehaviour {
+public:
+    void SetMaterial(engine::Material* value) { material = value; }
+    engine::Material* material = nullptr;
+};
+
+TEST_F(GameUtilitiesTest, GreyIsTheShippedMaterialOnceLoadedAndOffIsTheDefault) {
+    auto* image = engine::GameObject::Create("Image")->AddComponent<MaterialHolder>();
+    UIUtil::SetGrayColor(true, image);
+    Step();
+    ASSERT_NE(image->material, nullptr);
+    EXPECT_EQ(image->material->name(), UIUtil::kGrayMaterial);
+    UIUtil::SetGrayColor(false, image);
+    EXPECT_EQ(image->material, nullptr);
+    UIUtil::SetGrayColor<MaterialHolder>(true, nullptr);  // no image: nothing
+
+    // An image destroyed before the material arrives is left alone.
+    auto* gone = engine::GameObject::Create("Gone")->AddComponent<MaterialHolder>();
+    AssetModule::ReleaseAsset(UIUtil::kGrayMaterial);
+    engine::AssetDatabase::Unload(UIUtil::kGrayMaterial);
+    UIUtil::SetGrayColor(true, gone);
+    engine::Object::DestroyImmediate(gone->gameObject());
+    Step();
 }
 
 TEST_F(GameUtilitiesTest, ThePassSetsTheCoinsAndEveryCoinChangeIsAnnounced) {
