@@ -1,5 +1,6 @@
 #include "content/RuntimeContent.h"
 
+#include "content/TeachContent.h"
 #include "content/UIContent.h"
 #include "engine/core/SceneManager.h"
 #include "framework/runtime/GameModeConfig.h"
@@ -12,6 +13,7 @@ void RegisterRuntimeContent() {
         if (!engine::SceneManager::HasSceneBuilder(scene))
             engine::SceneManager::RegisterSceneBuilder(scene, [](engine::Scene) {});
     RegisterUIContent();
+    RegisterTeachContent();
 }
 
 }  // namespace KorvoContent
