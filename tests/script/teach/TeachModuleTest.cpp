@@ -117,8 +117,9 @@ TEST_F(TeachTest, CallStartsARowOutsideThePollOnlyWhenIdleAndNotComplete) {
 
 TEST_F(TeachTest, AStateWrittenByAScriptIsSavedByTheNextUpdate) {
     SetTeachRows({{1, 1, 1, "Steps"}});
-    LoadScripts({"Steps\nTeachState[5]==0\nSetTeachState 40.9\nSetArrFloat \"TeachState\",7,-3.5\n"
-                 "StartSuspend \"forever\"\n"});
+    LoadScripts(
+        {"Steps\nTeachState[5]==0\nSetTeachState 40.9\nSetArrFloat \"TeachState\",7,-3.5\n"
+         "StartSuspend \"forever\"\n"});
     StartTeach();
     ASSERT_FALSE(SaveDataModule::dirty);
     teach->OnUpdate(0);  // the tutorial writes its states; nothing is saved yet
@@ -146,12 +147,15 @@ TEST_F(TeachTest, SetTeachStateWithoutARunningTutorialDoesNothing) {
 TEST_F(TeachTest, TheGuideReportMarksSavesAndSendsItsStep) {
     std::vector<std::string> sent;
     Korvo::Channel::Analytics::TessalyDataAdapter::SetSink(
-        [&](const std::string& name, const nlohmann::ordered_json& params) { sent.push_back(name + params.dump()); });
+        [&](const std::string& name, const nlohmann::ordered_json& params) {
+            sent.push_back(name + params.dump());
+        });
     int closeBuyBall = 0;
     auto onClose = lang::Action<>::Lambda([&] { ++closeBuyBall; });
     KorvoEventSystem::On(E_CustomEvent::CloseBuyBallBtn, onClose);
-    LoadScripts({"Report\n1\nTeachReportData 10009\nTeachReportData 10009\nTeachReportData 10014\n"
-                 "TeachReportData 11010\nTeachReportData 10999\nTeachReportData 9999\n"});
+    LoadScripts(
+        {"Report\n1\nTeachReportData 10009\nTeachReportData 10009\nTeachReportData 10014\n"
+         "TeachReportData 11010\nTeachReportData 10999\nTeachReportData 9999\n"});
     StartTeach();
     const std::string before = StoredTeachData();
     KorvoScript<OtherData> runner;  // every data type may report
@@ -166,13 +170,15 @@ TEST_F(TeachTest, TheGuideReportMarksSavesAndSendsItsStep) {
     EXPECT_EQ(record->Guide[15], 1);
     EXPECT_EQ(closeBuyBall, 1);
     EXPECT_EQ(std::count(record->Guide.begin(), record->Guide.end(), 1), 2);  // 11010, 10999: no element
-    EXPECT_EQ(sent, (std::vector<std::string>{R"(newbee_guide{"step":"Step9"})", R"(newbee_guide{"step":"Step9"})",
-                                              R"(newbee_guide{"step":"Step14"})"}));
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{R"(newbee_guide{"step":"Step9"})", R"(newbee_guide{"step":"Step9"})",
+                                        R"(newbee_guide{"step":"Step14"})"}));
     // Saved at once, without an update of the save-data module.
     const std::string stored = StoredTeachData();
     EXPECT_NE(stored, before);
-    EXPECT_NE(stored.find(R"("GetReward":1,"GetBag":1,"GetTalent":0,"Guide":[0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,1)"),
-              std::string::npos)
+    EXPECT_NE(
+        stored.find(R"("GetReward":1,"GetBag":1,"GetTalent":0,"Guide":[0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,1)"),
+        std::string::npos)
         << stored;
     Korvo::Channel::Analytics::TessalyDataAdapter::SetSink({});
 }

@@ -70,7 +70,8 @@ public:
 
 inline std::shared_ptr<const ScriptModule> TestModule() {
     auto m = std::make_shared<ScriptModule>("Tests");
-    m->Handler<Note>("Note").Handler<Fail>("Fail").Variable<Flag>("Flag").Variable<TestGameMode>("CurGameMode");
+    m->Handler<Note>("Note").Handler<Fail>("Fail").Variable<Flag>("Flag").Variable<TestGameMode>(
+        "CurGameMode");
     return m;
 }
 
@@ -132,7 +133,8 @@ protected:
     }
     // The shipped scripts of "Config/Scripts".
     static void LoadShippedScripts() {
-        const auto* list = engine::AssetDatabase::LoadAssetImmediate<engine::AssetList>(ScriptUtil::ScriptsAddress);
+        const auto* list =
+            engine::AssetDatabase::LoadAssetImmediate<engine::AssetList>(ScriptUtil::ScriptsAddress);
         ASSERT_NE(list, nullptr);
         for (const std::string& e : ScriptUtil::Prewarm(*list))
             ADD_FAILURE() << e;
