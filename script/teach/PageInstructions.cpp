@@ -48,6 +48,16 @@ engine::Task<void> OpenThen(InstructionTicket ticket, E_UIPageType type, AfterOp
         data->SetEnd(true);
 }
 
+// Adds (argument 0 true) or removes the reason of that click blocker; instant.
+template <class Blocker>
+void SwitchBlock(InstructionData<>& data, const KorvoCommon::ClickBlockReason& reason) {
+    if (data.GetBool(0))
+        Blocker::AddBlock(reason);
+    else
+        Blocker::RemoveBlock(reason);
+    data.SetEnd(true);
+}
+
 AfterOpen WaitWhen(bool blocking) {
     return blocking ? AfterOpen::WaitForClose : AfterOpen::Complete;
 }
@@ -92,19 +102,11 @@ void ShowTeachDrag::Start(InstructionData<>& data) {
 }
 
 void ShowTeachBlock::Start(InstructionData<>& data) {
-    if (data.GetBool(0))
-        TeachBlock::AddBlock(reason_);
-    else
-        TeachBlock::RemoveBlock(reason_);
-    data.SetEnd(true);
+    SwitchBlock<TeachBlock>(data, reason_);
 }
 
 void ShowTopBlock::Start(InstructionData<>& data) {
-    if (data.GetBool(0))
-        TopBlock::AddBlock(reason_);
-    else
-        TopBlock::RemoveBlock(reason_);
-    data.SetEnd(true);
+    SwitchBlock<TopBlock>(data, reason_);
 }
 
 void ShowTips::Start(InstructionData<>& data) {
