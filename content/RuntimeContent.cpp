@@ -2,6 +2,7 @@
 
 #include "content/BattleContent.h"
 #include "content/ModelContent.h"
+#include "content/TeachContent.h"
 #include "content/UIContent.h"
 #include "engine/core/SceneManager.h"
 #include "framework/runtime/GameModeConfig.h"
@@ -16,6 +17,7 @@ void RegisterRuntimeContent() {
     RegisterUIContent();
     RegisterBattleContent();
     RegisterModelContent();
+    RegisterTeachContent();
 }
 
 }  // namespace KorvoContent
