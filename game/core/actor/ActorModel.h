@@ -25,6 +25,9 @@ class BaseAnimModel : public BaseModel {
 public:
     virtual void PlayAnimation(std::string_view name, bool loop) = 0;
     virtual void SetAnimationSpeed(float value) = 0;
+    // Whether the animation last played (track 0) has run to its end; a model
+    // without animations has always finished.
+    virtual bool AnimationComplete() const { return true; }
 };
 
 // The shared model of actors without animation: every call does nothing.
@@ -47,6 +50,10 @@ public:
         if (engine::Animation* a = animation_.Get()) a->Play(name);
     }
     void SetAnimationSpeed(float value) override { speed_ = value; }
+    bool AnimationComplete() const override {
+        const engine::Animation* a = animation_.Get();
+        return !a || !a->isPlaying();
+    }
     float AnimationSpeed() const { return speed_; }
 
 private:
