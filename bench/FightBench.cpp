@@ -86,7 +86,8 @@ public:
 
 std::vector<std::pair<std::string, std::string>> TableSet() {
     const auto root = engine::Application::dataPath();
-    const cfg::Json listing = cfg::Json::parse(engine::FileSystem::ReadAllText(root / "Config/Tables/01.json"));
+    const cfg::Json listing =
+        cfg::Json::parse(engine::FileSystem::ReadAllText(root / "Config/Tables/01.json"));
     std::vector<std::pair<std::string, std::string>> pairs;
     for (const auto& entry : listing) {
         const std::string address = entry.get<std::string>();
@@ -158,8 +159,8 @@ ActorGuid<UnitActor> SpawnNow(const std::string& key, Korvo::E_Player player, co
     args.player = player;
     args.spawnPos = at;
     args.hp = 1.0e9F;
-    args.callback =
-        lang::Action<const ActorGuid<UnitActor>&>::Lambda([made](const ActorGuid<UnitActor>& u) { *made = u; });
+    args.callback = lang::Action<const ActorGuid<UnitActor>&>::Lambda(
+        [made](const ActorGuid<UnitActor>& u) { *made = u; });
     BattleSys_Unit::Instance()->SpawnUnit(std::move(args));
     for (int i = 0; i < 3 && !made->IsValid(); ++i)
         engine::Engine::Step(kFrame);
@@ -200,15 +201,15 @@ Fight& Build(int bullets) {
     f->world->SpawnActor<GameModeBase<>>(modeTemplate->GetComponent<GameModeBase<>>());
     // The enemies stand on a grid of 20 x 10; the shooters among them.
     for (int i = 0; i < kEnemies; ++i) {
-        const engine::Vector3 at(-6.0F + 0.65F * static_cast<float>(i % 20), 3.0F + 0.65F * static_cast<float>(i / 20),
-                                 0.0F);
+        const engine::Vector3 at(-6.0F + 0.65F * static_cast<float>(i % 20),
+                                 3.0F + 0.65F * static_cast<float>(i / 20), 0.0F);
         UnitActor* enemy = SpawnNow("E_Goblin", Korvo::E_Player::P2, at).Actor();
         enemy->fsmMgr.Clear();
         f->enemies.push_back(enemy);
     }
     for (int i = 0; i < kShooters; ++i) {
-        const engine::Vector3 at(-5.7F + 0.65F * static_cast<float>((i * 7) % 20), 3.3F + 0.65F * static_cast<float>(i % 10),
-                                 0.0F);
+        const engine::Vector3 at(-5.7F + 0.65F * static_cast<float>((i * 7) % 20),
+                                 3.3F + 0.65F * static_cast<float>(i % 10), 0.0F);
         UnitActor* shooter = SpawnNow("U_Bench", Korvo::E_Player::P1, at).Actor();
         shooter->fsmMgr.Clear();
         shooter->emitterCmpt()->GetEmitterGroup(0)->Fire(nullptr);
@@ -260,7 +261,8 @@ void PlainLoop(benchmark::State& state) {
         now += kFrame;
         for (PlainBullet& b : bullets) {
             for (int e = 0; e < kEnemies; ++e) {
-                const float dx = b.x - ex[static_cast<std::size_t>(e)], dy = b.y - ey[static_cast<std::size_t>(e)];
+                const float dx = b.x - ex[static_cast<std::size_t>(e)],
+                            dy = b.y - ey[static_cast<std::size_t>(e)];
                 if (dx * dx + dy * dy <= reach && b.until[e] <= now) {
                     health[static_cast<std::size_t>(e)] -= 1.0F;
                     b.until[e] = now + kHitCooldown;
@@ -284,20 +286,20 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     korvo_bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("FightFrame/2000", "PlainLoop/2000", "fight frame, 2,000 bullets", "plain bullet loop",
-                        "at most 10");
+    reporter.PrintRatio("FightFrame/2000", "PlainLoop/2000", "fight frame, 2,000 bullets",
+                        "plain bullet loop", "at most 10");
     const double t500 = reporter.Time("FightFrame/500"), t2000 = reporter.Time("FightFrame/2000"),
                  t8000 = reporter.Time("FightFrame/8000");
     if (t500 > 0 && t2000 > 0 && t8000 > 0)
-        std::printf("frame time: 500 bullets %.0f us, 2,000 %.0f us (x%.2f), 8,000 %.0f us (x%.2f)\n", t500, t2000,
-                    t2000 / t500, t8000, t8000 / t2000);
+        std::printf("frame time: 500 bullets %.0f us, 2,000 %.0f us (x%.2f), 8,000 %.0f us (x%.2f)\n", t500,
+                    t2000, t2000 / t500, t8000, t8000 / t2000);
     // Allocations of 100 steady-state frames of the 2,000-bullet fight.
     Fight& f = Build(2000);
     const long long before = allocations.load();
     for (int i = 0; i < 100; ++i)
         engine::Engine::Step(kFrame);
-    std::printf("heap allocations in 100 steady-state frames (2,000 bullets, %d live): %lld\n", LiveBullets(f.world),
-                allocations.load() - before);
+    std::printf("heap allocations in 100 steady-state frames (2,000 bullets, %d live): %lld\n",
+                LiveBullets(f.world), allocations.load() - before);
     fight.reset();
     benchmark::Shutdown();
     return 0;

@@ -41,7 +41,8 @@ public:
     }
     void Start() override {
         TestPhase::Start();
-        if (BattleSys_SpawnEnemy* spawn = BattleSys_SpawnEnemy::Instance(); spawn && spawn->BattleEnd()) NextPhase();
+        if (BattleSys_SpawnEnemy* spawn = BattleSys_SpawnEnemy::Instance(); spawn && spawn->BattleEnd())
+            NextPhase();
     }
     void OnEnd() { NextPhase(); }
 };
@@ -50,10 +51,10 @@ class TestMainLoop final : public IBattleMainLoop, public IBattleRewards {
 public:
     TestMainLoop(int32_t levelId, int32_t waveIdx) : level_(levelId), wave_(waveIdx) {
         phases_ = std::make_unique<PhaseSystem>();
-        phases_->AddNextPhase(std::make_unique<TestPhase>(E_Phase::TurnStart),
-                              std::make_unique<TestPhase>(E_Phase::CreateApple), std::make_unique<TestBattlePhase>(),
-                              std::make_unique<TestPhase>(E_Phase::Victory),
-                              std::make_unique<TestPhase>(E_Phase::TurnEnd));
+        phases_->AddNextPhase(
+            std::make_unique<TestPhase>(E_Phase::TurnStart),
+            std::make_unique<TestPhase>(E_Phase::CreateApple), std::make_unique<TestBattlePhase>(),
+            std::make_unique<TestPhase>(E_Phase::Victory), std::make_unique<TestPhase>(E_Phase::TurnEnd));
         IBattleMainLoop::SetCurrent(this);
         IBattleRewards::SetCurrent(this);
         KorvoEventSystem::On(E_CustomEvent::OnWaveSuccess,

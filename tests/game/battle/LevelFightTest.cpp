@@ -49,10 +49,9 @@ protected:
 
     void PlaceArchers(int32_t count) {
         for (int32_t i = 0; i < count; ++i) {
-            auto archer = Spawn("U_Archer", Korvo::E_Player::P1,
-                                {-1.5F + static_cast<float>(i), 3.0F, 0.0F}, 1, [](UnitSpawnArgs& a) {
-                                    a.startOrders.push_back(TakePooled<UnitBattleOrder>());
-                                });
+            auto archer =
+                Spawn("U_Archer", Korvo::E_Player::P1, {-1.5F + static_cast<float>(i), 3.0F, 0.0F}, 1,
+                      [](UnitSpawnArgs& a) { a.startOrders.push_back(TakePooled<UnitBattleOrder>()); });
             ASSERT_TRUE(archer.IsValid());
         }
     }
@@ -87,7 +86,7 @@ TEST_F(LevelFight, ArchersClearTheWaveAndItSucceeds) {
     EXPECT_TRUE(out.won);
     EXPECT_FALSE(out.lost);
     EXPECT_EQ(out.kills, 4);
-    EXPECT_EQ(out.gold, 20);  // the wave's coin, 5 a goblin
+    EXPECT_EQ(out.gold, 20);                                           // the wave's coin, 5 a goblin
     EXPECT_EQ(loop->payments, (std::vector<int32_t>{5, 5, 5, 5, 0}));  // the last kill settles the rest, 0
     std::printf("won after %d frames, wall %d\n", out.frames, out.wallHp);
     EXPECT_EQ(out.exp, 4 * 2);
