@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "game/battle/BattleSys_BulletActor.h"
 #include "game/battle/BulletActor.h"
@@ -29,6 +30,7 @@ class LevelFight : public battletest::BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
+        kills = 0;
         loop = std::make_unique<TestMainLoop>(1, 0);
         auto* host = engine::GameObject::Create("MainLoop");
         driver = host->AddComponent<LoopDriver>();
@@ -88,7 +90,6 @@ TEST_F(LevelFight, ArchersClearTheWaveAndItSucceeds) {
     EXPECT_EQ(out.kills, 4);
     EXPECT_EQ(out.gold, 20);                                           // the wave's coin, 5 a goblin
     EXPECT_EQ(loop->payments, (std::vector<int32_t>{5, 5, 5, 5, 0}));  // the last kill settles the rest, 0
-    std::printf("won after %d frames, wall %d\n", out.frames, out.wallHp);
     EXPECT_EQ(out.exp, 4 * 2);
     EXPECT_GT(out.wallHp, 0);
     EXPECT_EQ(loop->reached, 1);
@@ -102,10 +103,33 @@ TEST_F(LevelFight, WithoutDefendersTheWallFallsAndTheLevelIsLost) {
     EXPECT_FALSE(out.won);
     EXPECT_EQ(out.wallHp, 0);
     EXPECT_EQ(out.kills, 0);
-    std::printf("lost after %d frames\n", out.frames);
     // The settlement stopped the spawning; the wall shows its fall.
     Step(2);
     EXPECT_EQ(BattleSys_PlayerWall::Instance()->State(), BattleSys_PlayerWall::E_State::Death);
+}
+
+// Two archers against the wave: the wall takes hits, the archers kill what they
+// can, criticals and the enemies' lanes are drawn. The same seed gives the same
+// fight, frame for frame.
+TEST_F(LevelFight, TheSameSeedFightsTheSameFight) {
+    auto fight = [this](int32_t seed) {
+        TearDown();
+        SetUp();
+        engine::Random::InitState(seed);
+        PlaceArchers(2);
+        std::vector<int32_t> wall;
+        loop->StartBattle();
+        for (int i = 0; i < 3000 && loop->wavesWon == 0 && loop->GameResult() == E_GameResult::Gaming; ++i) {
+            Step();
+            wall.push_back(BattleSys_PlayerWall::Instance()->CurWallHp());
+        }
+        return std::make_tuple(kills, loop->gold, wall, loop->wavesWon);
+    };
+    const auto first = fight(7);
+    const auto again = fight(7);
+    EXPECT_EQ(first, again);
+    EXPECT_GT(std::get<0>(first), 0);            // the archers killed
+    EXPECT_LT(std::get<2>(first).back(), 1000);  // and the wall was hit
 }
 
 }  // namespace
