@@ -1,16 +1,23 @@
 #pragma once
-// The prefab-pool module's function pools of battle scene objects (emitter
-// groups, emitters): a pool per name, each item a new object of that name
-// carrying a T, made on first use. Without the module, items are made and
-// destroyed directly.
+// The prefab-pool module's pools as the battle uses them: the function pools of
+// its scene objects (emitter groups, emitters; a pool per name, each item a new
+// object of that name carrying a T, made on first use; without the module, items
+// are made and destroyed directly), and the template pools of models and effects.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "framework/runtime/PrefabPoolModule.h"
 
 namespace BattlePools {
+
+// The prefab-pool module's pool of the template at `address` (null while it is
+// not loaded), remembered by address: bullets and effects take their models
+// without building the module's pool key for each one. A pool the module has
+// cleared is looked up again.
+std::shared_ptr<PrefabPool<>> TemplatePool(const std::string& address);
 
 template <class T>
 PrefabFuncPool<T>* FunctionPool(const char* name) {

@@ -62,7 +62,7 @@ BulletActor* BattleSys_BulletActor::LaunchBullet(LaunchBulletArgs args) {
                                 ToString(args.emitterConfig->bulletType));
         return nullptr;
     }
-    if (PrefabPoolModule* pools = PrefabPoolModule::Instance()) pools->SetIdPool(pool, bullet->gameObject());
+    bullet->SetHomePool(std::static_pointer_cast<PrefabPool<BulletActor>>(pool->shared_from_this()));
     bullet->gameObject()->SetActive(true);
     world->AddActor(bullet);
     bullet->Init(std::move(args));

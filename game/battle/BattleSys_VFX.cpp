@@ -9,6 +9,7 @@
 #include "framework/runtime/AudioUtil.h"
 #include "framework/runtime/PrefabPoolModule.h"
 #include "framework/runtime/World.h"
+#include "game/battle/BattlePools.h"
 #include "game/battle/Buff.h"
 #include "game/battle/UnitActor.h"
 
@@ -142,7 +143,7 @@ engine::Ref<engine::GameObject> BattleSys_VFX::SpawnFx(const EffectSpawnArgs& ar
     if (resPath.empty() || CurCount(args.vfxType) >= MaxCount(args.vfxType)) return {};
     PrefabPoolModule* pools = PrefabPoolModule::Instance();
     if (!pools) return {};
-    if (pools->Contains(resPath)) return InternalSpawnFx(resPath, args);
+    if (BattlePools::TemplatePool(resPath)) return InternalSpawnFx(resPath, args);
     // Placed when the template arrives. A bound buff may be gone by then: the
     // binding holds only while its unit still carries that very buff.
     EffectSpawnArgs copy = args;
@@ -168,13 +169,14 @@ engine::Ref<engine::GameObject> BattleSys_VFX::SpawnFx(const EffectSpawnArgs& ar
 engine::Ref<engine::GameObject> BattleSys_VFX::InternalSpawnFx(const std::string& resPath,
                                                                const EffectSpawnArgs& args) {
     const auto row = cfg::Tables::Instance().TblVFX().GetOrDefault(args.key);
-    PrefabPoolModule* pools = PrefabPoolModule::Instance();
-    if (!row || !pools) return {};
+    std::shared_ptr<PrefabPool<>> pool = BattlePools::TemplatePool(resPath);
+    if (!row || !pool) return {};
     const float scale = RowScale(*row, args.scale);
     const float life = RowLife(*row, args.lifeTime);
-    engine::GameObject* object = pools->GetGameObj(resPath, true);
+    engine::GameObject* object = pool->GetGameObject();
     if (!object) return {};
     Actor_VFX* fx = object->GetOrAddComponent<Actor_VFX>();
+    fx->pool = std::move(pool);
     fx->follow = 0;
     fx->vfxCmpt = nullptr;
     if (args.parentGuid != 0) {
@@ -183,7 +185,7 @@ engine::Ref<engine::GameObject> BattleSys_VFX::InternalSpawnFx(const std::string
         ActorCmpt_VFX* holder = parent ? parent->gameObject()->GetOrAddComponent<ActorCmpt_VFX>() : nullptr;
         if (!holder || !holder->AddVFX(resPath, fx, args, life, scale)) {
             // Not placed (no parent, or that effect is already attached): straight back to the pool.
-            pools->ReleaseByInstanceID(object);
+            ReleaseInstance(fx);
             return {};
         }
         fx->vfxCmpt = engine::Ref<ActorCmpt_VFX>(holder);
@@ -206,8 +208,9 @@ engine::Ref<engine::GameObject> BattleSys_VFX::InternalSpawnFx(const std::string
 }
 
 void BattleSys_VFX::ReleaseInstance(Actor_VFX* instance) {
-    if (PrefabPoolModule* pools = PrefabPoolModule::Instance())
-        pools->ReleaseByInstanceID(instance->gameObject());
+    std::shared_ptr<PrefabPool<>> pool = std::move(instance->pool);
+    if (pool)
+        pool->ReleaseObj(instance->gameObject());
     else
         engine::Object::Destroy(instance->gameObject());
 }

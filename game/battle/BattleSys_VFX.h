@@ -21,6 +21,7 @@
 #include "framework/runtime/ActorMonoCmpt.h"
 #include "framework/runtime/GameModeMonoCmpt.h"
 #include "framework/runtime/IUpdate.h"
+#include "framework/runtime/PrefabPool.h"
 #include "game/battle/BattleEffects.h"
 
 class ActorCmpt_VFX;
@@ -38,6 +39,8 @@ public:
     uint64_t follow = 0;
     uint32_t serial = 0;
     bool placed = false;
+    // The template pool the instance came from (it goes back there).
+    std::shared_ptr<PrefabPool<>> pool;
 
 protected:
     // A free effect follows its actor while that actor lives.
@@ -120,7 +123,7 @@ private:
     }
     engine::Ref<engine::GameObject> InternalSpawnFx(const std::string& resPath, const EffectSpawnArgs& args);
     void LowerCount(E_VFXType kind);
-    // Back to its pool (an instance no pool knows is destroyed).
+    // Back to the pool it came from (an instance of no pool is destroyed).
     static void ReleaseInstance(Actor_VFX* instance);
 
     std::vector<VFXDelayRecycleData> _delayRecycleVFXs;

@@ -11,6 +11,7 @@
 #include "framework/runtime/PrefabPoolModule.h"
 #include "framework/runtime/World.h"
 #include "game/battle/BattleEffects.h"
+#include "game/battle/BattlePools.h"
 #include "game/battle/BattleRandom.h"
 #include "game/battle/BattleSys_BulletActor.h"
 #include "game/battle/BattleSys_Unit.h"
@@ -273,7 +274,7 @@ void BulletActor::SetUpModel() {
     modelAddress_ = row.ResPath;
     if (modelAddress_.empty()) return;
     if (PrefabPoolModule* pools = PrefabPoolModule::Instance()) {
-        if (pools->Contains(modelAddress_)) {
+        if (BattlePools::TemplatePool(modelAddress_)) {
             AttachModel();
         } else {
             // The model may arrive after this bullet went back to its pool.
@@ -288,16 +289,15 @@ void BulletActor::SetUpModel() {
         }
     }
     if (!row.OpenVFX.empty())
-        SpawnEffect(row.OpenVFX, _args.startPos,
-                    row.OpenVFXRot ? _args.rotation.eulerAngles() : engine::Vector3::zero, 1.0F, 0.0F,
-                    E_VFXType::DeathFx);
+        SpawnEffect(row.OpenVFX, _args.startPos, row.OpenVFXRot ? _args.rotation.eulerAngles() : engine::Vector3::zero,
+                    1.0F, 0.0F, E_VFXType::DeathFx);
     AudioUtil::PlayOneShot(row.FireSound, 0.02F);
 }
 
 void BulletActor::AttachModel() {
-    PrefabPoolModule* pools = PrefabPoolModule::Instance();
-    if (!pools || model) return;
-    engine::GameObject* instance = pools->GetGameObj(modelAddress_, true);
+    if (model) return;
+    modelPool_ = BattlePools::TemplatePool(modelAddress_);
+    engine::GameObject* instance = modelPool_ ? modelPool_->GetGameObject() : nullptr;
     if (!instance) return;
     instance->transform()->SetParent(transform(), false);
     instance->SetActive(true);
@@ -544,17 +544,33 @@ void BulletActor::RemoveSelf() {
         world->RemoveActor(this);
 }
 
+void BulletActor::SetHomePool(std::shared_ptr<PrefabPool<BulletActor>> pool) {
+    homePool_ = std::move(pool);
+}
+
+void BulletActor::OnRelease() {
+    if (!homePool_) {
+        GameActor::OnRelease();
+        return;
+    }
+    CancelAllMotion();
+    // Straight back to the pool it came from (no instance registration to look up).
+    std::shared_ptr<PrefabPool<BulletActor>> pool = std::move(homePool_);
+    pool->Release(this);
+}
+
 void BulletActor::OnPreRelease() {
     triggers.clear();
     _lastDamageTime.clear();
     _stayUnit.clear();
     if (engine::GameObject* instance = model.Get()) {
-        if (PrefabPoolModule* pools = PrefabPoolModule::Instance())
-            pools->ReleaseByInstanceID(instance);
+        if (modelPool_)
+            modelPool_->ReleaseObj(instance);
         else
             engine::Object::Destroy(instance);
     }
     model = nullptr;
+    modelPool_.reset();
     _args = LaunchBulletArgs();
     linearTrack_.Start(nullptr);
     angularTrack_.Start(nullptr);

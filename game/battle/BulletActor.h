@@ -27,6 +27,7 @@
 #include "framework/runtime/ActorFsmMgr_cmpt.h"
 #include "framework/runtime/ActorOrder.h"
 #include "framework/runtime/GameActor.h"
+#include "framework/runtime/PrefabPool.h"
 #include "game/battle/LaunchBulletArgs.h"
 #include "game/core/triggers/TriggerInfo.h"
 
@@ -134,6 +135,9 @@ public:
     void Rebound(UnitActor* curTarget);
     void Explosion(const engine::Vector3& position);
 
+    // The pool the bullet system took this bullet from; its release goes back there.
+    void SetHomePool(std::shared_ptr<PrefabPool<BulletActor>> pool);
+
     // ---- ITriggerBullet ----
     const TriggerRows& TriggerList() const override { return triggers; }
     UnitActor* TriggerOwnerUnit() const override;
@@ -143,6 +147,7 @@ public:
 protected:
     void OnInit() override;
     void OnPreRelease() override;
+    void OnRelease() override;
     void OnUpdate(float delta) override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OnTriggerExit2D(engine::Collider2D* other) override;
@@ -173,6 +178,8 @@ private:
     std::vector<uint64_t> _stayUnit;
     BulletActorFsmMgr _fsmMgr;
     engine::Ref<engine::GameObject> model;
+    std::shared_ptr<PrefabPool<>> modelPool_;
+    std::shared_ptr<PrefabPool<BulletActor>> homePool_;
     std::string modelAddress_;
     uint64_t launchGuid_ = 0;
     float rawFrameTime_ = 0.0F;

@@ -31,11 +31,17 @@ engine::Vector3 Normalized2D(const engine::Vector3& v) {
     return m <= 0.00001F ? engine::Vector3::zero : engine::Vector3(v.x / m, v.y / m, 0.0F);
 }
 
-// Queues a state behind whatever runs (it becomes current at once when nothing does).
+// Queues a state behind whatever runs; with nothing running or queued it becomes
+// current at once (as its order would).
 void Queue(BulletActor* bullet, std::unique_ptr<BulletFsm> state) {
+    BulletFsmMgr& mgr = bullet->FsmMgr();
+    if (!mgr.FSM() && mgr.OrderCount() == 0) {
+        mgr.ChangeFSM(std::move(state), E_FsmInterruptPriority::Always);
+        return;
+    }
     std::unique_ptr<ActorChangeFSMOrder<BulletActor>> order = TakePooled<ActorChangeFSMOrder<BulletActor>>();
     order->Init(std::move(state));
-    bullet->FsmMgr().AddOrder(std::move(order));
+    mgr.AddOrder(std::move(order));
 }
 
 void QueueDestroy(BulletActor* bullet) {
