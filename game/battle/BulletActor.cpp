@@ -109,7 +109,7 @@ LaunchBulletArgs& LaunchBulletArgs::operator=(const LaunchBulletArgs& other) {
 void BulletActorFsmMgr::OnUpdate(float delta) {
     if (BulletActor* bullet = Owner()) {
         bullet->rawFrameTime_ = delta;
-        delta *= 1.0F + bullet->GetProperty(cfg::E_PropertyType::Flight_Speed);
+        delta *= bullet->flightFactor_;
     }
     ActorFsmMgr_cmpt<BulletActor>::OnUpdate(delta);
 }
@@ -188,6 +188,8 @@ void BulletActor::Init(LaunchBulletArgs args) {
     const cfg::BulletConfig& row = *_args.bulletConfig;
     lifeCycle = config.lifeCycle * (1.0F + GetProperty(cfg::E_PropertyType::Bullet_Duration));
     hitPoint = row.HitTimes + TruncToInt(GetProperty(cfg::E_PropertyType::HIT_COUNT));
+    // Snapshot and row are fixed for the bullet's life, and so is its speed-up.
+    flightFactor_ = 1.0F + GetProperty(cfg::E_PropertyType::Flight_Speed);
 
     if (config.bulletType == E_BulletColliderType::Rect) {
         if (engine::BoxCollider2D* box = boxCollider.Get()) box->SetSize(config.rectColliderSize);
@@ -375,7 +377,7 @@ void BulletActor::OnUpdate(float delta) {
     if (UpdateDamage()) return;
     const ::EmitterConfig* config = _args.emitterConfig;
     if (inited() && config && config->lifeCycle >= 0.0F) {
-        lifeCycle -= (1.0F + GetProperty(cfg::E_PropertyType::Flight_Speed)) * delta;
+        lifeCycle -= flightFactor_ * delta;
         if (lifeCycle <= 0.0F) RemoveSelf();
     }
 }

@@ -183,6 +183,7 @@ private:
     std::string modelAddress_;
     uint64_t launchGuid_ = 0;
     float rawFrameTime_ = 0.0F;
+    float flightFactor_ = 1.0F;  // 1 + Flight_Speed
     TweenTrack linearTrack_;
     TweenTrack angularTrack_;
     TweenTrack scaleTrack_;
