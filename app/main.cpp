@@ -1,12 +1,12 @@
-// The korvo executable: starts the engine headless, steps the requested frames
-// and exits with a one-line summary. The game instance joins it as the game
-// subsystems land.
+// The korvo executable: starts the engine headless and the game through its start scene,
+// steps the requested frames and exits with a one-line summary.
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "content/GameCoreContent.h"
 #include "content/RuntimeContent.h"
 #include "engine/LogConsole.h"
 #include "engine/core/Engine.h"
@@ -40,7 +40,9 @@ int main(int argc, char** argv) {
     engine::Random::InitState(static_cast<int32_t>(seed));
 
     KorvoContent::RegisterRuntimeContent();
+    KorvoContent::RegisterGameCoreContent();
     EngineExtensions::EngineUtils::Initialize();
+    KorvoContent::StartGame();  // the start scene makes the game instance
 
     int64_t stepped = 0;
     while (stepped < options->frames && !engine::Application::IsQuitRequested()) {

@@ -171,19 +171,21 @@ private:
         else
             _retiredOrders.push_back(std::move(order));
     }
+    // Hands the ended states and orders to their pools. The lists are swapped into
+    // scratch lists that keep their capacity, so that a steady stream of ended states
+    // does not allocate.
     void Flush() {
         while (!_retiredFsms.empty() || !_pooledOrders.empty() || !_retiredOrders.empty()) {
-            auto fsms = std::move(_retiredFsms);
-            auto pooled = std::move(_pooledOrders);
-            auto dropped = std::move(_retiredOrders);
-            _retiredFsms.clear();
-            _pooledOrders.clear();
-            _retiredOrders.clear();
-            for (auto& f : fsms)
+            _flushFsms.swap(_retiredFsms);
+            _flushPooled.swap(_pooledOrders);
+            _flushDropped.swap(_retiredOrders);
+            for (auto& f : _flushFsms)
                 Korvo::StaticSimplePool<>::Release(std::move(f));
-            for (auto& o : pooled)
+            for (auto& o : _flushPooled)
                 Korvo::StaticSimplePool<>::Release(std::move(o));
-            dropped.clear();
+            _flushFsms.clear();
+            _flushPooled.clear();
+            _flushDropped.clear();
         }
     }
 
@@ -192,5 +194,8 @@ private:
     std::vector<std::unique_ptr<Fsm>> _retiredFsms;
     std::vector<std::unique_ptr<Order>> _pooledOrders;
     std::vector<std::unique_ptr<Order>> _retiredOrders;
+    std::vector<std::unique_ptr<Fsm>> _flushFsms;
+    std::vector<std::unique_ptr<Order>> _flushPooled;
+    std::vector<std::unique_ptr<Order>> _flushDropped;
     int32_t _depth = 0;
 };

@@ -114,14 +114,16 @@ public:
 
 private:
     engine::Task<void> LoadRoutine() {
+        // The save system is asked anew at each step: nothing is held across a wait but the
+        // strategy's own handle.
         lang::TrackedRef<DataStrategy> self(this);
-        Korvo::Channel::PlayerPrefsSystem& system = Korvo::Channel::PlayerPrefsSystem::Current();
         const std::string key = key_;
-        const bool exists = co_await system.HasKeyAsyns(key);
+        const bool exists = co_await Korvo::Channel::PlayerPrefsSystem::Current().HasKeyAsyns(key);
         if (!self) co_return;
         auto record = std::make_unique<T>();
         if (exists) {
-            const std::string text = co_await system.GetStringAsyns(key);
+            const std::string text =
+                co_await Korvo::Channel::PlayerPrefsSystem::Current().GetStringAsyns(key);
             if (!self) co_return;
             std::string fault;
             try {
@@ -133,7 +135,8 @@ private:
                 engine::Debug::LogError("DataStrategy: the stored record \"" + key + "\" cannot be read (" +
                                         fault + "); it is kept as \"" + key + kCorruptSuffix +
                                         "\" and the record starts fresh");
-                co_await system.SetStringAsyns(key + kCorruptSuffix, text);
+                co_await Korvo::Channel::PlayerPrefsSystem::Current().SetStringAsyns(key + kCorruptSuffix,
+                                                                                     text);
                 DataStrategySaveBatch::Flush();
                 if (!self) co_return;
                 record = std::make_unique<T>();
@@ -153,14 +156,11 @@ private:
     }
 
     engine::Task<void> SaveRoutine() {
-        lang::TrackedRef<DataStrategy> self(this);
-        Korvo::Channel::PlayerPrefsSystem& system = Korvo::Channel::PlayerPrefsSystem::Current();
         data_->BeforeSave();
         text_.clear();
         DataStrategyText::Write(*data_, text_);
-        co_await system.SetStringAsyns(key_, text_);
+        co_await Korvo::Channel::PlayerPrefsSystem::Current().SetStringAsyns(key_, text_);
         DataStrategySaveBatch::Flush();
-        (void)self;
     }
 
     std::string key_;

@@ -66,9 +66,11 @@ struct Property {
     R (C::*getter)() const;
 };
 
-template <class C, class M>
-constexpr Field<C, M> MakeField(std::string_view name, M C::*member) {
-    return {name, member};
+// `member` may be declared in a base of C.
+template <class C, class M, class B>
+    requires std::is_base_of_v<B, C>
+constexpr Field<C, M> MakeField(std::string_view name, M B::*member) {
+    return {name, static_cast<M C::*>(member)};
 }
 template <class C, class R>
 constexpr Property<C, R> MakeProperty(std::string_view name, R (C::*getter)() const) {
@@ -98,11 +100,24 @@ private:
     std::string message_;
 };
 
-// A kind with a member list.
+// The member list of a kind that another area owns, given beside it by whoever stores it:
+//   template <> struct DataStrategyText::ExternalMembers<ResSave> {
+//       static constexpr auto SaveMembers() { return std::tuple{...}; }
+//   };
 template <class T>
-concept Record = requires {
-    T::SaveMembers();
-};
+struct ExternalMembers;
+
+// A kind with a member list, its own or an external one.
+template <class T>
+concept Record = requires { T::SaveMembers(); } || requires { ExternalMembers<T>::SaveMembers(); };
+
+template <Record T>
+constexpr auto MembersOf() {
+    if constexpr (requires { T::SaveMembers(); })
+        return T::SaveMembers();
+    else
+        return ExternalMembers<T>::SaveMembers();
+}
 
 namespace detail {
 
@@ -241,7 +256,7 @@ void ReadMember(const Json&, C&, const Property<C, R>&) {}
 
 template <Record T>
 void WriteRecord(std::string& out, const T& record) {
-    static constexpr auto kMembers = T::SaveMembers();
+    static constexpr auto kMembers = MembersOf<T>();
     out += '{';
     bool first = true;
     std::apply([&](const auto&... member) { (WriteMember(out, record, member, first), ...); }, kMembers);
@@ -250,7 +265,7 @@ void WriteRecord(std::string& out, const T& record) {
 
 template <Record T>
 void ReadRecord(const Json& node, T& record) {
-    static constexpr auto kMembers = T::SaveMembers();
+    static constexpr auto kMembers = MembersOf<T>();
     if (!node.is_object()) Mismatch(node, "an object");
     std::apply([&](const auto&... member) { (ReadMember(node, record, member), ...); }, kMembers);
 }

@@ -96,7 +96,9 @@ void UnitActor::InitData() {
 void UnitActor::SetHealth(float value) {
     const float old = _hp;
     _hp = std::clamp(value, 0.0F, std::max(MaxHealth(), 0.0F));
-    if (UnitCmpt_Model* m = modelCmpt_.Get()) m->OnUnitDamage();
+    // Regeneration sets health every frame; the model hears only of a change.
+    if (_hp != old)
+        if (UnitCmpt_Model* m = modelCmpt_.Get()) m->OnUnitDamage();
     if (old > 0.0F && _hp <= 0.0F) EnterDeath();
 }
 
@@ -123,7 +125,9 @@ void UnitActor::OnUpdate(float delta) {
     SetHealth(_hp + Get(cfg::E_PropertyType::HP_REC) * delta);
     buffCmpt.OnUpdate(delta);
     const float s = Get(cfg::E_PropertyType::UNIT_SCALE) * animScale;
-    ScaleTransform()->SetLocalScale(engine::Vector3(s * static_cast<float>(Facing), s, s));
+    const engine::Vector3 scale(s * static_cast<float>(Facing), s, s);
+    engine::Transform* target = ScaleTransform();
+    if (!target->localScale().Equals(scale)) target->SetLocalScale(scale);
 }
 
 void UnitActor::OnPreRelease() {

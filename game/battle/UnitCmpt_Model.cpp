@@ -36,6 +36,7 @@ void UnitCmpt_Model::OnInit() {
 }
 
 void UnitCmpt_Model::OnRelease() {
+    hasShown_ = false;
     if (auto* tween = hurtTween.Get()) {
         tween->ResetToBegin();
         tween->SetEnabled(false);
@@ -53,7 +54,13 @@ void UnitCmpt_Model::OnUnitDamage() {
     if (!unit || !text) return;
     const float hp = unit->Health();
     if (hp == 0.0F || unit->MaxHealth() == 0.0F) return;
-    text->SetText(lang::ToText(static_cast<int64_t>(std::nearbyint(hp))));
+    // Regeneration sets health every frame: the text is rebuilt only when its number changes.
+    const auto shown = static_cast<int64_t>(std::nearbyint(hp));
+    if (hasShown_ && shown == shown_ && text == shownText_.Get()) return;
+    text->SetText(lang::ToText(shown));
+    shown_ = shown;
+    hasShown_ = true;
+    shownText_ = text;
 }
 
 void UnitCmpt_Model::SetBoxActive(bool active) {

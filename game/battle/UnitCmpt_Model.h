@@ -37,4 +37,7 @@ protected:
 private:
     void SetBoxActive(bool active);
     engine::Ref<engine::GameObject> _shadow;
+    engine::Ref<engine::Text> shownText_;
+    int64_t shown_ = 0;
+    bool hasShown_ = false;
 };

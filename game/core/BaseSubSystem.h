@@ -23,16 +23,23 @@ template <class T>
 class BaseSubSystem : public BaseSubSystem<> {
 public:
     static T* Instance() { return m_instance; }
-    static void ResetInstance() { m_instance = nullptr; }
+    static void ResetInstance() {
+        m_instance = nullptr;
+        owner_ = nullptr;
+    }
 
-    void InitSystem() override { m_instance = static_cast<T*>(this); }
+    void InitSystem() override {
+        m_instance = static_cast<T*>(this);
+        owner_ = this;
+    }
 
 protected:
     BaseSubSystem() = default;
     ~BaseSubSystem() override {
-        if (m_instance == static_cast<T*>(this)) m_instance = nullptr;
+        if (owner_ == this) ResetInstance();  // no cast: the T part is gone already
     }
 
 private:
     static inline T* m_instance = nullptr;
+    static inline const BaseSubSystem* owner_ = nullptr;
 };

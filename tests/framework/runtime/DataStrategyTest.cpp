@@ -21,6 +21,7 @@
 #include "lang/DateTime.h"
 #include "lang/Dictionary.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestPlatform.h"
 
 namespace {
 
@@ -375,16 +376,9 @@ public:
     }
 };
 
-class LatePlatform : public Korvo::Channel::Platform {
-public:
+struct LatePlatform {
     LateSaveSystem system;
-    Korvo::Channel::E_PlatformType Type() const override { return Korvo::Channel::E_PlatformType::Debug; }
-    Korvo::Channel::RewardAdAdapter* RewardAd() override { return nullptr; }
-    Korvo::Channel::InsertAdAdapter* InsertAd() override { return nullptr; }
-    Korvo::Channel::PlayerPrefsSystem* SaveSystem() override { return &system; }
-    Korvo::Channel::SafeAreaSystem* SafeArea() override { return nullptr; }
-    Korvo::Channel::ShortcutSystem* Shortcut() override { return nullptr; }
-    Korvo::Channel::VibrationSystem* Vibration() override { return nullptr; }
+    testsupport::TestPlatform platform{&system};
 };
 
 TEST_F(DataStrategyTest, ALaterAnswerPublishesTheRecordThen) {

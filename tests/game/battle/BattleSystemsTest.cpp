@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "game/battle/BattleSys_GearSpawnUnit.h"
 #include "game/battle/ColliderLayerDefine.h"
@@ -95,6 +99,54 @@ TEST_F(BattleSystems, UnitsTakeTheirSidesLayer) {
     EXPECT_EQ(wall->gameObject()->layer(), ColliderLayerDefine::Wall());
     EXPECT_EQ(engine::LayerMask::LayerToName(ColliderLayerDefine::Wall()), "Wall");
     EXPECT_EQ(archer->movementCmpt()->Collider()->gameObject()->layer(), ColliderLayerDefine::UnitMove());
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> frameEvents;
+
+// Records its 2D trigger contacts.
+class ContactProbe : public engine::MonoBehaviour {
+public:
+    void OnTriggerEnter2D(engine::Collider2D*) override {
+        frameEvents.push_back("contact " + std::to_string(engine::Time::frameCount()));
+    }
+};
+
+// A world actor that records its updates.
+class UpdateProbe : public Actor {
+protected:
+    void OnUpdate(float) override {
+        frameEvents.push_back("update " + std::to_string(engine::Time::frameCount()));
+    }
+};
+
+// A bullet-layer trigger meeting an enemy's body: the contact reaches the game before
+// the world's actors update in that frame.
+TEST_F(BattleSystems, TriggerContactsArriveBeforeActorUpdates) {
+    frameEvents.clear();
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2, {0, 5, 0});
+    goblin->fsmMgr.Clear();
+    world->AddActor(engine::GameObject::Create("Probe")->AddComponent<UpdateProbe>());
+    Step();
+    auto* bullet = engine::GameObject::Create("Bullet");
+    bullet->SetLayer(ColliderLayerDefine::PlayerBullet());
+    bullet->transform()->SetPosition(goblin->transform()->position());
+    auto* body = bullet->AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    bullet->AddComponent<engine::CircleCollider2D>()->SetIsTrigger(true);
+    bullet->AddComponent<ContactProbe>();
+    frameEvents.clear();
+    Step(3);
+    auto contact = std::find_if(frameEvents.begin(), frameEvents.end(),
+                                [](const std::string& e) { return e.rfind("contact", 0) == 0; });
+    ASSERT_NE(contact, frameEvents.end());
+    const std::string frame = contact->substr(8);
+    auto update = std::find(frameEvents.begin(), frameEvents.end(), "update " + frame);
+    ASSERT_NE(update, frameEvents.end());
+    EXPECT_LT(contact - frameEvents.begin(), update - frameEvents.begin());
 }
 
 }  // namespace

@@ -143,6 +143,9 @@ protected:
         mode = world->SpawnActor<GameModeBase<>>(modeTemplate->GetComponent<GameModeBase<>>());
         ASSERT_NE(mode, nullptr);
         IBattleEffects::SetCurrent(&effects);
+        // The mode's scene load completes (one still pending at an engine reset would
+        // keep its operation and callbacks alive).
+        Step();
     }
     void StopMode() {
         world->RemoveActor(mode);

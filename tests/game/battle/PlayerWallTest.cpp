@@ -76,6 +76,10 @@ protected:
 };
 
 TEST_F(PlayerWall, DamageRoundsHalvesToEvenAndClampsWithoutOverflow) {
+    // Without a centre unit nothing shows the hits.
+    Step(2);
+    ASSERT_NE(W()->CenterWall(), nullptr);
+    world->RemoveActor(W()->CenterWall());
     struct Case {
         float damage;
         int32_t left;
@@ -96,7 +100,6 @@ TEST_F(PlayerWall, DamageRoundsHalvesToEvenAndClampsWithoutOverflow) {
     EXPECT_EQ(W()->CurWallHp(), 0);
     ASSERT_FALSE(hp.empty());
     EXPECT_EQ(hp.back(), (std::pair<float, float>{0.0F, 1000.0F}));
-    // Before the centre unit exists nothing shows the hits.
     EXPECT_TRUE(damage.empty());
 }
 

@@ -236,3 +236,35 @@ TEST_F(UnitActors, AReusedUnitInvalidatesOldReferences) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first level's first enemies and a player unit kind spawn, walk and die.
+TEST_F(UnitSpawn, TheFirstLevelsEnemiesSpawnWalkAndDie) {
+    const auto level = cfg::Tables::Instance().TblGameLevel1().GetOrDefault(1);
+    ASSERT_NE(level, nullptr);
+    std::vector<std::string> kinds;
+    for (const auto& batch : level->EnemyList[0].BatchEnemies)
+        for (const auto& entry :
+             cfg::Tables::Instance().TblGameLevelWave2().GetOrDefault(batch.Key)->UnitList)
+            kinds.push_back(entry.Key);
+    ASSERT_FALSE(kinds.empty());
+    const engine::Vector3 start = BattleSys_SpawnEnemy::Instance()->StartPos();
+    for (const auto& key : kinds) {
+        auto enemy = Spawn(key, Korvo::E_Player::P2, start);
+        ASSERT_TRUE(enemy.IsValid()) << key;
+        Step(20, 0.05F);
+        EXPECT_LT(enemy->transform()->position().y, start.y) << key;
+        enemy->SetHealth(0);
+        Step(2);
+        EXPECT_FALSE(enemy.IsValid()) << key;
+    }
+    auto archer = Spawn("U_Archer", Korvo::E_Player::P1, {0, 1, 0});
+    ASSERT_TRUE(archer.IsValid());
+    archer->SetHealth(0);
+    Step(2);
+    EXPECT_FALSE(archer.IsValid());
+    EXPECT_TRUE(Fighters().empty());
+}
+
+}  // namespace

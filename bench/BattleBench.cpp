@@ -1,0 +1,178 @@
+// The battle's frame: 500 enemies walking their lanes of the road with their
+// states, orders, movement requests and property reads, one world frame plus the
+// movement pass, against a plain loop that moves 500 points along the same lanes
+// in the same run. Prints both, their ratio (target: at most 10) and the time of
+// one frame, and counts heap allocations in the timed frames (steady state: none).
+// Reports only; never fails.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/RatioReporter.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <new>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "config/gen/Tables.h"
+#include "content/BattleContent.h"
+#include "content/RuntimeContent.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Random.h"
+#include "framework/runtime/PrefabPoolModule.h"
+#include "framework/runtime/World.h"
+#include "game/battle/BattleSys_SpawnEnemy.h"
+#include "game/battle/BattleSys_Unit.h"
+#include "game/battle/UnitActor.h"
+
+// GCC flags malloc/free inside replaced global operators as mismatched; they match here.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr int kUnits = 500;
+constexpr float kFrame = 1.0F / 60.0F;
+// Slow enough that no enemy reaches the wall during the run.
+constexpr float kSpeed = 0.02F;
+
+std::string ReadAsset(const std::string& address) {
+    std::ifstream in(std::string(KORVO_SOURCE_DIR) + "/assets/" + address + ".json", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void LoadTables() {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const auto& address : cfg::Json::parse(ReadAsset("Config/Tables/01"))) {
+        const std::string a = address.get<std::string>();
+        pairs.emplace_back(a.substr(a.rfind('/') + 1), ReadAsset(a));
+    }
+    cfg::Tables::Instance().InitTables(pairs);
+}
+
+World* world = nullptr;
+BattleSys_Unit* units = nullptr;
+
+// The peer: a point per enemy walking the same lane from the same place.
+struct Walker {
+    float x, y;
+    std::vector<engine::Vector3> lane;  // the lane's points after the start
+    std::size_t next = 0;
+};
+std::vector<Walker> walkers;
+
+void Build() {
+    if (world) return;
+    engine::Engine::Reset();
+    engine::Random::InitState(11);
+    LoadTables();
+    KorvoContent::RegisterRuntimeContent();
+    auto* host = engine::GameObject::Create("GameInstance");
+    host->AddComponent<PrefabPoolModule>();
+    world = engine::GameObject::Create("World")->AddComponent<World>();
+    auto* modeTemplate =
+        engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(KorvoContent::kGamePlayModeAddress);
+    world->SpawnActor<GameModeBase<>>(modeTemplate->GetComponent<GameModeBase<>>());
+    units = BattleSys_Unit::Instance();
+    BattleSys_SpawnEnemy* road = BattleSys_SpawnEnemy::Instance();
+    const auto row = cfg::Tables::Instance().TblUnit().GetByKey("E_Goblin");
+    units->Warmup("E_Goblin");
+    engine::Engine::Step(kFrame);  // the template arrives
+    for (int i = 0; i < kUnits; ++i) {
+        UnitSpawnArgs args;
+        args.config = row;
+        args.player = Korvo::E_Player::P2;
+        args.spawnPos = road->StartPos();
+        units->SpawnUnit(std::move(args));
+    }
+    for (const auto& ref : units->AllUnits()) {
+        UnitActor* unit = ref.Actor();
+        unit->propertyCmpt.SetBaseProperty(3, kSpeed, true);
+        Walker w{road->StartPos().x, road->StartPos().y, {}, 0};
+        // The same road: its inner points on a lane, then the end.
+        const float lane = engine::Random::Range(0.0F, 1.0F);
+        for (int p = 1; p < road->PointCount() - 1; ++p)
+            w.lane.push_back(road->GetPos(p, lane));
+        w.lane.push_back(road->EndPos());
+        walkers.push_back(std::move(w));
+    }
+    for (int i = 0; i < 120; ++i) {  // warm the pools
+        world->OnUpdate(kFrame);
+        units->ApplyUnitMovement(kFrame, 1.0F);
+    }
+}
+
+void BattleFrame(benchmark::State& state) {
+    Build();
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        world->OnUpdate(kFrame);
+        units->ApplyUnitMovement(kFrame, 1.0F);
+    }
+    const long long made = allocations.load() - before;
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+    state.counters["units"] = static_cast<double>(units->AllUnits().size());
+}
+BENCHMARK(BattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+void PlainWalkLoop(benchmark::State& state) {
+    Build();
+    for (auto _ : state) {
+        for (Walker& w : walkers) {
+            if (w.next >= w.lane.size()) continue;
+            const engine::Vector3& target = w.lane[w.next];
+            const float dx = target.x - w.x, dy = target.y - w.y;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float step = kSpeed * kFrame;
+            if (d <= step) {
+                w.x = target.x;
+                w.y = target.y;
+                ++w.next;
+            } else {
+                w.x += dx / d * step;
+                w.y += dy / d * step;
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(PlainWalkLoop)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    korvo_bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("BattleFrame/iterations:3000", "PlainWalkLoop/iterations:3000",
+                        "battle frame (500 units)", "plain walk loop", "at most 10");
+    const double frame = reporter.Time("BattleFrame/iterations:3000");
+    if (frame >= 0) std::printf("one battle frame of %d units: %.1f us\n", kUnits, frame);
+    benchmark::Shutdown();
+    return 0;
+}

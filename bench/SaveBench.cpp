@@ -1,0 +1,155 @@
+// Saving the player's records: SaveAllData of a full set (a game record with 50 currencies
+// and 200 cards, 100 tasks, the other records as a new game has them) against writing the
+// same JSON texts straight to the stored settings, both ending in one durable write of the
+// store, in the same run. A second pair leaves the device write out (both keep their
+// changes in the store's memory), so that the cost of making the texts shows by itself.
+// The program also counts the allocations of one SaveAllData, which do not grow with the
+// number of fields.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench/RatioReporter.h"
+#include "engine/LogConsole.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/StoredSettings.h"
+#include "framework/runtime/DataStrategy.h"
+#include "game/core/SaveDataModule.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+// The replaced global allocation functions pair malloc with free; GCC cannot see that the
+// pair is ours and warns.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
+namespace {
+
+const char* const kSavedKeys[] = {"GameData", "TempData", "ChannelData", "SettingData", "TeachData",
+                                  "SignInSaveData", "RewardWallSaveData", "TaskData", "shopData", "LevelData"};
+
+struct Fixture {
+    std::filesystem::path dir;
+    SaveDataModule* module = nullptr;
+    std::vector<std::pair<std::string, std::string>> texts;
+
+    Fixture() {
+        engine::LogConsole::SetMinimumEchoLevel(engine::LogType::Warning);
+        engine::Engine::Reset();
+        dir = std::filesystem::temp_directory_path() / "korvo-bench-save";
+        std::filesystem::remove_all(dir);
+        engine::Application::SetPersistentDataPath(dir);
+        module = engine::GameObject::Create("SaveDataModule")->AddComponent<SaveDataModule>();
+        module->InitGameModule();
+        module->LoadAllData();
+        GameSaveData& game = *SaveDataModule::GameSave();
+        for (int32_t id = 0; id < 50; ++id)
+            game.ModifyCurrency(1000 + id, 10 * id + 1);
+        for (int32_t id = 0; id < 200; ++id)
+            game._instance[0][id] = ResSave(cfg::E_ResType::Card, id, id % 7, id * 3, -1);
+        TaskSaveData& tasks = *SaveDataModule::TaskSave();
+        for (int32_t i = 0; i < 100; ++i) {
+            const std::string id = "Task_Daily_" + std::to_string(i);
+            tasks.taskRecordDataDic.Set(id, TaskRecordData{id, i % 5, i * 2, i % 3 == 0});
+        }
+        module->SaveAllData();
+        for (const char* key : kSavedKeys)
+            texts.emplace_back(key, engine::StoredSettings::GetString(key));
+    }
+    ~Fixture() {
+        engine::StoredSettings::ResetForTests();
+        engine::Engine::Reset();
+        std::filesystem::remove_all(dir);
+    }
+};
+
+Fixture& TheFixture() {
+    static Fixture fixture;
+    return fixture;
+}
+
+void SaveAllData(benchmark::State& state) {
+    Fixture& f = TheFixture();
+    for (auto _ : state)
+        f.module->SaveAllData();
+}
+
+void StraightWrite(benchmark::State& state) {
+    Fixture& f = TheFixture();
+    for (auto _ : state) {
+        for (const auto& [key, text] : f.texts)
+            engine::StoredSettings::SetString(key, text);
+        engine::StoredSettings::Save();
+    }
+}
+
+void SaveAllDataInMemory(benchmark::State& state) {
+    Fixture& f = TheFixture();
+    DataStrategySaveBatch deferDeviceWrite;
+    for (auto _ : state)
+        f.module->SaveAllData();
+}
+
+void StraightWriteInMemory(benchmark::State& state) {
+    Fixture& f = TheFixture();
+    for (auto _ : state)
+        for (const auto& [key, text] : f.texts)
+            engine::StoredSettings::SetString(key, text);
+}
+
+BENCHMARK(SaveAllData)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StraightWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveAllDataInMemory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StraightWriteInMemory)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    korvo_bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("SaveAllData", "StraightWrite", "SaveAllData", "the same texts written straight",
+                        "at most 2");
+    reporter.PrintRatio("SaveAllDataInMemory", "StraightWriteInMemory", "SaveAllData without the device write",
+                        "the same texts without it", "reported");
+    Fixture& f = TheFixture();
+    std::size_t bytes = 0;
+    for (const auto& [key, text] : f.texts)
+        bytes += text.size();
+    {
+        DataStrategySaveBatch deferDeviceWrite;
+        f.module->SaveAllData();  // warm: each strategy's text buffer has its size
+        const long before = allocations.load();
+        f.module->SaveAllData();
+        std::printf("allocations of one SaveAllData without the device write: %ld (ten records, %zu bytes of text)\n",
+                    allocations.load() - before, bytes);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

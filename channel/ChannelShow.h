@@ -1,0 +1,38 @@
+#pragma once
+// The two show rules of the channels: something appears only on the listed channels.
+//   ChannelShow           a show rule: Show() is true when the list holds the channel name of
+//                         this build's configuration;
+//   ChannelShowOnEnable   a component that deactivates its own object, whenever it is
+//                         enabled, unless the list holds that name.
+// An empty list shows nothing on any channel.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+
+namespace Korvo::Channel {
+
+class ChannelShow {
+public:
+    std::vector<std::string> showChannel{"editor"};
+
+    bool Show() const;
+};
+
+class ChannelShowOnEnable : public engine::MonoBehaviour {
+public:
+    ChannelShowOnEnable() = default;
+    ChannelShowOnEnable(const ChannelShowOnEnable& other)
+        : MonoBehaviour(other), showChannel(other.showChannel) {}
+
+    std::vector<std::string> showChannel{"editor"};
+
+protected:
+    void OnEnable() override;
+};
+
+// True when `channels` holds the channel name of this build's configuration.
+bool IsCurrentChannelListed(const std::vector<std::string>& channels);
+
+}  // namespace Korvo::Channel

@@ -1,0 +1,60 @@
+#pragma once
+// Sharing. ShareAdapter registers on creation as the current share adapter (Instance(), the
+// newest wins); a request keeps its two callbacks until the platform reports Success() or
+// Fail(), each of which calls its callback and then forgets both.
+//   ShareTimeOut       for platforms that only report that the game came back: OnShow()
+//                      counts the share as done when more than 3 seconds passed since it
+//                      began (the callbacks stay);
+//   DebugShareAdapter  answers through the channel's DebugShareSuccess / DebugShareFail
+//                      events, which the debug share page (UI_DebugSharePage) raises; it
+//                      records each request for that page. No facade creates one.
+
+#include "lang/DateTime.h"
+#include "lang/Delegate.h"
+#include "library/InstanceClass.h"
+
+namespace Korvo::Channel {
+
+class ShareAdapter : public Korvo::InstanceClass<ShareAdapter> {
+public:
+    lang::Action<> onSuccess;
+    lang::Action<> onFail;
+
+    // Keeps both callbacks, then shares.
+    void ShareNoServer(const lang::Action<>& success, const lang::Action<>& fail);
+    void Success();
+    void Fail();
+
+protected:
+    virtual void ShareNoServer() = 0;
+};
+
+class ShareTimeOut : public ShareAdapter {
+public:
+    using ShareAdapter::ShareNoServer;
+    lang::DateTime startShareTime;
+
+    // The game is shown again.
+    void OnShow();
+
+protected:
+    void ShareNoServer() override;
+    virtual void Share() = 0;
+};
+
+class DebugShareAdapter : public ShareAdapter {
+public:
+    DebugShareAdapter();
+    ~DebugShareAdapter() override;
+    using ShareAdapter::ShareNoServer;
+
+    int RequestCount() const { return requests_; }
+
+protected:
+    void ShareNoServer() override { ++requests_; }
+
+private:
+    int requests_ = 0;
+};
+
+}  // namespace Korvo::Channel

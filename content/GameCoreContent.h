@@ -1,0 +1,21 @@
+#pragma once
+// The game core's content: what start-up registers after the runtime's content (and again
+// after every engine reset), and the start of the game.
+//   - the channel configuration's asset kinds (assets/Korvo/ChannelConfig);
+//   - the templates "GMTool" (the debug tool) and "GameMode_Loading" (the loading mode);
+//   - the start scene "Loading": the object "GameInstance" with its gameplay module set to
+//     start in the loading mode with the game-mode table, and the debug-tool template.
+
+namespace KorvoContent {
+
+// The address of the start scene.
+inline constexpr const char* kStartScene = "Loading";
+
+// Registers the game core's asset kinds, templates and the start scene. Call after
+// RegisterRuntimeContent (it fills the start scene the runtime left empty).
+void RegisterGameCoreContent();
+
+// Loads the start scene, which starts the game instance.
+void StartGame();
+
+}  // namespace KorvoContent

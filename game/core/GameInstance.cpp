@@ -1,0 +1,55 @@
+#include "game/core/GameInstance.h"
+
+#include "channel/AnalyticsHelper.h"
+#include "channel/ChannelConfig.h"
+#include "channel/ChannelUtil.h"
+#include "engine/LogConsole.h"
+#include "engine/core/Object.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "framework/runtime/GamePlayModule.h"
+#include "framework/runtime/PrefabPoolModule.h"
+#include "framework/runtime/SoundModule.h"
+#include "framework/runtime/ui/UIModule.h"
+#include "game/core/AdsUtils.h"
+#include "game/core/GameSystemModule.h"
+#include "game/core/SaveDataModule.h"
+#include "lang/Format.h"
+
+void GameInstance::LogUnobservedTaskException(const std::exception& exception) {
+    engine::Debug::LogError(lang::Format("未捕获异常: {0}", std::string(exception.what())));
+}
+
+void GameInstance::Awake() {
+    engine::Tasks::SetUnobservedExceptionHandler(&GameInstance::LogUnobservedTaskException);
+    BaseGameInstance::Awake();
+    engine::Time::SetVSyncCount(0);
+    engine::Time::SetTargetFrameRate(60);
+    engine::Input::SetMultiTouchEnabled(false);
+    engine::Object::DontDestroyOnLoad(gameObject());
+    Korvo::Channel::ChannelUtil::InitPlatform([this] { OnChannelReady(); });
+    Korvo::Channel::Analytics::TessalyDataAdapter::Instance().Init();
+    AnalyticsHelper::SendLoadingStep(AnalyticsHelper::LoadingStep::loading_page_show);
+}
+
+void GameInstance::OnChannelReady() {
+    AdsUtils::InitAdsUtil();
+    if (!Korvo::Channel::ChannelConfig::Instance().GM) return;
+    if (engine::GameObject* prefab = gmPrefab.Get())
+        engine::Object::Instantiate(prefab, transform(), false);
+    else
+        engine::Debug::LogError("GameInstance: the channel asks for the debug tool, but no template is set");
+}
+
+void GameInstance::InitGameModule() {
+    InternalAddGameModule<GameSystemModule>();
+    InternalAddGameModule<SoundModule>();
+    InternalAddGameModule<UIModule>();
+    InternalAddGameModule<SaveDataModule>();
+    InternalAddGameModule<PrefabPoolModule>();
+    GamePlayModule* gamePlay = InternalAddGameModule<GamePlayModule>();
+    gamePlay->GameStart();
+    AnalyticsHelper::SendLoadingStep(AnalyticsHelper::LoadingStep::see_gamescreen_succ);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// TeachSaveData ("TeachData"): the tutorial states, by tutorial id, and the guide-step marks.
+// A tutorial without a stored state has state 0; 100 is complete.
+//
+// The tutorial module owns this record's rules; what is here is the stored form and the
+// reads the game core needs.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+#include "framework/runtime/DataStrategyText.h"
+#include "framework/runtime/ISaveData.h"
+
+class TeachSaveData : public ISaveData {
+public:
+    static constexpr int32_t CompleteState = 100;
+
+    int32_t GetReward = 0;
+    int32_t GetBag = 0;
+    int32_t GetTalent = 0;
+    std::array<int32_t, 21> Guide{};
+    std::map<int32_t, int32_t> states;
+
+    static bool NotComplete(int32_t state) { return state >= 0 && state < CompleteState; }
+    int32_t GetState(int32_t id) const;
+    bool StateNotComplete(int32_t id) const { return NotComplete(GetState(id)); }
+
+    void InitData() override;
+    void AfterLoadData() override;
+    void BeforeSave() override;
+
+    static constexpr auto SaveMembers() {
+        using S = TeachSaveData;
+        return std::tuple{KORVO_SAVE_FIELD(S, GetReward), KORVO_SAVE_FIELD(S, GetBag),
+                          KORVO_SAVE_FIELD(S, GetTalent), KORVO_SAVE_FIELD(S, Guide),
+                          KORVO_SAVE_FIELD(S, states)};
+    }
+};
