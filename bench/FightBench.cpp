@@ -1,7 +1,7 @@
-// One frame of a fight: 200 standing enemies against 20 player units whose
-// weapons spray bullets without pause, each bullet circling through the enemy
-// field, hitting every enemy it touches once per half second, until its
-// lifetime ends. The lifetime sets how many bullets live in the steady state
+// One frame of a fight: 200 standing enemies against 20 player units among
+// them whose weapons spray bullets without pause, each shot at another angle,
+// flying straight out through the enemy field and beyond, hitting every enemy it
+// touches once per half second, until its lifetime ends. The lifetime sets how many bullets live in the steady state
 // (the launch rate is 500 a second): 500, 2,000 (the measured case) and 8,000.
 // One engine frame (one physics step, its trigger contacts, the world's
 // update with every bullet's damage step and movement) is timed against a
@@ -74,7 +74,7 @@ constexpr float kFrame = 0.02F;  // one physics step per frame
 constexpr float kBulletRadius = 0.15F;
 constexpr float kUnitRadius = 0.3F;
 constexpr float kSpeed = 2.0F;
-constexpr float kTurn = 60.0F;  // degrees a second: circles of radius ~1.9
+constexpr float kTurn = 0.0F;  // degrees a second: straight shots
 constexpr float kHitCooldown = 0.5F;
 
 class WorldDriver : public engine::MonoBehaviour {
@@ -128,7 +128,7 @@ std::vector<std::pair<std::string, std::string>> TableSet() {
     return pairs;
 }
 
-// The bench's volley: one bullet every kShotInterval seconds, for ever, circling.
+// The bench's volley: one bullet every kShotInterval seconds, for ever, fanning out.
 void RegisterSpray(float lifeCycle) {
     auto spray = std::make_shared<EmitterConfig>("BenchSpray");
     spray->lifeCycle = lifeCycle;
