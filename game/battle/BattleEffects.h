@@ -52,6 +52,23 @@ public:
     static IBattleEffects* Current() { return current_; }
     static void SetCurrent(IBattleEffects* effects) { current_ = effects; }
 
+    // A free effect recycled after `lifeTime` (<= 0: the row's duration), through
+    // the current system; nothing for an empty key or without a system.
+    static void SpawnRecycled(const std::string& key, const engine::Vector3& position, float lifeTime,
+                              const engine::Vector3& euler = engine::Vector3::zero, float scale = 1.0F,
+                              E_VFXType kind = E_VFXType::None) {
+        if (key.empty() || !current_) return;
+        EffectSpawnArgs args;
+        args.key = key;
+        args.position = position;
+        args.euler = euler;
+        args.scale = scale;
+        args.autoRecycle = true;
+        args.lifeTime = lifeTime;
+        args.vfxType = kind;
+        current_->Spawn(args);
+    }
+
 private:
     static inline IBattleEffects* current_ = nullptr;
 };

@@ -38,6 +38,26 @@ engine::Vector3 Direction2D(const engine::Vector3& from, const engine::Vector3& 
     return m <= 0.00001F ? engine::Vector3::zero : engine::Vector3(dx / m, dy / m, 0.0F);
 }
 
+// The nearest attackable unit that `admit` lets in: the best squared distance
+// starts at radius² plus the smallest float, and only a strictly nearer
+// candidate within its reach replaces it, so the earlier of equals stays.
+template <class Admit>
+UnitActor* Nearest(const engine::Vector3& pos, float radius, const UnitList& units, Admit admit) {
+    UnitActor* best = nullptr;
+    float bestDistance = radius * radius + kSmallestFloat;
+    for (const auto& ref : units) {
+        UnitActor* unit = ref.Actor();
+        if (!GameUtils::CanBeAttack(unit) || !admit(unit)) continue;
+        const float d = GameUtils::GetDistance2DSquare(pos, unit->transform()->position());
+        const float reach = radius + unit->Radius();
+        if (d < bestDistance && d <= reach * reach) {
+            best = unit;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 // The scratch list of the random searches (empty between calls; not re-entrant).
 std::vector<UnitActor*>& TempActors() {
     static std::vector<UnitActor*> temp;
@@ -182,40 +202,17 @@ bool BattleUtil::CheckPlayerAndTag(const BulletActor* bullet, const UnitActor* t
 
 UnitActor* BattleUtil::FindNearestEnemy(const engine::Vector3& pos, float radius, const UnitList& units,
                                         cfg::E_TagType allowTargetTag, const UnitExclude* exclude) {
-    UnitActor* best = nullptr;
-    float bestDistance = radius * radius + kSmallestFloat;
-    for (const auto& ref : units) {
-        UnitActor* unit = ref.Actor();
-        if (!GameUtils::CanBeAttack(unit) || !TagInside(allowTargetTag, unit->Tags()) ||
-            Excluded(exclude, unit))
-            continue;
-        const float d = GameUtils::GetDistance2DSquare(pos, unit->transform()->position());
-        const float reach = radius + unit->Radius();
-        if (d < bestDistance && d <= reach * reach) {
-            best = unit;
-            bestDistance = d;
-        }
-    }
-    return best;
+    return Nearest(pos, radius, units, [&](const UnitActor* unit) {
+        return TagInside(allowTargetTag, unit->Tags()) && !Excluded(exclude, unit);
+    });
 }
 
 UnitActor* BattleUtil::FindNearestFriend(const engine::Vector3& pos, float radius, const UnitList& units,
                                          cfg::E_TagType allowTargetTag) {
-    UnitActor* best = nullptr;
-    float bestDistance = radius * radius + kSmallestFloat;
-    for (const auto& ref : units) {
-        UnitActor* unit = ref.Actor();
-        if (!GameUtils::CanBeAttack(unit) || !TagInside(allowTargetTag, unit->Tags()) ||
-            unit->Tags() == cfg::E_TagType::Wall || unit->isFakeActor)
-            continue;
-        const float d = GameUtils::GetDistance2DSquare(pos, unit->transform()->position());
-        const float reach = radius + unit->Radius();
-        if (d < bestDistance && d <= reach * reach) {
-            best = unit;
-            bestDistance = d;
-        }
-    }
-    return best;
+    return Nearest(pos, radius, units, [&](const UnitActor* unit) {
+        return TagInside(allowTargetTag, unit->Tags()) && unit->Tags() != cfg::E_TagType::Wall &&
+               !unit->isFakeActor;
+    });
 }
 
 UnitActor* BattleUtil::FindRandomEnemy(const engine::Vector3& pos, float radius, const UnitList& units,

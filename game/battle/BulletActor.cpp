@@ -37,21 +37,6 @@ UnitExclude& TempExcludes() {
     return excludes;
 }
 
-void SpawnEffect(const std::string& key, const engine::Vector3& position, const engine::Vector3& euler,
-                 float scale, float lifeTime, E_VFXType kind) {
-    IBattleEffects* effects = IBattleEffects::Current();
-    if (key.empty() || !effects) return;
-    EffectSpawnArgs args;
-    args.key = key;
-    args.position = position;
-    args.euler = euler;
-    args.scale = scale;
-    args.autoRecycle = true;
-    args.lifeTime = lifeTime;
-    args.vfxType = kind;
-    effects->Spawn(args);
-}
-
 void Launch(LaunchBulletArgs args) {
     if (BattleSys_BulletActor* system = BattleSys_BulletActor::Instance())
         system->LaunchBullet(std::move(args));
@@ -291,8 +276,9 @@ void BulletActor::SetUpModel() {
         }
     }
     if (!row.OpenVFX.empty())
-        SpawnEffect(row.OpenVFX, _args.startPos, row.OpenVFXRot ? _args.rotation.eulerAngles() : engine::Vector3::zero,
-                    1.0F, 0.0F, E_VFXType::DeathFx);
+        IBattleEffects::SpawnRecycled(row.OpenVFX, _args.startPos, 0.0F,
+                                      row.OpenVFXRot ? _args.rotation.eulerAngles() : engine::Vector3::zero,
+                                      1.0F, E_VFXType::DeathFx);
     AudioUtil::PlayOneShot(row.FireSound, 0.02F);
 }
 
@@ -408,7 +394,8 @@ bool BulletActor::UpdateDamage() {
         if (!inited()) return true;  // a trigger of the hit removed the bullet
         Explosion(at);
         if (!row->HitVFX.empty())
-            SpawnEffect(row->HitVFX, at, engine::Vector3::zero, 0.0F, 1.5F, E_VFXType::HitFx);
+            IBattleEffects::SpawnRecycled(row->HitVFX, at, 1.5F, engine::Vector3::zero, 0.0F,
+                                          E_VFXType::HitFx);
         const float cd =
             row->DamageCD < 0.0F || row->DamageCD >= 100.0F
                 ? kOnceForLife
@@ -538,8 +525,8 @@ void BulletActor::RemoveSelf() {
     if (!inited()) return;
     const auto& row = _args.bulletConfig;
     if (row && !row->DeathVFX.empty())
-        SpawnEffect(row->DeathVFX, transform()->position(), transform()->eulerAngles(), 1.0F, 1.0F,
-                    E_VFXType::DeathFx);
+        IBattleEffects::SpawnRecycled(row->DeathVFX, transform()->position(), 1.0F,
+                                      transform()->eulerAngles(), 1.0F, E_VFXType::DeathFx);
     if (BattleSys_BulletActor* system = BattleSys_BulletActor::Instance())
         system->DestroyBullet(this);
     else if (World* world = CurrentWorld())
