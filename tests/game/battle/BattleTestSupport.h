@@ -130,6 +130,9 @@ protected:
         StartMode();
     }
     void TearDown() override {
+        // Loads started by the test's last frame (bullet models, effects) complete: one
+        // still pending at the engine's reset would keep its operation alive.
+        Step(2);
         EngineTest::TearDown();
         ResetBattle();
     }
