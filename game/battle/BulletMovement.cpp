@@ -258,8 +258,10 @@ bool BulletMovement::StraightChase(BulletActor* bullet, const engine::Vector3& a
 bool BulletMoveDirectionTargetFsm::Update(BulletMgr* mgr, float) {
     BulletActor* bullet = mgr->Owner();
     const float dt = bullet->RawFrameTime();
-    bullet->angle += bullet->angularVelocity * dt;
-    BulletMovement::ApplyAngle(bullet);
+    if (bullet->angularVelocity != 0.0F) {  // without a turn the rotation stays as it is
+        bullet->angle += bullet->angularVelocity * dt;
+        BulletMovement::ApplyAngle(bullet);
+    }
     engine::Transform* t = bullet->transform();
     engine::Vector3 p = t->position() + t->up() * (bullet->linearVelocity * dt);
     p.z = 0.0F;
