@@ -1,14 +1,15 @@
 // One frame of a fight: 200 standing enemies against 20 player units among
 // them whose weapons spray bullets without pause, each shot at another angle,
-// flying straight out through the enemy field and beyond, hitting every enemy it
-// touches once per half second, until its lifetime ends. The lifetime sets how many bullets live in the steady state
-// (the launch rate is 500 a second): 500, 2,000 (the measured case) and 8,000.
-// One engine frame (one physics step, its trigger contacts, the world's
-// update with every bullet's damage step and movement) is timed against a
-// plain loop over the same number of bullets that moves them the same way and
-// makes the same distance test against every enemy. Prints both, their ratio
-// (target: at most 10), the frame time and its growth with the bullet count, and
-// the heap allocations of 100 steady-state frames. Reports only.
+// flying straight out through the enemy field and beyond, hitting every enemy
+// it touches once per half second, until its lifetime ends. The lifetime sets
+// how many bullets live in the steady state (the launch rate is 500 a second):
+// 500, 2,000 (the measured case) and 8,000. One engine frame (one physics step,
+// its trigger contacts, the world's update with every bullet's damage step and
+// movement) is timed against a plain loop over the same number of bullets that
+// moves them the same way and makes the same distance test against every enemy.
+// Prints both, their ratio (target: at most 10), the frame time and its growth
+// with the bullet count, and the heap allocations of 100 steady-state frames.
+// Reports only.
 
 #include <benchmark/benchmark.h>
 
