@@ -1,13 +1,15 @@
 #include "script/GameScriptModules.h"
 
 #include "script/CoreInstructions.h"
+#include "script/battle/BattleInstructions.h"
+#include "script/battle/GameQueryVariables.h"
 #include "script/teach/PageInstructions.h"
 #include "script/teach/TeachModule.h"
 
 namespace Korvo::Script {
 
 ScriptModuleList GameScriptModules() {
-    return {CoreScriptModule(), TeachScriptModule(), PageScriptModule()};
+    return {CoreScriptModule(), TeachScriptModule(), PageScriptModule(), GameVarScriptModule(), BattleScriptModule()};
 }
 
 }  // namespace Korvo::Script

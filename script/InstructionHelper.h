@@ -11,22 +11,11 @@
 //   using GameActors = IScriptActors<ActorGuid<UnitActor>, ActorGuid<BulletActor>>;
 //   auto unit = InstructionHelper::GetUnitGuid<GameActors>(data);
 
+#include "script/IScriptActors.h"
 #include "script/IVar.h"
 #include "script/InstructionData.h"
 
 namespace Korvo::Script {
-
-template <class UnitHandle, class BulletHandle>
-class IScriptActors {
-public:
-    using Unit = UnitHandle;
-    using Bullet = BulletHandle;
-    virtual ~IScriptActors() = default;
-    // The unit the data object stands for.
-    virtual UnitHandle GetScriptUnit() = 0;
-    // The bullet it stands for; none by default.
-    virtual BulletHandle GetScriptBullet() { return BulletHandle(); }
-};
 
 class InstructionHelper {
 public:

@@ -40,6 +40,7 @@
 #include "script/KorvoScriptBase.h"
 #include "script/ParseResultExtension.h"
 #include "script/ScriptConfig.h"
+#include "script/ScriptDataByValue.h"
 #include "script/ScriptUtil.h"
 
 namespace Korvo::Script {
@@ -48,10 +49,6 @@ enum class UpdateType : int32_t {
     Sync = 0,    // stepped from the frame loop
     AtOnce = 1,  // run to the end inside Init
 };
-
-// Whether runners copy the data object in (true for value records) rather than refer to it.
-template <class T>
-inline constexpr bool ScriptDataByValue = false;
 
 inline constexpr int32_t kMaxInstantInstructions = 4096;
 

@@ -135,7 +135,7 @@ int32_t BattleUtil::BulletDamageUnit(BulletActor* bullet, UnitActor* target) {
         bullet->EmitterConfig()->trackType == E_BulletTrackType::Pumpkin)
         target->deathReson = E_PropertyChangeReason::Crushed;
     // 16. The attacker hears that it did damage.
-    if (attacker && attacker->causeDamageCb) attacker->causeDamageCb.Invoke();
+    if (attacker) attacker->causeDamageCb.Invoke();
     // 17. The after-damage triggers.
     TriggerInfo::EmitAfterBulletDamage(bullet, target);
     return result;

@@ -16,6 +16,8 @@
 
 UnitActor::UnitActor(const UnitActor& other)
     : GameActor(other),
+      Korvo::Script::ISimpleVar<UnitActor>(other),
+      Korvo::Script::GameScriptActors(other),
       actorMoveCollider2D(other.actorMoveCollider2D),
       damageCollider2D(other.damageCollider2D),
       isDamge(other.isDamge),
@@ -66,7 +68,7 @@ void UnitActor::OnInit() {
     if (_config)
         for (const auto& row : _config->Triggers_Ref())
             if (row) triggers.push_back(row);
-    causeDamageCb = lang::Action<>();
+    causeDamageCb.Clear();
     animScale = 1.0F;
     skillData.Clear();
     if (!_scaleTran) _scaleTran = engine::Ref<engine::Transform>(transform()->Find("Scale"));

@@ -8,6 +8,9 @@
 // Life: InitBeforeAdd (side, row) -> added to the world (OnInit) -> InitData ->
 // alive (OnUpdate: regeneration, buffs, scale) -> death state -> removed by the
 // unit system (OnPreRelease) -> back to its pool.
+//
+// The unit is the data object of its skill scripts: its variables come from one
+// variable system shared by every unit, and it stands for itself (GameScriptActors).
 
 #include <cstdint>
 #include <memory>
@@ -25,6 +28,8 @@
 #include "game/core/actor/ActorGuid.h"
 #include "game/core/triggers/TriggerInfo.h"
 #include "lang/Delegate.h"
+#include "script/NormalVarSystem.h"
+#include "script/battle/GameScriptActors.h"
 
 class UnitCmpt_Model;
 class UnitCmpt_Movement;
@@ -59,7 +64,9 @@ struct SkillData {
     }
 };
 
-class UnitActor : public GameActor {
+class UnitActor : public GameActor,
+                  public Korvo::Script::ISimpleVar<UnitActor>,
+                  public Korvo::Script::GameScriptActors {
 public:
     UnitActor() = default;
     // A copy of a template keeps the authored colliders and scale child (pointed at
@@ -84,12 +91,13 @@ public:
     // Weapons and skills, set by their components while they exist (not owned).
     IUnitWeapons* weapons = nullptr;
     IUnitSpells* spells = nullptr;
+    IUnitAuras* auras = nullptr;
     TriggerRows triggers;
     E_PropertyChangeReason deathReson = E_PropertyChangeReason::Damage;
     // Engine time before which the unit may not start a new attack.
     float attackTime = 0.0F;
-    // Called each time a bullet of this unit damages something.
-    lang::Action<> causeDamageCb;
+    // Called each time a bullet of this unit damages something (emptied for each life).
+    lang::Event<> causeDamageCb;
     // Countdown of the death state.
     float destroyTimer = 0.0F;
     // Marks a snake body segment (survives a level sweep of the enemy side).
@@ -138,6 +146,9 @@ public:
         return u && u->_hp > 0.0F;
     }
     void OnDead() {}
+
+    // ---- GameScriptActors: a unit's script stands for the unit ----
+    ActorGuid<UnitActor> GetScriptUnit() override { return ActorGuid<UnitActor>(this); }
 
 protected:
     void OnInit() override;

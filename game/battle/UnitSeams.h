@@ -1,10 +1,14 @@
 #pragma once
-// What a unit asks of its weapons and its skills, which are their own
+// What a unit asks of its weapons, its skills and its auras, which are their own
 // components: the unit keeps a pointer to each while they exist (set by them).
 
 #include <cstdint>
+#include <memory>
 
 class UnitActor;
+namespace cfg {
+class AuraConfig;
+}
 namespace engine {
 class Transform;
 }
@@ -30,4 +34,13 @@ public:
     virtual bool TryCastSkill() = 0;
     // Whether the skill script that runs has ended.
     virtual bool ScriptEnded() const = 0;
+};
+
+class IUnitAuras {
+public:
+    virtual ~IUnitAuras() = default;
+    // Adds the aura of a row (nothing when the unit already has one of that row).
+    virtual void AddAura(const std::shared_ptr<const cfg::AuraConfig>& config) = 0;
+    // Ends the first aura of that row.
+    virtual void RemoveAura(const std::shared_ptr<const cfg::AuraConfig>& config) = 0;
 };

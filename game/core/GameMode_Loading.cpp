@@ -28,6 +28,7 @@
 #include "lang/Exceptions.h"
 #include "lang/Format.h"
 #include "script/ScriptUtil.h"
+#include "script/battle/TriggerScriptEngine.h"
 
 namespace {
 
@@ -335,6 +336,8 @@ void GameMode_Loading::PrewarmScripts(LoadNode& node) {
         [self, &node, path](engine::AssetList* list) {
             Attempt(self, node, path, [&node, list] {
                 Korvo::Script::ScriptUtil::Prewarm(*list);
+                // Triggers run their scripts from now on.
+                Korvo::Script::TriggerScriptEngine::Install();
                 node.NextStep();
             });
             engine::AssetDatabase::Unload(path);

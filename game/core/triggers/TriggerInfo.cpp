@@ -3,6 +3,7 @@
 #include "engine/LogConsole.h"
 #include "game/battle/Buff.h"
 #include "game/battle/BuffCmpt.h"
+#include "game/battle/BulletActor.h"
 #include "game/battle/UnitActor.h"
 #include "game/core/triggers/TriggerSystem.h"
 
@@ -141,4 +142,12 @@ void TriggerInfo::EmitGearDrivenAction(GameActor* driven) {
     base._gearDriven = ActorGuid<GameActor>(driven);
     Offer(RowsOf(driven), cfg::E_TimePoint::GearAction, base);
     TriggerSystem::Instance().Emit();
+}
+
+ActorGuid<BulletActor> TriggerInfo::GetScriptBullet() {
+    // The bullet's own id is kept, so a bullet released since reads as invalid.
+    ActorGuid<BulletActor> bullet;
+    bullet.guid = _bullet.guid;
+    bullet.actor = engine::Ref<BulletActor>(dynamic_cast<BulletActor*>(_bullet.actor.Get()));
+    return bullet;
 }

@@ -7,6 +7,10 @@
 //
 // Bullets and driven gears take part through ITriggerCarrier (their trigger rows)
 // and, for bullets, ITriggerBullet (their owner unit).
+//
+// The record is the data object of trigger scripts: its variables come from the
+// one variable system of trigger records, and it stands for its _triggerUnit and
+// its _bullet (GameScriptActors). Runners copy it in (ScriptDataByValue).
 
 #include <cstdint>
 #include <memory>
@@ -16,6 +20,9 @@
 #include "config/gen/Level.h"
 #include "framework/runtime/GameActor.h"
 #include "game/core/actor/ActorGuid.h"
+#include "script/NormalVarSystem.h"
+#include "script/ScriptDataByValue.h"
+#include "script/battle/GameScriptActors.h"
 
 class UnitActor;
 class Buff;
@@ -45,7 +52,7 @@ struct BuffInfo {
     }
 };
 
-class TriggerInfo {
+class TriggerInfo : public Korvo::Script::ISimpleVar<TriggerInfo>, public Korvo::Script::GameScriptActors {
 public:
     cfg::E_TimePoint TimePoint() const { return _timePoint; }
     // The key of the script the row names (checked to be loaded when the record was built).
@@ -81,6 +88,11 @@ public:
     // A driven gear acted: the gear's rows (GearAction).
     static void EmitGearDrivenAction(GameActor* driven);
 
+    // ---- GameScriptActors ----
+    ActorGuid<UnitActor> GetScriptUnit() override { return _triggerUnit; }
+    // The bullet while it is one (an empty reference for a record without a bullet).
+    ActorGuid<BulletActor> GetScriptBullet() override;
+
 private:
     friend class TriggerSystem;
     // Queues one record per row of `rows` whose time point is `point`, filled from `base`.
@@ -100,3 +112,6 @@ private:
     ::BuffInfo _buffInfo;
     ActorGuid<GameActor> _gearDriven;
 };
+
+template <>
+inline constexpr bool Korvo::Script::ScriptDataByValue<TriggerInfo> = true;
