@@ -12,6 +12,8 @@
 #include "game/core/D_ConfigPath.h"
 #include "game/core/LoadNode.h"
 #include "game/core/TeachSaveData.h"
+#include "game/core/triggers/TriggerSystem.h"
+#include "script/battle/TriggerScriptEngine.h"
 #include "tests/game/core/LoadingTestSupport.h"
 
 namespace {
@@ -65,6 +67,7 @@ TEST_P(LoadingTimingTest, FiveLineCompletionsEndTheLoadingInTheMainMenu) {
         PendingModuleHooks::Current().prewarmFormations = later;
     }
     int frame = 0;
+    TriggerSystem::Instance().ResetForTests();
     KorvoContent::StartGame();
     ASSERT_TRUE(StepUntilMode(EGameModeType::MainMenu, 200, [&] {
         if (++frame % 5 == 0 && !pending.empty()) {
@@ -94,6 +97,8 @@ TEST_P(LoadingTimingTest, FiveLineCompletionsEndTheLoadingInTheMainMenu) {
     EXPECT_NE(engine::GameObject::Find("MenuCanvas(Clone)/Content/BaseLayer/UI_MainBottomMenu(Clone)"),
               nullptr);
     EXPECT_FALSE(TopBlock::IsBlock());
+    // Triggers run their scripts on the script engine once the scripts are parsed.
+    EXPECT_EQ(TriggerSystem::Instance().Scripts(), &Korvo::Script::TriggerScriptEngine::Instance());
 }
 
 INSTANTIATE_TEST_SUITE_P(Timings, LoadingTimingTest,
