@@ -1,6 +1,7 @@
 #include "content/RuntimeContent.h"
 
 #include "content/BattleContent.h"
+#include "content/BonusGameContent.h"
 #include "content/UIContent.h"
 #include "engine/core/SceneManager.h"
 #include "framework/runtime/GameModeConfig.h"
@@ -9,6 +10,8 @@ namespace KorvoContent {
 
 void RegisterRuntimeContent() {
     GameModeConfig::RegisterAssetKind();
+    // The board game's battle scene first: the empty scenes below take only what is free.
+    RegisterBonusGameContent();
     for (const char* scene : {"Loading", "MainMenu", "GamePlay"})
         if (!engine::SceneManager::HasSceneBuilder(scene))
             engine::SceneManager::RegisterSceneBuilder(scene, [](engine::Scene) {});

@@ -1,6 +1,8 @@
 #pragma once
 // SpriteRenderer: draws a sprite with a tint (state only).
 
+#include "engine/assets/Sprite.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
 
@@ -11,6 +13,9 @@ public:
     SpriteRenderer() = default;
     SpriteRenderer(const SpriteRenderer&) = default;
 
+    // The sprite drawn (none by default; reads as none once the asset is unloaded).
+    Sprite* sprite() const { return sprite_.Get(); }
+    void SetSprite(Sprite* value) { sprite_ = Ref<Sprite>(value); }
     // The tint (white by default).
     const Color& color() const { return color_; }
     void SetColor(const Color& value) { color_ = value; }
@@ -20,6 +25,7 @@ public:
     void SetFlipY(bool value) { flipY_ = value; }
 
 private:
+    Ref<Sprite> sprite_;
     Color color_ = Color::white;
     bool flipX_ = false;
     bool flipY_ = false;
