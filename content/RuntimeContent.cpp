@@ -2,6 +2,7 @@
 
 #include "content/BattleContent.h"
 #include "content/BonusGameContent.h"
+#include "content/ModelContent.h"
 #include "content/UIContent.h"
 #include "engine/core/SceneManager.h"
 #include "framework/runtime/GameModeConfig.h"
@@ -17,6 +18,7 @@ void RegisterRuntimeContent() {
             engine::SceneManager::RegisterSceneBuilder(scene, [](engine::Scene) {});
     RegisterUIContent();
     RegisterBattleContent();
+    RegisterModelContent();
 }
 
 }  // namespace KorvoContent

@@ -4,7 +4,8 @@
 //   - the game-mode table asset kind (assets/Config/GameModeConfig.json lists
 //     the template address of each mode);
 //   - the scenes of the scene chain, "Loading", "MainMenu" and "GamePlay"
-//     (empty until the game fills them).
+//     (empty until the game fills them);
+//   - the UI content and the models' built-in materials.
 
 #include <string>
 

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/LogConsole.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/assets/AssetList.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Sprite.h"
@@ -130,6 +131,16 @@ Vector2 PairOr(const Json& j, const char* key, Vector2 fallback) {
     return Vector2((*it)[0].get<float>(), (*it)[1].get<float>());
 }
 
+Vector4 QuadOr(const Json& j, const char* key, Vector4 fallback) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if (!it->is_array() || it->size() != 4 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
+        !(*it)[2].is_number() || !(*it)[3].is_number())
+        throw lang::FormatException(std::string("\"") + key + "\" must be an array of four numbers");
+    return Vector4((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
+                   (*it)[3].get<float>());
+}
+
 void RegisterBuiltInKinds() {
     auto& s = S();
     s.catalogKinds["Sprite"] = [](const std::string& name, const Json& p) -> std::shared_ptr<Object> {
@@ -137,12 +148,9 @@ void RegisterBuiltInKinds() {
                         NumberOr(p, "height", 100.0F));
         auto sprite = std::make_shared<Sprite>(name, rect, PairOr(p, "pivot", Vector2(0.5F, 0.5F)),
                                                NumberOr(p, "pixelsPerUnit", 100.0F));
-        if (auto it = p.find("border"); it != p.end()) {
-            if (!it->is_array() || it->size() != 4)
-                throw lang::FormatException("\"border\" must be an array of four numbers");
-            sprite->SetBorder(Vector4((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
-                                      (*it)[3].get<float>()));
-        }
+        sprite->SetBorder(QuadOr(p, "border", Vector4()));
+        sprite->SetPadding(QuadOr(p, "padding", Vector4()));
+        sprite->SetOuterUV(QuadOr(p, "uv", Vector4(0.0F, 0.0F, 1.0F, 1.0F)));
         return sprite;
     };
     s.catalogKinds["AudioClip"] = [](const std::string& name, const Json& p) -> std::shared_ptr<Object> {
@@ -165,6 +173,7 @@ void RegisterBuiltInKinds() {
         }
         return material;
     };
+    s.catalogKinds["SkeletonData"] = &SkeletonData::FromCatalog;
     s.catalogKinds["TextAsset"] = [](const std::string& name, const Json& p) -> std::shared_ptr<Object> {
         auto it = p.find("text");
         if (it != p.end() && !it->is_string()) throw lang::FormatException("\"text\" must be a text");

@@ -6,8 +6,9 @@
 //      in template space (GameObject::CreateTemplate), or a data asset built in
 //      code (the game's configuration assets);
 //   2. an entry of the asset catalogue: placeholder sprites ("Sprite": x, y,
-//      width, height, pivot, pixelsPerUnit, border), clips ("AudioClip":
-//      length, channels, frequency), materials ("Material": shader, color) and
+//      width, height, pivot, pixelsPerUnit, border, padding, uv), skeleton
+//      data ("SkeletonData": animations, skins; engine/animation/Skeleton.h),
+//      clips ("AudioClip": length, channels, frequency), materials ("Material": shader, color) and
 //      small texts ("TextAsset": text) described in JSON (the files
 //      assets/Catalog/*.json, read on first use; see LoadCatalogFile);
 //   3. a file of the asset folder (engine::Application::dataPath()) for kinds

@@ -1,8 +1,9 @@
 #pragma once
 // SpriteRenderer: draws a sprite with a tint (state only).
 
+#include <memory>
+
 #include "engine/assets/Sprite.h"
-#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
 
@@ -13,9 +14,11 @@ public:
     SpriteRenderer() = default;
     SpriteRenderer(const SpriteRenderer&) = default;
 
-    // The sprite drawn (none by default; reads as none once the asset is unloaded).
-    Sprite* sprite() const { return sprite_.Get(); }
-    void SetSprite(Sprite* value) { sprite_ = Ref<Sprite>(value); }
+    // The sprite drawn (none by default); shared with the asset loader.
+    Sprite* sprite() const { return sprite_.get(); }
+    const std::shared_ptr<Sprite>& spritePtr() const { return sprite_; }
+    void SetSprite(std::shared_ptr<Sprite> value) { sprite_ = std::move(value); }
+
     // The tint (white by default).
     const Color& color() const { return color_; }
     void SetColor(const Color& value) { color_ = value; }
@@ -25,7 +28,7 @@ public:
     void SetFlipY(bool value) { flipY_ = value; }
 
 private:
-    Ref<Sprite> sprite_;
+    std::shared_ptr<Sprite> sprite_;
     Color color_ = Color::white;
     bool flipX_ = false;
     bool flipY_ = false;

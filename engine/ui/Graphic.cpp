@@ -11,7 +11,35 @@
 namespace engine {
 
 Graphic::Graphic(const Graphic& other)
-    : MonoBehaviour(other), color_(other.color_), raycastTarget_(other.raycastTarget_) {}
+    : MonoBehaviour(other),
+      color_(other.color_),
+      raycastTarget_(other.raycastTarget_),
+      material_(other.material_) {}
+
+const VertexHelper& Graphic::mesh() {
+    if (verticesDirty_) {
+        verticesDirty_ = false;
+        mesh_.Clear();
+        OnPopulateMesh(mesh_);
+    }
+    return mesh_;
+}
+
+Rect Graphic::GetPixelAdjustedRect() const {
+    const RectTransform* rt = rectTransform();
+    return rt != nullptr ? rt->rect() : Rect();
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+    const Rect r = GetPixelAdjustedRect();
+    const Color32 c(color_);
+    vh.AddVert(Vector3(r.xMin(), r.yMin(), 0.0F), c, Vector4(0.0F, 0.0F));
+    vh.AddVert(Vector3(r.xMin(), r.yMax(), 0.0F), c, Vector4(0.0F, 1.0F));
+    vh.AddVert(Vector3(r.xMax(), r.yMax(), 0.0F), c, Vector4(1.0F, 1.0F));
+    vh.AddVert(Vector3(r.xMax(), r.yMin(), 0.0F), c, Vector4(1.0F, 0.0F));
+    vh.AddTriangle(0, 1, 2);
+    vh.AddTriangle(2, 3, 0);
+}
 
 Graphic::~Graphic() {
     Unregister();

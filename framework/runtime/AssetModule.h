@@ -60,6 +60,27 @@ public:
         }
     }
 
+    // Loads the data asset at `resPath` as kind T, not cached, and calls
+    // `onLoaded(resPath, asset)` with the loader's owning pointer on success, for
+    // callers that keep the asset (images keep their sprites, skeletons their
+    // data). A failed load, or an asset the loader does not own (a template),
+    // calls nothing.
+    template <class T>
+    static void LoadSharedAsset(const std::string& resPath,
+                                const lang::Action<const std::string&, std::shared_ptr<T>>& onLoaded) {
+        try {
+            engine::AssetHandle<T> handle = engine::AssetDatabase::LoadAssetAsync<T>(resPath);
+            handle.Completed(lang::Action<engine::AssetHandle<T>>::Lambda(
+                [resPath, onLoaded](const engine::AssetHandle<T>& done) {
+                    if (done.Status() != engine::AsyncOperationStatus::Succeeded) return;
+                    std::shared_ptr<T> asset = std::dynamic_pointer_cast<T>(done.Operation()->owned);
+                    if (asset && onLoaded) onLoaded.Invoke(resPath, std::move(asset));
+                }));
+        } catch (const std::exception&) {
+            // A load that cannot even start calls nothing.
+        }
+    }
+
     // Loads every asset of kind T with the label and calls `onLoaded(label, list)`
     // on success. Nothing is cached.
     template <class T>

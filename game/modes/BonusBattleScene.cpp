@@ -11,11 +11,10 @@ void BonusBattleScene::Start() {
     if (!loop || !loop->LevelConfig()) return;
     const std::string& address = loop->LevelConfig()->LevelImage;
     if (address.empty()) return;
-    AssetModule::LoadAsset<engine::Sprite>(address,
-                                           lang::Action<const std::string&, engine::Sprite*>(
-                                               this, [this](const std::string&, engine::Sprite* sprite) {
-                                                   if (sprite)
-                                                       if (engine::SpriteRenderer* level = Level.Get())
-                                                           level->SetSprite(sprite);
-                                               }));
+    AssetModule::LoadSharedAsset<engine::Sprite>(
+        address, lang::Action<const std::string&, std::shared_ptr<engine::Sprite>>(
+                     this, [this](const std::string&, std::shared_ptr<engine::Sprite> sprite) {
+                         if (!sprite) return;
+                         if (engine::SpriteRenderer* level = Level.Get()) level->SetSprite(std::move(sprite));
+                     }));
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "channel/ChannelEvent.h"
 #include "channel/ChannelUtil.h"
 #include "channel/DebugAdAdapters.h"
@@ -91,7 +93,7 @@ TEST_F(PlatformTest, TheHostChannelStartsTheFacadeItsFactoryMakes) {
 }
 
 TEST_F(PlatformTest, EngineStoredSettingsAnswerAtOnce) {
-    const auto dir = std::filesystem::temp_directory_path() / "korvo-platform-prefs";
+    const auto dir = std::filesystem::temp_directory_path() / ("korvo-platform-prefs-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     engine::StoredSettings::ResetForTests();
     engine::Application::SetPersistentDataPath(dir);

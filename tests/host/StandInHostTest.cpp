@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/LogConsole.h"
 #include "engine/core/GameObject.h"
@@ -128,8 +129,10 @@ class StandInSdkTest : public StandInHostTest {
 protected:
     void SetUp() override {
         StandInHostTest::SetUp();
+        // Tests run in parallel processes: the directory is this process's own.
         dataDir = std::filesystem::temp_directory_path() /
-                  ("korvo-standin-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+                  ("korvo-standin-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
         engine::Application::SetPersistentDataPath(dataDir);
         // Renamed methods: "<plain>_r" on class "com.x.R".

@@ -3,23 +3,8 @@
 #include "engine/core/RectTransform.h"
 #include "engine/math/Rect.h"
 
-using engine::Vector2;
-using engine::Vector3;
-
-FlipImage::FlipImage(const FlipImage& other)
-    : engine::Graphic(other),
-      alphaHit(other.alphaHit),
-      sprite_(other.sprite_),
-      flipHor(other.flipHor),
-      flipVer(other.flipVer) {}
-
 void FlipImage::Awake() {
-    if (sprite_) alphaHitTestMinimumThreshold_ = alphaHit;
-}
-
-void FlipImage::SetSprite(engine::Sprite* value) {
-    sprite_ = value;
-    SetVerticesDirty();
+    if (sprite() != nullptr) SetAlphaHitTestMinimumThreshold(alphaHit);
 }
 
 void FlipImage::SetFlipHorizontal(bool value) {
@@ -32,25 +17,15 @@ void FlipImage::SetFlipVertical(bool value) {
     SetVerticesDirty();
 }
 
-const std::vector<FlipImage::Vertex>& FlipImage::mesh() {
-    if (dirty_) Rebuild();
-    return mesh_;
-}
-
-void FlipImage::Rebuild() {
-    dirty_ = false;
-    const auto* rt = dynamic_cast<const engine::RectTransform*>(transform());
-    const engine::Rect r = rt ? rt->rect() : engine::Rect();
-    mesh_ = {
-        {Vector3(r.xMin(), r.yMin(), 0.F), Vector2(0.F, 0.F)},
-        {Vector3(r.xMin(), r.yMax(), 0.F), Vector2(0.F, 1.F)},
-        {Vector3(r.xMax(), r.yMax(), 0.F), Vector2(1.F, 1.F)},
-        {Vector3(r.xMax(), r.yMin(), 0.F), Vector2(1.F, 0.F)},
-    };
+void FlipImage::OnPopulateMesh(engine::VertexHelper& vh) {
+    engine::Image::OnPopulateMesh(vh);
     if (!flipHor && !flipVer) return;
-    const Vector2 centre = r.center();
-    for (Vertex& v : mesh_) {
+    const engine::RectTransform* rt = rectTransform();
+    const engine::Vector2 centre = rt != nullptr ? rt->rect().center() : engine::Vector2();
+    for (int32_t i = 0; i < vh.currentVertCount(); ++i) {
+        engine::UIVertex v = vh.GetUIVertex(i);
         if (flipHor) v.position.x = 2.F * centre.x - v.position.x;
         if (flipVer) v.position.y = 2.F * centre.y - v.position.y;
+        vh.SetUIVertex(v, i);
     }
 }

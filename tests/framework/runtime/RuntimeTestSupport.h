@@ -29,6 +29,7 @@
 #include "framework/runtime/TopBlock.h"
 #include "framework/runtime/World.h"
 #include "framework/runtime/language/LanguageUtil.h"
+#include "framework/runtime/models/ModelUtil.h"
 #include "framework/runtime/ui/KorvoPointerInputModule.h"
 #include "framework/runtime/ui/PlatformSafeArea.h"
 #include "framework/runtime/ui/UIModule.h"
@@ -61,6 +62,7 @@ inline void ResetRuntime() {
     LanguageUtil::ResetForTests();
     PlatformSafeArea::ResetForTests();
     KorvoPointerInputModule::again = false;
+    ModelUtil::ResetForTests();
     Events().clear();
 }
 

@@ -120,17 +120,17 @@ TEST_F(TimeOutTest, FlipImageMirrorsAcrossItsRectCentre) {
     rect->SetSizeDelta({100, 40});
     rect->SetPivot({0.F, 0.F});  // rect (0, 0) to (100, 40): centre (50, 20)
     auto* image = go->AddComponent<FlipImage>();
-    EXPECT_TRUE(image->mesh()[0].position.Equals({0, 0, 0}));
+    EXPECT_TRUE(image->mesh().vertices()[0].position.Equals({0, 0, 0}));
 
     image->SetFlipHorizontal(true);
-    EXPECT_TRUE(image->mesh()[0].position.Equals({100, 0, 0}));
-    EXPECT_TRUE(image->mesh()[0].uv0.Equals({0, 0}));  // the picture, not the coordinates, moves
+    EXPECT_TRUE(image->mesh().vertices()[0].position.Equals({100, 0, 0}));
+    EXPECT_TRUE(image->mesh().vertices()[0].uv0.Equals({0, 0}));  // the picture, not the coordinates, moves
     image->SetFlipVertical(true);
-    EXPECT_TRUE(image->mesh()[0].position.Equals({100, 40, 0}));
-    EXPECT_TRUE(image->mesh()[2].position.Equals({0, 0, 0}));
+    EXPECT_TRUE(image->mesh().vertices()[0].position.Equals({100, 40, 0}));
+    EXPECT_TRUE(image->mesh().vertices()[2].position.Equals({0, 0, 0}));
 
     rect->SetSizeDelta({60, 40});  // a changed rect rebuilds
-    EXPECT_TRUE(image->mesh()[0].position.Equals({60, 40, 0}));
+    EXPECT_TRUE(image->mesh().vertices()[0].position.Equals({60, 40, 0}));
 }
 
 TEST_F(TimeOutTest, ScreenPointOnARotatedRectAndThroughACamera) {
