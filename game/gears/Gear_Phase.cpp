@@ -19,7 +19,7 @@
 namespace {
 
 // Float frame times that do not sum exactly do not cost a frame.
-constexpr float kDeadlineTolerance = 1e-6F;
+constexpr double kDeadlineTolerance = 1e-6;
 
 void ChangeBGM(const char* music) {
     if (SoundModule* sound = SoundModule::Instance()) sound->ChangeBGM(music, 0.7F);
@@ -131,7 +131,7 @@ void Gear_VictoryPhase::Start() {
 }
 
 void Gear_VictoryPhase::Update(float dt) {
-    _time -= dt;
+    _time -= static_cast<double>(dt);
     if (_time <= kDeadlineTolerance && !PlayingAnim) NextPhase();
 }
 

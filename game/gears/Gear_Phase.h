@@ -88,10 +88,11 @@ public:
     // Ends at the first update after the pause has run out (within 1 µs, as every deadline)
     // while PlayingAnim is false.
     void Update(float dt) override;
-    float TimeLeft() const { return _time; }
+    float TimeLeft() const { return static_cast<float>(_time); }
 
 private:
-    float _time = 0.0F;
+    // Counted in double so that float frame times summing to the pause reach it.
+    double _time = 0.0;
 };
 
 // The end of a turn: every bullet in flight goes; ends at once.
