@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
 #include "bench/RatioReporter.h"
 
 #include <atomic>
@@ -31,24 +32,6 @@
 #include "game/battle/BattleSys_SpawnEnemy.h"
 #include "game/battle/BattleSys_Unit.h"
 #include "game/battle/UnitActor.h"
-
-// GCC flags malloc/free inside replaced global operators as mismatched; they match here.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -127,12 +110,12 @@ void Build() {
 
 void BattleFrame(benchmark::State& state) {
     Build();
-    const long long before = allocations.load();
+    const long long before = korvo_bench::Allocations();
     for (auto _ : state) {
         world->OnUpdate(kFrame);
         units->ApplyUnitMovement(kFrame, 1.0F);
     }
-    const long long made = allocations.load() - before;
+    const long long made = korvo_bench::Allocations() - before;
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
     state.counters["units"] = static_cast<double>(units->AllUnits().size());

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
 #include "bench/RatioReporter.h"
 
 #include <atomic>
@@ -18,25 +19,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
-
-// Counts heap allocations, to show that a steady-state frame makes none. GCC
-// flags malloc/free inside replaced global operators as mismatched; they match here.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -86,10 +68,11 @@ int main(int argc, char** argv) {
     return korvo_bench::RunBenchmarks(argc, argv, [](const korvo_bench::RatioReporter& reporter) {
         reporter.PrintRatio("EngineFrame", "PlainVirtualLoop", "engine frame vs plain virtual loop", "3");
         Behaviours();
-        const long long before = allocations.load();
+        const long long before = korvo_bench::Allocations();
         for (int i = 0; i < 100; ++i)
             engine::Engine::Step(1.0F / 60.0F);
-        std::printf("heap allocations in 100 steady-state frames: %lld\n", allocations.load() - before);
+        std::printf("heap allocations in 100 steady-state frames: %lld\n",
+                    korvo_bench::Allocations() - before);
         engine::Engine::Reset();
     });
 }

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "bench/RatioReporter.h"
 #include "engine/LogConsole.h"
 #include "engine/core/Engine.h"
@@ -25,29 +26,6 @@
 #include "engine/platform/StoredSettings.h"
 #include "framework/runtime/DataStrategy.h"
 #include "game/core/SaveDataModule.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// The replaced global allocation functions pair malloc with free; GCC cannot see that the
-// pair is ours and warns.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -146,11 +124,12 @@ int main(int argc, char** argv) {
     {
         DataStrategySaveBatch deferDeviceWrite;
         f.module->SaveAllData();  // warm: each strategy's text buffer has its size
-        const long before = allocations.load();
+        const long long before = korvo_bench::Allocations();
         f.module->SaveAllData();
         std::printf(
-            "allocations of one SaveAllData without the device write: %ld (ten records, %zu bytes of text)\n",
-            allocations.load() - before, bytes);
+            "allocations of one SaveAllData without the device write: %lld (ten records, %zu bytes of "
+            "text)\n",
+            korvo_bench::Allocations() - before, bytes);
     }
     benchmark::Shutdown();
     return 0;

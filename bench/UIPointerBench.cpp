@@ -195,7 +195,8 @@ int main(int argc, char** argv) {
     korvo_bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("PointerTap", "PlainHitTests",
-                        "pointer down, up and click over 2,000 graphics against plain hit tests", "at most 3");
+                        "pointer down, up and click over 2,000 graphics against plain hit tests",
+                        "at most 3");
     const double open = reporter.Time("CachedPageOpenClose/iterations:10000");
     if (open >= 0) std::printf("cached page open and close: %.2f us per open\n", open);
     benchmark::Shutdown();

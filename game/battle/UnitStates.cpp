@@ -14,7 +14,7 @@
 #include "game/battle/UnitActor.h"
 #include "game/battle/UnitCmpt_Model.h"
 #include "game/battle/UnitMovement.h"
-#include "game/core/actor/ActorModel.h"
+#include "framework/runtime/models/BaseModel.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
-// The record hooks of the tutorial, card-bag, sign-in and reward-wall records, whose rules
-// live with their owners. Defined here, out of line, so that a second definition of one of
+// The record hooks of the tutorial, sign-in and reward-wall records, whose rules live with
+// their owners. Defined here, out of line, so that a second definition of one of
 // these classes fails at link time instead of passing unnoticed.
-#include "game/core/CardsDataSave.h"
 #include "game/core/RewardWallSaveData.h"
 #include "game/core/SaveRecordNow.h"
 #include "game/core/SignInSaveData.h"
@@ -14,15 +13,6 @@ int32_t TeachSaveData::GetState(int32_t id) const {
 void TeachSaveData::InitData() {}
 void TeachSaveData::AfterLoadData() {}
 void TeachSaveData::BeforeSave() {}
-
-void CardsDataSave::SetCards(std::vector<int32_t> carry, std::vector<int32_t> other) {
-    carryCard = std::move(carry);
-    otherCard = std::move(other);
-    SaveRecordNow(this);
-}
-void CardsDataSave::InitData() {}
-void CardsDataSave::AfterLoadData() {}
-void CardsDataSave::BeforeSave() {}
 
 void SignInSaveData::InitData() {}
 void SignInSaveData::AfterLoadData() {}

@@ -18,7 +18,7 @@ public:
     // Set on the template: the transform whose scale shows the facing.
     engine::Ref<engine::Transform> modelParent;
 
-    BaseAnimModel* model() const { return model_ ? model_ : &EmptyAnimModel::Shared(); }
+    BaseAnimModel* model() const { return model_ ? model_ : &NoneAnimModel::Shared(); }
     // Replaces the model (the component does not own it).
     void SetModel(BaseAnimModel* value) { model_ = value; }
 

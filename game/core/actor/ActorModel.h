@@ -1,53 +1,30 @@
 #pragma once
-// The models an actor shows: BaseModel (facing), BaseAnimModel (named
-// animations with a speed), the shared EmptyAnimModel that does nothing, and
-// ClipAnimModel, which plays the clips of an engine Animation found in the actor's
-// children. The skeletal-animation runtime joins here as one more BaseAnimModel.
+// ClipAnimModel: the model of actors whose animations are the clips of an engine
+// Animation found in their children. It plays the named clip (the loop is the
+// clip's own) and keeps the speed it is given; it loads nothing and has no gray
+// look. Actors without clips or a skeleton show NoneAnimModel::Shared().
 
 #include <string>
-#include <string_view>
 
 #include "engine/animation/Animation.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Vector3.h"
+#include "framework/runtime/models/BaseModel.h"
 
-class BaseModel {
-public:
-    virtual ~BaseModel() = default;
-    // The facing scale for a direction: (1 when direction.x >= 0 else -1, 1, 1).
-    static engine::Vector3 SetFace(const engine::Vector3& direction) {
-        return engine::Vector3(direction.x >= 0.0F ? 1.0F : -1.0F, 1.0F, 1.0F);
-    }
-    virtual void Show() {}
-};
-
-class BaseAnimModel : public BaseModel {
-public:
-    virtual void PlayAnimation(std::string_view name, bool loop) = 0;
-    virtual void SetAnimationSpeed(float value) = 0;
-};
-
-// The shared model of actors without animation: every call does nothing.
-class EmptyAnimModel final : public BaseAnimModel {
-public:
-    static EmptyAnimModel& Shared() {
-        static EmptyAnimModel model;
-        return model;
-    }
-    void PlayAnimation(std::string_view, bool) override {}
-    void SetAnimationSpeed(float) override {}
-};
-
-// Plays the named clips of an Animation component (loop is the clip's own).
 class ClipAnimModel final : public BaseAnimModel {
 public:
     explicit ClipAnimModel(engine::Animation* animation) : animation_(animation) {}
-    void PlayAnimation(std::string_view name, bool loop) override {
-        (void)loop;
-        if (engine::Animation* a = animation_.Get()) a->Play(name);
-    }
+
+    using BaseAnimModel::PlayAnimation;
+    E_ModelType Type() const override { return E_ModelType::None; }
+    void RefreshGrey() override {}
+    void LoadRes(const std::string& resPath) override { (void)resPath; }
     void SetAnimationSpeed(float value) override { speed_ = value; }
     float AnimationSpeed() const { return speed_; }
+
+protected:
+    void InternalSetAnimation() override {
+        if (engine::Animation* a = animation_.Get()) a->Play(_animParam.animationName);
+    }
 
 private:
     engine::Ref<engine::Animation> animation_;

@@ -3,7 +3,7 @@
 #include "game/battle/BattleUtil.h"
 #include "game/battle/GameUtils.h"
 #include "game/battle/PlacementGrid.h"
-#include "game/core/actor/ActorModel.h"
+#include "framework/runtime/models/BaseModel.h"
 #include "tests/game/battle/BattleTestSupport.h"
 
 namespace {

@@ -1,0 +1,69 @@
+#pragma once
+// Korvo::Analytics::Manager: the game's front for custom analytics events. Callers add named
+// parameters (and, where the event wants them, the common player parameters), then send the
+// event by name; it goes with every parameter added since the last send to the channel's
+// analytics front (AnalyticsHelper::SendCustomEvent), and the next event starts empty. A
+// parameter added without a send travels with the next event.
+//
+// Beside it stand the hooks of the publisher's own analytics (LunvikEvent keys,
+// SendLunvikEvent, SendLunvikVideoEvent and Korvo::Channel::Analytics::LunvikAdapter): the
+// game calls them where the publisher wants its reports, and no receiver is connected, so they
+// have no effect. Main thread only.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace Korvo::Analytics {
+
+// The publisher's event keys.
+struct LunvikEvent {
+    static constexpr const char* Dau = "dau";
+    static constexpr const char* Guide = "guide";
+    static constexpr const char* Level = "lv";
+    static constexpr const char* Video = "video";
+    static constexpr const char* Pay = "pay";
+};
+
+class Manager {
+public:
+    Manager() = delete;
+
+    // Sets (or replaces) a parameter of the next event; numbers stay numbers, texts texts.
+    template <class T>
+    static void AddParam(const std::string& name, T&& value) {
+        eventCache()[name] = std::forward<T>(value);
+    }
+    // Adds "login_day", "player_unlock_lv" and "player_select_lv" from the game record; nothing
+    // while the save-data module or the game record is missing.
+    static void AddCommonParams();
+    // Sends `eventName` with the parameters gathered so far, then forgets them.
+    static void SendCustomEvent(const std::string& eventName);
+    // Sends `eventName` with the one parameter "on" = "True" or "False" (a settings switch).
+    static void SendSwitchEvent(const std::string& eventName, bool on);
+    // Sends "AfterShow_<viewName>" with the common parameters.
+    static void ShowViewEvent(const std::string& viewName);
+    // Reports a tutorial guide step: a guide id from 10000 to 10999 marks entry (id - 9999) of
+    // the tutorial record's Guide array once (stored at once); ids outside, or past the array,
+    // mark nothing.
+    static void ShowTeachEvent(int32_t guideId);
+
+    // Publisher hooks: no receiver is connected, so they do nothing.
+    static void SendLunvikEvent(const std::string& key, const std::string& value) {
+        (void)key;
+        (void)value;
+    }
+    static void SendLunvikVideoEvent(const std::string& name) { (void)name; }
+
+    // The parameters gathered for the next event (a JSON object, in the order added).
+    static const nlohmann::ordered_json& PendingParams() { return eventCache(); }
+    // Forgets the gathered parameters (tests).
+    static void ResetForTests() { eventCache() = nlohmann::ordered_json::object(); }
+
+private:
+    static nlohmann::ordered_json& eventCache();
+};
+
+}  // namespace Korvo::Analytics
