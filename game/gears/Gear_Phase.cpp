@@ -15,6 +15,7 @@
 #include "game/gears/ShopType.h"
 #include "game/modes/Bonus_GameData.h"
 #include "game/modes/Bonus_ShopSystem.h"
+#include "game/ui/AnalyticsManager.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ void Gear_TurnStartPhase::Start() {
         if (MarkWaveStart(*save, level, wave)) {
             const std::string value = "start_lv_" + std::to_string(level) + "_" + std::to_string(wave + 1);
             engine::Debug::Log("Lunvik打点---" + value);
-            // The publisher's level event ("lv", value) goes here with its hooks.
+            Korvo::Analytics::Manager::SendLunvikEvent(Korvo::Analytics::LunvikEvent::Level, value);
         }
     }
     if (Bonus_ShopSystem* shop = Bonus_ShopSystem::Instance()) shop->ClearRefreshCount();

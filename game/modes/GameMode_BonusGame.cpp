@@ -13,6 +13,7 @@
 #include "game/modes/Bonus_GameData.h"
 #include "game/modes/Bonus_ShopSystem.h"
 #include "game/modes/GameSys_BonusMainLoop.h"
+#include "game/ui/AnalyticsManager.h"
 
 GameMode_BonusGame::GameMode_BonusGame() = default;
 
@@ -38,7 +39,7 @@ void GameMode_BonusGame::OnInit() {
     if (SaveDataModule* saves = SaveDataModule::Instance()) {
         if (GameSaveData* save = saves->gameStrategy.Data(); save && save->GuideRecord == 0) {
             engine::Debug::Log("Lunvik打点guide1---------");
-            // The publisher's guide event ("guide", "guide1") goes here with its hooks.
+            Korvo::Analytics::Manager::SendLunvikEvent(Korvo::Analytics::LunvikEvent::Guide, "guide1");
             save->GuideRecord = 1;
             saves->gameStrategy.SaveData();
         }

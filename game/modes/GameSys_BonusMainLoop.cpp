@@ -21,6 +21,7 @@
 #include "game/modes/Bonus_GameData.h"
 #include "game/modes/Bonus_Phases.h"
 #include "game/modes/ISettlementAwards.h"
+#include "game/ui/AnalyticsManager.h"
 
 namespace {
 
@@ -244,7 +245,8 @@ void GameSys_BonusMainLoop::WriteSettlement(const SettlementInfo& info) {
         const std::string value =
             "fail_lv_" + std::to_string(info.currentLevel) + "_" + std::to_string(info.currentWaveIndex + 1);
         engine::Debug::Log("Lunvik打点---" + value);
-        // The publisher's level event ("lv", value) goes here, for levels up to 20, with its hooks.
+        if (info.currentLevel <= 20)
+            Korvo::Analytics::Manager::SendLunvikEvent(Korvo::Analytics::LunvikEvent::Level, value);
     }
     SaveDataModule::dirty = true;
 }
