@@ -1,7 +1,7 @@
 #pragma once
-// The level-wave analytics of the battle loops: "levelcompleterate" with the wave's state
+// The level analytics of the battle loops: "levelcompleterate" with the wave's state
 // ("levelcompsteps": 0 entered, 1 passed, 2 failed), the level ("levelcompchapter") and the
-// wave index ("levelcompnm").
+// wave index ("levelcompnm"); the advert counts of a level.
 
 #include <cstdint>
 
@@ -12,3 +12,6 @@ enum class LevelWaveState : int32_t {
 };
 
 void SendLevelCompleterate(int32_t level, int32_t wave, LevelWaveState state);
+// "LevelADNumber": the rewarded adverts of a level that were watched ("completedADNumber") and
+// not ("cancelADNumber").
+void SendLevelADNumber(int32_t level, int32_t completedADNumber, int32_t cancelADNumber);

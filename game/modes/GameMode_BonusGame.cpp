@@ -9,6 +9,7 @@
 #include "game/battle/PropertyUtil.h"
 #include "game/core/E_CustomEvent.h"
 #include "game/core/SaveDataModule.h"
+#include "game/gears/LevelAnalytics.h"
 #include "game/modes/Bonus_ChooseSystem.h"
 #include "game/modes/Bonus_GameData.h"
 #include "game/modes/Bonus_ShopSystem.h"
@@ -71,7 +72,7 @@ void GameMode_BonusGame::OnPreRelease() {
     if (World* world = World::Current()) world->SetTimeScale(1.0F);
     KorvoEventSystem::Off(E_CustomEvent::OnAdShowSuccess,
                           lang::Action<bool>(this, &GameMode_BonusGame::OnAdShowSuccess));
-    // The level's advert counts are reported here with the channel's analytics.
+    SendLevelADNumber(_mainLoop ? _mainLoop->CurLevel() : 0, SucessNumber, FailNumber);
     SucessNumber = 0;
     FailNumber = 0;
 }
