@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "channel/ChannelConfig.h"
+#include "channel/TessalyPlatform.h"
+#include "content/ChannelContent.h"
 #include "content/RuntimeContent.h"
 #include "content/UIContent.h"
 #include "engine/assets/AssetDatabase.h"
@@ -33,9 +35,12 @@ void BuildStartScene(engine::Scene) {
     engine::GameObject* uiObject = engine::GameObject::Create("UIModule");
     uiObject->transform()->SetParent(root->transform(), false);
     ConfigureUIModule(*uiObject->AddComponent<UIModule>());
-    auto* instance = root->AddComponent<GameInstance>();
-    instance->gmPrefab = engine::Ref<engine::GameObject>(
+#if KORVO_DEBUG_TOOLS
+    root->AddComponent<GameInstance>()->gmPrefab = engine::Ref<engine::GameObject>(
         engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(GMTool::kTemplateAddress));
+#else
+    root->AddComponent<GameInstance>();  // a build without debug tools has no tool template
+#endif
     root->SetActive(true);
 }
 
@@ -43,11 +48,15 @@ void BuildStartScene(engine::Scene) {
 
 void RegisterGameCoreContent() {
     Korvo::Channel::RegisterChannelConfigAssetKinds();
+    Korvo::Channel::RegisterHostPlatform();
+    RegisterChannelContent();
+#if KORVO_DEBUG_TOOLS
     engine::AssetDatabase::RegisterTemplate(GMTool::kTemplateAddress, [] {
         engine::GameObject* go = engine::GameObject::CreateTemplate(GMTool::kTemplateAddress);
         go->AddComponent<GMTool>();
         return go;
     });
+#endif
     engine::AssetDatabase::RegisterTemplate(GameMode_Loading::kTemplateAddress, [] {
         engine::GameObject* go = engine::GameObject::CreateTemplate(GameMode_Loading::kTemplateAddress);
         go->AddComponent<GameMode_Loading>();

@@ -37,10 +37,14 @@ void GameInstance::Awake() {
 void GameInstance::OnChannelReady() {
     AdsUtils::InitAdsUtil();
     if (!Korvo::Channel::ChannelConfig::Instance().GM) return;
+#if KORVO_DEBUG_TOOLS
     if (engine::GameObject* prefab = gmPrefab.Get())
         engine::Object::Instantiate(prefab, transform(), false);
     else
         engine::Debug::LogError("GameInstance: the channel asks for the debug tool, but no template is set");
+#else
+    engine::Debug::Log("GameInstance: the channel asks for the debug tool, which this build leaves out");
+#endif
 }
 
 void GameInstance::InitGameModule() {

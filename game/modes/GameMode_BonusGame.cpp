@@ -1,5 +1,6 @@
 #include "game/modes/GameMode_BonusGame.h"
 
+#include "channel/AnalyticsHelper.h"
 #include "engine/LogConsole.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/AssetModule.h"
@@ -9,7 +10,6 @@
 #include "game/battle/PropertyUtil.h"
 #include "game/core/E_CustomEvent.h"
 #include "game/core/SaveDataModule.h"
-#include "game/gears/LevelAnalytics.h"
 #include "game/modes/Bonus_ChooseSystem.h"
 #include "game/modes/Bonus_GameData.h"
 #include "game/modes/Bonus_ShopSystem.h"
@@ -72,7 +72,7 @@ void GameMode_BonusGame::OnPreRelease() {
     if (World* world = World::Current()) world->SetTimeScale(1.0F);
     KorvoEventSystem::Off(E_CustomEvent::OnAdShowSuccess,
                           lang::Action<bool>(this, &GameMode_BonusGame::OnAdShowSuccess));
-    SendLevelADNumber(_mainLoop ? _mainLoop->CurLevel() : 0, SucessNumber, FailNumber);
+    AnalyticsHelper::SendLevelADNumber(_mainLoop ? _mainLoop->CurLevel() : 0, SucessNumber, FailNumber);
     SucessNumber = 0;
     FailNumber = 0;
 }
