@@ -5,6 +5,8 @@
 #include "channel/ChannelConfig.h"
 #include "channel/TessalyPlatform.h"
 #include "content/ChannelContent.h"
+#include "content/LoadingContent.h"
+#include "content/MainMenuContent.h"
 #include "content/RuntimeContent.h"
 #include "content/UIContent.h"
 #include "engine/assets/AssetDatabase.h"
@@ -16,7 +18,8 @@
 #include "framework/runtime/ui/UIModule.h"
 #include "game/core/GMTool.h"
 #include "game/core/GameInstance.h"
-#include "game/core/GameMode_Loading.h"
+#include "game/core/GameSystemModule.h"
+#include "game/core/GameSystem_RedPoint.h"
 
 namespace KorvoContent {
 namespace {
@@ -48,6 +51,8 @@ void BuildStartScene(engine::Scene) {
 
 void RegisterGameCoreContent() {
     Korvo::Channel::RegisterChannelConfigAssetKinds();
+    // The game system module's sub-systems, each in its slot (made in slot order).
+    GameSystemModule::SetSubSystem<GameSystem_RedPoint>(E_GameSubSystem::RedPoint);
     Korvo::Channel::RegisterHostPlatform();
     RegisterChannelContent();
 #if KORVO_DEBUG_TOOLS
@@ -57,11 +62,8 @@ void RegisterGameCoreContent() {
         return go;
     });
 #endif
-    engine::AssetDatabase::RegisterTemplate(GameMode_Loading::kTemplateAddress, [] {
-        engine::GameObject* go = engine::GameObject::CreateTemplate(GameMode_Loading::kTemplateAddress);
-        go->AddComponent<GameMode_Loading>();
-        return go;
-    });
+    RegisterLoadingContent();
+    RegisterMainMenuContent();
     engine::SceneManager::RegisterSceneBuilder(kStartScene, BuildStartScene);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Fixture of the level tests: the game started as the executable starts it (the start scene,
-// the game instance and its modules on the first frame), then what the loading sequence
-// provides (the shipped tables, the loaded save records, the menu canvas with the page root),
-// the analytics events as they are sent; helpers start a level through the world, drive its
-// phases as the shop page and the battle would, and read the open pages.
+// the game instance and its modules, the loading sequence on the shipped content) up to the
+// main menu, and the analytics events as they are sent; helpers start a level through the
+// world as the start page does, drive its phases as the shop page and the battle would, and
+// read the open pages.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "config/gen/Tables.h"
 #include "content/BonusGameContent.h"
 #include "content/GameCoreContent.h"
+#include "content/GameStateReset.h"
 #include "content/UIContent.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -44,20 +45,9 @@
 namespace leveltest {
 
 inline void ResetLevelState() {
-    Korvo::Channel::ChannelUtil::ResetForTests();
-    Korvo::Channel::ChannelConfig::ResetInstance();
-    Korvo::Channel::Analytics::TessalyDataAdapter::ResetInstanceForTests();
+    KorvoContent::ResetGameStateForTests();
     Korvo::Channel::Analytics::TessalyDataAdapter::SetSink(nullptr);
-    AdsUtils::ResetForTests();
-    engine::Input::Reset();
-    engine::StoredSettings::ResetForTests();
-    SaveDataModule::dirty = false;
-    GameSys_GearMainLoop::ResetInstance();
-    PhaseSystem::ResetInstance();
-    Gear_VictoryPhase::PlayingAnim = false;
-    IBonusMap::SetCurrent(nullptr);
     PropertyUtil::ResetForTests();
-    cfg::Tables::Instance().Reset();
 }
 
 class LevelTest : public runtimetest::RuntimeTest {
@@ -67,9 +57,6 @@ protected:
         ResetLevelState();
         engine::Random::InitState(7);
         KorvoContent::RegisterGameCoreContent();
-        // Leaving a level goes to the main menu: a mode of that type when it has no content yet.
-        if (!engine::AssetDatabase::IsRegistered("GameMode_MainMenu"))
-            runtimetest::RegisterTestMode(EGameModeType::MainMenu, "GameMode_MainMenu");
         dir_ =
             std::filesystem::temp_directory_path() /
             ("korvo-level-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -79,15 +66,11 @@ protected:
             [this](const std::string& name, const nlohmann::ordered_json& params) {
                 analytics.push_back(name + " " + params.dump());
             });
-        cfg::Tables::Instance().InitTables(cfgtest::ContentSet("01"));
+        // The game starts as the executable starts it and loads into the main menu.
         KorvoContent::StartGame();
-        Step();  // the modules
-        SaveDataModule::Instance()->LoadAllData();
-        auto* canvas = engine::Object::Instantiate(
-            engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(KorvoContent::kMenuCanvasAddress));
-        engine::Object::DontDestroyOnLoad(canvas);
-        ASSERT_TRUE(KorvoContent::AttachMenuCanvas(canvas));
-        Step();
+        for (int i = 0; i < 300 && !InMainMenu(); ++i)
+            Step();
+        ASSERT_TRUE(InMainMenu());
     }
     void TearDown() override {
         RuntimeTest::TearDown();
@@ -96,6 +79,11 @@ protected:
         std::filesystem::remove_all(dir_);
     }
 
+    static bool InMainMenu() {
+        World* world = World::Current();
+        return world && world->CurGameMode() &&
+               world->CurGameMode()->GameModeType() == EGameModeType::MainMenu && !world->IsPause();
+    }
     static GameSaveData& Save() { return *SaveDataModule::GameSave(); }
     static World* TheWorld() { return World::Current(); }
     static GameSys_BonusMainLoop* Loop() {
