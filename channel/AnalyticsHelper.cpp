@@ -7,7 +7,9 @@
 #include "channel/TessalyPlatform.h"
 #include "channel/bridge/ControllerRegistry.h"
 #include "channel/bridge/InfoControllers.h"
+#include "config/gen/Enums.h"
 #include "engine/LogConsole.h"
+#include "lang/EnumNames.h"
 #include "library/DataTimeUtil.h"
 
 namespace Korvo::Channel::Analytics {
@@ -217,9 +219,11 @@ void AnalyticsHelper::SendHomeLevelADNumber(int32_t level, int32_t completedADNu
 }
 
 void AnalyticsHelper::SendNewbeeGuide(int32_t step) {
-    if (step < kFirstNewbeeStep || step > kLastNewbeeStep) return;
+    // The step's name in the tables' enumeration; a value that is no step sends nothing.
+    const std::string_view name = lang::EnumName(cfg::newbee_guide{step});
+    if (name.empty()) return;
     HostEventParams& params = NewEventParamsDictionary();
-    params.Set("step", "Step" + std::to_string(step - kFirstNewbeeStep + 1));
+    params.Set("step", std::string(name));
     SendCustomEvent("newbee_guide", params);
 }
 

@@ -108,10 +108,6 @@ public:
         Pass = 1,
         Fail = 2,
     };
-    // The tutorial steps "Step1" to "Step14" are the values 10001 to 10014.
-    static constexpr int32_t kFirstNewbeeStep = 10001;
-    static constexpr int32_t kLastNewbeeStep = 10014;
-
     // The shared parameter dictionary, emptied: fill it and send it at once; do not keep it.
     static HostEventParams& NewEventParamsDictionary();
 
@@ -155,7 +151,8 @@ public:
     static void SendLevelCompleterate(int32_t level, int32_t wave, LevelWaveState waveState);
     static void SendLevelADNumber(int32_t level, int32_t completedADNumber, int32_t cancelADNumber);
     static void SendHomeLevelADNumber(int32_t level, int32_t completedADNumber, int32_t cancelADNumber);
-    // "newbee_guide" with "step" = "Step1" ... "Step14"; another value sends nothing.
+    // "newbee_guide" with "step" = the step's name in the tables' newbee_guide enumeration
+    // ("Step1" for 10001); a value that is no step sends nothing.
     static void SendNewbeeGuide(int32_t step);
 
     // Empties the public and user property dictionaries (tests).

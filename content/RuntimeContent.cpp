@@ -3,6 +3,7 @@
 #include "content/BattleContent.h"
 #include "content/BonusGameContent.h"
 #include "content/ModelContent.h"
+#include "content/TeachContent.h"
 #include "content/UIContent.h"
 #include "engine/core/SceneManager.h"
 #include "framework/runtime/GameModeConfig.h"
@@ -19,6 +20,7 @@ void RegisterRuntimeContent() {
     RegisterUIContent();
     RegisterBattleContent();
     RegisterModelContent();
+    RegisterTeachContent();
 }
 
 }  // namespace KorvoContent

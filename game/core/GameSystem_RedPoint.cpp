@@ -6,14 +6,11 @@
 #include "game/core/E_CustomEvent.h"
 #include "game/core/PendingModuleHooks.h"
 #include "game/core/SaveDataModule.h"
+#include "game/gears/SettlementInfo.h"
 #include "lang/EnumNames.h"
 #include "lang/StableHash.h"
 
 // The end of a level refreshes the shop badge; its payload is the battle's record.
-#if __has_include("game/battle/SettlementInfo.h")
-#include "game/battle/SettlementInfo.h"
-#define KORVO_RED_POINT_LISTENS_TO_SETTLEMENT 1
-#endif
 
 namespace {
 
@@ -221,10 +218,8 @@ void GameSystem_RedPoint::Listen(bool on) {
     listening_ = on;
     KorvoEventSystem::Set(E_CustomEvent::ItemUpdate,
                           lang::Action<ResSave>(this, &GameSystem_RedPoint::OnItemUpdate), on);
-#ifdef KORVO_RED_POINT_LISTENS_TO_SETTLEMENT
     KorvoEventSystem::Set(E_CustomEvent::OnLevelSettlement,
                           lang::Action<SettlementInfo>(this, [this](SettlementInfo) { Update_Shop(); }), on);
-#endif
     KorvoEventSystem::Set(E_CustomEvent::GameDataLoaded,
                           lang::Action<>(this, &GameSystem_RedPoint::BuildTrees), on);
     KorvoEventSystem::Set(E_CustomEvent::AdsRequestUpdateNextShopRequest,
