@@ -10,6 +10,7 @@ GameSys_GearMainLoop::GameSys_GearMainLoop() : phaseSystem(std::make_unique<Phas
 
 GameSys_GearMainLoop::~GameSys_GearMainLoop() {
     if (instance_ == this) instance_ = nullptr;
+    if (IBattleMainLoop::Current() == this) IBattleMainLoop::SetCurrent(nullptr);
 }
 
 GameSys_GearMainLoop* GameSys_GearMainLoop::Instance() {
@@ -17,6 +18,7 @@ GameSys_GearMainLoop* GameSys_GearMainLoop::Instance() {
 }
 
 void GameSys_GearMainLoop::ResetInstance() {
+    if (IBattleMainLoop::Current() == instance_) IBattleMainLoop::SetCurrent(nullptr);
     instance_ = nullptr;
     // The last reference may be this one: the loop is destroyed here.
     std::shared_ptr<GameSys_GearMainLoop> dropped = std::move(sharedInstance_);
@@ -43,6 +45,7 @@ void GameSys_GearMainLoop::OnInitBegin(Actor* owner) {
     // The previous loop may go with its last reference here; this one is registered first.
     std::shared_ptr<GameSys_GearMainLoop> previous = std::move(sharedInstance_);
     instance_ = this;
+    IBattleMainLoop::SetCurrent(this);
     sharedInstance_ = weak_from_this().lock();
 }
 

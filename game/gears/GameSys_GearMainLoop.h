@@ -6,7 +6,8 @@
 // it, set the level up, register the phases and decide waves, failure, revives and the win.
 // This class holds the data, the per-frame update, the release and neutral hooks.
 //
-// Exactly one loop is current: attaching a loop to its mode (init-begin) makes it Instance.
+// Exactly one loop is current: attaching a loop to its mode (init-begin) makes it Instance
+// and the battle's main loop (IBattleMainLoop::Current).
 // The registration is a shared reference: a loop owned through a std::shared_ptr (as the
 // modes own theirs) stays alive after its mode released it, until the next loop registers or
 // ResetInstance; a loop owned otherwise is forgotten when it is destroyed. The loop's release
@@ -22,6 +23,7 @@
 #include "config/gen/Level.h"
 #include "framework/runtime/GameModeCmpt.h"
 #include "framework/runtime/IUpdate.h"
+#include "game/battle/BattleSeams.h"
 #include "game/core/E_Phase.h"
 #include "game/core/PhaseSystem.h"
 #include "game/gears/CurrentWaveInfo.h"
@@ -30,9 +32,11 @@
 
 class GameSys_GearMainLoop : public GameModeCmpt<GameSys_GearMainLoop>,
                              public IUpdate,
+                             public IBattleMainLoop,
                              public std::enable_shared_from_this<GameSys_GearMainLoop> {
 public:
-    enum class E_GameResult : int32_t { None = 0, Gaming = 1, Win = 2, Lose = 3 };
+    // None 0, Gaming 1, Win 2, Lose 3 (the battle's enumeration).
+    using E_GameResult = ::E_GameResult;
 
     // The world's pause reasons of a level.
     static constexpr const char* PauseReason_GameInit = "PauseReason_GameInit";
@@ -58,13 +62,15 @@ public:
     // The level's number of waves (0 without a row).
     int32_t WaveCount() const;
 
-    E_GameResult GameResult() const { return _gameResult; }
-    int32_t CurLevel() const { return _curLevel; }
-    const std::shared_ptr<const cfg::GameLevelConfig1>& LevelConfig() const { return _levelConfig; }
-    int32_t CurWaveIdx() const { return _wave; }
     int32_t RestReviveTimes() const { return _restReviveTimes; }
-    PhaseSystem& Phases() { return *phaseSystem; }
-    const PhaseSystem& Phases() const { return *phaseSystem; }
+
+    // ---- IBattleMainLoop ----
+    E_GameResult GameResult() const override { return _gameResult; }
+    int32_t CurLevel() const override { return _curLevel; }
+    std::shared_ptr<const cfg::GameLevelConfig1> LevelConfig() const override { return _levelConfig; }
+    int32_t CurWaveIdx() const override { return _wave; }
+    // The loop's phase system (never null).
+    PhaseSystem* Phases() const override { return phaseSystem.get(); }
 
     // ---- hooks (the base does nothing, or what is said) ----
 
@@ -85,7 +91,7 @@ public:
     void OnUpdate(float delta) override;
 
 protected:
-    // Registers the loop as Instance.
+    // Registers the loop as Instance and as the battle's main loop.
     void OnInitBegin(Actor* owner) override;
     // Leaves the current phase (its OnDestroy), resumes the world's "PauseReason_GameInit" and
     // "PauseReason_GameOver", then releases the phase system's process-wide registration.

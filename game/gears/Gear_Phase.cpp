@@ -7,6 +7,8 @@
 #include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/SoundModule.h"
 #include "framework/runtime/ui/UIModule.h"
+#include "game/battle/BattleSys_BulletActor.h"
+#include "game/battle/BattleSys_SpawnEnemy.h"
 #include "game/core/E_CustomEvent.h"
 #include "game/core/GameSaveData.h"
 #include "game/core/PhaseSystem.h"
@@ -105,6 +107,10 @@ Gear_BattlePhase::~Gear_BattlePhase() {
 
 void Gear_BattlePhase::Start() {
     Gear_Phase::Start();
+    if (BattleSys_SpawnEnemy* spawner = BattleSys_SpawnEnemy::Instance(); spawner && spawner->BattleEnd()) {
+        NextPhase();
+        return;
+    }
     if (!listening_) {
         KorvoEventSystem::On(E_CustomEvent::Gear_BattleEnd,
                              lang::Action<>(this, &Gear_BattlePhase::OnBattleEnd));
@@ -142,5 +148,5 @@ void Gear_VictoryPhase::Update(float dt) {
 void Gear_TurnEndPhase::Start() {
     Gear_Phase::Start();
     NextPhase();
-    // Every bullet in flight is destroyed here once the battle has bullets.
+    if (BattleSys_BulletActor* bullets = BattleSys_BulletActor::Instance()) bullets->DestroyAllBullet();
 }

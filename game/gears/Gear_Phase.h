@@ -63,7 +63,8 @@ public:
     ~Gear_BattlePhase() override;
 
     E_Phase PhaseType() const override { return E_Phase::Battle; }
-    // Listens to Gear_BattleEnd (the wave's enemies are all gone) and plays the battle music.
+    // Ends at once when the spawner reports its wave finished already; otherwise listens to
+    // Gear_BattleEnd (the wave's enemies are all gone) and plays the battle music.
     void Start() override;
     // Stops listening.
     void OnDestroy() override;
@@ -95,7 +96,7 @@ private:
     double _time = 0.0;
 };
 
-// The end of a turn: every bullet in flight goes; ends at once.
+// The end of a turn: ends at once; every bullet in flight goes.
 class Gear_TurnEndPhase : public Gear_Phase {
 public:
     E_Phase PhaseType() const override { return E_Phase::TurnEnd; }

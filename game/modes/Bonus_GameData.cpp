@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "config/gen/Tables.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Screen.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/World.h"
+#include "game/battle/BattleSys_PlayerWall.h"
+#include "game/battle/UnitActor.h"
 #include "game/core/E_CustomEvent.h"
+#include "game/core/SaveDataModule.h"
 #include "game/modes/AddCoinInfo.h"
 #include "game/modes/Bonus_ShopSystem.h"
 #include "game/modes/IBonusMap.h"
+#include "game/ui/AnalyticsManager.h"
 
 namespace {
 
@@ -25,6 +30,19 @@ const cfg::TblGlobal& Global() {
 }
 
 }  // namespace
+
+Bonus_GameData::Bonus_GameData() {
+    IBattleRewards::SetCurrent(this);
+}
+
+Bonus_GameData::~Bonus_GameData() {
+    if (IBattleRewards::Current() == this) IBattleRewards::SetCurrent(nullptr);
+}
+
+void Bonus_GameData::OnRelease() {
+    Korvo::InstanceClass<Bonus_GameData>::OnRelease();
+    if (IBattleRewards::Current() == this) IBattleRewards::SetCurrent(nullptr);
+}
 
 // ---- set-up and the choose level ----
 
@@ -75,6 +93,10 @@ void Bonus_GameData::SetGold(int32_t value) {
 void Bonus_GameData::AddGoldAndPlayAnim(int32_t gold, engine::Vector2 screenPos) {
     SetGold(_gold + gold);
     KorvoEventSystem::Emit(E_CustomEvent::OnAddCoin, AddCoinInfo{screenPos, gold});
+}
+
+void Bonus_GameData::AddGoldAndPlayAnim(int32_t gold, const engine::Vector3& screenPos) {
+    AddGoldAndPlayAnim(gold, engine::Vector2(screenPos.x, screenPos.y));
 }
 
 void Bonus_GameData::AddGoldAndPlayAnim(int32_t gold) {
@@ -193,7 +215,7 @@ void Bonus_GameData::AddChooseProperty(cfg::E_BonusChooseProperty property, floa
     using P = cfg::E_BonusChooseProperty;
     switch (property) {
         case P::BaseRecover:
-            // The player wall heals by value × its maximum once the battle has a wall.
+            if (BattleSys_PlayerWall* wall = BattleSys_PlayerWall::Instance()) wall->AddHp(0, value);
             break;
         case P::BallOverload:
             SetBallOverTime(value);
@@ -236,4 +258,20 @@ void Bonus_GameData::AddBoardProperty(const std::string& boardKey, cfg::E_BonusB
         slot = value;
     else
         slot += value;
+}
+
+// ---- the battle's rewards ----
+
+void Bonus_GameData::RecordWaveReached(int32_t level, int32_t waveIndex) {
+    GameSaveData* save = SaveDataModule::GameSave();
+    if (!save || save->playerSelectedLv < 0) return;
+    const auto selected = static_cast<std::size_t>(save->playerSelectedLv);
+    while (save->levelWave.size() <= selected)
+        save->levelWave.push_back(0);
+    if (waveIndex < save->levelWave[selected]) return;
+    if (save->playerSelectedLv <= 20)
+        Korvo::Analytics::Manager::SendLunvikEvent(
+            Korvo::Analytics::LunvikEvent::Level,
+            "success_lv_" + std::to_string(level) + "_" + std::to_string(waveIndex + 1));
+    save->levelWave[selected] = waveIndex + 1;
 }

@@ -9,6 +9,10 @@
 // when it still holds it. The hole-digging and dragon-fight data derive from it and replace
 // its virtual operations. Main thread only.
 //
+// It is also the battle's rewards (IBattleRewards::Current) from its construction to its release:
+// kills pay gold and experience into it, the wall evades with its BaseEvade, a won wave is
+// recorded in the game record.
+//
 // Writes that the pages show emit their change events: Gold (BonusGoldChange), AdGoldCount
 // (BonusAdsGoldCountChange), ChooseRefreshCount (BonusChooseRefreshCountChange),
 // ChooseGetAllCount (BonusChooseGetAllCountChange); gold granted with its animation emits
@@ -21,16 +25,23 @@
 
 #include "config/gen/Modes.h"
 #include "engine/math/Vector2.h"
+#include "game/battle/BattleSeams.h"
 #include "game/modes/BonusBoardParam.h"
 #include "library/InstanceClass.h"
 
-class Bonus_GameData : public Korvo::InstanceClass<Bonus_GameData> {
+class Bonus_GameData : public Korvo::InstanceClass<Bonus_GameData>, public IBattleRewards {
 public:
     static constexpr int32_t kChoosePropertyCount = static_cast<int32_t>(cfg::E_BonusChooseProperty::Max);
     static constexpr int32_t kBoardPropertyCount = static_cast<int32_t>(cfg::E_BonusBoardProperty::Max);
     using BoardProperties = std::array<float, kBoardPropertyCount>;
 
-    Bonus_GameData() = default;
+    Bonus_GameData();
+    Bonus_GameData(const Bonus_GameData&) = delete;
+    Bonus_GameData& operator=(const Bonus_GameData&) = delete;
+    ~Bonus_GameData() override;
+
+    // Also stops being the battle's rewards.
+    void OnRelease() override;
 
     // ---- set-up and the choose level (replaced by the other modes' data) ----
 
@@ -55,6 +66,8 @@ public:
     void SetGold(int32_t value);
     // Gold += gold, then OnAddCoin (screen point, gold) so that the pages fly coins from there.
     void AddGoldAndPlayAnim(int32_t gold, engine::Vector2 screenPos);
+    // The battle's form: the screen point's x and y.
+    void AddGoldAndPlayAnim(int32_t gold, const engine::Vector3& screenPos) override;
     // The same from the centre of the screen.
     void AddGoldAndPlayAnim(int32_t gold);
     int32_t AdGoldCount() const { return _adGoldCount; }
@@ -99,7 +112,7 @@ public:
     // Stores the value only when it is larger than the experience held.
     void SetExp(int32_t value);
     // Adds positive amounts only.
-    void AddExp(int32_t amount);
+    void AddExp(int32_t amount) override;
     int32_t ChooseLv() const { return _chooseLv; }
     // The level taken of that choice (0 when none).
     int32_t GetChooseLv(const std::string& key) const;
@@ -120,6 +133,14 @@ public:
     float GetBoardProperty(const std::string& boardKey, cfg::E_BonusBoardProperty property) const;
     // HIT_BUFF_1 and HIT_BUFF_2 (buff ids) are replaced by the value, the others increased.
     void AddBoardProperty(const std::string& boardKey, cfg::E_BonusBoardProperty property, float value);
+
+    // ---- IBattleRewards ----
+
+    // The accumulated BaseEvade choice.
+    float BaseEvade() const override { return GetChooseProperty(cfg::E_BonusChooseProperty::BaseEvade); }
+    // A won wave of the selected level: the game record keeps the furthest wave reached
+    // (levelWave, wave index + 1; the publisher hears of a new best up to level 20).
+    void RecordWaveReached(int32_t level, int32_t waveIndex) override;
 
 protected:
     int32_t _gold = 0;

@@ -12,6 +12,9 @@
 #include "framework/runtime/AssetModule.h"
 #include "framework/runtime/World.h"
 #include "framework/runtime/ui/UIModule.h"
+#include "game/battle/BattleSys_BulletActor.h"
+#include "game/battle/BattleSys_PlayerWall.h"
+#include "game/battle/UnitActor.h"
 #include "game/battle/BattleUtil.h"
 #include "game/core/E_CustomEvent.h"
 #include "game/core/GameSaveData.h"
@@ -33,12 +36,13 @@ World* CurrentWorld() {
     return World::Current();
 }
 
-// The player wall as the loop sees it: its hit points now and at most.
+// The player wall's hit points now (whole without a wall) and at most.
 int32_t WallHp() {
-    return Global().PlayerWallHp();
+    BattleSys_PlayerWall* wall = BattleSys_PlayerWall::Instance();
+    return wall ? wall->CurWallHp() : BattleSys_PlayerWall::MaxHp();
 }
 int32_t WallMaxHp() {
-    return Global().PlayerWallHp();
+    return BattleSys_PlayerWall::MaxHp();
 }
 
 }  // namespace
@@ -158,7 +162,8 @@ void GameSys_BonusMainLoop::Revive() {
     BattleUtil::RemoveActorByCamp(Korvo::E_Player::P1);
     if (Bonus_GameData* data = Bonus_GameData::Instance())
         data->AddGoldAndPlayAnim(Global().ReviveGiveCoin());
-    // The wall is made whole and every bullet destroyed here once the battle has them.
+    if (BattleSys_PlayerWall* wall = BattleSys_PlayerWall::Instance()) wall->RecoverHp();
+    if (BattleSys_BulletActor* bullets = BattleSys_BulletActor::Instance()) bullets->DestroyAllBullet();
 }
 
 SettlementInfo GameSys_BonusMainLoop::MakeSettlement(bool win, int32_t waveIndex) const {

@@ -51,8 +51,8 @@ TEST_F(GearLoopTest, WaveRowsOutsideTheLevelAreTheEmptyWave) {
 
 TEST_F(GearLoopTest, CurPhaseIsNoneWithoutALoopOrAPhase) {
     EXPECT_EQ(GameSys_GearMainLoop::CurPhase(), E_Phase::None);  // registered, no phase yet
-    loop->Phases().AddNextPhase(std::make_unique<CountingPhase>(E_Phase::Battle));
-    loop->Phases().NextPhase();
+    loop->Phases()->AddNextPhase(std::make_unique<CountingPhase>(E_Phase::Battle));
+    loop->Phases()->NextPhase();
     EXPECT_EQ(GameSys_GearMainLoop::CurPhase(), E_Phase::Battle);
     GameSys_GearMainLoop::ResetInstance();
     EXPECT_EQ(GameSys_GearMainLoop::CurPhase(), E_Phase::None);
@@ -75,8 +75,8 @@ TEST_F(GearLoopTest, ACheckThatAnswersTrueEndsTheChecksOfItsFrameOnly) {
     loop->Checks() = {check(1, false), check(2, true), check(3, false)};
     auto phase = std::make_unique<CountingPhase>(E_Phase::Main);
     CountingPhase* main = phase.get();
-    loop->Phases().AddNextPhase(std::move(phase));
-    loop->Phases().NextPhase();
+    loop->Phases()->AddNextPhase(std::move(phase));
+    loop->Phases()->NextPhase();
     loop->OnUpdate(0.02F);
     loop->OnUpdate(0.02F);
     EXPECT_EQ(called, (std::vector<int>{1, 2, 1, 2}));
@@ -106,8 +106,8 @@ TEST_F(GearLoopTest, AReleasedLoopStaysRegisteredUntilTheNextOne) {
 TEST_F(GearLoopTest, TheReleaseLeavesThePhaseAndGivesBackTheLevelsPauses) {
     auto phase = std::make_unique<CountingPhase>(E_Phase::Battle);
     CountingPhase* battle = phase.get();
-    loop->Phases().AddNextPhase(std::move(phase));
-    loop->Phases().NextPhase();
+    loop->Phases()->AddNextPhase(std::move(phase));
+    loop->Phases()->NextPhase();
     world->Pause(GameSys_GearMainLoop::PauseReason_GameInit);
     world->Pause(GameSys_GearMainLoop::PauseReason_GameOver);
     EXPECT_EQ(PhaseSystem::Instance(), &loop->Phases());

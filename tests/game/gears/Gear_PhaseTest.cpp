@@ -24,8 +24,8 @@ protected:
         auto victory = std::make_unique<Gear_VictoryPhase>();
         battlePhase = battle.get();
         victoryPhase = victory.get();
-        loop->Phases().AddNextPhase(std::make_unique<Gear_TurnStartPhase>(), std::move(battle),
-                                    std::move(victory), std::make_unique<Gear_TurnEndPhase>());
+        loop->Phases()->AddNextPhase(std::make_unique<Gear_TurnStartPhase>(), std::move(battle),
+                                     std::move(victory), std::make_unique<Gear_TurnEndPhase>());
         KorvoEventSystem::On(E_CustomEvent::Gear_PhaseStart, lang::Action<E_Phase>::Lambda([this](E_Phase p) {
                                  heard.push_back(std::string("start ") + ToString(p));
                              }));
@@ -34,7 +34,7 @@ protected:
                                  heard.push_back(std::string("change ") + ToString(a) + ">" + ToString(b));
                              }));
     }
-    PhaseSystem& Phases() { return loop->Phases(); }
+    PhaseSystem& Phases() { return *loop->Phases(); }
     E_Phase Current() { return GameSys_GearMainLoop::CurPhase(); }
 
     Gear_BattlePhase* battlePhase = nullptr;

@@ -109,7 +109,7 @@ protected:
         return Phase() == phase;
     }
     // The shop page's start-battle action.
-    static void StartBattle() { Loop()->Phases().NextPhase(); }
+    static void StartBattle() { Loop()->Phases()->NextPhase(); }
     // What the spawner announces when the wave's enemies are all gone.
     static void EndBattle() { KorvoEventSystem::Emit(E_CustomEvent::Gear_BattleEnd); }
     // From the shop to the battle's end and back to the next shop (or the win).
