@@ -1,6 +1,8 @@
 #include "game/core/PendingModuleHooks.h"
 
+#include "game/battle/EmitterConfig.h"
 #include "game/core/SaveDataModule.h"
+#include "game/modes/BonusCardsMgr.h"
 
 PendingModuleHooks& PendingModuleHooks::Current() {
     static PendingModuleHooks hooks = StandIns();
@@ -9,16 +11,20 @@ PendingModuleHooks& PendingModuleHooks::Current() {
 
 PendingModuleHooks PendingModuleHooks::StandIns() {
     PendingModuleHooks hooks;
+    // The first tutorial joins with the level it plays (the board game mode).
     hooks.initTeachModule = [] {};
     hooks.teachModuleEnabled = [] { return false; };
     hooks.prewarmEmitters = [](const lang::Action<>& onComplete) {
+        EmitterConfig::Prewarm(EmitterConfig::kAddress, onComplete);
+    };
+    hooks.prewarmFormations = [](const lang::Action<>& onComplete) {
         if (onComplete) onComplete.Invoke();
     };
-    hooks.prewarmFormations = hooks.prewarmEmitters;
     hooks.cardList = [](bool isCarry) {
-        const CardsDataSave* cards = SaveDataModule::CardsSave();
-        if (!cards) return std::vector<int32_t>();
-        return isCarry ? cards->carryCard : cards->otherCard;
+        // The card manager binds to the "CardsData" record when it loads; before that the
+        // lists are empty.
+        if (BonusCardsMgr* cards = BonusCardsMgr::InsanceNonAlloc()) return cards->GetList(isCarry);
+        return std::vector<int32_t>();
     };
     hooks.shopCanGetReward = [] { return false; };
     return hooks;

@@ -1,23 +1,23 @@
 #pragma once
 // PendingModuleHooks: the one place where the game core reaches modules that other areas
 // build (the tutorial module, the emitter and formation data, the card manager, the shop
-// system). Each hook is a plain function slot: until its area fills it at start-up, the
-// stand-in below runs, so the loading sequence and the red points work without it.
+// system). Each hook is a plain function slot with a default; tests replace them to drive
+// the loading sequence and the red points without those modules.
 //
 //   initTeachModule       adds the tutorial module to the game instance (reusing one) and
-//                         enables it. Stand-in: nothing (there is no tutorial module).
-//   teachModuleEnabled    the tutorial module exists and is enabled. Stand-in: false, so
-//                         loading always enters the main menu.
+//                         enables it. Until the level the first tutorial plays is built it
+//                         does nothing,
+//   teachModuleEnabled    and this answers false, so loading enters the main menu.
 //   prewarmEmitters       loads the emitter data ("Config/Emitters") and calls its argument
-//                         once done. Stand-in: calls it at once.
-//   prewarmFormations     the same for the enemy formations ("Config/Formations").
+//                         once done (EmitterConfig::Prewarm).
+//   prewarmFormations     the same for the enemy formations ("Config/Formations"); until the
+//                         formations are built it calls its argument at once.
 //   cardList              the card manager's list of carried cards (true) or of the other
-//                         cards (false), a copy. Stand-in: the lists of the "CardsData"
-//                         record (empty while it is not loaded).
-//   shopCanGetReward      the shop system has a reward to collect. Stand-in: false.
+//                         cards (false), a copy; empty before the "CardsData" record loads.
+//   shopCanGetReward      the shop system has a reward to collect; false until the shop
+//                         system is built.
 //
-// Start-up (or the area's content registration) sets them once; ResetForTests puts the
-// stand-ins back. Main thread only.
+// ResetForTests puts the defaults back. Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -33,9 +33,9 @@ struct PendingModuleHooks {
     std::function<std::vector<int32_t>(bool isCarry)> cardList;
     std::function<bool()> shopCanGetReward;
 
-    // The hooks in use (the stand-ins until an area sets one).
+    // The hooks in use.
     static PendingModuleHooks& Current();
-    // The stand-ins.
+    // The defaults.
     static PendingModuleHooks StandIns();
     static void ResetForTests() { Current() = StandIns(); }
 };
