@@ -110,7 +110,7 @@ TEST_F(GearLoopTest, TheReleaseLeavesThePhaseAndGivesBackTheLevelsPauses) {
     loop->Phases()->NextPhase();
     world->Pause(GameSys_GearMainLoop::PauseReason_GameInit);
     world->Pause(GameSys_GearMainLoop::PauseReason_GameOver);
-    EXPECT_EQ(PhaseSystem::Instance(), &loop->Phases());
+    EXPECT_EQ(PhaseSystem::Instance(), loop->Phases());
     loop->Release();
     EXPECT_FALSE(world->IsPause());
     EXPECT_EQ(battle->left, 1);
