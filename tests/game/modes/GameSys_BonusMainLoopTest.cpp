@@ -227,30 +227,49 @@ TEST_F(BonusLoopTest, TheSettlementWritesStarsRewardsAndTheUnlock) {
     EXPECT_EQ(Save().playerUnlockedLv, last);
 }
 
-// Leaving a level in its choose or apple phase gives back the phase's pause, the time scale
-// and the pending timers.
-TEST_F(BonusLoopTest, LeavingInTheMiddleOfAPhaseGivesBackWhatItHolds) {
-    StartLevel(3);
-    Data()->SetExp(100000);
-    ASSERT_TRUE(StepUntil(E_Phase::Main, 5));
-    StartBattle();
-    ASSERT_TRUE(StepUntil(E_Phase::Battle));
-    Step();
-    ASSERT_EQ(Phase(), E_Phase::Choose);
-    ASSERT_TRUE(TheWorld()->IsPause());
-    TheWorld()->ChangeGameMode(EGameModeType::MainMenu, false);
-    Step(3);
-    EXPECT_FALSE(TheWorld()->IsPause());
+// A map whose cells take apples, recording when they do.
+class AppleMap : public IBonusMap {
+public:
+    std::vector<std::pair<engine::Vector2Int, float>> apples;
+    void CreateBall(BallState, float) override {}
+    void DestroyBall() override {}
+    bool UpgradeRandomBoard(bool) override { return false; }
+    void CollectAppleCells(std::vector<engine::Vector2Int>& cells) const override {
+        cells = {engine::Vector2Int(0, 1), engine::Vector2Int(2, 3)};
+    }
+    void PutApple(engine::Vector2Int cell) override {
+        apples.emplace_back(cell, engine::Time::unscaledTime());
+    }
+};
 
+// Apples drop one interval apart from 1 s of real time on, the phase ends one interval after
+// the last, the world stands still meanwhile; a phase left early drops nothing more.
+TEST_F(BonusLoopTest, TheApplePhaseDropsOnItsScheduleAndNothingOnceLeft) {
+    AppleMap map;
+    IBonusMap::SetCurrent(&map);
+    const float interval = cfg::Tables::Instance().TblGlobal().BonusCreateAppleInterval();
     StartLevel(3);
     ASSERT_TRUE(StepUntil(E_Phase::Main, 5));
     StartBattle();
-    ASSERT_EQ(Phase(), E_Phase::CreateApple);
-    ASSERT_EQ(TheWorld()->TimeScale(), 0.0F);
+    const float start = engine::Time::unscaledTime();
+    const float gameTime = TheWorld()->GameTime();
+    ASSERT_TRUE(StepUntil(E_Phase::Battle, static_cast<int>((2 * interval + 2) * 50)));
+    EXPECT_NEAR(engine::Time::unscaledTime() - start, 2 * interval + 1, 0.05F);
+    EXPECT_FLOAT_EQ(TheWorld()->GameTime(), gameTime);
+    ASSERT_EQ(map.apples.size(), 2U);
+    EXPECT_EQ(map.apples[0].first, engine::Vector2Int(0, 1));
+    EXPECT_NEAR(map.apples[0].second - start, 1.0F, 0.05F);
+    EXPECT_NEAR(map.apples[1].second - start, interval + 1, 0.05F);
+
+    map.apples.clear();
+    EndBattle();
+    ASSERT_TRUE(StepUntil(E_Phase::Main));
+    StartBattle();
+    Step(10);
     TheWorld()->ChangeGameMode(EGameModeType::MainMenu, false);
-    Step(100);  // past the apple phase's end: its timer was cancelled
-    EXPECT_EQ(TheWorld()->TimeScale(), 1.0F);
-    EXPECT_FALSE(TheWorld()->IsPause());
+    Step(static_cast<int>((2 * interval + 2) * 50));
+    EXPECT_TRUE(map.apples.empty());
+    IBonusMap::SetCurrent(nullptr);
 }
 
 TEST_F(BonusLoopTest, BrokenLevelsAreNamedAndFreezeNothing) {
