@@ -2,6 +2,7 @@
 
 #include "content/BattleContent.h"
 #include "content/BonusGameContent.h"
+#include "content/BonusMapContent.h"
 #include "content/ModelContent.h"
 #include "content/UIContent.h"
 #include "engine/core/SceneManager.h"
@@ -18,6 +19,7 @@ void RegisterRuntimeContent() {
             engine::SceneManager::RegisterSceneBuilder(scene, [](engine::Scene) {});
     RegisterUIContent();
     RegisterBattleContent();
+    RegisterBonusMapContent();
     RegisterModelContent();
 }
 
