@@ -35,6 +35,7 @@ std::string AppUsage() {
            "                    the engine's longest frame (default 0.0166667)\n"
            "  --seed N          seed of the global random generator\n"
            "  --data-dir DIR    directory of stored settings and save data\n"
+           "  --assets-dir DIR  folder of the game's assets (default: the repository's assets/)\n"
            "  --log-file FILE   also write the log to FILE\n"
            "  --help            show this text\n";
 }
@@ -83,6 +84,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
             const std::string* v = value("--data-dir");
             if (!v) return std::nullopt;
             o.dataDir = *v;
+        } else if (a == "--assets-dir") {
+            const std::string* v = value("--assets-dir");
+            if (!v) return std::nullopt;
+            o.assetsDir = *v;
         } else if (a == "--log-file") {
             const std::string* v = value("--log-file");
             if (!v) return std::nullopt;

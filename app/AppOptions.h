@@ -9,11 +9,12 @@
 namespace app {
 
 struct AppOptions {
-    int64_t frames = 600;          // frames to step headless before exiting
-    uint32_t seed = 0;             // global random seed (0: from the clock)
+    int64_t frames = 600;  // frames to step headless before exiting
+    uint32_t seed = 0;     // global random seed (0: from the clock)
     bool seedGiven = false;
-    std::string dataDir;           // overrides the user data directory
-    std::string logFile;           // also write the log console to this file
+    std::string dataDir;             // overrides the user data directory
+    std::string assetsDir;           // overrides the folder of the game's assets
+    std::string logFile;             // also write the log console to this file
     float frameTime = 1.0f / 60.0f;  // seconds per simulated frame, at most Time::maximumDeltaTime()
     bool help = false;
 };

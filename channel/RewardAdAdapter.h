@@ -5,7 +5,9 @@
 //
 // A rewarded request runs from ShowRewardAd(adId, success, fail) to exactly one
 // ShowRewardAdFinish(): the success or failure callback first, then the finish callbacks,
-// which clear the request's callbacks so a late notification cannot call them again.
+// which clear the request's callbacks so a late notification cannot call them again. A
+// finish or load failure that comes when no request is in progress (a second close of the
+// same advert) does nothing, so the advert helpers' finish step runs once per request.
 
 #include <string>
 #include <vector>
@@ -24,10 +26,10 @@ public:
     lang::Event<> onLoadFail;
     lang::Event<> onShowFinish;
 
-    // Clears the request's callbacks, then the finish subscriptions.
+    // Ends the request: clears its callbacks, then the finish subscriptions.
     virtual void ShowRewardAdFinish();
     virtual void ShowRewardAdFail();
-    // The load subscriptions, then the finish path.
+    // The load subscriptions, then the finish path (nothing without a request).
     virtual void LoadRewardAdFail();
     virtual void OnReward();
     virtual void InitRewardAd(const std::vector<std::string>& adIds) = 0;
@@ -35,6 +37,16 @@ public:
 
     // Keeps the request's callbacks, then shows.
     void ShowRewardAd(const std::string& adId, const lang::Action<>& success, const lang::Action<>& fail);
+
+    // A request has begun and not finished.
+    bool RequestInProgress() const { return requestInProgress_; }
+
+protected:
+    // Ends the request in progress (clears its callbacks); false when there was none.
+    bool EndRequest();
+
+private:
+    bool requestInProgress_ = false;
 };
 
 class InsertAdAdapter : public Korvo::InstanceClass<InsertAdAdapter> {

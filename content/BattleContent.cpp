@@ -1,5 +1,9 @@
 #include "content/BattleContent.h"
 
+#include <iterator>
+#include <type_traits>
+#include <vector>
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -7,13 +11,18 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleSys_BulletActor.h"
 #include "game/battle/BattleSys_GearSpawnUnit.h"
+#include "game/battle/BattleSys_PlayerWall.h"
 #include "game/battle/BattleSys_SpawnEnemy.h"
 #include "game/battle/BattleSys_Unit.h"
+#include "game/battle/BattleSys_VFX.h"
+#include "game/battle/BulletActor.h"
 #include "game/battle/ColliderLayerDefine.h"
 #include "game/battle/GameMode_GamePlay.h"
 #include "game/battle/RoadLine.h"
 #include "game/battle/UnitActor.h"
+#include "game/battle/UnitCmpt_EmitterGroup.h"
 #include "game/battle/UnitCmpt_Model.h"
 #include "game/battle/UnitMovement.h"
 
@@ -64,10 +73,12 @@ engine::GameObject* BuildUnit(const UnitLook& look) {
     capsule->SetSize(engine::Vector2(look.radius * 2.0F, look.radius * 2.0F));
 
     auto* weapons = Child(root, "Weapons");
-    for (int slot = 0; slot < 3; ++slot)
-        Child(weapons, "Slot" + std::to_string(slot))
-            ->transform()
-            ->SetLocalPosition(engine::Vector3(0.0F, look.radius, 0.0F));
+    std::vector<engine::Ref<engine::Transform>> slots;
+    for (int slot = 0; slot < 3; ++slot) {
+        auto* at = Child(weapons, "Slot" + std::to_string(slot));
+        at->transform()->SetLocalPosition(engine::Vector3(0.0F, look.radius, 0.0F));
+        slots.emplace_back(at->transform());
+    }
 
     auto* scale = Child(root, "Scale");
     auto* model = Child(scale, "Model");
@@ -90,6 +101,35 @@ engine::GameObject* BuildUnit(const UnitLook& look) {
     modelCmpt->HPText = text;
     if (box) modelCmpt->BoxSprite = box;
     root->AddComponent<UnitCmpt_Movement>();
+    root->AddComponent<UnitCmpt_EmitterGroup>()->weaponSlot = std::move(slots);
+    return root;
+}
+
+// A bullet: the actor on a root without a body (its trigger collider follows the
+// transform), on the player's bullet layer until launched.
+template <class C>
+engine::GameObject* BuildBullet(const std::string& address, bool beam) {
+    auto* root = engine::GameObject::CreateTemplate(address);
+    root->SetLayer(ColliderLayerDefine::PlayerBullet());
+    auto* bullet = root->AddComponent<BulletActor>();
+    if constexpr (std::is_same_v<C, engine::CircleCollider2D>) {
+        auto* circle = root->AddComponent<engine::CircleCollider2D>();
+        circle->SetIsTrigger(true);
+        bullet->circleCollider = circle;
+    } else if constexpr (std::is_same_v<C, engine::BoxCollider2D>) {
+        auto* box = root->AddComponent<engine::BoxCollider2D>();
+        box->SetIsTrigger(true);
+        // A beam's box runs from its middle along its facing, one unit long per unit of model scale.
+        if (beam) box->SetSize(engine::Vector2(0.3F, 1.0F));
+        bullet->boxCollider = box;
+    }
+    return root;
+}
+
+// A bullet's model: a tinted sprite.
+engine::GameObject* BuildBulletModel(const std::string& address, engine::Color color) {
+    auto* root = engine::GameObject::CreateTemplate(address);
+    root->AddComponent<engine::SpriteRenderer>()->SetColor(color);
     return root;
 }
 
@@ -143,8 +183,15 @@ const std::vector<std::string>& UnitTemplateAddresses() {
 }
 
 const std::vector<std::string>& EffectTemplateAddresses() {
-    static const std::vector<std::string> addresses = {"Effects/Burn",    "Effects/Ice",   "Effects/Hit",
-                                                       "Effects/Explode", "Effects/Birth", "Effects/Death"};
+    static const std::vector<std::string> addresses = {"Effects/Burn",       "Effects/Ice",   "Effects/Hit",
+                                                       "Effects/Explode",    "Effects/Birth", "Effects/Death",
+                                                       "Effects/WallRecover"};
+    return addresses;
+}
+
+const std::vector<std::string>& BulletModelAddresses() {
+    static const std::vector<std::string> addresses = {"Bullets/Arrow", "Bullets/Bomb", "Bullets/Blast",
+                                                       "Bullets/Claw", "Bullets/Slam"};
     return addresses;
 }
 
@@ -155,9 +202,8 @@ const std::vector<std::string>& MapAddresses() {
 
 void AddBattleSystems(engine::GameObject* modeObject) {
     // Order matters: the unit system and the road come up before the player wall,
-    // and the battle view before the first unit with a hit-point bar. The path
-    // view, battle view, player wall, bullets and effects take their places here
-    // (after the road, in that order) with the firing side.
+    // and the battle view before the first unit with a hit-point bar (it takes its
+    // place after the path view).
     auto* units = modeObject->AddComponent<BattleSys_Unit>();
     units->shadowPrefab = engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(kUnitShadowAddress);
     units->parabolaScaleCurve = engine::AnimationCurve(
@@ -166,7 +212,27 @@ void AddBattleSystems(engine::GameObject* modeObject) {
     auto* spawn = modeObject->AddComponent<BattleSys_SpawnEnemy>();
     spawn->minLine = Line(road, "MinLine", -1.0F);
     spawn->maxLine = Line(road, "MaxLine", 1.0F);
+    // The snakes' paths: down the road's middle, and along each of its sides.
+    auto* pathView = modeObject->AddComponent<BattleSys_PathView>();
+    auto* paths = Child(modeObject, "Paths");
+    for (float side : {0.0F, -1.0F, 1.0F})
+        pathView->Paths.emplace_back(Line(paths,
+                                          side == 0.0F  ? "Middle"
+                                          : side < 0.0F ? "Left"
+                                                        : "Right",
+                                          side));
+    modeObject->AddComponent<BattleSys_PlayerWall>();
     modeObject->AddComponent<BattleSys_GearSpawnUnit>();
+    auto* bullets = modeObject->AddComponent<BattleSys_BulletActor>();
+    auto bulletTemplate = [](const std::string& address) {
+        return engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(address)
+            ->GetComponent<BulletActor>();
+    };
+    bullets->pfNone = bulletTemplate(kBulletNoneAddress);
+    bullets->pfCircle = bulletTemplate(kBulletCircleAddress);
+    bullets->pfLazer = bulletTemplate(kBulletLaserAddress);
+    bullets->pfRect = bulletTemplate(kBulletRectAddress);
+    modeObject->AddComponent<BattleSys_VFX>();
 }
 
 void RegisterBattleContent() {
@@ -176,6 +242,25 @@ void RegisterBattleContent() {
         engine::AssetDatabase::RegisterTemplate(look.address, [look] { return BuildUnit(look); });
     for (const auto& address : EffectTemplateAddresses())
         engine::AssetDatabase::RegisterTemplate(address, [address] { return BuildEffect(address); });
+    engine::AssetDatabase::RegisterTemplate(kBulletNoneAddress,
+                                            [] { return BuildBullet<void>(kBulletNoneAddress, false); });
+    engine::AssetDatabase::RegisterTemplate(kBulletCircleAddress, [] {
+        return BuildBullet<engine::CircleCollider2D>(kBulletCircleAddress, false);
+    });
+    engine::AssetDatabase::RegisterTemplate(
+        kBulletLaserAddress, [] { return BuildBullet<engine::BoxCollider2D>(kBulletLaserAddress, true); });
+    engine::AssetDatabase::RegisterTemplate(
+        kBulletRectAddress, [] { return BuildBullet<engine::BoxCollider2D>(kBulletRectAddress, false); });
+    const engine::Color bulletColors[] = {
+        engine::Color(0.9F, 0.9F, 0.6F, 1.0F), engine::Color(0.3F, 0.3F, 0.3F, 1.0F),
+        engine::Color(1.0F, 0.5F, 0.1F, 0.6F), engine::Color(0.8F, 0.2F, 0.2F, 1.0F),
+        engine::Color(0.5F, 0.3F, 0.1F, 0.8F)};
+    for (std::size_t i = 0; i < BulletModelAddresses().size(); ++i) {
+        const std::string address = BulletModelAddresses()[i];
+        const engine::Color color = bulletColors[i % std::size(bulletColors)];
+        engine::AssetDatabase::RegisterTemplate(
+            address, [address, color] { return BuildBulletModel(address, color); });
+    }
     for (const auto& address : MapAddresses())
         engine::AssetDatabase::RegisterTemplate(address, [address] { return BuildMap(address); });
     // The levels' backgrounds and map images are sprites.

@@ -1,9 +1,11 @@
 #pragma once
 // The battle's content: the named collision layers, the unit templates (one per
-// unit template address the unit table names), the unit shadow, placeholder
-// effect templates for the effect addresses, the map templates and sprites of the
-// levels, and the gameplay mode object "GameMode_GamePlay" with its battle systems
-// and road lines. Registered by RegisterRuntimeContent after every engine reset.
+// unit template address the unit table names, with their weapon slots), the unit
+// shadow, the four bullet templates with their trigger colliders, the bullets'
+// models, placeholder effect templates for the effect addresses, the map templates
+// and sprites of the levels, and the gameplay mode object "GameMode_GamePlay" with
+// its battle systems, road lines and snake paths. Registered by RegisterRuntimeContent after every engine
+// reset.
 
 #include <string>
 #include <vector>
@@ -16,10 +18,16 @@ namespace KorvoContent {
 
 inline const std::string kGamePlayModeAddress = "GameMode_GamePlay";
 inline const std::string kUnitShadowAddress = "Battle/UnitShadow";
+// The four bullet templates of the bullet system: no collider, circle, beam, rectangle.
+inline const std::string kBulletNoneAddress = "Battle/Bullet_None";
+inline const std::string kBulletCircleAddress = "Battle/Bullet_Circle";
+inline const std::string kBulletLaserAddress = "Battle/Bullet_Laser";
+inline const std::string kBulletRectAddress = "Battle/Bullet_Rect";
 
-// The template addresses of the units, the effects and the levels' maps.
+// The template addresses of the units, the effects, the bullets' models and the levels' maps.
 const std::vector<std::string>& UnitTemplateAddresses();
 const std::vector<std::string>& EffectTemplateAddresses();
+const std::vector<std::string>& BulletModelAddresses();
 const std::vector<std::string>& MapAddresses();
 
 // Adds the battle systems (in their required order) and the road lines to a

@@ -1,9 +1,9 @@
 #include "content/BonusGameContent.h"
 
 #include "content/BattleContent.h"
+#include "content/PlaceholderPage.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/modes/BonusBattleScene.h"
@@ -30,32 +30,22 @@ void BuildGamePlayScene(engine::Scene) {
 }
 
 template <class Page>
-engine::GameObject* BuildPage(E_UIPageType type, void (*setUp)(Page*, E_UIPageType)) {
+void RegisterTypedPage(E_UIPageType type) {
     const std::string address = ToString(type);
-    engine::GameObject* root = engine::GameObject::CreateTemplate(address, true);
-    auto* rect = static_cast<engine::RectTransform*>(root->transform());
-    rect->SetAnchorMin(engine::Vector2::zero);
-    rect->SetAnchorMax(engine::Vector2::one);
-    rect->SetSizeDelta(engine::Vector2::zero);
-    Page* page = root->AddComponent<Page>();
-    if (setUp) setUp(page, type);
-    return root;
+    engine::AssetDatabase::RegisterTemplate(address, [address] {
+        engine::GameObject* root = CreatePageTemplateRoot(address);
+        root->AddComponent<Page>();
+        return root;
+    });
 }
 
 void RegisterPage(E_UIPageType type) {
-    const std::string address = ToString(type);
-    if (type == E_UIPageType::UI_RevivePage) {
-        engine::AssetDatabase::RegisterTemplate(
-            address, [type] { return BuildPage<UIRevivePlaceholderPage>(type, nullptr); });
-    } else if (type == E_UIPageType::UI_SettlementPage) {
-        engine::AssetDatabase::RegisterTemplate(
-            address, [type] { return BuildPage<UISettlementPlaceholderPage>(type, nullptr); });
-    } else {
-        engine::AssetDatabase::RegisterTemplate(address, [type] {
-            return BuildPage<UILevelPlaceholderPage>(
-                type, [](UILevelPlaceholderPage* page, E_UIPageType t) { page->pageType = t; });
-        });
-    }
+    if (type == E_UIPageType::UI_RevivePage)
+        RegisterTypedPage<UIRevivePlaceholderPage>(type);
+    else if (type == E_UIPageType::UI_SettlementPage)
+        RegisterTypedPage<UISettlementPlaceholderPage>(type);
+    else
+        RegisterPlaceholderPage(type);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // systems of the gameplay mode), the battle scene "GamePlay" with its backdrop, the levels'
 // backdrop sprites and music (assets/Catalog/BonusGame.json), and the pages the level loop
 // opens, as pages of their type that show nothing until the level's pages are built:
-//   UI_BonusGamePlay, UI_Template, UI_BonusGameShop, UI_BonusChoosePage  (no argument),
-//   UI_RevivePage      (the revives left; kept in `revivesShown`),
+//   UI_BonusGamePlay, UI_Template, UI_BonusGameShop, UI_BonusChoosePage  (placeholder pages),
+//   UI_RevivePage      (opened with the revives left; kept in `revivesShown`),
 //   UI_SettlementPage  (ShowAwardItem; the last call kept).
 // Registered by RegisterRuntimeContent after every engine reset.
 
@@ -25,22 +25,6 @@ const std::vector<E_UIPageType>& LevelPageTypes();
 void RegisterBonusGameContent();
 
 }  // namespace KorvoContent
-
-// A page of a given type with nothing on it.
-class UILevelPlaceholderPage : public UIPageBase<> {
-public:
-    UILevelPlaceholderPage() = default;
-    UILevelPlaceholderPage(const UILevelPlaceholderPage& other)
-        : UIPageBase<>(other), pageType(other.pageType) {}
-
-    E_UIPageType pageType = E_UIPageType::None;
-
-    E_UIPageType PageType() const override { return pageType; }
-    void OnOpen() override {}
-    void OnShow() override {}
-    void OnHide() override {}
-    void OnClose() override {}
-};
 
 // The revive page's stand-in: opened with the revives left.
 class UIRevivePlaceholderPage : public UIPageBase<int32_t> {

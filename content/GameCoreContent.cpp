@@ -3,6 +3,10 @@
 #include <memory>
 
 #include "channel/ChannelConfig.h"
+#include "channel/TessalyPlatform.h"
+#include "content/ChannelContent.h"
+#include "content/LoadingContent.h"
+#include "content/MainMenuContent.h"
 #include "content/RuntimeContent.h"
 #include "content/UIContent.h"
 #include "engine/assets/AssetDatabase.h"
@@ -14,7 +18,8 @@
 #include "framework/runtime/ui/UIModule.h"
 #include "game/core/GMTool.h"
 #include "game/core/GameInstance.h"
-#include "game/core/GameMode_Loading.h"
+#include "game/core/GameSystemModule.h"
+#include "game/core/GameSystem_RedPoint.h"
 
 namespace KorvoContent {
 namespace {
@@ -33,9 +38,12 @@ void BuildStartScene(engine::Scene) {
     engine::GameObject* uiObject = engine::GameObject::Create("UIModule");
     uiObject->transform()->SetParent(root->transform(), false);
     ConfigureUIModule(*uiObject->AddComponent<UIModule>());
-    auto* instance = root->AddComponent<GameInstance>();
-    instance->gmPrefab = engine::Ref<engine::GameObject>(
+#if KORVO_DEBUG_TOOLS
+    root->AddComponent<GameInstance>()->gmPrefab = engine::Ref<engine::GameObject>(
         engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(GMTool::kTemplateAddress));
+#else
+    root->AddComponent<GameInstance>();  // a build without debug tools has no tool template
+#endif
     root->SetActive(true);
 }
 
@@ -43,16 +51,19 @@ void BuildStartScene(engine::Scene) {
 
 void RegisterGameCoreContent() {
     Korvo::Channel::RegisterChannelConfigAssetKinds();
+    // The game system module's sub-systems, each in its slot (made in slot order).
+    GameSystemModule::SetSubSystem<GameSystem_RedPoint>(E_GameSubSystem::RedPoint);
+    Korvo::Channel::RegisterHostPlatform();
+    RegisterChannelContent();
+#if KORVO_DEBUG_TOOLS
     engine::AssetDatabase::RegisterTemplate(GMTool::kTemplateAddress, [] {
         engine::GameObject* go = engine::GameObject::CreateTemplate(GMTool::kTemplateAddress);
         go->AddComponent<GMTool>();
         return go;
     });
-    engine::AssetDatabase::RegisterTemplate(GameMode_Loading::kTemplateAddress, [] {
-        engine::GameObject* go = engine::GameObject::CreateTemplate(GameMode_Loading::kTemplateAddress);
-        go->AddComponent<GameMode_Loading>();
-        return go;
-    });
+#endif
+    RegisterLoadingContent();
+    RegisterMainMenuContent();
     engine::SceneManager::RegisterSceneBuilder(kStartScene, BuildStartScene);
 }
 

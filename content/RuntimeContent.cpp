@@ -4,6 +4,7 @@
 #include "content/BonusGameContent.h"
 #include "content/BonusMapContent.h"
 #include "content/ModelContent.h"
+#include "content/TeachContent.h"
 #include "content/UIContent.h"
 #include "engine/core/SceneManager.h"
 #include "framework/runtime/GameModeConfig.h"
@@ -21,6 +22,7 @@ void RegisterRuntimeContent() {
     RegisterBattleContent();
     RegisterBonusMapContent();
     RegisterModelContent();
+    RegisterTeachContent();
 }
 
 }  // namespace KorvoContent

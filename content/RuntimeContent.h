@@ -5,7 +5,8 @@
 //     the template address of each mode);
 //   - the scenes of the scene chain, "Loading", "MainMenu" and "GamePlay"
 //     (empty until the game fills them);
-//   - the UI content and the models' built-in materials.
+//   - the UI content, the tutorial pages' templates and the models' built-in materials
+//     (UIContent.h, TeachContent.h, ModelContent.h).
 
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/ContentLayout.h"
 #include "engine/animation/Animation.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -32,35 +33,9 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 
-RectTransform* Rect(GameObject* go) {
-    return static_cast<RectTransform*>(go->transform());
-}
-
-// A child rectangle: anchored at `anchor` (both corners), pivot in the middle,
-// `size`, at `position` from the anchor.
-GameObject* Child(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size,
-                  Vector2 position = Vector2::zero) {
-    GameObject* go = GameObject::Create(name, true);
-    RectTransform* rt = Rect(go);
-    rt->SetParent(parent->transform(), false);
-    rt->SetAnchorMin(anchor);
-    rt->SetAnchorMax(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return go;
-}
-
-// A child rectangle that fills its parent.
-GameObject* Stretched(GameObject* parent, const std::string& name) {
-    GameObject* go = GameObject::Create(name, true);
-    RectTransform* rt = Rect(go);
-    rt->SetParent(parent->transform(), false);
-    rt->SetAnchorMin(Vector2::zero);
-    rt->SetAnchorMax(Vector2::one);
-    rt->SetSizeDelta(Vector2::zero);
-    rt->SetAnchoredPosition(Vector2::zero);
-    return go;
-}
+using layout::Child;
+using layout::Rect;
+using layout::Stretched;
 
 engine::Text* Label(GameObject* go, float fontSize) {
     auto* text = go->AddComponent<engine::Text>();

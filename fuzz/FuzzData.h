@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "engine/LogConsole.h"
+#include "framework/runtime/TeachBlock.h"
+#include "framework/runtime/TopBlock.h"
 #include "script/GameScriptModules.h"
 #include "script/NormalVarSystem.h"
 #include "script/ScriptUtil.h"
@@ -40,9 +42,13 @@ public:
     }
 };
 
-// A fresh script engine with the game's modules and the fuzz variables.
+// A fresh script engine with the game's modules and the fuzz variables. The block
+// reasons that fuzzed ShowTeachBlock and ShowTopBlock lines left go too (they name
+// the handler objects of the previous run).
 inline void ResetScripts() {
     ScriptUtil::ResetForTests();
+    TeachBlock::ClearBlockReasons();
+    TopBlock::ClearBlockReasons();
     auto module = std::make_shared<ScriptModule>("Fuzz");
     module->Variable<A>("A").Variable<B>("B").Variable<Arr>("Arr");
     ScriptModuleList modules = GameScriptModules();

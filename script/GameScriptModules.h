@@ -1,7 +1,8 @@
 #pragma once
 // The script modules of the game, in the order start-up hands them to
 // ScriptUtil::InitScriptAssemblies (the order fixes the instruction and variable
-// keys). The tutorial, page, query and battle instructions join this list.
+// keys): the engine's own instructions, the tutorial's, the page instructions; the
+// query variables and the battle instructions join this list.
 
 #include "script/ScriptModule.h"
 

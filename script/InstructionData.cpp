@@ -62,6 +62,7 @@ void InstructionData<void>::OnScriptEndSuspend(std::string tag) {
 void InstructionData<void>::Begin(const Instruction& instruction, KorvoScript<>& script) {
     instruction_ = &instruction;
     script_ = &script;
+    ++run_;
     inited_ = true;
     end_ = false;
 }
@@ -69,6 +70,7 @@ void InstructionData<void>::Begin(const Instruction& instruction, KorvoScript<>&
 void InstructionData<void>::ClearState() {
     instruction_ = nullptr;
     script_ = nullptr;
+    ++run_;
     inited_ = false;
     end_ = false;
     if (listening_) {

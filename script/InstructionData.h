@@ -14,6 +14,13 @@
 //
 // Suspending: StartSuspend(tag) makes the instruction end when ScriptEndSuspend is
 // emitted with that tag (ScriptUtil::EndSuspend); an empty tag never matches.
+//
+// Later completions: a handler that finishes its instruction from a callback or a
+// task (a page that has opened) keeps an InstructionTicket taken in Start. Every
+// instruction started and every instruction left changes the run number, so the
+// ticket of an instruction that was left (ended, cleared, or replaced by a restart
+// of the script) reads null and cannot complete the instruction that now uses the
+// same data.
 
 #include <cstdint>
 #include <string>
@@ -73,6 +80,9 @@ public:
     void StartPageSuspend(E_UIPageType pageType);
     const std::string& SuspendTag() const { return suspendTag_; }
 
+    // Changes with every instruction started and every instruction left.
+    uint64_t RunNumber() const { return run_; }
+
 protected:
     void Begin(const Instruction& instruction, KorvoScript<>& script);
     // Forgets the instruction and the runner, stops waiting, empties Storage.
@@ -87,8 +97,27 @@ private:
     bool inited_ = false;
     bool end_ = false;
     bool listening_ = false;
+    uint64_t run_ = 0;
     std::string suspendTag_;
     std::vector<Korvo::BaseValueUnion> storage_;
+};
+
+// A handle to the instruction that was current when it was taken: it gives the
+// instruction data only while that same instruction is still in progress.
+class InstructionTicket {
+public:
+    InstructionTicket() = default;
+    explicit InstructionTicket(InstructionData<>& data) : data_(&data), run_(data.RunNumber()) {}
+
+    // The instruction data, or null when the instruction was left or its runner is gone.
+    InstructionData<>* Get() const {
+        InstructionData<>* d = data_.Get();
+        return d != nullptr && d->Inited() && d->RunNumber() == run_ ? d : nullptr;
+    }
+
+private:
+    lang::TrackedRef<InstructionData<>> data_;
+    uint64_t run_ = 0;
 };
 
 template <class T>

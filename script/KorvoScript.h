@@ -74,8 +74,6 @@ struct RunningData {
 
 template <class T>
 class KorvoScript : public KorvoScript<> {
-    static_assert(std::is_base_of_v<IVar<>, T>, "a script data object implements IVar<>");
-
 public:
     using DataArg = std::conditional_t<ScriptDataByValue<T>, const T&, T&>;
 
@@ -84,6 +82,8 @@ public:
     // Starts `config` for `data` (a run in progress is cleared first); with AtOnce
     // the whole script runs now.
     void Init(ScriptConfigPtr config, DataArg data, UpdateType updateType) {
+        // Checked here rather than on the class: a data object may hold its own runner as a member.
+        static_assert(std::is_base_of_v<IVar<>, T>, "a script data object implements IVar<>");
         if (!config) throw lang::ArgumentNullException("config");
         Clear();
         _runningData.config = std::move(config);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <deque>
 
 #include "engine/core/Engine.h"
@@ -19,7 +20,8 @@ enum class ChangeKind : uint8_t {
     TouchCancel,
     MouseMove,
     MouseButton,
-    Scroll
+    Scroll,
+    Key
 };
 
 struct Change {
@@ -39,6 +41,9 @@ struct InputState {
     std::array<bool, 3> held{};
     std::array<bool, 3> wentDown{};
     std::array<bool, 3> wentUp{};
+    std::bitset<kKeyCodeLimit> keyHeld;
+    std::bitset<kKeyCodeLimit> keyDown;
+    std::bitset<kKeyCodeLimit> keyUp;
 };
 
 InputState& State() {
@@ -71,6 +76,11 @@ Touch* FindTouch(int32_t fingerId) {
 
 bool ValidButton(int32_t button) {
     return button >= 0 && button < 3;
+}
+
+bool ValidKey(KeyCode key) {
+    const auto code = static_cast<int32_t>(key);
+    return code > 0 && code < kKeyCodeLimit;
 }
 
 }  // namespace
@@ -123,6 +133,18 @@ bool Input::GetMouseButtonUp(int32_t button) {
     return ValidButton(button) && State().wentUp[static_cast<size_t>(button)];
 }
 
+bool Input::GetKey(KeyCode key) {
+    return ValidKey(key) && State().keyHeld.test(static_cast<size_t>(key));
+}
+
+bool Input::GetKeyDown(KeyCode key) {
+    return ValidKey(key) && State().keyDown.test(static_cast<size_t>(key));
+}
+
+bool Input::GetKeyUp(KeyCode key) {
+    return ValidKey(key) && State().keyUp.test(static_cast<size_t>(key));
+}
+
 void Input::SimulateTouchDown(int32_t fingerId, const Vector2& position) {
     Queue({ChangeKind::TouchDown, fingerId, position});
 }
@@ -153,6 +175,11 @@ void Input::SimulateMouseScroll(const Vector2& delta) {
     Queue({ChangeKind::Scroll, 0, delta});
 }
 
+void Input::SimulateKey(KeyCode key, bool down) {
+    if (!ValidKey(key)) throw lang::ArgumentOutOfRangeException("key", "Not a key code.");
+    Queue({ChangeKind::Key, static_cast<int32_t>(key), {}, down});
+}
+
 int32_t Input::PendingCount() {
     return static_cast<int32_t>(State().pending.size());
 }
@@ -170,12 +197,16 @@ void Input::BeginFrame() {
     s.scroll = Vector2::zero;
     s.wentDown.fill(false);
     s.wentUp.fill(false);
+    s.keyDown.reset();
+    s.keyUp.reset();
 
     // One change of phase per finger (or mouse button) and frame: a later change
     // of the same finger, and everything queued after it for that finger, waits.
     std::vector<int32_t> changedFingers;
     std::array<bool, 3> changedButtons{};
     std::array<bool, 3> blockedButtons{};
+    std::bitset<kKeyCodeLimit> changedKeys;
+    std::bitset<kKeyCodeLimit> blockedKeys;
     std::vector<int32_t> blockedFingers;
     std::deque<Change> deferred;
     const auto isIn = [](const std::vector<int32_t>& v, int32_t id) {
@@ -252,6 +283,19 @@ void Input::BeginFrame() {
                 s.mousePresent = true;
                 s.scroll = s.scroll + c.value;
                 break;
+            case ChangeKind::Key: {
+                const auto k = static_cast<size_t>(c.id);
+                if (blockedKeys.test(k) || (changedKeys.test(k) && s.keyHeld.test(k) != c.down)) {
+                    blockedKeys.set(k);
+                    deferred.push_back(c);
+                    break;
+                }
+                if (s.keyHeld.test(k) == c.down) break;
+                s.keyHeld.set(k, c.down);
+                (c.down ? s.keyDown : s.keyUp).set(k);
+                changedKeys.set(k);
+                break;
+            }
         }
     }
     s.pending = std::move(deferred);

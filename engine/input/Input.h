@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -66,6 +67,12 @@ public:
     static bool GetMouseButtonDown(int32_t button);
     static bool GetMouseButtonUp(int32_t button);
 
+    // ---- keyboard (the debug tool and desktop runs) ----
+    // Held, went down or up in this frame.
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+
     // ---- simulated input (applied at the start of the next frame) ----
     static void SimulateTouchDown(int32_t fingerId, const Vector2& position);
     static void SimulateTouchMove(int32_t fingerId, const Vector2& position);
@@ -75,6 +82,9 @@ public:
     static void SimulateMouseMove(const Vector2& position);
     static void SimulateMouseButton(int32_t button, bool down);
     static void SimulateMouseScroll(const Vector2& delta);
+    // A key goes down or up; like a mouse button, one change per key and frame.
+    // lang::ArgumentOutOfRangeException for a code outside the key list's range.
+    static void SimulateKey(KeyCode key, bool down);
     // Changes queued and not yet applied.
     static int32_t PendingCount();
 

@@ -141,20 +141,37 @@ bool FileSystem::Copy(const Path& from, const Path& to, bool overwrite) {
     return true;
 }
 
-std::vector<uint8_t> FileSystem::ReadAllBytes(const Path& path) {
+namespace {
+
+// The whole file appended to `out` in large reads (the size, when known, reserved first).
+template <class Container>
+void ReadWhole(const fs::path& path, Container& out) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) throw IOException("Cannot read " + Quote(path) + ": it is a directory.");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw IOException("Cannot read " + Quote(path) + ": " + ErrorText({}));
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (const auto size = fs::file_size(path, ec); !ec) out.reserve(static_cast<std::size_t>(size));
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        out.insert(out.end(), chunk, chunk + in.gcount());
     if (in.bad()) throw IOException("Cannot read " + Quote(path) + ": read failed.");
+}
+
+}  // namespace
+
+std::vector<uint8_t> FileSystem::ReadAllBytes(const Path& path) {
+    std::vector<uint8_t> bytes;
+    ReadWhole(path, bytes);
     return bytes;
 }
 
 std::string FileSystem::ReadAllText(const Path& path) {
-    std::vector<uint8_t> bytes = ReadAllBytes(path);
-    size_t start = bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
-    return std::string(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end());
+    std::string text;
+    ReadWhole(path, text);
+    if (text.size() >= 3 && static_cast<uint8_t>(text[0]) == 0xEF && static_cast<uint8_t>(text[1]) == 0xBB &&
+        static_cast<uint8_t>(text[2]) == 0xBF)
+        text.erase(0, 3);
+    return text;
 }
 
 namespace {

@@ -6,8 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "framework/foundation/GameObjUitl.h"
 #include "game/battle/BattleSys_Unit.h"
+#include "game/battle/BattleSys_VFX.h"
 #include "game/battle/ColliderLayerDefine.h"
 #include "game/battle/PropertyUtil.h"
+#include "game/battle/UnitCmpt_EmitterGroup.h"
 #include "game/battle/UnitCmpt_Model.h"
 #include "game/battle/UnitMovement.h"
 #include "game/battle/UnitStates.h"
@@ -25,6 +27,10 @@ UnitCmpt_Model* UnitActor::modelCmpt() const {
 
 UnitCmpt_Movement* UnitActor::movementCmpt() const {
     return movementCmpt_.Get();
+}
+
+UnitCmpt_EmitterGroup* UnitActor::emitterCmpt() const {
+    return emitterCmpt_.Get();
 }
 
 BaseAnimModel* UnitActor::model() const {
@@ -51,6 +57,10 @@ void UnitActor::OnInit() {
     movementCmpt_ = engine::Ref<UnitCmpt_Movement>(gameObject()->GetComponent<UnitCmpt_Movement>());
     if (!movementCmpt_)
         movementCmpt_ = engine::Ref<UnitCmpt_Movement>(gameObject()->AddComponent<UnitCmpt_Movement>());
+    // Weapons and bound effects: gathered with the object's other actor components.
+    emitterCmpt_ =
+        engine::Ref<UnitCmpt_EmitterGroup>(gameObject()->GetOrAddComponent<UnitCmpt_EmitterGroup>());
+    gameObject()->GetOrAddComponent<ActorCmpt_VFX>();
     _components.push_back(&fsmMgr);
     triggers.clear();
     if (_config)
@@ -70,7 +80,11 @@ void UnitActor::InitData() {
             if (p.FloatVal != 0.0F) propertyCmpt.ChangeBaseProperty(p.Id, p.FloatVal, true);
     SetHealth(MaxHealth());
     attackTarget = ActorGuid<UnitActor>();
-    // Weapons: the emitter-group component adds the row's groups when it initialises.
+    if (UnitCmpt_EmitterGroup* weaponsCmpt = emitterCmpt_.Get(); weaponsCmpt && _config) {
+        const auto& groups = _config->Emitters_Ref();
+        for (std::size_t i = 0; i < groups.size(); ++i)
+            weaponsCmpt->AddEmitterGroup(groups[i], static_cast<int32_t>(i));
+    }
     attackTarget = ActorGuid<UnitActor>();
     int32_t layer = Player() == Korvo::E_Player::P1 ? ColliderLayerDefine::PlayerUnit()
                                                     : ColliderLayerDefine::EnemyUnit();

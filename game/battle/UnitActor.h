@@ -28,6 +28,7 @@
 
 class UnitCmpt_Model;
 class UnitCmpt_Movement;
+class UnitCmpt_EmitterGroup;
 class BaseAnimModel;
 
 // Why a unit's health changed (and, kept in deathReson, why it died).
@@ -101,6 +102,7 @@ public:
     cfg::E_TagType Tags() const { return _config ? _config->Tag : cfg::E_TagType::None; }
     UnitCmpt_Model* modelCmpt() const;
     UnitCmpt_Movement* movementCmpt() const;
+    UnitCmpt_EmitterGroup* emitterCmpt() const;
     BaseAnimModel* model() const;
     float Get(cfg::E_PropertyType type) const { return propertyCmpt.Get(type); }
     float atk() const { return Get(cfg::E_PropertyType::Attack); }
@@ -149,6 +151,7 @@ private:
     std::shared_ptr<const cfg::UnitConfig> _config;
     engine::Ref<UnitCmpt_Model> modelCmpt_;
     engine::Ref<UnitCmpt_Movement> movementCmpt_;
+    engine::Ref<UnitCmpt_EmitterGroup> emitterCmpt_;
     engine::Ref<engine::Transform> _scaleTran;
     float _hp = 1.0F;
     float _moveProgress = 0.0F;

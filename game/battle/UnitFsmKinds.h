@@ -29,17 +29,20 @@ std::unique_ptr<S> MakeNewFsm() {
 }
 
 // The handle through which the shared instance of S runs; the handle is pooled.
-template <class S>
-class SharedFsmHandle final : public UnitFsm {
+// T is the actor kind (units by default, bullets too).
+template <class S, class T = UnitActor>
+class SharedFsmHandle final : public ActorFSM<T> {
 public:
     static S& Shared() { return Korvo::SimpleInstanceClass<S>::Instance(); }
     E_FsmInterruptPriority InterruptPriorityType() const override { return Shared().InterruptPriorityType(); }
-    void Start(UnitFsmMgr* mgr) override { Shared().Start(mgr); }
-    bool Update(UnitFsmMgr* mgr, float deltaTime) override { return Shared().Update(mgr, deltaTime); }
-    void OnDestroy(UnitFsmMgr* mgr) override { Shared().OnDestroy(mgr); }
+    void Start(ActorFsmMgr_cmpt<T>* mgr) override { Shared().Start(mgr); }
+    bool Update(ActorFsmMgr_cmpt<T>* mgr, float deltaTime) override {
+        return Shared().Update(mgr, deltaTime);
+    }
+    void OnDestroy(ActorFsmMgr_cmpt<T>* mgr) override { Shared().OnDestroy(mgr); }
 };
 
-template <class S>
-std::unique_ptr<UnitFsm> SharedFsm() {
-    return Korvo::StaticSimplePool<SharedFsmHandle<S>>::Pool().Get();
+template <class S, class T = UnitActor>
+std::unique_ptr<ActorFSM<T>> SharedFsm() {
+    return Korvo::StaticSimplePool<SharedFsmHandle<S, T>>::Pool().Get();
 }

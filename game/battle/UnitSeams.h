@@ -5,6 +5,9 @@
 #include <cstdint>
 
 class UnitActor;
+namespace engine {
+class Transform;
+}
 
 class IUnitWeapons {
 public:
@@ -13,6 +16,11 @@ public:
     virtual bool HasActiveEmitters(int32_t index) const = 0;
     // Fires weapon group `index` at the target.
     virtual void Fire(int32_t index, UnitActor* target) = 0;
+    // The transform of weapon slot `index`, or null.
+    virtual engine::Transform* WeaponSlot(int32_t index) const {
+        (void)index;
+        return nullptr;
+    }
 };
 
 class IUnitSpells {

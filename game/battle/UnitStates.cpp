@@ -47,17 +47,6 @@ void MoveBy(UnitActor* unit, const engine::Vector3& delta) {
         movement->Move(delta, E_MovePriority::NormalMove, false);
 }
 
-void SpawnEffect(const std::string& key, const engine::Vector3& position, float lifeTime) {
-    IBattleEffects* effects = IBattleEffects::Current();
-    if (key.empty() || !effects) return;
-    EffectSpawnArgs args;
-    args.key = key;
-    args.position = position;
-    args.autoRecycle = true;
-    args.lifeTime = lifeTime;
-    effects->Spawn(args);
-}
-
 }  // namespace
 
 // ---- UnitBattleFsm ----
@@ -225,7 +214,7 @@ bool UnitDeathFSM::Update(UnitFsmMgr* mgr, float deltaTime) {
     else if (World* world = unit->CurrentWorld())
         world->RemoveActor(unit);
     // The unit has left the world: only what was noted above is used from here on.
-    SpawnEffect(deadFx, position, deadFx == "VFX_Change" ? 0.65F : 3.0F);
+    IBattleEffects::SpawnRecycled(deadFx, position, deadFx == "VFX_Change" ? 0.65F : 3.0F);
     return false;
 }
 
@@ -269,7 +258,7 @@ void UnitJumpToBattleFsm::Start(UnitFsmMgr* mgr) {
     UnitActor* unit = mgr->Owner();
     if (UnitCmpt_Model* model = unit->modelCmpt())
         if (engine::GameObject* trail = model->trailFx.Get()) trail->SetActive(true);
-    if (unit->Config()) SpawnEffect(unit->Config()->BirthFx, startPos, 3.0F);
+    if (unit->Config()) IBattleEffects::SpawnRecycled(unit->Config()->BirthFx, startPos, 3.0F);
     unit->propertyCmpt.ChangeBattleFlag(E_BattleFlagType::Invincible, true);
     if (UnitCmpt_Movement* movement = unit->movementCmpt()) movement->SetColliderEnable(false);
 }

@@ -17,6 +17,8 @@
 #include "game/core/GameSystemModule.h"
 #include "game/core/SaveDataModule.h"
 #include "lang/Format.h"
+#include "script/GameScriptModules.h"
+#include "script/ScriptUtil.h"
 
 void GameInstance::LogUnobservedTaskException(const std::exception& exception) {
     engine::Debug::LogError(lang::Format("未捕获异常: {0}", std::string(exception.what())));
@@ -24,6 +26,8 @@ void GameInstance::LogUnobservedTaskException(const std::exception& exception) {
 
 void GameInstance::Awake() {
     engine::Tasks::SetUnobservedExceptionHandler(&GameInstance::LogUnobservedTaskException);
+    // Once per process, before the loading sequence parses the scripts (later calls are ignored).
+    Korvo::Script::ScriptUtil::InitScriptAssemblies(Korvo::Script::GameScriptModules());
     BaseGameInstance::Awake();
     engine::Time::SetVSyncCount(0);
     engine::Time::SetTargetFrameRate(60);
@@ -37,10 +41,14 @@ void GameInstance::Awake() {
 void GameInstance::OnChannelReady() {
     AdsUtils::InitAdsUtil();
     if (!Korvo::Channel::ChannelConfig::Instance().GM) return;
+#if KORVO_DEBUG_TOOLS
     if (engine::GameObject* prefab = gmPrefab.Get())
         engine::Object::Instantiate(prefab, transform(), false);
     else
         engine::Debug::LogError("GameInstance: the channel asks for the debug tool, but no template is set");
+#else
+    engine::Debug::Log("GameInstance: the channel asks for the debug tool, which this build leaves out");
+#endif
 }
 
 void GameInstance::InitGameModule() {

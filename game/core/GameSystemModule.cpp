@@ -8,6 +8,7 @@
 #include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/FrameEvent.h"
 #include "game/core/E_CustomEvent.h"
+#include "game/core/GameSystem_RedPoint.h"
 #include "game/core/SaveDataModule.h"
 #include "game/core/SaveRecordNow.h"
 #include "game/shop/IPropertySystem.h"

@@ -2,8 +2,9 @@
 // TeachSaveData ("TeachData"): the tutorial states, by tutorial id, and the guide-step marks.
 // A tutorial without a stored state has state 0; 100 is complete.
 //
-// The tutorial module owns this record's rules; what is here is the stored form and the
-// reads the game core needs.
+// The tutorial module (script/teach/TeachModule.h) owns this record's rules: it writes the
+// states, marks the records changed so that the next update saves them, and the guide-step
+// report (TeachReportData) saves the record at once.
 
 #include <array>
 #include <cstdint>
@@ -26,6 +27,9 @@ public:
     static bool NotComplete(int32_t state) { return state >= 0 && state < CompleteState; }
     int32_t GetState(int32_t id) const;
     bool StateNotComplete(int32_t id) const { return NotComplete(GetState(id)); }
+    // Stores the state of tutorial `id` (adds or replaces), in memory only: the record
+    // reaches storage with the next save of "TeachData".
+    void SetState(int32_t id, int32_t value) { states[id] = value; }
 
     void InitData() override;
     void AfterLoadData() override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "channel/AnalyticsHelper.h"
 #include "engine/LogConsole.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/SoundModule.h"
@@ -11,7 +12,6 @@
 #include "game/core/PhaseSystem.h"
 #include "game/core/SaveDataModule.h"
 #include "game/gears/GameSys_GearMainLoop.h"
-#include "game/gears/LevelAnalytics.h"
 #include "game/gears/ShopType.h"
 #include "game/modes/Bonus_GameData.h"
 #include "game/modes/Bonus_ShopSystem.h"
@@ -65,7 +65,7 @@ void Gear_TurnStartPhase::Start() {
     GameSys_GearMainLoop* loop = GameSys_GearMainLoop::Instance();
     if (!loop || !loop->NextWave()) return;
     const int32_t wave = loop->CurWaveIdx();
-    SendLevelCompleterate(loop->CurLevel(), wave, LevelWaveState::Enter);
+    AnalyticsHelper::SendLevelCompleterate(loop->CurLevel(), wave, AnalyticsHelper::LevelWaveState::Enter);
     if (GameSaveData* save = SaveDataModule::GameSave()) {
         const int32_t level = save->playerSelectedLv;
         if (MarkWaveStart(*save, level, wave)) {
@@ -128,7 +128,8 @@ void Gear_VictoryPhase::Start() {
     Gear_Phase::Start();
     _time = kDuration;
     if (GameSys_GearMainLoop* loop = GameSys_GearMainLoop::Instance())
-        SendLevelCompleterate(loop->CurLevel(), loop->CurWaveIdx(), LevelWaveState::Pass);
+        AnalyticsHelper::SendLevelCompleterate(loop->CurLevel(), loop->CurWaveIdx(),
+                                               AnalyticsHelper::LevelWaveState::Pass);
 }
 
 void Gear_VictoryPhase::Update(float dt) {

@@ -1,5 +1,6 @@
 #include "game/modes/GameMode_BonusGame.h"
 
+#include "channel/AnalyticsHelper.h"
 #include "engine/LogConsole.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/AssetModule.h"
@@ -74,7 +75,7 @@ void GameMode_BonusGame::OnPreRelease() {
     if (World* world = World::Current()) world->SetTimeScale(1.0F);
     KorvoEventSystem::Off(E_CustomEvent::OnAdShowSuccess,
                           lang::Action<bool>(this, &GameMode_BonusGame::OnAdShowSuccess));
-    // The level's advert counts are reported here with the channel's analytics.
+    AnalyticsHelper::SendLevelADNumber(_mainLoop ? _mainLoop->CurLevel() : 0, SucessNumber, FailNumber);
     SucessNumber = 0;
     FailNumber = 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "channel/AnalyticsHelper.h"
 #include "config/gen/Tables.h"
 #include "engine/LogConsole.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +18,6 @@
 #include "game/core/LevelSaveData.h"
 #include "game/core/SaveDataModule.h"
 #include "game/gears/Gear_Phase.h"
-#include "game/gears/LevelAnalytics.h"
 #include "game/modes/Bonus_GameData.h"
 #include "game/modes/Bonus_Phases.h"
 #include "game/modes/ISettlementAwards.h"
@@ -108,7 +108,7 @@ void GameSys_BonusMainLoop::OnRelease() {
 bool GameSys_BonusMainLoop::CheckGameFail() {
     if (!_checkGameEnd || WallHp() > 0) return false;
     _checkGameEnd = false;
-    SendLevelCompleterate(_curLevel, _wave, LevelWaveState::Fail);
+    AnalyticsHelper::SendLevelCompleterate(_curLevel, _wave, AnalyticsHelper::LevelWaveState::Fail);
     _gameResult = E_GameResult::Lose;
     if (_restReviveTimes <= 0) {
         GameOver();

@@ -13,8 +13,8 @@ constexpr int32_t kLastGuideId = 10999;
 
 }  // namespace
 
-nlohmann::ordered_json& Manager::eventCache() {
-    static nlohmann::ordered_json cache = nlohmann::ordered_json::object();
+HostEventParams& Manager::eventCache() {
+    static HostEventParams cache;
     return cache;
 }
 
@@ -28,8 +28,8 @@ void Manager::AddCommonParams() {
 }
 
 void Manager::SendCustomEvent(const std::string& eventName) {
-    nlohmann::ordered_json params = std::move(eventCache());
-    eventCache() = nlohmann::ordered_json::object();
+    const HostEventParams params = eventCache();
+    eventCache().Clear();
     AnalyticsHelper::SendCustomEvent(eventName, params);
 }
 
@@ -56,8 +56,7 @@ static void MarkGuide(int32_t guideId) {
 
 void Manager::ShowTeachEvent(int32_t guideId) {
     MarkGuide(guideId);
-    // Every id then goes to the channel as a newbie-guide step (AnalyticsHelper's
-    // SendNewbeeGuide), which the channel's analytics front is gaining.
+    AnalyticsHelper::SendNewbeeGuide(guideId);  // sends nothing for an id that is no step
 }
 
 }  // namespace Korvo::Analytics

@@ -12,9 +12,8 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
-#include <nlohmann/json.hpp>
+#include "channel/bridge/HostEventValue.h"
 
 namespace Korvo::Analytics {
 
@@ -31,11 +30,10 @@ class Manager {
 public:
     Manager() = delete;
 
-    // Sets (or replaces) a parameter of the next event; numbers stay numbers, texts texts.
-    template <class T>
-    static void AddParam(const std::string& name, T&& value) {
-        eventCache()[name] = std::forward<T>(value);
-    }
+    // Sets (or replaces, in place) a parameter of the next event; numbers stay numbers,
+    // texts texts, date-times date-times.
+    static void AddParam(const std::string& name, HostEventValue value) { eventCache().Set(name, std::move(value)); }
+    static void AddParam(const std::string& name, const char* text) { AddParam(name, std::string(text)); }
     // Adds "login_day", "player_unlock_lv" and "player_select_lv" from the game record; nothing
     // while the save-data module or the game record is missing.
     static void AddCommonParams();
@@ -47,7 +45,7 @@ public:
     static void ShowViewEvent(const std::string& viewName);
     // Reports a tutorial guide step: a guide id from 10000 to 10999 marks entry (id - 9999) of
     // the tutorial record's Guide array once (stored at once); ids outside, or past the array,
-    // mark nothing.
+    // mark nothing. Every id then goes to the channel as a newbie-guide step.
     static void ShowTeachEvent(int32_t guideId);
 
     // Publisher hooks: no receiver is connected, so they do nothing.
@@ -57,13 +55,13 @@ public:
     }
     static void SendLunvikVideoEvent(const std::string& name) { (void)name; }
 
-    // The parameters gathered for the next event (a JSON object, in the order added).
-    static const nlohmann::ordered_json& PendingParams() { return eventCache(); }
+    // The parameters gathered for the next event, in the order added.
+    static const HostEventParams& PendingParams() { return eventCache(); }
     // Forgets the gathered parameters (tests).
-    static void ResetForTests() { eventCache() = nlohmann::ordered_json::object(); }
+    static void ResetForTests() { eventCache().Clear(); }
 
 private:
-    static nlohmann::ordered_json& eventCache();
+    static HostEventParams& eventCache();
 };
 
 }  // namespace Korvo::Analytics

@@ -4,6 +4,11 @@
 #   sigint, sigterm   a signal during the run: the frame ends, the settings are saved, the
 #                     summary is printed, the exit status is 130 or 143
 #   log-file          a log file that cannot be written: the error on stderr, exit status 1
+#   first-mode        a fresh data directory: the loading ends in a first mode, named with its
+#                     frame; a second start on the same directory reaches the same mode or
+#                     the next (the main menu after the first tutorial)
+#   broken-table      a table with a field of the wrong kind: the loading fails, the error
+#                     names the table, row and field, exit status 1
 # Usage: korvo_exit_test.sh KORVO CASE WORKDIR
 set -u
 korvo=$1
@@ -48,6 +53,27 @@ log-file)
     [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
     grep -q "cannot write the log file '/dev/full'" "$work/err" || fail "the write error is not on stderr"
     grep -q "3 frames stepped" "$work/out" || fail "no summary line"
+    ;;
+first-mode)
+    mode_of() { sed -n 's/^korvo: mode \([A-Za-z]*\) reached at frame [0-9]*$/\1/p' "$1"; }
+    "$korvo" --frames 120 --seed 5 --data-dir "$work/data" >"$work/out" 2>"$work/err" || fail "exit status $?"
+    first=$(mode_of "$work/out")
+    [ -n "$first" ] && [ "$first" != Loading ] || fail "no mode reached after loading"
+    [ -s "$work/data/settings.db" ] || fail "the records were not saved"
+    "$korvo" --frames 120 --seed 6 --data-dir "$work/data" >"$work/out" 2>"$work/err" || fail "second start: exit status $?"
+    second=$(mode_of "$work/out")
+    [ "$second" = "$first" ] || { [ "$first" = BonusGame ] && [ "$second" = MainMenu ]; } ||
+        fail "second start reached '$second' after '$first'"
+    grep -q "Data Is Null. Key is GameData" "$work/err" && fail "the second start did not find the game record"
+    ;;
+broken-table)
+    cp -r "$(dirname "$0")/../../assets" "$work/assets"
+    sed -i '0,/"exp": 0,/s//"exp": "zero",/' "$work/assets/Config/Tables/01/tblunit.json"
+    "$korvo" --frames 120 --seed 1 --data-dir "$work/data" --assets-dir "$work/assets" >"$work/out" 2>"$work/err"
+    status=$?
+    [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
+    grep -q 'table "tblunit", row 0, field "exp"' "$work/err" || fail "the error does not name the table, row and field"
+    grep -q "reached at frame" "$work/out" && fail "a mode was reported"
     ;;
 *)
     echo "unknown case '$case'"

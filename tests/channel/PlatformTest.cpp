@@ -179,7 +179,7 @@ TEST_F(PlatformTest, ATimedShareCountsAfterMoreThanThreeSeconds) {
     }
 }
 
-TEST_F(PlatformTest, DebugShareAndAdvertsEndThroughTheDebugEvents) {
+TEST_F(PlatformTest, DebugShareEndsThroughItsEventsAndDebugAdvertsWithoutAPageEndAtOnce) {
     DebugShareAdapter share;
     int shared = 0;
     share.ShareNoServer(lang::Action<>::Lambda([&] { ++shared; }), lang::Action<>::Lambda([] { FAIL(); }));
@@ -188,17 +188,24 @@ TEST_F(PlatformTest, DebugShareAndAdvertsEndThroughTheDebugEvents) {
     KorvoEventSystem::Emit(ChannelEvent::DebugShareSuccess);  // the callbacks are gone
     EXPECT_EQ(shared, 1);
 
+    // Without a UI module the debug pages cannot open: the rewarded request ends as a load
+    // failure at once (the game is not left waiting), and a late debug event grants nothing.
+    engine::LogCapture log;
     DebugRewardAdAdapter reward;
     reward.InitRewardAd({});
     std::vector<std::string> calls;
     reward.onShowFinish.Add(lang::Action<>::Lambda([&] { calls.push_back("finish"); }));
+    reward.onLoadFail.Add(lang::Action<>::Lambda([&] { calls.push_back("load fail"); }));
     reward.ShowRewardAd("ad", lang::Action<>::Lambda([&] { calls.push_back("reward"); }),
                         lang::Action<>::Lambda([&] { calls.push_back("fail"); }));
     EXPECT_EQ(reward.ShownAdIds(), (std::vector<std::string>{"ad"}));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "The debug rewarded-advert page could not be opened"));
     KorvoEventSystem::Emit(ChannelEvent::ShowDebugRewardAdSuccess);
-    KorvoEventSystem::Emit(ChannelEvent::ShowDebugRewardAdSuccess);  // a late second report grants nothing
-    EXPECT_EQ(calls, (std::vector<std::string>{"reward", "finish", "finish"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"load fail", "finish"}));
 
+    // The debug interstitial whose page cannot open reports no opening and stays "opening"
+    // until page 4010 closes; closing any other page, or 4010 when it was not opened by it,
+    // does nothing.
     DebugInsertAdAdapter insert;
     int opened = 0;
     int closed = 0;
@@ -208,7 +215,7 @@ TEST_F(PlatformTest, DebugShareAndAdvertsEndThroughTheDebugEvents) {
     EXPECT_EQ(closed, 0);
     EXPECT_TRUE(insert.CheckInsertAd());
     insert.ShowInsertAd();
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(opened, 0);
     EXPECT_FALSE(insert.CheckInsertAd());
     KorvoEventSystem::Emit(FrameEvent::ClosePage, E_UIPageType::UI_DebugRewardAdPage);  // another page
     EXPECT_EQ(closed, 0);

@@ -6,6 +6,7 @@
 
 #include "config/Json.h"
 #include "config/gen/Tables.h"
+#include "content/GameCoreContent.h"
 #include "content/UIContent.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
@@ -76,6 +77,7 @@ std::string ReadAsset(const std::string& path) {
 }  // namespace
 
 TEST_F(UIContentTest, EveryPageOfTheConfigurationHasATemplateThatReportsItsType) {
+    KorvoContent::RegisterGameCoreContent();  // the game's own pages (the channel's debug pages)
     auto config = std::dynamic_pointer_cast<UIConfig>(
         AssetDatabase::LoadOwnedImmediate(KorvoContent::kUIConfigAddress, typeid(UIConfig)));
     ASSERT_NE(config, nullptr);

@@ -3,6 +3,7 @@
 #include "engine/LogConsole.h"
 #include "engine/platform/StoredSettings.h"
 #include "framework/foundation/KorvoEventSystem.h"
+#include "framework/runtime/DataStrategy.h"
 #include "framework/runtime/FrameEvent.h"
 
 namespace {
@@ -48,7 +49,7 @@ void LanguageUtil::SetCurLanguage(engine::SystemLanguage value) {
     s.system->OnRelease();
     s.curLanguage = static_cast<int32_t>(value);
     engine::StoredSettings::SetInt(CURRENT_LANGUAGE, s.curLanguage);
-    engine::StoredSettings::Save();
+    DataStrategySaveBatch::Flush();  // at once, or with the save batch that is open
     s.system = SystemFor(s.curLanguage);
     KorvoEventSystem::Emit(FrameEvent::LanguageChange);
 }

@@ -65,6 +65,9 @@ public:
     // Stores (name, loop, track 0) and applies it.
     void PlayAnimation(const std::string& animationName, bool loop);
     virtual void SetAnimationSpeed(float value) { (void)value; }
+    // Whether the animation last played (track 0) has run to its end; a model without
+    // animations has always finished.
+    virtual bool AnimationComplete() const { return true; }
     void OnRelease() override;
 
     const AnimationParam& animParam() const { return _animParam; }

@@ -147,3 +147,10 @@ void UISpinePrefabModel::OnRelease() {
     _parent = nullptr;
     _skeleton = nullptr;
 }
+
+bool SpineModel::AnimationComplete() const {
+    const engine::SkeletonAnimation* skeleton = _skeleton.Get();
+    if (skeleton == nullptr) return true;
+    const engine::TrackEntry* entry = skeleton->state().GetCurrent(0);
+    return entry == nullptr || entry->IsComplete();
+}

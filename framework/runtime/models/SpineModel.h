@@ -40,6 +40,8 @@ public:
     void OnRelease() override;
     void SetAnimationSpeed(float value) override;
     void SetAlpha(float alpha) override;
+    // Track 0's current entry has completed, or the track is empty (or no skeleton).
+    bool AnimationComplete() const override;
 
     // The skeletal rule on a skeleton.
     static void ApplyAnimation(engine::SkeletonPlayer* skeleton, const AnimationParam& param);

@@ -19,6 +19,10 @@ public:
     void RefreshGrey() override {}
     void LoadRes(const std::string& resPath) override { (void)resPath; }
     void SetAnimationSpeed(float value) override { speed_ = value; }
+    bool AnimationComplete() const override {
+        const engine::Animation* a = animation_.Get();
+        return !a || !a->isPlaying();
+    }
     float AnimationSpeed() const { return speed_; }
 
 protected:

@@ -62,3 +62,22 @@ TEST_F(InputTest, MouseButtonsWentDownAndUpInTheirFrames) {
     EXPECT_FALSE(Input::GetMouseButton(0));
     EXPECT_THROW(Input::SimulateMouseButton(3, true), lang::ArgumentOutOfRangeException);
 }
+
+TEST_F(InputTest, KeysWentDownAndUpInTheirFramesAndAreHeldBetween) {
+    Input::SimulateKey(KeyCode::LeftAlt, true);
+    Input::SimulateKey(KeyCode::Alpha1, true);
+    Input::SimulateKey(KeyCode::Alpha1, false);  // a tap queued in one go
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Alpha1));
+    EXPECT_TRUE(Input::GetKey(KeyCode::LeftAlt));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::LeftAlt));
+    Step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Alpha1));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Alpha1));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::LeftAlt));  // down only in its frame
+    EXPECT_TRUE(Input::GetKey(KeyCode::LeftAlt));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Q));
+    EXPECT_THROW(Input::SimulateKey(KeyCode::None, true), lang::ArgumentOutOfRangeException);
+    Input::Reset();
+    EXPECT_FALSE(Input::GetKey(KeyCode::LeftAlt));
+}

@@ -21,8 +21,11 @@
 #include "framework/runtime/PrefabPoolModule.h"
 #include "framework/runtime/World.h"
 #include "game/battle/BattleEffects.h"
+#include "game/battle/BattleRandom.h"
+#include "game/battle/BattleSeams.h"
 #include "game/battle/BattleSys_SpawnEnemy.h"
 #include "game/battle/BattleSys_Unit.h"
+#include "game/battle/EmitterConfig.h"
 #include "game/battle/GameMode_GamePlay.h"
 #include "game/battle/PropertyUtil.h"
 #include "game/battle/UnitActor.h"
@@ -92,6 +95,11 @@ public:
 
 inline void ResetBattle() {
     runtimetest::ResetRuntime();
+    EmitterConfig::Clear();
+    BattleRandom::ClearScript();
+    IBattleMainLoop::SetCurrent(nullptr);
+    IBattleRewards::SetCurrent(nullptr);
+    IBattleView::SetCurrent(nullptr);
     PropertyUtil::ResetForTests();
     TriggerSystem::Instance().ResetForTests();
     BattleSys_Unit::ResetInvisibleConfig();
@@ -109,6 +117,7 @@ protected:
         engine::Random::InitState(7);
         cfg::Tables::Instance().InitTables(cfgtest::ContentSet("01"));
         KorvoContent::RegisterRuntimeContent();
+        EmitterConfig::LoadNow(EmitterConfig::kAddress);
         TriggerSystem::Instance().SetScripts(&scripts);
         IBattleEffects::SetCurrent(&effects);
         auto* host = engine::GameObject::Create("GameInstance");
@@ -121,17 +130,22 @@ protected:
         StartMode();
     }
     void TearDown() override {
+        // Loads started by the test's last frame (bullet models, effects) complete: one
+        // still pending at the engine's reset would keep its operation alive.
+        Step(2);
         EngineTest::TearDown();
         ResetBattle();
     }
 
     // Spawns the gameplay mode (its battle systems initialise in their order).
+    // Effects go to the stand-in unless a test installs the mode's effect system.
     void StartMode() {
         auto* modeTemplate =
             engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(KorvoContent::kGamePlayModeAddress);
         ASSERT_NE(modeTemplate, nullptr);
         mode = world->SpawnActor<GameModeBase<>>(modeTemplate->GetComponent<GameModeBase<>>());
         ASSERT_NE(mode, nullptr);
+        IBattleEffects::SetCurrent(&effects);
         // The mode's scene load completes (one still pending at an engine reset would
         // keep its operation and callbacks alive).
         Step();
@@ -143,6 +157,15 @@ protected:
     }
 
     static BattleSys_Unit* Units() { return BattleSys_Unit::Instance(); }
+    // The live units of a side (None: both) but the player wall's centre unit.
+    static UnitList Fighters(Korvo::E_Player player = Korvo::E_Player::None) {
+        UnitList out;
+        const UnitList& all =
+            player == Korvo::E_Player::None ? Units()->AllUnits() : Units()->GetAllUnitsByPlayer(player);
+        for (const auto& ref : all)
+            if (ref.Actor() && ref->Tags() != cfg::E_TagType::Wall) out.push_back(ref);
+        return out;
+    }
     static std::shared_ptr<const cfg::UnitConfig> Row(const std::string& key) {
         return cfg::Tables::Instance().TblUnit().GetByKey(key);
     }

@@ -88,7 +88,7 @@ TEST_F(UnitSpawn, AMissingParentDropsTheSpawnSilently) {
             [&called](const ActorGuid<UnitActor>&) { called = true; });
     });
     EXPECT_FALSE(called);
-    EXPECT_TRUE(Units()->AllUnits().empty());
+    EXPECT_TRUE(Fighters().empty());
     // Under a live parent it is placed there, keeping its local position.
     auto carrier = Spawn("U_Gunner", Korvo::E_Player::P1, {3, 3, 0});
     auto rider = Spawn("U_Archer", Korvo::E_Player::P1, {0, 1, 0}, 1, [&](UnitSpawnArgs& a) {
@@ -127,7 +127,7 @@ TEST_F(UnitSpawn, CargoBecomesJumpingPlayerUnits) {
     cargo.triggerConfigs = {cfg::Tables::Instance().TblTrigger().GetOrDefault("TR_Goblin_DropCoin")};
     KorvoEventSystem::Emit(E_CustomEvent::GearSpawnUnit, engine::Vector3(0, -2, 0), cargo);
     Step(2);
-    const auto& players = Units()->GetAllUnitsByPlayer(Korvo::E_Player::P1);
+    const auto players = Fighters(Korvo::E_Player::P1);
     ASSERT_EQ(players.size(), 2u);
     for (const auto& ref : players) {
         UnitActor* unit = ref.Actor();
@@ -173,7 +173,7 @@ TEST_F(UnitActors, HealthClampsAndDiesOnce) {
     // It removes itself during its own update, safely, and leaves every list.
     Step(2);
     EXPECT_FALSE(unit.IsValid());
-    EXPECT_TRUE(Units()->AllUnits().empty());
+    EXPECT_TRUE(Fighters().empty());
     EXPECT_EQ(effects.spawned.back().key, "VFX_Death");
 }
 
@@ -264,7 +264,7 @@ TEST_F(UnitSpawn, TheFirstLevelsEnemiesSpawnWalkAndDie) {
     archer->SetHealth(0);
     Step(2);
     EXPECT_FALSE(archer.IsValid());
-    EXPECT_TRUE(Units()->AllUnits().empty());
+    EXPECT_TRUE(Fighters().empty());
 }
 
 }  // namespace

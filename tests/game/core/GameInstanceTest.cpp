@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "channel/ChannelConfig.h"
 #include "channel/ChannelUtil.h"
 #include "channel/Platform.h"
+#include "channel/bridge/ControllerRegistry.h"
+#include "channel/bridge/StandInHostSetup.h"
 #include "content/GameCoreContent.h"
 #include "engine/LogConsole.h"
 #include "engine/assets/AssetDatabase.h"
@@ -19,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/interop/HostInterop.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/StoredSettings.h"
 #include "framework/runtime/GamePlayModule.h"
@@ -58,6 +62,8 @@ protected:
         std::filesystem::remove_all(dir_);
     }
     static void Reset() {
+        engine::interop::HostInterop::ResetForTests();
+        ControllerRegistry::ResetForTests();
         Korvo::Channel::ChannelUtil::ResetForTests();
         Korvo::Channel::ChannelConfig::ResetInstance();
         TessalyDataAdapter::ResetInstanceForTests();
@@ -68,15 +74,17 @@ protected:
     }
     // This build's channel record, with the debug tool on or off.
     static void UseChannel(bool gm,
-                           Korvo::Channel::E_PlatformType platform = Korvo::Channel::E_PlatformType::Debug) {
+                           Korvo::Channel::E_PlatformType platform = Korvo::Channel::E_PlatformType::Debug,
+                           std::function<void(Korvo::Channel::ChannelConfig&)> more = nullptr) {
         engine::AssetDatabase::RegisterAsset<
             Korvo::Channel::ChannelConfigAssets<Korvo::Channel::ChannelConfig>>(
-            Korvo::Channel::ChannelConfig::ResourcesPath(), [gm, platform] {
+            Korvo::Channel::ChannelConfig::ResourcesPath(), [gm, platform, more] {
                 auto assets =
                     std::make_shared<Korvo::Channel::ChannelConfigAssets<Korvo::Channel::ChannelConfig>>();
                 auto config = std::make_shared<Korvo::Channel::ChannelConfig>();
                 config->GM = gm;
                 config->platformType = platform;
+                if (more) more(*config);
                 assets->configs.push_back(config);
                 return assets;
             });
@@ -160,6 +168,39 @@ TEST_F(GameInstanceTest, AChannelWithoutAPlatformStopsTheStartUp) {
     KorvoContent::StartGame();
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "Platform instance is null !!! init fail !!!"));
     EXPECT_TRUE(analytics.empty());
+}
+
+// On the host facade the loading steps reach the host's common-event call in order; the
+// channel's keys and secrets appear in no log line and no host call.
+TEST_F(GameInstanceTest, TheLoadingStepsReachTheHostInOrderAndNoSecretLeaves) {
+    host::SdkOptions options;
+    options.analyticsFile.clear();
+    StandInHostSetup setup = InstallStandInHost(options);
+    const std::vector<std::string> secrets{"app-secret-5Qx", "lunvik-key-8Zr", "tk-app-3Wm"};
+    UseChannel(true, Korvo::Channel::E_PlatformType::Tessaly, [&](Korvo::Channel::ChannelConfig& config) {
+        config.appSecret = secrets[0];
+        config.lunvikKey = secrets[1];
+        config.tkConfig.appId = secrets[2];
+    });
+    engine::LogCapture log;
+    KorvoContent::StartGame();
+    Step(3);
+    ASSERT_NE(Korvo::Channel::Platform::Instance(), nullptr);
+    EXPECT_EQ(Korvo::Channel::Platform::Instance()->Type(), Korvo::Channel::E_PlatformType::Tessaly);
+    std::vector<std::string> sent;
+    for (const auto& call : setup.host->CallsTo("logCommonEvent"))
+        sent.push_back(call.args.at(0).AsText());
+    EXPECT_EQ(sent, (std::vector<std::string>{
+                        R"({"event_name":"loading_step","properties":{"step":"loading_page_show"}})",
+                        R"({"event_name":"loading_step","properties":{"step":"see_gamescreen_succ"}})"}));
+    EXPECT_TRUE(log.Contains(engine::LogType::Info, "[analytics] {\"event_name\":\"loading_step\""));
+    for (const std::string& secret : secrets) {
+        for (const auto& entry : log.Entries())
+            EXPECT_EQ(entry.message.find(secret), std::string::npos) << entry.message;
+        for (const auto& call : setup.host->Calls())
+            for (const auto& arg : call.args)
+                EXPECT_EQ(arg.ToString().find(secret), std::string::npos) << call.label;
+    }
 }
 
 }  // namespace

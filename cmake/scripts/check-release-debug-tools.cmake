@@ -1,0 +1,35 @@
+# Run by CTest (cmake -P): a release tree of the project leaves the debug tool out. It
+# configures one under BINARY (kept between runs), compiles the files that hold the tool, its
+# template and its creation, and checks that the option is off there and that none of them
+# defines anything of the tool.
+#   -DSOURCE=<project> -DBINARY=<tree> -DGENERATOR=<generator> -DCXX=<compiler> -DC=<compiler> -DNM=<nm>
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -G ${GENERATOR} -DCMAKE_BUILD_TYPE=Release
+          -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_C_COMPILER=${C} -DKORVO_BUILD_TESTS=OFF
+          -DKORVO_BUILD_BENCH=OFF -DKORVO_WERROR=ON
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(rc)
+  message(FATAL_ERROR "configuring the release tree failed:\n${out}")
+endif()
+file(STRINGS ${BINARY}/CMakeCache.txt option REGEX "^KORVO_DEBUG_TOOLS:BOOL=")
+if(NOT option STREQUAL "KORVO_DEBUG_TOOLS:BOOL=OFF")
+  message(FATAL_ERROR "a release build keeps the debug tool (${option})")
+endif()
+set(objects game/core/GMTool.cpp game/core/GameInstance.cpp content/GameCoreContent.cpp)
+foreach(source IN LISTS objects)
+  set(object CMakeFiles/korvo.dir/${source}.o)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY} --target ${object}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(rc)
+    message(FATAL_ERROR "compiling ${source} for release failed:\n${out}")
+  endif()
+  execute_process(COMMAND ${NM} -C --defined-only ${BINARY}/${object} OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
+  if(rc)
+    message(FATAL_ERROR "reading the symbols of ${source} failed")
+  endif()
+  string(REGEX MATCH "[^\n]*GMTool[^\n]*" found "${symbols}")
+  if(found)
+    message(FATAL_ERROR "the release build of ${source} defines ${found}")
+  endif()
+endforeach()
+message(STATUS "the release build leaves the debug tool out")

@@ -1,0 +1,190 @@
+#pragma once
+// BulletActor: every projectile, beam, melee swing and area effect of the
+// battle: a pooled world actor launched from a LaunchBulletArgs record. A
+// movement state carries it (BulletMovement.h); units that touch its trigger
+// collider (or that its movement marks) join its contact list, and its damage
+// step hits each of them through the damage pipeline at a per-unit cool-down,
+// until its hits, its lifetime or its movement run out. Then it launches its
+// death volley, shows its death effect and goes back to its pool.
+//
+// Within a frame the bullet's own update (damage step, then lifetime) runs
+// before its movement state, so a unit marked by the movement is hit on the
+// next frame.
+//
+// Life: pooled -> launched (BattleSys_BulletActor::LaunchBullet: in the world,
+// Init) -> removed (RemoveSelf: last hit, lifetime, or the destroy order after
+// its movement) -> released (OnPreRelease) -> back to its pool.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider2D.h"
+#include "framework/runtime/ActorFsmMgr_cmpt.h"
+#include "framework/runtime/ActorOrder.h"
+#include "framework/runtime/GameActor.h"
+#include "framework/runtime/PrefabPool.h"
+#include "game/battle/LaunchBulletArgs.h"
+#include "game/core/triggers/TriggerInfo.h"
+
+class BulletActor;
+class UnitActor;
+
+// A bullet's state machine: its states get the frame time × (1 + Flight_Speed).
+class BulletActorFsmMgr final : public ActorFsmMgr_cmpt<BulletActor> {
+public:
+    void OnUpdate(float delta) override;
+};
+using BulletFsmMgr = ActorFsmMgr_cmpt<BulletActor>;
+
+// Removes its bullet and is done (queued behind movements that end).
+class BulletDestroyOrder final : public ActorOrder<BulletActor> {
+public:
+    bool Update(ActorFsmMgr_cmpt<BulletActor>* mgr) override;
+};
+
+// One float driven by a sequence of tweens, played one after another.
+class TweenTrack {
+public:
+    // Starts the sequence (nothing plays for an empty one).
+    void Start(const std::vector<TweenSegment>* segments);
+    // Advances by dt; false once the sequence has ended (the last value stays).
+    bool Step(float dt, float& value);
+    bool Active() const { return segments_ != nullptr; }
+
+private:
+    const std::vector<TweenSegment>* segments_ = nullptr;
+    std::size_t index_ = 0;
+    float time_ = 0.0F;
+};
+
+class BulletActor : public GameActor, public ITriggerBullet {
+public:
+    BulletActor() = default;
+    // A copy of a template keeps its authored colliders (pointed at the copy's own).
+    BulletActor(const BulletActor& other);
+
+    // ---- authored on the template ----
+    engine::Ref<engine::CircleCollider2D> circleCollider;
+    engine::Ref<engine::BoxCollider2D> boxCollider;
+
+    // ---- motion ----
+    float linearVelocity = 0.0F;   // units per second along the facing
+    float angularVelocity = 0.0F;  // degrees per second
+    float angle = 0.0F;            // facing about z, degrees
+    float DamageFactor = 0.0F;
+
+    // Copies the launch record and sets the bullet up (see BulletActor.cpp).
+    void Init(LaunchBulletArgs args);
+
+    // ---- views of the launch record ----
+    const LaunchBulletArgs& Args() const { return _args; }
+    const ::EmitterConfig* EmitterConfig() const { return _args.emitterConfig; }
+    const std::shared_ptr<const cfg::BulletConfig>& BulletConfig() const { return _args.bulletConfig; }
+    const EmitterParam& Param() const { return _args.param; }
+    const std::vector<int32_t>* HitBuff() const { return _args.hitBuffs.get(); }
+    // The firing unit while its reference holds, else null.
+    UnitActor* Owner() const;
+    UnitActor* TargetUnit() const;
+    // A beam aimed at a unit moves its damage to a new valid target.
+    void SetTargetUnit(UnitActor* unit);
+    const engine::Vector2& TargetPoint() const { return _args.targetPoint; }
+    void SetTargetPoint(const engine::Vector2& point) { _args.targetPoint = point; }
+    engine::Transform* Parent() const { return _args.parent.Get(); }
+    UnitActor* LaserStart() const;
+    const SnapshotHandle& PropertySnapshot() const { return _args.propertySnapshot; }
+    // Hands over the record's start state (once).
+    std::unique_ptr<BulletFsm> TakeStartFSM() { return std::move(_args.startFSM); }
+    Korvo::E_Player Player() const override { return _args.player; }
+    float MoveSpeed() const override { return linearVelocity; }
+
+    bool CanHit() const { return _canHit; }
+    void SetCanHit(bool value) { _canHit = value; }
+    float LifeCycle() const { return lifeCycle; }
+    int32_t HitPoint() const { return hitPoint; }
+    engine::GameObject* Model() const { return model.Get(); }
+    float Scale() const { return _scale; }
+    void SetScale(float value);
+    float MotionScale() const { return _motionScale; }
+    void SetMotionScale(float value);
+    float FinalScale() const { return _scale * _motionScale; }
+    // The frame time of this frame before Flight_Speed (states that must not speed up read it).
+    float RawFrameTime() const { return rawFrameTime_; }
+    BulletFsmMgr& FsmMgr() { return _fsmMgr; }
+
+    // The snapshot's value plus the bullet row's own.
+    float GetProperty(cfg::E_PropertyType type) const;
+
+    // ---- contacts and damage ----
+
+    // Adds a unit to the contact list (no duplicates).
+    void AddStayUnit(uint64_t unitId);
+    const std::vector<uint64_t>& StayUnits() const { return _stayUnit; }
+    void SetColliderEnable(bool enable);
+    // The damage step; true when the bullet removed itself.
+    virtual bool UpdateDamage();
+    // Launches the death volley, shows the death effect and destroys the bullet;
+    // nothing unless initialised.
+    virtual void RemoveSelf();
+    // The chance of a bounce on the next hit.
+    float ReboundRate() const;
+    void Rebound(UnitActor* curTarget);
+    void Explosion(const engine::Vector3& position);
+
+    // The pool the bullet system took this bullet from; its release goes back there.
+    void SetHomePool(std::shared_ptr<PrefabPool<BulletActor>> pool);
+
+    // ---- ITriggerBullet ----
+    const TriggerRows& TriggerList() const override { return triggers; }
+    UnitActor* TriggerOwnerUnit() const override;
+
+    TriggerRows triggers;
+
+protected:
+    void OnInit() override;
+    void OnPreRelease() override;
+    void OnRelease() override;
+    void OnUpdate(float delta) override;
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnTriggerExit2D(engine::Collider2D* other) override;
+
+private:
+    friend class BulletActorFsmMgr;
+
+    void SetUpMotion();
+    void SetUpModel();
+    void AttachModel();
+    void StepMotion(float delta);
+    void ApplyScale();
+    float CooldownOf(uint64_t unitId) const;
+    void SetCooldown(uint64_t unitId, float until);
+    void ForgetCooldown(uint64_t unitId);
+    void RemoveStayAt(std::size_t index);
+    void LaunchDeathVolley();
+
+    float _scale = 1.0F;
+    float _motionScale = 1.0F;
+    LaunchBulletArgs _args;
+    int32_t hitPoint = 1;
+    bool _canHit = false;
+    float lifeCycle = 0.0F;
+    bool _needCheckRebound = false;
+    // Unit id -> the game time from which it may be hit again.
+    std::vector<std::pair<uint64_t, float>> _lastDamageTime;
+    std::vector<uint64_t> _stayUnit;
+    BulletActorFsmMgr _fsmMgr;
+    engine::Ref<engine::GameObject> model;
+    std::shared_ptr<PrefabPool<>> modelPool_;
+    std::shared_ptr<PrefabPool<BulletActor>> homePool_;
+    std::string modelAddress_;
+    uint64_t launchGuid_ = 0;
+    float rawFrameTime_ = 0.0F;
+    float flightFactor_ = 1.0F;  // 1 + Flight_Speed
+    TweenTrack linearTrack_;
+    TweenTrack angularTrack_;
+    TweenTrack scaleTrack_;
+};

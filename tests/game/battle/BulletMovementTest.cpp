@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "engine/LogConsole.h"
+#include "game/battle/BattleSys_SpawnEnemy.h"
+#include "game/battle/BulletMovement.h"
+#include "tests/game/battle/BulletTestSupport.h"
+
+namespace {
+
+using Track = E_BulletTrackType;
+using Target = E_BulletTargetType;
+using Collider = E_BulletColliderType;
+using Move = E_BulletMove;
+
+class BulletMovements : public battletest::BulletTest {
+protected:
+    // A moving bullet of `owner`'s, launched at `at` facing up.
+    BulletActor* Fly(const std::string& name, Target target, Track track, Collider collider, UnitActor* owner,
+                     const engine::Vector3& at, std::function<void(LaunchBulletArgs&)> edit = nullptr,
+                     float speed = 4.0F, float turn = 720.0F) {
+        EmitterConfig& config = Config(name, [&](EmitterConfig& e) {
+            e.targetType = target;
+            e.trackType = track;
+            e.bulletType = collider;
+        });
+        return Launch(config, BulletRow([](cfg::Json& r) { r["hitTimes"] = 0; }), owner, at,
+                      [&](LaunchBulletArgs& a) {
+                          a.param.linearVelocity = speed;
+                          a.param.angularVelocity = turn;
+                          if (edit) edit(a);
+                      });
+    }
+};
+
+TEST_F(BulletMovements, TheChoiceTableIsTestedInOrder) {
+    struct Case {
+        Track t;
+        Target g;
+        Collider b;
+        Move expected;
+    };
+    const Case cases[] = {
+        {Track::MoveForward, Target::UnitTarget, Collider::Circle, Move::RoadWalk},  // before the unit rows
+        {Track::Melee, Target::UnitTarget, Collider::Rect, Move::Melee},
+        {Track::Melee, Target::PointTarget, Collider::Rect, Move::None},  // melee needs a unit
+        {Track::Teleport, Target::PointTarget, Collider::Circle, Move::None},
+        {Track::Parabola, Target::UnitTarget, Collider::Circle,
+         Move::UnitHoming},  // the circle row comes first
+        {Track::Parabola, Target::UnitTarget, Collider::Rect, Move::UnitParabola},
+        {Track::Line, Target::UnitTarget, Collider::NoCollider, Move::UnitChase},
+        {Track::Hold, Target::UnitTarget, Collider::Rect, Move::HoldFacing},
+        {Track::Line, Target::UnitTarget, Collider::Rect, Move::None},
+        {Track::Hold, Target::UnitTarget, Collider::LaserAOE, Move::LaserAOE},
+        {Track::Line, Target::DirectionTarget, Collider::LaserAOE, Move::Direction},
+        {Track::Line, Target::PointTarget, Collider::LaserAOE, Move::LaserAOE},
+        {Track::Line, Target::PointTarget, Collider::Circle, Move::PointLine},
+        {Track::Ellipse, Target::PointTarget, Collider::Circle, Move::PointEllipse},
+        {Track::Line, Target::NoTarget, Collider::Circle, Move::None},
+        {Track::Sniper, Target::NoTarget, Collider::Circle, Move::Sniper},
+    };
+    for (const Case& c : cases) {
+        EmitterConfig config;
+        config.trackType = c.t;
+        config.targetType = c.g;
+        config.bulletType = c.b;
+        EXPECT_EQ(BulletMovement::Choose(config), c.expected)
+            << ToString(c.t) << " / " << ToString(c.g) << " / " << ToString(c.b) << ": "
+            << BulletMovement::ToString(BulletMovement::Choose(config));
+    }
+}
+
+TEST_F(BulletMovements, AHomingBulletTurnsWithinItsBudgetAndFliesStraightOnceItsTargetIsGone) {
+    auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 12, 0});
+    auto goblin = Standing("E_Goblin", Korvo::E_Player::P2, {3, 3, 0});
+    ActorGuid<BulletActor> bullet(Fly(
+        "Test_Homing", Target::UnitTarget, Track::Line, Collider::Circle, archer.Actor(), {0, 0, 0},
+        [&](LaunchBulletArgs& a) { a.targetUnit = goblin; }, 4.0F, 90.0F));
+    Step(1, 0.1F);  // at most 9 degrees of turn toward the goblin (45 degrees to the right)
+    EXPECT_NEAR(bullet->angle, -9.0F, 1e-3F);
+    goblin->transform()->SetPosition({100, 100, 0});
+    BattleUtil::Kill(goblin.Actor(), E_PropertyChangeReason::Damage);
+    Step(3, 0.1F);  // the goblin leaves the world; the bullet goes on along its facing
+    ASSERT_FALSE(goblin.IsValid());
+    const float facing = bullet->angle;
+    const engine::Vector3 before = bullet->transform()->position();
+    Step(1, 0.1F);
+    EXPECT_EQ(bullet->angle, facing);
+    const engine::Vector3 step = bullet->transform()->position() - before;
+    EXPECT_NEAR(step.magnitude(), 0.4F, 1e-4F);
+}
+
+TEST_F(BulletMovements, APointBulletWithoutTurnLandsOnlyWhenFacingAndGoesTheFrameAfter) {
+    auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 12, 0});
+    // Straight ahead: it lands on the point, and the destroy order removes it next frame.
+    ActorGuid<BulletActor> ahead(Fly(
+        "Test_PointAhead", Target::PointTarget, Track::Line, Collider::Circle, archer.Actor(), {0, 0, 0},
+        [](LaunchBulletArgs& a) {
+            a.targetPoint = {0, 1};
+        },
+        4.0F, 0.0F));
+    // To the side: with no turn it never gets there.
+    ActorGuid<BulletActor> aside(Fly(
+        "Test_PointAside", Target::PointTarget, Track::Line, Collider::Circle, archer.Actor(), {5, 0, 0},
+        [](LaunchBulletArgs& a) {
+            a.targetPoint = {6, 0};
+        },
+        4.0F, 0.0F));
+    Step(3, 0.1F);  // 0.4 a frame: 1.2 > 1, so it has landed this frame
+    ASSERT_TRUE(ahead.IsValid());
+    EXPECT_EQ(ahead->transform()->position(), engine::Vector3(0, 1, 0));
+    Step(1, 0.1F);
+    EXPECT_FALSE(ahead.IsValid());
+    EXPECT_TRUE(aside.IsValid());
+    EXPECT_EQ(aside->angle, 0.0F);
+    EXPECT_NEAR(aside->transform()->position().y, 1.6F, 1e-4F);
+}
+
+TEST_F(BulletMovements, MeleeAndTeleportStrikeTheOwnersAttackTarget) {
+    auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 2, 0});
+    auto goblin = Standing("E_Goblin", Korvo::E_Player::P2, {1, 4, 0});
+    // No attack target: the swing marks nothing and ends.
+    ActorGuid<BulletActor> miss(
+        Fly("Test_Melee", Target::UnitTarget, Track::Melee, Collider::NoCollider, archer.Actor(), {0, 2, 0}));
+    Step(2);
+    EXPECT_FALSE(miss.IsValid());
+    EXPECT_EQ(HitsOn(goblin.Actor()), 0);
+    // With one: put on it, marked, hit the next frame, removed.
+    archer->attackTarget = goblin;
+    ActorGuid<BulletActor> swing(Fly("Test_Melee2", Target::UnitTarget, Track::Melee, Collider::NoCollider,
+                                     archer.Actor(), {0, 2, 0}));
+    Step(2);
+    EXPECT_FALSE(swing.IsValid());
+    EXPECT_EQ(HitsOn(goblin.Actor()), 1);
+    // A teleport follows the current attack target every frame.
+    auto orc = Standing("E_Orc", Korvo::E_Player::P2, {-1, 4, 0});
+    ActorGuid<BulletActor> port(Fly("Test_Teleport", Target::UnitTarget, Track::Teleport,
+                                    Collider::NoCollider, archer.Actor(), {0, 2, 0}));
+    Step();
+    EXPECT_EQ(port->transform()->position(), goblin->transform()->position());
+    archer->attackTarget = orc;
+    Step(2);
+    EXPECT_EQ(port->transform()->position(), orc->transform()->position());
+    EXPECT_GE(HitsOn(orc.Actor()), 1);
+    EXPECT_TRUE(port.IsValid());
+}
+
+TEST_F(BulletMovements, AnAreaBeamWithoutTargetLiesAlongItsStartAndMarksNothing) {
+    auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 4, 0});
+    auto goblin = Standing("E_Goblin", Korvo::E_Player::P2, {0, 8, 0});
+    ActorGuid<BulletActor> idle(
+        Fly("Test_AOE", Target::NoTarget, Track::Hold, Collider::LaserAOE, archer.Actor(), {3, 3, 0}));
+    Step(2);
+    EXPECT_TRUE(idle->StayUnits().empty());
+    // From the archer's first weapon slot.
+    EXPECT_EQ(idle->transform()->position(), archer->weapons->WeaponSlot(0)->position());
+    // Aimed at the goblin, the ray marks it (the goblin is on the ray's line).
+    archer->attackTarget = goblin;
+    ActorGuid<BulletActor> beam(
+        Fly("Test_AOE2", Target::NoTarget, Track::Hold, Collider::LaserAOE, archer.Actor(), {3, 3, 0}));
+    EXPECT_EQ(beam->TargetUnit(), goblin.Actor());
+    EXPECT_EQ(beam->StayUnits(), std::vector<uint64_t>{goblin->GUID()});
+}
+
+TEST_F(BulletMovements, TheRoadWalkGoesFromTheWallBackToTheSpawnEnd) {
+    auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 2, 0});
+    BattleSys_SpawnEnemy* road = BattleSys_SpawnEnemy::Instance();
+    ActorGuid<BulletActor> walker(Fly("Test_Walk", Target::NoTarget, Track::MoveForward, Collider::NoCollider,
+                                      archer.Actor(), {0, 0, 0}, nullptr, 40.0F));
+    EXPECT_EQ(walker->transform()->position(), road->EndPos());
+    // A road of 3 points: points 1, then 0, then it is removed.
+    std::vector<engine::Vector3> seen;
+    for (int i = 0; i < 10 && walker.IsValid(); ++i) {
+        Step(1, 0.1F);
+        if (walker.IsValid()) seen.push_back(walker->transform()->position());
+    }
+    EXPECT_FALSE(walker.IsValid());
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), road->GetPos(1, 0.5F)), seen.end());
+    EXPECT_EQ(seen.back(), road->GetPos(0, 0.5F));
+}
+
+TEST_F(BulletMovements, TheCurvedFamilyWithoutItsFactoryIsRemovedWithAnError) {
+    auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 2, 0});
+    engine::LogCapture log;
+    ActorGuid<BulletActor> sniper(
+        Fly("Test_Sniper", Target::UnitTarget, Track::Sniper, Collider::Circle, archer.Actor(), {0, 2, 0}));
+    EXPECT_FALSE(BulletMovement::Known(E_BulletMove::Sniper));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Bullet movement Sniper"));
+    Step();
+    EXPECT_FALSE(sniper.IsValid());
+}
+
+TEST_F(BulletMovements, ABeamSpansItsUnitsAndMovesItsDamageToANewTarget) {
+    auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 4, 0});
+    auto goblin = Standing("E_Goblin", Korvo::E_Player::P2, {0, 8, 0});
+    auto orc = Standing("E_Orc", Korvo::E_Player::P2, {3, 4, 0});
+    ActorGuid<BulletActor> beam(Fly("Test_Beam", Target::UnitTarget, Track::Hold, Collider::Laser,
+                                    archer.Actor(), {0, 4, 0},
+                                    [&](LaunchBulletArgs& a) { a.targetUnit = goblin; }));
+    EXPECT_EQ(beam->transform()->position(), engine::Vector3(0, 6, 0));
+    EXPECT_EQ(beam->StayUnits(), std::vector<uint64_t>{goblin->GUID()});
+    beam->SetTargetUnit(orc.Actor());
+    EXPECT_EQ(beam->StayUnits(), std::vector<uint64_t>{orc->GUID()});
+    Step();
+    EXPECT_NEAR(beam->transform()->position().x, 1.5F, 1e-4F);
+    EXPECT_NEAR(beam->angle, -90.0F, 1e-3F);  // facing right
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "engine/LogConsole.h"
+#include "engine/physics/Physics2D.h"
+#include "game/battle/ColliderLayerDefine.h"
+#include "tests/game/battle/BulletTestSupport.h"
+
+namespace {
+
+class Bullets : public battletest::BulletTest {};
+
+TEST_F(Bullets, OneHitDamagesTheFirstContactOnlyAndEndsThatFrame) {
+    auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 2, 0});
+    auto first = Standing("E_Goblin", Korvo::E_Player::P2, {0, 5, 0});
+    auto second = Standing("E_Goblin", Korvo::E_Player::P2, {0, 5, 0});
+    const EmitterConfig& config = Config("Test_Once");
+    ActorGuid<BulletActor> bullet(Launch(config, BulletRow(), archer.Actor(), {0, 5, 0}));
+    ASSERT_TRUE(bullet.IsValid());
+    EXPECT_EQ(bullet->HitPoint(), 1);
+    bullet->AddStayUnit(first->GUID());
+    bullet->AddStayUnit(second->GUID());
+    Step();
+    EXPECT_EQ(HitsOn(first.Actor()), 1);
+    EXPECT_EQ(HitsOn(second.Actor()), 0);
+    EXPECT_FALSE(bullet.IsValid());
+}
+
+TEST_F(Bullets, CooldownsPerUnit) {
+    struct Case {
+        float damageCD;
+        int32_t hitsInOneSecond;
+    };
+    // Bullet_Attack_Interval 1 halves the cool-down; -1 and 100 mean once for the bullet's life.
+    for (const Case c : {Case{-1.0F, 1}, Case{100.0F, 1}, Case{0.5F, 4}}) {
+        auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 2, 0});
+        auto goblin = Standing("E_Goblin", Korvo::E_Player::P2, {0, 5, 0});
+        const EmitterConfig& config = Config("Test_CD");
+        const auto row = BulletRow([&](cfg::Json& r) {
+            r["hitTimes"] = 0;
+            r["damageCD"] = c.damageCD;
+            r["hitBacks"] = cfg::Json::array();
+            r["BulletProperties"] = cfg::Json::parse(R"({"array": [{"key": 25, "value": 1}]})");
+        });
+        ActorGuid<BulletActor> bullet(Launch(config, row, archer.Actor(), {0, 5, 0}));
+        bullet->AddStayUnit(goblin->GUID());
+        damage.clear();
+        Step(16, 0.0625F);
+        EXPECT_EQ(HitsOn(goblin.Actor()), c.hitsInOneSecond) << "DamageCD " << c.damageCD;
+        EXPECT_TRUE(bullet.IsValid());  // no hit limit
+        bullet->RemoveSelf();
+        Step();
+    }
+}
+
+TEST_F(Bullets, LifetimeRunsOutByFlightSpeedUnlessNegative) {
+    auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 2, 0});
+    struct Case {
+        float lifeCycle;
+        float flightSpeed;
+        int32_t framesAlive;  // frames of 1/16 s; -1: still alive after 64
+    };
+    for (const Case c : {Case{1.0F, 0.0F, 15}, Case{1.0F, 1.0F, 7}, Case{-1.0F, 3.0F, -1}}) {
+        EmitterConfig& config = Config("Test_Life", [&](EmitterConfig& e) { e.lifeCycle = c.lifeCycle; });
+        ActorGuid<BulletActor> bullet(
+            Launch(config, BulletRow(), archer.Actor(), {0, 2, 0}, [&](LaunchBulletArgs& a) {
+                a.propertySnapshot = Snapshot([&](std::vector<float>& v) {
+                    v[static_cast<std::size_t>(cfg::E_PropertyType::Flight_Speed)] = c.flightSpeed;
+                });
+            }));
+        int32_t alive = 0;
+        while (bullet.IsValid() && alive < 64) {
+            Step(1, 0.0625F);
+            if (bullet.IsValid()) ++alive;
+        }
+        EXPECT_EQ(c.framesAlive < 0 ? 64 : c.framesAlive, alive) << "lifeCycle " << c.lifeCycle;
+        EXPECT_EQ(bullet.IsValid(), c.framesAlive < 0);
+        if (bullet.IsValid()) bullet->RemoveSelf();
+        Step();
+    }
+}
+
+TEST_F(Bullets, ContactsAddOnlyUnitsOfTheOtherSide) {
+    auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 12, 0});
+    auto goblin = Standing("E_Goblin", Korvo::E_Player::P2, {0, 5, 0});
+    auto gunner = Standing("U_Gunner", Korvo::E_Player::P1, {0.2F, 5, 0});
+    EmitterConfig& config = Config("Test_Touch", [](EmitterConfig& e) {
+        e.bulletType = E_BulletColliderType::Circle;
+        e.circleColliderSize = 0.5F;
+    });
+    ActorGuid<BulletActor> bullet(
+        Launch(config, BulletRow([](cfg::Json& r) { r["hitTimes"] = 0; }), archer.Actor(), {0, 5, 0}));
+    EXPECT_EQ(bullet->gameObject()->layer(), ColliderLayerDefine::PlayerBullet());
+    Step(2);  // a physics step: the trigger contacts
+    ASSERT_TRUE(bullet.IsValid());
+    EXPECT_EQ(bullet->StayUnits(), std::vector<uint64_t>{goblin->GUID()});
+    EXPECT_GE(HitsOn(goblin.Actor()), 1);
+    EXPECT_EQ(HitsOn(gunner.Actor()), 0);
+    // An enemy bullet sits on the enemies' layer.
+    ActorGuid<BulletActor> enemyBullet(Launch(config, BulletRow(), goblin.Actor(), {0, 5, 0}));
+    EXPECT_EQ(enemyBullet->gameObject()->layer(), ColliderLayerDefine::EnemyBullet());
+}
+
+TEST_F(Bullets, TheDeathVolleyComesFromTheChildConfigurationOrIsSkipped) {
+    auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 2, 0});
+    const auto bomb = cfg::Tables::Instance().TblBullet().GetByKey("BL_Bomb");
+    ActorGuid<BulletActor> lobbed(
+        Launch(*EmitterConfig::Get("EM_Lob"), bomb, archer.Actor(), {1, 6, 0}, [](LaunchBulletArgs& a) {
+            a.targetPoint = {1, 9};
+        }));
+    lobbed->RemoveSelf();
+    std::vector<BulletActor*> volley = LiveBullets();
+    ASSERT_EQ(volley.size(), 1u);
+    EXPECT_EQ(volley[0]->BulletConfig()->Key, "BL_Blast");
+    EXPECT_EQ(volley[0]->EmitterConfig()->name(), "EM_BlastRing");
+    EXPECT_EQ(volley[0]->transform()->position(), engine::Vector3(1, 6, 0));
+    EXPECT_EQ(volley[0]->Owner(), archer.Actor());
+    volley[0]->RemoveSelf();
+    // A bullet row asking for a death volley from a configuration without a child.
+    engine::LogCapture log;
+    ActorGuid<BulletActor> orphan(Launch(Config("Test_NoChild"), bomb, archer.Actor(), {1, 6, 0}));
+    orphan->RemoveSelf();
+    EXPECT_FALSE(orphan.IsValid());
+    EXPECT_TRUE(LiveBullets().empty());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Death volley of bullet \"BL_Bomb\" skipped"));
+}
+
+TEST_F(Bullets, AnExplosionsBulletsDoNotExplodeAgain) {
+    auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 2, 0});
+    auto first = Standing("E_Orc", Korvo::E_Player::P2, {0, 5, 0});
+    auto second = Standing("E_Orc", Korvo::E_Player::P2, {2, 5, 0});
+    // A snapshot that always explodes (as an instant volley's extras can make it).
+    const auto exploding = [](LaunchBulletArgs& a) {
+        a.propertySnapshot = Snapshot([](std::vector<float>& v) {
+            v[static_cast<std::size_t>(cfg::E_PropertyType::Explosion)] = 1.0F;
+        });
+    };
+    ActorGuid<BulletActor> bullet(
+        Launch(Config("Test_Boom"), BulletRow(), archer.Actor(), {0, 5, 0}, exploding));
+    bullet->AddStayUnit(first->GUID());
+    Step();
+    std::vector<BulletActor*> blasts = LiveBullets();
+    ASSERT_EQ(blasts.size(), 1u);
+    BulletActor* blast = blasts[0];
+    EXPECT_EQ(blast->BulletConfig()->Key, "BL_30001_AOE");
+    EXPECT_EQ(blast->EmitterConfig()->name(), "Stay");
+    EXPECT_EQ(blast->PropertySnapshot()[cfg::E_PropertyType::Explosion], 1.0F);  // inherited
+    blast->AddStayUnit(second->GUID());
+    Step();
+    EXPECT_EQ(HitsOn(second.Actor()), 1);
+    EXPECT_EQ(LiveBullets().size(), 1u);  // the blast alone: no second explosion
+}
+
+TEST_F(Bullets, ABounceChainAllowsOneBounceABulletWhileTheChainIsShort) {
+    auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 2, 0});
+    std::vector<ActorGuid<UnitActor>> goblins;
+    for (int i = 0; i < 4; ++i)
+        goblins.push_back(Standing("E_Goblin", Korvo::E_Player::P2, {static_cast<float>(i) * 2.0F, 5, 0}));
+    EmitterConfig& config = Config("Test_Bounce", [](EmitterConfig& e) {
+        e.targetType = E_BulletTargetType::UnitTarget;
+        e.trackType = E_BulletTrackType::Line;
+        e.bulletType = E_BulletColliderType::NoCollider;
+        e.startParam.linearVelocity = 0.0F;
+    });
+    // REBOUND 3: the chain list grows by the first target and each found unit.
+    ActorGuid<BulletActor> bullet(
+        Launch(config, BulletRow(), archer.Actor(), {0, 5, 0}, [&](LaunchBulletArgs& a) {
+            a.targetUnit = goblins[0];
+            a.propertySnapshot = Snapshot([](std::vector<float>& v) {
+                v[static_cast<std::size_t>(cfg::E_PropertyType::REBOUND)] = 3.0F;
+            });
+        }));
+    EXPECT_FLOAT_EQ(bullet->ReboundRate(), 3.0F);
+    std::vector<const UnitActor*> struck;
+    for (int hop = 0; hop < 4; ++hop) {
+        std::vector<BulletActor*> live = LiveBullets();
+        if (live.empty()) break;
+        BulletActor* b = live.back();
+        UnitActor* target = b->TargetUnit();
+        ASSERT_NE(target, nullptr);
+        struck.push_back(target);
+        b->AddStayUnit(target->GUID());
+        Step();
+    }
+    // goblin 0, then the nearest other (1), then the nearest not in the chain (2): then the chain is full.
+    EXPECT_EQ(struck,
+              (std::vector<const UnitActor*>{goblins[0].Actor(), goblins[1].Actor(), goblins[2].Actor()}));
+    EXPECT_TRUE(LiveBullets().empty());
+}
+
+}  // namespace
