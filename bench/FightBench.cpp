@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "bench/RatioReporter.h"
 #include "config/Json.h"
 #include "config/gen/Tables.h"
@@ -45,25 +46,6 @@
 #include "game/battle/EmitterGroup.h"
 #include "game/battle/UnitActor.h"
 #include "game/battle/UnitCmpt_EmitterGroup.h"
-
-// Counts heap allocations, to show what a steady-state frame makes. GCC flags
-// malloc/free inside replaced global operators as mismatched; they match here.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -287,8 +269,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     korvo_bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("FightFrame/2000", "PlainLoop/2000", "fight frame, 2,000 bullets",
-                        "plain bullet loop", "at most 10");
+    reporter.PrintRatio("FightFrame/2000", "PlainLoop/2000",
+                        "fight frame, 2,000 bullets, against a plain bullet loop", "at most 10");
     const double t500 = reporter.Time("FightFrame/500"), t2000 = reporter.Time("FightFrame/2000"),
                  t8000 = reporter.Time("FightFrame/8000");
     if (t500 > 0 && t2000 > 0 && t8000 > 0)
@@ -296,11 +278,11 @@ int main(int argc, char** argv) {
                     t2000, t2000 / t500, t8000, t8000 / t2000);
     // Allocations of 100 steady-state frames of the 2,000-bullet fight.
     Fight& f = Build(2000);
-    const long long before = allocations.load();
+    const long long before = korvo_bench::Allocations();
     for (int i = 0; i < 100; ++i)
         engine::Engine::Step(kFrame);
     std::printf("heap allocations in 100 steady-state frames (2,000 bullets, %d live): %lld\n",
-                LiveBullets(f.world), allocations.load() - before);
+                LiveBullets(f.world), korvo_bench::Allocations() - before);
     fight.reset();
     benchmark::Shutdown();
     return 0;

@@ -17,12 +17,16 @@ class ScriptedModel final : public BaseAnimModel {
 public:
     std::vector<std::string> played;
     bool complete = false;
-    void PlayAnimation(std::string_view name, bool) override {
-        played.emplace_back(name);
+    E_ModelType Type() const override { return E_ModelType::None; }
+    void RefreshGrey() override {}
+    void LoadRes(const std::string&) override {}
+    bool AnimationComplete() const override { return complete; }
+
+protected:
+    void InternalSetAnimation() override {
+        played.push_back(_animParam.animationName);
         complete = false;
     }
-    void SetAnimationSpeed(float) override {}
-    bool AnimationComplete() const override { return complete; }
 };
 
 class TipsView final : public IBattleView {
