@@ -294,7 +294,7 @@ void RegisterPictures() {
     for (int level = 1; level <= 9; ++level)
         for (auto notch : {cfg::E_Direction::Mid, cfg::E_Direction::RightUp, cfg::E_Direction::RightDown,
                            cfg::E_Direction::LeftDown, cfg::E_Direction::LeftUp})
-            AddSprite(BonusBoardParam::GetBgPath(notch, level));
+            AddSprite(BonusBoardParam::BgPicture(notch, level));
     for (const char* icon : kBoardIcons)
         AddSprite(icon);
     for (const char* icon : kChooseIcons)

@@ -1,6 +1,6 @@
 #include "game/modes/BonusAdvert.h"
 
-#include "engine/LogConsole.h"
+#include "game/core/AdsUtils.h"
 
 void BonusAdvert::Open(const std::string& eventName, const std::string& adId,
                        const lang::Action<bool>& onClosed) {
@@ -8,6 +8,5 @@ void BonusAdvert::Open(const std::string& eventName, const std::string& adId,
         requester.Invoke(eventName, adId, onClosed);
         return;
     }
-    engine::Debug::LogWarning("BonusAdvert: no rewarded advert can be shown for \"" + eventName + "\"");
-    if (onClosed) onClosed.Invoke(false);
+    AdsUtils::OpenAds(eventName, adId, onClosed);
 }

@@ -1,11 +1,10 @@
 #pragma once
 // BonusAdvert: the one door through which the board game's pieces (the ad-locked boards, the
 // skin button and skin items) ask for a rewarded advert. `onClosed` hears true when the advert
-// was watched to the end and false when it was not; a request that cannot be served is
-// answered false at once, so a lock never opens on its own.
+// was watched to the end and false when it was not, so a lock never opens on its own.
 //
-// The requests go to the installed requester (the advert helpers' rewarded flow); tests
-// install their own to decide the outcome. Main thread only.
+// The requests go to the advert helpers' rewarded flow (AdsUtils::OpenAds), or to the
+// requester a test installs to decide the outcome. Main thread only.
 
 #include <string>
 

@@ -90,7 +90,10 @@ std::string BonusBoardParam::BgPath() const {
 }
 
 std::string BonusBoardParam::GetBgPath(cfg::E_Direction notch, int32_t level) {
-    const int32_t shown = std::max(1, std::min(level, Global().BonusMaxBoardLv()));
+    return BgPicture(notch, std::max(1, std::min(level, Global().BonusMaxBoardLv())));
+}
+
+std::string BonusBoardParam::BgPicture(cfg::E_Direction notch, int32_t shownLevel) {
     const char* kind = "0";
     switch (notch) {
         case cfg::E_Direction::RightUp:
@@ -108,5 +111,5 @@ std::string BonusBoardParam::GetBgPath(cfg::E_Direction notch, int32_t level) {
         default:
             break;
     }
-    return std::string("BonusBoard\\Bg\\BC_JN_BJ_") + kind + "_" + std::to_string(shown) + ".png";
+    return std::string("BonusBoard\\Bg\\BC_JN_BJ_") + kind + "_" + std::to_string(shownLevel) + ".png";
 }

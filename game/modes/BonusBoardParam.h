@@ -65,4 +65,6 @@ public:
     std::string BgPath() const;
     // The background picture of a notch at a level (kept within 1 ... BonusMaxBoardLv).
     static std::string GetBgPath(cfg::E_Direction notch, int32_t level);
+    // The picture's address for a level as shown (no limits applied).
+    static std::string BgPicture(cfg::E_Direction notch, int32_t shownLevel);
 };

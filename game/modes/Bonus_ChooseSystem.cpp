@@ -5,6 +5,8 @@
 #include "config/gen/Tables.h"
 #include "engine/LogConsole.h"
 #include "framework/foundation/KorvoEventSystem.h"
+#include "game/battle/BattleSys_PlayerWall.h"
+#include "game/battle/UnitActor.h"
 #include "game/core/E_CustomEvent.h"
 #include "game/core/TableUtil.h"
 #include "game/modes/BonusBoard.h"
@@ -159,7 +161,8 @@ bool Bonus_ChooseSystem::CanDeal() const {
 }
 
 float Bonus_ChooseSystem::WallHealthFraction() {
-    // The battle's player wall reports its hit points once it is part of the level; until
-    // then the wall is whole.
-    return 1.0F;
+    const BattleSys_PlayerWall* wall = BattleSys_PlayerWall::Instance();
+    const int32_t max = BattleSys_PlayerWall::MaxHp();
+    if (!wall || max <= 0) return 1.0F;
+    return static_cast<float>(wall->CurWallHp()) / static_cast<float>(max);
 }

@@ -45,7 +45,7 @@ public:
 
     const Korvo::RandomRulePool<Row>& BasePool() const { return _tempPool; }
 
-    // The player wall's hit points as a fraction of its maximum (1 until the battle has a wall).
+    // The player wall's hit points as a fraction of its maximum (1 without a wall).
     static float WallHealthFraction();
 
 protected:
