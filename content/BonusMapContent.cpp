@@ -1,5 +1,8 @@
 #include "content/BonusMapContent.h"
 
+#include "content/ContentLayout.h"
+#include "content/PlaceholderPage.h"
+
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -12,10 +15,12 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "extensions/tween/TransformTweens.h"
 #include "extensions/tween/TweenPlayer.h"
 #include "game/modes/BoardComponents.h"
@@ -24,6 +29,7 @@
 #include "game/modes/BonusBoardParam.h"
 #include "game/modes/BonusGrid.h"
 #include "game/modes/BonusMap.h"
+#include "game/modes/Skins.h"
 
 namespace KorvoContent {
 
@@ -284,6 +290,42 @@ GameObject* BuildMap(const MapLayout& layout) {
     return root;
 }
 
+// ---- the skin page ----
+
+engine::Text* Label(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size) {
+    auto* text = layout::Child(parent, name, anchor, size)->AddComponent<engine::Text>();
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+GameObject* BuildSkinPage() {
+    GameObject* root = CreatePageTemplateRoot(ToString(E_UIPageType::UI_SkinPage));
+    root->AddComponent<engine::Image>()->SetColor(engine::Color(0.0F, 0.0F, 0.0F, 0.6F));
+    auto* page = root->AddComponent<SkinPage>();
+    GameObject* close = layout::Child(root, "Close", Vector2(0.9F, 0.9F), Vector2(96.0F, 96.0F));
+    close->AddComponent<engine::Image>();
+    page->closeBtn = engine::Ref(close->AddComponent<engine::Button>());
+    const int count = static_cast<int>(std::size(kSkins));
+    for (int i = 0; i < count; ++i) {
+        const float x = (static_cast<float>(i) + 0.5F) / static_cast<float>(count);
+        GameObject* entry =
+            layout::Child(root, "Skin" + std::to_string(i), Vector2(x, 0.5F), Vector2(260.0F, 360.0F));
+        auto* picture = entry->AddComponent<engine::Image>();
+        auto* item = entry->AddComponent<SkinItem>();
+        item->coinImage = engine::Ref(picture);
+        item->Name = engine::Ref(Label(entry, "Name", Vector2(0.5F, 0.15F), Vector2(240.0F, 50.0F)));
+        item->Count = engine::Ref(Label(entry, "Count", Vector2(0.5F, 0.85F), Vector2(120.0F, 40.0F)));
+        GameObject* check = layout::Child(entry, "Check", Vector2(0.85F, 0.85F), Vector2(48.0F, 48.0F));
+        check->AddComponent<engine::Image>()->SetRaycastTarget(false);
+        check->SetActive(false);
+        item->check = engine::Ref(check);
+        GameObject* ad = layout::Child(entry, "AD", Vector2(0.15F, 0.85F), Vector2(48.0F, 48.0F));
+        ad->AddComponent<engine::Image>()->SetRaycastTarget(false);
+        item->AD = engine::Ref(ad);
+    }
+    return root;
+}
+
 // ---- pictures and skeletons ----
 
 void AddSprite(const std::string& address, int size = 128) {
@@ -336,6 +378,7 @@ void RegisterBonusMapContent() {
                                                 [skin] { return BuildHeadBall(skin); });
     for (const MapLayout& map : kMaps)
         engine::AssetDatabase::RegisterTemplate(map.address, [map] { return BuildMap(map); });
+    engine::AssetDatabase::RegisterTemplate(ToString(E_UIPageType::UI_SkinPage), &BuildSkinPage);
 }
 
 }  // namespace KorvoContent

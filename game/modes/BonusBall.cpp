@@ -145,6 +145,8 @@ void BonusBall::DoMove() {
         }
     }
     if (_move >= s) {
+        // A ball at its exit edge is past its first centre, also one placed on that centre.
+        _inited = true;
         _move -= s;
         _progress = 0.0F;
         const engine::Vector2Int before = _direction;
