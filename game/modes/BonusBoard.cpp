@@ -70,6 +70,7 @@ void BonusBoard::Init(BonusMap& map, const BonusBoardParam& param, engine::Vecto
     if (!param.config) throw lang::ArgumentNullException("param.config");
 
     map_ = engine::Ref<BonusMap>(&map);
+    released_ = false;
     _param = param;
     _location = location;
     const Korvo::Direction notch = Korvo::Direction::GetDirection(param.config->Notch);
@@ -109,7 +110,7 @@ void BonusBoard::SpawnUnit() {
     args.callback = lang::Action<const ActorGuid<UnitActor>&>::Lambda(
         [self = engine::Ref<BonusBoard>(this)](const ActorGuid<UnitActor>& unit) {
             BonusBoard* board = self.Get();
-            if (board && board->inited() && board->Runing()) {
+            if (board && !board->released_) {
                 board->OnUnitSpawned(unit);
             } else if (UnitActor* orphan = unit.Actor()) {
                 if (BattleSys_Unit* system = BattleSys_Unit::Instance()) system->DestroyUnit(orphan);
@@ -136,6 +137,7 @@ void BonusBoard::OnUnitSpawned(const ActorGuid<UnitActor>& handle) {
 }
 
 void BonusBoard::OnPreRelease() {
+    released_ = true;
     if (UnitActor* unit = _unit.Actor())
         if (BattleSys_Unit* units = BattleSys_Unit::Instance()) units->DestroyUnit(unit);
     _unit = {};

@@ -149,4 +149,6 @@ private:
     float _charge = 0.0F;
     FloatTween chargeTween;
     engine::Vector2Int _location;
+    // Set once the board has left the world (its unit, arriving late, is not kept).
+    bool released_ = false;
 };
