@@ -2,6 +2,7 @@
 
 #include "content/BattleContent.h"
 #include "content/BonusGameContent.h"
+#include "content/BonusMapContent.h"
 #include "content/ModelContent.h"
 #include "content/TeachContent.h"
 #include "content/UIContent.h"
@@ -19,6 +20,7 @@ void RegisterRuntimeContent() {
             engine::SceneManager::RegisterSceneBuilder(scene, [](engine::Scene) {});
     RegisterUIContent();
     RegisterBattleContent();
+    RegisterBonusMapContent();
     RegisterModelContent();
     RegisterTeachContent();
 }

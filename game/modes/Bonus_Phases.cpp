@@ -1,6 +1,9 @@
 #include "game/modes/Bonus_Phases.h"
 
+#include <string>
+
 #include "config/gen/Tables.h"
+#include "engine/LogConsole.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/MotionUtil.h"
 #include "framework/runtime/World.h"
@@ -8,6 +11,7 @@
 #include "game/core/E_CustomEvent.h"
 #include "game/core/PhaseSystem.h"
 #include "game/gears/GameSys_GearMainLoop.h"
+#include "game/modes/Bonus_ChooseSystem.h"
 #include "game/modes/Bonus_GameData.h"
 #include "game/modes/IBonusMap.h"
 
@@ -80,8 +84,17 @@ void Bonus_ChoosePhase::Start() {
 void Bonus_ChoosePhase::Next() {
     Bonus_GameData* data = Bonus_GameData::Instance();
     if (data && data->ChooseCanLevelUp()) {
-        if (UIModule* ui = UIModule::Instance()) ui->OpenPage(E_UIPageType::UI_BonusChoosePage);
-        return;
+        const Bonus_ChooseSystem* choose = Bonus_ChooseSystem::Instance();
+        if (choose && choose->CanDeal()) {
+            if (UIModule* ui = UIModule::Instance()) ui->OpenPage(E_UIPageType::UI_BonusChoosePage);
+            return;
+        }
+        // A page without a card could never be closed by a choice: the levels due are spent
+        // and the battle goes on.
+        engine::Debug::LogWarning("Bonus_ChoosePhase: no choice can be dealt at choose level " +
+                                  std::to_string(data->ChooseLv()) + "; the levels due are spent");
+        while (data->ChooseCanLevelUp())
+            data->ChooseLevelUp();
     }
     StopListening();
     if (PhaseSystem* system = PhaseSystem::Instance()) system->BackPrevPhase();

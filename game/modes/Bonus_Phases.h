@@ -57,8 +57,9 @@ public:
     void Start() override;
     // Resumes the world's pause held by this phase and stops listening.
     void OnDestroy() override;
-    // The choose page opens while a choose level is due; otherwise the system goes back to
-    // the previous phase (the battle).
+    // The choose page opens while a choose level is due and the choose system can deal a
+    // choice; when it can deal none, the levels due are spent (logged once). Otherwise the
+    // system goes back to the previous phase (the battle).
     void Next();
 
 private:

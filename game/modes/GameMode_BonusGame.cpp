@@ -9,6 +9,8 @@
 #include "framework/runtime/ui/UIModule.h"
 #include "game/battle/PropertyUtil.h"
 #include "game/core/E_CustomEvent.h"
+#include "game/core/GameDragEventMgr.h"
+#include "game/core/GearDragParams.h"
 #include "game/core/SaveDataModule.h"
 #include "game/modes/Bonus_ChooseSystem.h"
 #include "game/modes/Bonus_GameData.h"
@@ -34,7 +36,7 @@ void GameMode_BonusGame::OnInit() {
     _bonusGameData->Init();
     _shopSystem = std::make_unique<Bonus_ShopSystem>();
     _chooseSystem = std::make_unique<Bonus_ChooseSystem>();
-    // The board drag manager joins here with the board game's drag records.
+    _boardDrag = std::make_unique<GameDragEventMgr<DragBoardEventParam>>();
     _mainLoop = std::make_shared<GameSys_BonusMainLoop>();
     _components.push_back(_mainLoop.get());
     if (SaveDataModule* saves = SaveDataModule::Instance()) {
@@ -64,6 +66,7 @@ void GameMode_BonusGame::OnUpdate(float delta) {
 }
 
 void GameMode_BonusGame::OnPreRelease() {
+    if (_boardDrag) _boardDrag->OnRelease();
     if (_shopSystem) _shopSystem->OnRelease();
     if (_chooseSystem) _chooseSystem->OnRelease();
     if (UIModule* ui = UIModule::Instance())

@@ -18,6 +18,9 @@ class Bonus_GameData;
 class Bonus_ShopSystem;
 class Bonus_ChooseSystem;
 class GameSys_BonusMainLoop;
+struct DragBoardEventParam;
+template <class T>
+class GameDragEventMgr;
 
 class GameMode_BonusGame : public GameMode_GamePlay {
 public:
@@ -54,6 +57,8 @@ protected:
     std::unique_ptr<Bonus_GameData> _bonusGameData;
     std::unique_ptr<Bonus_ShopSystem> _shopSystem;
     std::unique_ptr<Bonus_ChooseSystem> _chooseSystem;
+    // The board drag hub of the map's cells and the shop's offers.
+    std::unique_ptr<GameDragEventMgr<DragBoardEventParam>> _boardDrag;
     std::shared_ptr<GameSys_BonusMainLoop> _mainLoop;
 
 private:

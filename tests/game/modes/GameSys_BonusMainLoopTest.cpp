@@ -9,6 +9,7 @@
 #include "engine/LogConsole.h"
 #include "engine/core/Time.h"
 #include "game/core/LevelSaveData.h"
+#include "game/modes/BonusMap.h"
 #include "tests/game/modes/LevelTestSupport.h"
 
 namespace {
@@ -61,15 +62,16 @@ TEST_F(BonusLoopTest, ALevelStartsWithItsPagesMapAndFirstWave) {
     const engine::Transform* modeObject = GameMode_BonusGame::Instance()->transform();
     bool hasMap = false;
     for (int32_t i = 0; i < modeObject->childCount(); ++i)
-        hasMap = hasMap || modeObject->GetChild(i)->Find("Ground") != nullptr;
+        hasMap = hasMap || modeObject->GetChild(i)->gameObject()->GetComponent<BonusMap>() != nullptr;
     EXPECT_TRUE(hasMap);
     Step();
     EXPECT_EQ(Phase(), E_Phase::Main);
     EXPECT_TRUE(IsOpen(E_UIPageType::UI_BonusGameShop));
 }
 
-// The ring: turn start, shop, apples (the world's time scale 0 for a second of real time
-// with no apple cell), battle, victory, turn end; after the last wave the turn start wins.
+// The ring: turn start, shop, apples (the world's time scale 0 for a second of real time and
+// one interval per apple cell), battle, victory, turn end; after the last wave the turn start
+// wins.
 TEST_F(BonusLoopTest, WavesRunTheRingUntilTheWin) {
     std::vector<std::string> seen;
     KorvoEventSystem::On(
@@ -83,13 +85,20 @@ TEST_F(BonusLoopTest, WavesRunTheRingUntilTheWin) {
         for (std::size_t wave = 0; wave < count; ++wave) {
             ASSERT_TRUE(StepUntil(E_Phase::Main, 5));
             EXPECT_EQ(Loop()->CurWaveIdx(), static_cast<int32_t>(wave));
+            // The apples drop one interval apart, the first after a second; the phase ends an
+            // interval after the last.
+            std::vector<engine::Vector2Int> appleCells;
+            IBonusMap::Current()->CollectAppleCells(appleCells);
+            const float appleTime = cfg::Tables::Instance().TblGlobal().BonusCreateAppleInterval() *
+                                        static_cast<float>(appleCells.size()) +
+                                    1.0F;
             StartBattle();
             EXPECT_FALSE(IsOpen(E_UIPageType::UI_BonusGameShop));
             EXPECT_EQ(Phase(), E_Phase::CreateApple);
             EXPECT_EQ(TheWorld()->TimeScale(), 0.0F);
             const float start = engine::Time::unscaledTime();
             ASSERT_TRUE(StepUntil(E_Phase::Battle));
-            EXPECT_NEAR(engine::Time::unscaledTime() - start, 1.0F, 0.05F);
+            EXPECT_NEAR(engine::Time::unscaledTime() - start, appleTime, 0.05F);
             EXPECT_EQ(TheWorld()->TimeScale(), 1.0F);
             EndBattle();
             ASSERT_TRUE(StepUntil(E_Phase::TurnStart));
