@@ -76,7 +76,7 @@ protected:
         loop->SetLevel(0);  // no level row: maps get no start boards
         for (E_Phase type : {E_Phase::TurnStart, E_Phase::Main, E_Phase::CreateApple, E_Phase::Battle,
                              E_Phase::Victory, E_Phase::TurnEnd})
-            loop->Phases().AddPhase(std::make_unique<AnnouncedPhase>(type));
+            loop->Phases()->AddPhase(std::make_unique<AnnouncedPhase>(type));
         loop->Attach();
     }
     void TearDown() override {
@@ -99,7 +99,7 @@ protected:
         PhaseSystem::ResetInstance();
     }
 
-    void Enter(E_Phase phase) { loop->Phases().ChangePhase(phase); }
+    void Enter(E_Phase phase) { loop->Phases()->ChangePhase(phase); }
 
     // Builds a map from rows of cell kinds (top row first), with the shipped board and ball
     // templates; the start pipe is the 'S' cell. Returns once its head ball has loaded.

@@ -293,7 +293,7 @@ TEST_F(BonusMapTest, TheApplePhaseDropsApplesOnUnscaledTimeAndLeavesNoTimerBehin
     map->GetGrid({7, 1})->SetGridType(BonusGrid::E_Type::Wall);
     auto phase = std::make_unique<Bonus_CreateApplePhase>();
     Bonus_CreateApplePhase* apples = phase.get();
-    loop->Phases().AddPhase(std::move(phase));
+    loop->Phases()->AddPhase(std::move(phase));
     auto appleAt = [map](int x) { return map->GetGrid({x, 1})->Apple(); };
     const int cells[] = {1, 3, 4, 5, 6};  // in the map's order, without the weapon board and the wall
     for (int run = 0; run < 2; ++run) {
