@@ -48,6 +48,8 @@ const UnitLook kUnits[] = {
     {"Units/Dragon/DragonBody", 0.4F, engine::Color(0.9F, 0.3F, 0.1F, 1.0F), true},
     {"Units/Dragon/DragonScale", 0.4F, engine::Color(0.9F, 0.5F, 0.1F, 1.0F), true},
     {"Units/Dragon/DragonFlame", 0.4F, engine::Color(1.0F, 0.2F, 0.0F, 1.0F), true},
+    // The unit that carries a board's weapon in the board game: not drawn.
+    {"Units/Invisible", 0.05F, engine::Color(1.0F, 1.0F, 1.0F, 0.0F), false},
 };
 
 engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {

@@ -22,7 +22,11 @@
 #include "game/core/GameMode_Loading.h"
 #include "game/core/GameSystem_RedPoint.h"
 #include "game/core/PendingModuleHooks.h"
+#include "game/core/PhaseSystem.h"
 #include "game/core/SaveDataModule.h"
+#include "game/gears/GameSys_GearMainLoop.h"
+#include "game/gears/Gear_Phase.h"
+#include "game/modes/IBonusMap.h"
 #include "library/StaticSimplePool.h"
 #include "script/ScriptUtil.h"
 
@@ -54,6 +58,10 @@ void ResetGameStateForTests() {
     PendingModuleHooks::ResetForTests();
     GameMode_Loading::ResetForTests();
     GameSystem_RedPoint::ResetInstance();
+    GameSys_GearMainLoop::ResetInstance();
+    PhaseSystem::ResetInstance();
+    Gear_VictoryPhase::PlayingAnim = false;
+    IBonusMap::SetCurrent(nullptr);
 }
 
 }  // namespace KorvoContent

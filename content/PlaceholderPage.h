@@ -3,6 +3,8 @@
 // types whose real page another part of the game builds open as one of these until then,
 // so that opening, stacking and closing them work end to end.
 
+#include <string>
+
 #include "framework/runtime/ui/UIPageBase.h"
 
 class UIPlaceholderPage : public UIPageBase<> {
@@ -19,7 +21,14 @@ public:
     void OnClose() override {}
 };
 
+namespace engine {
+class GameObject;
+}
+
 namespace KorvoContent {
+
+// A page template's root: a full-screen rectangle under that address, in template space.
+engine::GameObject* CreatePageTemplateRoot(const std::string& address);
 
 // Registers, under the page type's name, the template of a placeholder page of that type:
 // a full-screen rectangle with the page component. Nothing when the address has a builder.

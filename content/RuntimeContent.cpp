@@ -1,6 +1,8 @@
 #include "content/RuntimeContent.h"
 
 #include "content/BattleContent.h"
+#include "content/BonusGameContent.h"
+#include "content/BonusMapContent.h"
 #include "content/ModelContent.h"
 #include "content/TeachContent.h"
 #include "content/UIContent.h"
@@ -11,11 +13,14 @@ namespace KorvoContent {
 
 void RegisterRuntimeContent() {
     GameModeConfig::RegisterAssetKind();
+    // The board game's battle scene first: the empty scenes below take only what is free.
+    RegisterBonusGameContent();
     for (const char* scene : {"Loading", "MainMenu", "GamePlay"})
         if (!engine::SceneManager::HasSceneBuilder(scene))
             engine::SceneManager::RegisterSceneBuilder(scene, [](engine::Scene) {});
     RegisterUIContent();
     RegisterBattleContent();
+    RegisterBonusMapContent();
     RegisterModelContent();
     RegisterTeachContent();
 }

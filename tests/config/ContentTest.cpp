@@ -43,10 +43,11 @@ std::vector<std::string> UnresolvedKeyLists(cfg::Tables& t) {
     for (std::size_t i = 0; i < t.TblGameLevel1().DataList().size(); ++i) {
         const auto& level = *t.TblGameLevel1().DataList()[i];
         const std::string at = "table \"tblgamelevel1\", row " + std::to_string(i);
+        // The level battle is the board game: the start and advert boards are board rows.
         for (const auto& g : level.DefaultGear)
-            need(t.TblGear().GetByKey(g.Key) != nullptr, at + ", field \"defaultGear\"", g.Key);
+            need(t.TblBonusBoard().GetByKey(g.Key) != nullptr, at + ", field \"defaultGear\"", g.Key);
         for (const auto& g : level.AdsGear)
-            need(t.TblGear().GetByKey(g.Key) != nullptr, at + ", field \"adsGear\"", g.Key);
+            need(t.TblBonusBoard().GetByKey(g.Key) != nullptr, at + ", field \"adsGear\"", g.Key);
         for (const auto& wave : level.EnemyList)
             for (const auto& batch : wave.BatchEnemies)
                 need(t.TblGameLevelWave2().GetOrDefault(batch.Key) != nullptr, at + ", field \"enemyList\"",

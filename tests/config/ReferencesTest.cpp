@@ -38,7 +38,7 @@ TEST_F(References, SingleReferenceIsRetriedUntilItsRowExists) {
 }
 
 TEST_F(References, ListIsBuiltOnceWithHoles) {
-    Json unit = ContentRows("tblunit")[0];
+    Json unit = ContentRow("tblunit", "U_Archer");
     unit["emitters"] = {"EG_Archer", "EG_Missing", "EG_Cannon"};
     Load("tblunit", Json{unit});
     Load("tblemittergroup", ContentRows("tblemittergroup"));
@@ -58,7 +58,7 @@ TEST_F(References, ListIsBuiltOnceWithHoles) {
 
 TEST_F(References, OptionalReferenceWithoutValueMakesNoLookup) {
     // A unit whose key is the empty text: a lookup of an empty key would find it.
-    Json unit = ContentRows("tblunit")[0];
+    Json unit = ContentRow("tblunit", "U_Archer");
     unit["key"] = "";
     Load("tblunit", Json{unit});
     Json gear = ContentRows("tblgear")[0];
@@ -101,7 +101,7 @@ TEST_F(References, RowsReferringToEachOtherInARingAreFreedOnReset) {
 }
 
 TEST_F(References, CheckReferencesNamesTableRowAndField) {
-    Json unit = ContentRows("tblunit")[0];
+    Json unit = ContentRow("tblunit", "U_Archer");
     unit["emitters"] = {"EG_Archer", "EG_Missing"};
     Load("tblunit", Json{unit});
     Load("tblemittergroup", ContentRows("tblemittergroup"));

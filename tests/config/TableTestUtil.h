@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,13 @@ inline std::vector<std::pair<std::string, std::string>> ContentSet(const std::st
 // The rows of one shipped table, for tests that change a copy.
 inline cfg::Json ContentRows(const std::string& table) {
     return cfg::Json::parse(ReadFile(AssetPath("Config/Tables/01/" + table)));
+}
+
+// One shipped row by its key, so that tests do not depend on the order of the rows.
+inline cfg::Json ContentRow(const std::string& table, const std::string& key) {
+    for (const auto& row : ContentRows(table))
+        if (row.value("key", std::string()) == key) return row;
+    throw std::runtime_error("no row \"" + key + "\" in " + table);
 }
 
 class ConfigTest : public ::testing::Test {

@@ -47,7 +47,7 @@ TEST(TextForms, UseTheJsonKeysAsLabels) {
     EXPECT_NE(text.find(",unit:,"), std::string::npos) << text;  // no value prints empty
     EXPECT_NE(text.find("bulletProperty:[],"), std::string::npos) << text;
 
-    const cfg::UnitConfig u(ContentRows("tblunit")[0]);
+    const cfg::UnitConfig u(ContentRow("tblunit", "U_Archer"));
     EXPECT_NE(u.ToString().find("showHpBar:True,"), std::string::npos);
     EXPECT_NE(u.ToString().find("shadow:(0.00, -0.10, 1.00),"), std::string::npos);
     EXPECT_NE(u.ToString().find("defaultProperty:[{ id:0,floatVal:60,},"), std::string::npos);
