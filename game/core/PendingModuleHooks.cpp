@@ -3,17 +3,20 @@
 #include "game/battle/EmitterConfig.h"
 #include "game/core/SaveDataModule.h"
 #include "game/modes/BonusCardsMgr.h"
+#include "script/teach/TeachModule.h"
 
 PendingModuleHooks& PendingModuleHooks::Current() {
-    static PendingModuleHooks hooks = StandIns();
+    static PendingModuleHooks hooks = Game();
     return hooks;
 }
 
-PendingModuleHooks PendingModuleHooks::StandIns() {
+PendingModuleHooks PendingModuleHooks::Game() {
     PendingModuleHooks hooks;
-    // The first tutorial joins with the level it plays (the board game mode).
-    hooks.initTeachModule = [] {};
-    hooks.teachModuleEnabled = [] { return false; };
+    hooks.initTeachModule = [] { Korvo::Script::TeachModule::InitTeachModule(); };
+    hooks.teachModuleEnabled = [] {
+        const Korvo::Script::TeachModule* teach = Korvo::Script::TeachModule::Instance();
+        return teach != nullptr && teach->Enabled();
+    };
     hooks.prewarmEmitters = [](const lang::Action<>& onComplete) {
         EmitterConfig::Prewarm(EmitterConfig::kAddress, onComplete);
     };
@@ -27,5 +30,12 @@ PendingModuleHooks PendingModuleHooks::StandIns() {
         return std::vector<int32_t>();
     };
     hooks.shopCanGetReward = [] { return false; };
+    return hooks;
+}
+
+PendingModuleHooks PendingModuleHooks::WithoutTutorial() {
+    PendingModuleHooks hooks = Game();
+    hooks.initTeachModule = [] {};
+    hooks.teachModuleEnabled = [] { return false; };
     return hooks;
 }

@@ -5,9 +5,9 @@
 // the loading sequence and the red points without those modules.
 //
 //   initTeachModule       adds the tutorial module to the game instance (reusing one) and
-//                         enables it. Until the level the first tutorial plays is built it
-//                         does nothing,
-//   teachModuleEnabled    and this answers false, so loading enters the main menu.
+//                         enables it (TeachModule::InitTeachModule).
+//   teachModuleEnabled    the tutorial module is there and enabled: with the first tutorial
+//                         not complete, loading then enters the gameplay mode (first play).
 //   prewarmEmitters       loads the emitter data ("Config/Emitters") and calls its argument
 //                         once done (EmitterConfig::Prewarm).
 //   prewarmFormations     the same for the enemy formations ("Config/Formations"); until the
@@ -17,7 +17,10 @@
 //   shopCanGetReward      the shop system has a reward to collect; false until the shop
 //                         system is built.
 //
-// ResetForTests puts the defaults back. Main thread only.
+// The game uses Game(). ResetForTests puts back the game's hooks without the tutorial module
+// (initTeachModule does nothing, teachModuleEnabled answers false), so that a test's fresh
+// start enters the main menu as a returning player's does; a test of the first play installs
+// Game(). Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -35,7 +38,9 @@ struct PendingModuleHooks {
 
     // The hooks in use.
     static PendingModuleHooks& Current();
-    // The defaults.
-    static PendingModuleHooks StandIns();
-    static void ResetForTests() { Current() = StandIns(); }
+    // The game's hooks.
+    static PendingModuleHooks Game();
+    // The game's hooks without the tutorial module.
+    static PendingModuleHooks WithoutTutorial();
+    static void ResetForTests() { Current() = WithoutTutorial(); }
 };

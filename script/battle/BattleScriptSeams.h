@@ -1,10 +1,10 @@
 #pragma once
-// What the game's script variables and battle instructions need of the areas
-// around the battle that stand apart from it: the main gear battle loop, the gear
-// grid, driven gears, the bonus map's boards and the thrown blade's start state.
-// Each owner installs its side with SetCurrent while it lives (BattleSeam); a
-// driven gear implements IScriptGearDriven. Without one, the variables read -1
-// and the instructions do nothing and complete.
+// What the battle instructions need of the areas around the battle that stand
+// apart from it: the gear grid, driven gears, the bonus map's boards and the thrown
+// blade's start state. Each owner installs its side with SetCurrent while it lives
+// (BattleSeam); a driven gear implements IScriptGearDriven. Without one the
+// instructions do nothing and complete. The board game's map (BonusMap) serves as
+// the bonus map while no other is installed (ScriptBonusMap()).
 
 #include <cstdint>
 #include <functional>
@@ -16,19 +16,8 @@
 #include "game/battle/BattleSeams.h"
 
 class BulletActor;
-class PhaseSystem;
 
 namespace Korvo::Script {
-
-// The main gear battle loop while it exists (CurLevel, CurWave, CurPhase).
-class IGearMainLoopQuery : public BattleSeam<IGearMainLoopQuery> {
-public:
-    virtual ~IGearMainLoopQuery() = default;
-    // The current wave number.
-    virtual int32_t Wave() const = 0;
-    // The loop's phase system, or null while it has none.
-    virtual PhaseSystem* Phases() const = 0;
-};
 
 // The gear grid's manager (GearPowerHighTime).
 class IScriptGears : public BattleSeam<IScriptGears> {
@@ -80,5 +69,9 @@ private:
         return factory;
     }
 };
+
+// The bonus map FrozenGear works on: the installed one, else the board game's map
+// while it exists (BonusMap::Instance), else null.
+IScriptBonusMap* ScriptBonusMap();
 
 }  // namespace Korvo::Script

@@ -10,7 +10,7 @@
 #include "game/core/PhaseSystem.h"
 #include "game/core/SaveDataModule.h"
 #include "game/core/TeachSaveData.h"
-#include "script/battle/BattleScriptSeams.h"
+#include "game/gears/GameSys_GearMainLoop.h"
 
 namespace Korvo::Script {
 
@@ -28,21 +28,27 @@ float TeachFlag(int32_t TeachSaveData::*flag) {
     return record ? static_cast<float>(record->*flag) : 0.0F;
 }
 
+// The main gear battle loop while it is a system of the running mode (its mode's release
+// empties the slot, so the main menu and the side modes have none).
+const GameSys_GearMainLoop* MainLoop() {
+    return GameModeCmpt<GameSys_GearMainLoop>::Instance();
+}
+
 }  // namespace
 
 float CurLevel::GetFloat(IVar<>& /*t*/) {
-    if (!IGearMainLoopQuery::Current()) return kNone;
+    if (!MainLoop()) return kNone;
     const GameSaveData* record = SaveDataModule::GameSave();
     return record ? static_cast<float>(record->playerSelectedLv) : kNone;
 }
 
 float CurWave::GetFloat(IVar<>& /*t*/) {
-    const IGearMainLoopQuery* loop = IGearMainLoopQuery::Current();
-    return loop ? static_cast<float>(loop->Wave()) : kNone;
+    const GameSys_GearMainLoop* loop = MainLoop();
+    return loop ? static_cast<float>(loop->CurWaveIdx()) : kNone;
 }
 
 float CurPhase::GetFloat(IVar<>& /*t*/) {
-    const IGearMainLoopQuery* loop = IGearMainLoopQuery::Current();
+    const GameSys_GearMainLoop* loop = MainLoop();
     const PhaseSystem* phases = loop ? loop->Phases() : nullptr;
     const Phase* phase = phases ? phases->CurPhase() : nullptr;
     return phase ? static_cast<float>(phase->PhaseType()) : kNone;

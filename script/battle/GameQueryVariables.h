@@ -4,10 +4,11 @@
 // for TriggerBulletScale.
 //
 //   CurLevel      the level the player selected, while the main gear battle loop
-//                 exists; -1 without the loop (main menu, side modes) or save record
-//   CurWave       the loop's current wave; -1 without the loop
-//   CurPhase      the loop's current phase (E_Phase); -1 without the loop, without
-//                 its phase system, or between two phases
+//                 (GameSys_GearMainLoop) is a system of the running mode; -1 without
+//                 the loop (main menu, side modes) or save record
+//   CurWave       the loop's current wave index; -1 without the loop
+//   CurPhase      the loop's current phase (E_Phase); -1 without the loop or between
+//                 two phases
 //   CurGameMode   the current game mode's type (EGameModeType); 0 (None) before the
 //                 first game mode
 //   CurPage       the UI module's current page type (E_UIPageType); 0 without it

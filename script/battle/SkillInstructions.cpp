@@ -194,7 +194,7 @@ void CompleteTicket(const InstructionTicket& ticket) {
 // The projectile has arrived: the board freezes (when it still exists and is not
 // frozen by now), the projectile leaves the world, the instruction completes.
 void Arrive(const FrozenFlight& flight, const engine::Ref<GameActor>& projectile, uint64_t guid) {
-    if (IScriptBonusMap* map = IScriptBonusMap::Current()) map->Freeze(flight.boardId, flight.layers);
+    if (IScriptBonusMap* map = ScriptBonusMap()) map->Freeze(flight.boardId, flight.layers);
     GameActor* actor = projectile.Get();
     World* world = World::Current();
     if (actor && actor->GUID() == guid && world) world->RemoveActor(actor);
@@ -228,7 +228,7 @@ void Launch(const FrozenFlight& flight) {
 
 void FrozenGear::Start(InstructionData<>& data) {
     boards_.clear();
-    if (const IScriptBonusMap* map = IScriptBonusMap::Current()) map->AllBoard(boards_);
+    if (const IScriptBonusMap* map = ScriptBonusMap()) map->AllBoard(boards_);
     std::erase_if(boards_, [](const ScriptBoard& b) { return b.freeze != 0; });
     UnitActor* unit = LiveUnit(data);
     PrefabPoolModule* pools = PrefabPoolModule::Instance();

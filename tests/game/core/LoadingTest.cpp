@@ -14,6 +14,7 @@
 #include "game/core/TeachSaveData.h"
 #include "game/core/triggers/TriggerSystem.h"
 #include "script/battle/TriggerScriptEngine.h"
+#include "script/teach/TeachModule.h"
 #include "tests/game/core/LoadingTestSupport.h"
 
 namespace {
@@ -105,29 +106,32 @@ INSTANTIATE_TEST_SUITE_P(Timings, LoadingTimingTest,
                          ::testing::Values(Timing{"immediate", 1, false}, Timing{"delayed", 4, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The game's hooks: the loading adds the tutorial module, and a first tutorial below its
+// end (a fresh install has no record) leads to the gameplay mode, served by the board game.
 TEST_F(LoadingTest, TheFirstTutorialBelowItsEndLeadsToGameplay) {
-    bool moduleAdded = false;
     struct Case {
-        int32_t state;
+        int32_t state;  // -1: no tutorial record stored
         EGameModeType first;
     };
-    for (const Case& c : {Case{99, EGameModeType::BonusGame}, Case{100, EGameModeType::MainMenu},
-                          Case{0, EGameModeType::BonusGame}}) {
+    for (const Case& c : {Case{-1, EGameModeType::BonusGame}, Case{99, EGameModeType::BonusGame},
+                          Case{100, EGameModeType::MainMenu}, Case{0, EGameModeType::BonusGame}}) {
         SCOPED_TRACE(c.state);
         TearDown();
         SetUp();
         runtimetest::RegisterTestMode(EGameModeType::BonusGame, "GameMode_BonusGame");
-        moduleAdded = false;
-        PendingModuleHooks::Current().initTeachModule = [&] { moduleAdded = true; };
-        PendingModuleHooks::Current().teachModuleEnabled = [&] { return moduleAdded; };
-        TeachSaveData teach;
-        teach.states[1] = c.state;
-        StoreRecord("TeachData", teach);
+        PendingModuleHooks::Current() = PendingModuleHooks::Game();
+        if (c.state >= 0) {
+            TeachSaveData teach;
+            teach.states[1] = c.state;
+            StoreRecord("TeachData", teach);
+        }
         KorvoContent::StartGame();
         EXPECT_TRUE(StepUntilMode(c.first));
-        EXPECT_TRUE(moduleAdded);
+        const Korvo::Script::TeachModule* module = Korvo::Script::TeachModule::Instance();
+        ASSERT_NE(module, nullptr);
+        EXPECT_TRUE(module->Enabled());
     }
-    // Without a tutorial module the tutorial state does not matter.
+    // Without a tutorial module (the tests' hooks) the tutorial state does not matter.
     TearDown();
     SetUp();
     TeachSaveData teach;
@@ -135,6 +139,7 @@ TEST_F(LoadingTest, TheFirstTutorialBelowItsEndLeadsToGameplay) {
     StoreRecord("TeachData", teach);
     KorvoContent::StartGame();
     EXPECT_TRUE(StepUntilMode(EGameModeType::MainMenu));
+    EXPECT_EQ(Korvo::Script::TeachModule::Instance(), nullptr);
 }
 
 TEST_F(LoadingTest, TheUserGroupIsChosenOnceSavedBeforeTheTablesAndSelectsTheTableSet) {

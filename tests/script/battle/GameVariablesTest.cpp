@@ -4,6 +4,7 @@
 #include "game/core/GameSaveData.h"
 #include "game/core/PhaseSystem.h"
 #include "game/core/TeachSaveData.h"
+#include "game/gears/GameSys_GearMainLoop.h"
 #include "tests/script/battle/ScriptBattleTestSupport.h"
 
 using namespace scriptbattletest;
@@ -19,9 +20,16 @@ private:
     E_Phase type_;
 };
 
+// A main gear loop whose wave and phases the test sets.
+class TestLoop final : public GameSys_GearMainLoop {
+public:
+    using GameSys_GearMainLoop::_wave;
+    using GameSys_GearMainLoop::phaseSystem;
+};
+
 using GameVariables = ScriptBattleTest;
 
-TEST_F(GameVariables, TheLoopVariablesReadMinusOneOutsideTheMainGearLoop) {
+TEST_F(GameVariables, TheLoopVariablesReadTheRunningModesLoopAndMinusOneWithoutIt) {
     StartSaves();
     SaveDataModule::GameSave()->playerSelectedLv = 7;
     auto unit = Standing("U_Archer", Korvo::E_Player::P1, engine::Vector3::zero);
@@ -30,20 +38,18 @@ TEST_F(GameVariables, TheLoopVariablesReadMinusOneOutsideTheMainGearLoop) {
     for (const char* name : {"CurLevel", "CurWave", "CurPhase"})
         EXPECT_EQ(Read(*unit, name), -1.0F) << name;
 
-    LoopStandIn loop;
-    loop.wave = 3;
-    IGearMainLoopQuery::SetCurrent(&loop);
+    // The loop becomes a system of the running mode.
+    auto loop = std::make_shared<TestLoop>();
+    loop->InitBeginComponent_CallByActor(world->CurGameMode());
+    loop->_wave = 3;
     EXPECT_EQ(Read(*unit, "CurLevel"), 7.0F);
     EXPECT_EQ(Read(*unit, "CurWave"), 3.0F);
-    EXPECT_EQ(Read(*unit, "CurPhase"), -1.0F);  // no phase system yet
+    EXPECT_EQ(Read(*unit, "CurPhase"), -1.0F);  // before its first phase
 
-    PhaseSystem phases;
-    phases.AddNextPhase(std::make_unique<TestPhase>(E_Phase::TurnStart),
-                        std::make_unique<TestPhase>(E_Phase::Battle));
-    loop.phases = &phases;
-    EXPECT_EQ(Read(*unit, "CurPhase"), -1.0F);  // between phases: none is current
-    phases.NextPhase();
-    phases.NextPhase();
+    loop->phaseSystem->AddNextPhase(std::make_unique<TestPhase>(E_Phase::TurnStart),
+                                    std::make_unique<TestPhase>(E_Phase::Battle));
+    loop->phaseSystem->NextPhase();
+    loop->phaseSystem->NextPhase();
     EXPECT_EQ(Read(*unit, "CurPhase"), static_cast<float>(E_Phase::Battle));
 
     // Writes change nothing; the next read is the game's again.
@@ -58,6 +64,13 @@ TEST_F(GameVariables, TheLoopVariablesReadMinusOneOutsideTheMainGearLoop) {
     engine::Object::DestroyImmediate(saves->gameObject());
     saves = nullptr;
     EXPECT_EQ(Read(*unit, "CurLevel"), -1.0F);
+
+    // Released with its mode, the loop is no longer read (it stays the last registered one).
+    loop->ReleaseComponent_CallByActor();
+    EXPECT_EQ(GameSys_GearMainLoop::Instance(), loop.get());
+    for (const char* name : {"CurLevel", "CurWave", "CurPhase"})
+        EXPECT_EQ(Read(*unit, name), -1.0F) << name;
+    GameSys_GearMainLoop::ResetInstance();
 }
 
 TEST_F(GameVariables, TheRewardFlagReadsOneAfterItsGuideStepAlsoAfterARestart) {

@@ -3,7 +3,7 @@
 // tables, the gameplay mode and its systems, hand-launched bullets, standing
 // units), the script engine with the game's modules, the trigger system running
 // the real trigger scripts, and stand-ins for the areas that stand apart from the
-// battle (the main gear loop, the gear grid, driven gears, the bonus map, auras).
+// battle (the gear grid, driven gears, the bonus map, auras).
 
 #include <gtest/gtest.h>
 
@@ -30,14 +30,6 @@
 namespace scriptbattletest {
 
 using namespace Korvo::Script;
-
-class LoopStandIn : public IGearMainLoopQuery {
-public:
-    int32_t wave = 0;
-    PhaseSystem* phases = nullptr;
-    int32_t Wave() const override { return wave; }
-    PhaseSystem* Phases() const override { return phases; }
-};
 
 class GearsStandIn : public IScriptGears {
 public:
@@ -91,7 +83,6 @@ protected:
             std::filesystem::remove_all(saveDir_);
             SaveDataModule::dirty = false;
         }
-        IGearMainLoopQuery::SetCurrent(nullptr);
         IScriptGears::SetCurrent(nullptr);
         IScriptBonusMap::SetCurrent(nullptr);
         ScriptBulletStates::SetTimoStart({});
