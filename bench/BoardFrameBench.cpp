@@ -220,7 +220,7 @@ BENCHMARK(PlainRing)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return korvo_bench::RunBenchmarks(argc, argv, [](const korvo_bench::RatioReporter& reporter) {
         reporter.PrintRatio("BoardFrame", "PlainRing",
-                            "board frame, 35 boards and 30 balls, against a plain ring loop", "report");
+                            "board frame, 35 boards and 30 balls, against a plain ring loop", "-");
         const double frame = reporter.Time("BoardFrame");
         if (frame > 0) std::printf("board frame time: %.1f us\n", frame);
         Board& b = Build();
