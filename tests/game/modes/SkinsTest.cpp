@@ -11,6 +11,8 @@
 #include "engine/platform/StoredSettings.h"
 #include "engine/ui/Text.h"
 #include "game/modes/BonusAdvert.h"
+#include "game/modes/BonusBall.h"
+#include "game/modes/BonusMap.h"
 #include "game/modes/Skins.h"
 #include "tests/game/modes/LevelTestSupport.h"
 
@@ -163,6 +165,19 @@ TEST_F(SkinsTest, ACountAboveTheNeedStaysLockedAndTheChoiceIsShown) {
     candy->Click();
     EXPECT_EQ(requests.size(), 1U);
     EXPECT_EQ(Save().skinChoose, 1);
+}
+
+// The level's chain wears the chosen skin: its head is the skin's head object.
+TEST_F(SkinsTest, TheLevelsChainWearsTheChosenSkin) {
+    Save().skinADTimes[1] = 3;
+    Save().skinChoose = 1;
+    StartLevel(2);
+    ASSERT_TRUE(StepUntil(E_Phase::Main, 5));
+    BonusMap* map = BonusMap::Instance();
+    ASSERT_NE(map, nullptr);
+    ASSERT_FALSE(map->Balls().empty());
+    const std::string head = map->Balls().front()->gameObject()->name();
+    EXPECT_NE(head.find("Skins/Dragon/Head"), std::string::npos) << head;
 }
 
 }  // namespace
