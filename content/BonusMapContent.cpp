@@ -326,7 +326,7 @@ GameObject* BuildSkinPage() {
     return root;
 }
 
-// ---- pictures and skeletons ----
+// ---- pictures, skeletons and sounds ----
 
 void AddSprite(const std::string& address, int size = 128) {
     engine::AssetDatabase::AddCatalogEntry(address, "Sprite", {{"width", size}, {"height", size}});
@@ -355,6 +355,10 @@ void RegisterPictures() {
          {"skins", {"Skin1", "Skin2", "Skin3", "Skin4"}}});
     engine::AssetDatabase::AddCatalogEntry(kChargeSpineAddress, "SkeletonData",
                                            {{"animations", {{"Charge", 0.4}}}});
+    // The three sounds of a ball striking a board.
+    for (int i = 1; i <= BonusBoard::kTouchSounds; ++i)
+        engine::AssetDatabase::AddCatalogEntry(BonusBoard::TouchSound(i), "AudioClip",
+                                               {{"length", 0.15}, {"channels", 1}});
 }
 
 }  // namespace

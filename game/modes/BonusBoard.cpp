@@ -414,5 +414,5 @@ void BonusBoard::TweenEndLoop() {
 }
 
 void BonusBoard::PlayTouchSE() {
-    AudioUtil::PlayOneShot("SFX_Board0" + std::to_string(engine::Random::Range(1, 4)), 0.15F);
+    AudioUtil::PlayOneShot(TouchSound(engine::Random::Range(1, kTouchSounds + 1)), 0.15F);
 }

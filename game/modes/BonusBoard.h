@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/animation/SkeletonAnimation.h"
@@ -65,6 +66,9 @@ public:
     // The seconds a change of charge takes to show, and the delay of a double shot.
     static constexpr float kChargeTweenTime = 0.3F;
     static constexpr float kDoubleShotDelay = 0.2F;
+    // The sounds of a ball striking a board, one picked at random: TouchSound(1 ... kTouchSounds).
+    static constexpr int32_t kTouchSounds = 3;
+    static std::string TouchSound(int32_t index) { return "SFX_Board0" + std::to_string(index); }
 
     // Sets the board up on cell `location` of `map`: openings, pictures, picks, no ice, the
     // lock open (it refreshes the picks when it changes), and a weapon board's unit. Throws

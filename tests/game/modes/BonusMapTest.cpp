@@ -331,6 +331,8 @@ TEST_F(BonusMapTest, TheApplePhaseDropsApplesOnUnscaledTimeAndLeavesNoTimerBehin
 }
 
 TEST_F(BonusMapTest, EveryShippedLevelsMapBuildsAndItsChainKeepsRunning) {
+    for (int32_t i = 1; i <= BonusBoard::kTouchSounds; ++i)
+        EXPECT_TRUE(engine::AssetDatabase::IsRegistered(BonusBoard::TouchSound(i))) << i;
     const auto& levels = cfg::Tables::Instance().TblGameLevel1().DataList();
     ASSERT_FALSE(levels.empty());
     for (const auto& level : levels) {

@@ -255,10 +255,10 @@ public:
 // the last, the world stands still meanwhile; a phase left early drops nothing more.
 TEST_F(BonusLoopTest, TheApplePhaseDropsOnItsScheduleAndNothingOnceLeft) {
     AppleMap map;
-    IBonusMap::SetCurrent(&map);
     const float interval = cfg::Tables::Instance().TblGlobal().BonusCreateAppleInterval();
     StartLevel(3);
     ASSERT_TRUE(StepUntil(E_Phase::Main, 5));
+    IBonusMap::SetCurrent(&map);  // after the level's own map has made itself the current one
     StartBattle();
     const float start = engine::Time::unscaledTime();
     const float gameTime = TheWorld()->GameTime();
