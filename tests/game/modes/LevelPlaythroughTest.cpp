@@ -1,27 +1,20 @@
 // Level 1 of the shipped content played from the loading sequence through every phase of
-// every wave on its own map and boards: a scripted player watches the advert of the locked
-// board, buys balls and weapon boards in every shop, merges and places them where the chain
-// charges them, takes the choices the choose page deals, and wins; then, without shopping,
-// the wall falls twice: the revive is refused once, taken once, and the second fall ends the
-// level. The level record keeps the stars of the win.
+// every wave on its own map and boards: the scripted player (LevelPlayer.h) watches the
+// advert of the locked board, buys balls and weapon boards in every shop, merges and places
+// them where the chain charges them, takes the choices the choose page deals, and wins;
+// then, without shopping, the wall falls twice: the revive is refused once, taken once, and
+// the second fall ends the level. The level record keeps the stars of the win.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
-#include "framework/foundation/geometry/VectorUtil.h"
-#include "game/modes/BoardComponents.h"
 #include "game/modes/BonusAdvert.h"
-#include "game/modes/BonusBoard.h"
-#include "game/modes/BonusGrid.h"
-#include "game/modes/BonusMap.h"
+#include "tests/game/modes/LevelPlayer.h"
 #include "tests/game/modes/LevelTestSupport.h"
 
 namespace {
 
-using engine::Vector2Int;
 using leveltest::LevelTest;
 
 class LevelPlaythrough : public LevelTest {
@@ -45,134 +38,18 @@ protected:
         if (unit->Player() == Korvo::E_Player::P2) ++kills;
     }
 
-    // The player's shop turn. The chain runs up the start column to the first board, back
-    // down and round the ring of pipes, and a board charges from the balls (all but the tail)
-    // that pass its open picks. So: the locked boards' adverts are watched; balls are bought
-    // while the gold lasts; each weapon board on offer that the gold pays for is merged into
-    // an equal board or put where its picks are passed most; and each movable weapon board
-    // is dragged to such a place when it stands worse.
-    void ShopTurn() {
-        BonusMap* map = BonusMap::Instance();
-        ASSERT_NE(map, nullptr);
-        for (BonusBoard* board : map->AllBoard())
-            if (board && board->IsAdLocked()) {
-                engine::PointerEventData tap(1);
-                board->cmptAdLock->OnPointerClick(tap);
-                EXPECT_FALSE(board->IsAdLocked());
-            }
-        while (Data()->BallCount() < cfg::Tables::Instance().TblGlobal().BonusBallMax() &&
-               Data()->GetBallCost() <= Data()->Gold()) {
-            Data()->SetGold(Data()->Gold() - Data()->GetBallCost());
-            Data()->SetBallCount(Data()->BallCount() + 1);
-        }
-        for (int32_t slot = 0; slot < 3; ++slot) {
-            const BonusBoardParam offer = Data()->GetShopParam(slot);
-            if (!offer.config || !offer.config->Bullet.has_value()) continue;
-            const auto price = static_cast<int32_t>(static_cast<float>(offer.BaseCost()) * offer.CostScale());
-            if (price > Data()->Gold()) continue;
-            Vector2Int at = BestSpot(offer.pick);
-            for (BonusBoard* board : map->AllBoard())
-                if (board && board->CanMove() && board->Param().IsSameBoard(offer) &&
-                    board->Param().CanUpgrade())
-                    at = board->Location();
-            if (at.x < 0 || !map->TryAddBoard(offer, at)) continue;
-            Data()->SetGold(Data()->Gold() - price);
-            ++bought;
-        }
-        for (BonusBoard* board : map->AllBoard()) {
-            if (!board || !board->CanMove() || !board->Config().Bullet.has_value()) continue;
-            const Vector2Int at = BestSpot(board->Pick());
-            if (at.x >= 0 && Passes(at, board->Pick()) > Passes(board->Location(), board->Pick()))
-                DragBoard(board->Location(), at);
-        }
-    }
-    // The start column up to its first board.
-    static std::vector<Vector2Int> Column() {
-        BonusMap* map = BonusMap::Instance();
-        std::vector<Vector2Int> column;
-        const Vector2Int up(0, 1);
-        for (Vector2Int l = map->startPipeline.Get()->Location() + up; map->CheckLoc(l) && !map->GetBoard(l);
-             l = l + up)
-            column.push_back(l);
-        return column;
-    }
-    static bool Contains(const std::vector<Vector2Int>& cells, Vector2Int l) {
-        return std::find(cells.begin(), cells.end(), l) != cells.end();
-    }
-    // How often the head ball passes an open pick of a board at `at` per lap: twice for each
-    // pick facing the start column (up and back), once for each facing a pipe.
-    static int32_t Passes(Vector2Int at, const std::array<bool, 4>& picks) {
-        BonusMap* map = BonusMap::Instance();
-        const auto column = Column();
-        int32_t passes = 0;
-        for (std::size_t i = 0; i < picks.size(); ++i) {
-            if (!picks[i]) continue;
-            const Vector2Int next = at + Korvo::Engine::VectorUtil::V2IntCross[i];
-            const BonusGrid* cell = map->GetGrid(next);
-            if (Contains(column, next))
-                passes += 2;
-            else if (cell && cell->GridType() == BonusGrid::E_Type::Pipeline)
-                passes += 1;
-        }
-        return passes;
-    }
-    // The free board cell off the start column where `picks` are passed most, or (-1, -1).
-    static Vector2Int BestSpot(const std::array<bool, 4>& picks) {
-        BonusMap* map = BonusMap::Instance();
-        const auto column = Column();
-        Vector2Int best(-1, -1);
-        int32_t most = 0;
-        for (BonusGrid* cell : map->AllGrid()) {
-            if (!cell || cell->GridType() != BonusGrid::E_Type::Grid) continue;
-            const Vector2Int at = cell->Location();
-            if (map->GetBoard(at) || Contains(column, at)) continue;
-            if (const int32_t passes = Passes(at, picks); passes > most) {
-                most = passes;
-                best = at;
-            }
-        }
-        return best;
-    }
-    // The player drags the board on cell `from` to cell `to` (one pointer).
-    static void DragBoard(Vector2Int from, Vector2Int to) {
-        BonusMap* map = BonusMap::Instance();
-        engine::PointerEventData e(1);
-        e.position = map->LocToWorldPos(from);
-        BonusGrid* cell = map->GetGrid(from);
-        cell->OnBeginDrag(e);
-        e.position = map->LocToWorldPos(to);
-        cell->OnDrag(e);
-        cell->OnEndDrag(e);
-    }
-
-    // Plays 60 frames a second until the battle ends or the wall falls, as the choose page
-    // would: whenever the choose phase opens its page, the first choice it can deal is taken
-    // and the page closes. False when `seconds` pass first.
-    bool FightBattle(float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0F); ++frame) {
-            if (Phase() == E_Phase::Choose && IsOpen(E_UIPageType::UI_BonusChoosePage)) {
-                Data()->AddChoose(*cfg::Tables::Instance().TblBonusChoose().DataList().front(), 1);
-                ++choices;
-                UIModule::Instance()->ClosePage(E_UIPageType::UI_BonusChoosePage);
-            }
-            if (Phase() != E_Phase::Battle && Phase() != E_Phase::Choose) return true;
-            if (IsOpen(E_UIPageType::UI_RevivePage) || IsOpen(E_UIPageType::UI_SettlementPage)) return true;
-            Step(1, 1.0F / 60.0F);
-        }
-        return false;
-    }
+    bool FightBattle(float seconds) { return player.FightBattle(seconds); }
     // From the shop (with the player's turn or without) into the battle.
     void IntoBattle(bool shop) {
         ASSERT_TRUE(StepUntil(E_Phase::Main, 10));
-        if (shop) ShopTurn();
+        if (shop) player.ShopTurn();
         StartBattle();
         ASSERT_TRUE(StepUntil(E_Phase::Battle));
     }
 
+    leveltest::LevelPlayer player;
     std::vector<std::string> phases;
     int kills = 0;
-    int choices = 0;
-    int bought = 0;
 };
 
 TEST_F(LevelPlaythrough, LevelOneIsWonThenLostWithARevive) {
@@ -202,7 +79,7 @@ TEST_F(LevelPlaythrough, LevelOneIsWonThenLostWithARevive) {
         Step();
     }
     EXPECT_GE(kills, 4 + 11 + 5);  // every enemy of the three waves
-    EXPECT_GT(bought, 0);
+    EXPECT_GT(player.bought, 0);
     EXPECT_EQ(Data()->BallCount(), cfg::Tables::Instance().TblGlobal().BonusBallMax());
     EXPECT_EQ(Loop()->GameResult(), E_GameResult::Win);
     auto* settlement = Page<UISettlementPlaceholderPage>();
@@ -214,7 +91,7 @@ TEST_F(LevelPlaythrough, LevelOneIsWonThenLostWithARevive) {
         for (const char* p : {"Main", "CreateApple", "Battle"})
             ring.emplace_back(p);
         if (wave == 2)
-            for (int i = 0; i < choices; ++i) {
+            for (int i = 0; i < player.choices; ++i) {
                 ring.emplace_back("Choose");
                 ring.emplace_back("Battle");
             }
