@@ -8,8 +8,9 @@
 // pipes; a board charges from the balls (all but the tail) that pass its open picks. So in
 // each shop: the locked boards' adverts are watched (the advert requester decides whether
 // they are); balls are bought while the gold lasts; each weapon board on offer that the gold
-// pays for is merged into an equal board or put where its picks are passed most; and each
-// movable weapon board is dragged to such a place when it stands worse.
+// pays for is merged into an equal board or put where its picks are passed most, and the
+// offers are refreshed a few times for more; and each movable weapon board is dragged to
+// such a place when it stands worse.
 
 #include <algorithm>
 #include <array>
@@ -34,6 +35,8 @@ namespace leveltest {
 class LevelPlayer {
 public:
     static constexpr float kStep = 1.0F / 60.0F;
+    // Shop refreshes bought in one shop turn at most.
+    static constexpr int32_t kRefreshes = 6;
 
     int32_t bought = 0;   // boards bought
     int32_t choices = 0;  // choices taken on the choose page
@@ -60,19 +63,12 @@ public:
             data->SetGold(data->Gold() - data->GetBallCost());
             data->SetBallCount(data->BallCount() + 1);
         }
-        for (int32_t slot = 0; slot < 3; ++slot) {
-            const BonusBoardParam offer = data->GetShopParam(slot);
-            if (!offer.config || !offer.config->Bullet.has_value()) continue;
-            const auto price = static_cast<int32_t>(static_cast<float>(offer.BaseCost()) * offer.CostScale());
-            if (price > data->Gold()) continue;
-            engine::Vector2Int at = BestSpot(offer.pick);
-            for (BonusBoard* board : map->AllBoard())
-                if (board && board->CanMove() && board->Param().IsSameBoard(offer) &&
-                    board->Param().CanUpgrade())
-                    at = board->Location();
-            if (at.x < 0 || !map->TryAddBoard(offer, at)) continue;
-            data->SetGold(data->Gold() - price);
-            ++bought;
+        const int32_t refreshCost = cfg::Tables::Instance().TblGlobal().BonusShopRefreshCost();
+        for (int32_t draw = 0;; ++draw) {
+            BuyOffers(*map, *data);
+            if (draw == kRefreshes || data->Gold() < refreshCost) break;
+            data->SetGold(data->Gold() - refreshCost);  // the shop page's refresh button
+            data->RefreshShop();
         }
         for (BonusBoard* board : map->AllBoard()) {
             if (!board || !board->CanMove() || !board->Config().Bullet.has_value()) continue;
@@ -89,14 +85,34 @@ public:
         const auto frames = static_cast<int32_t>(seconds / kStep);
         for (int32_t frame = 0; frame < frames; ++frame) {
             const E_Phase phase = GameSys_GearMainLoop::CurPhase();
-            if (phase == E_Phase::Choose && IsOpen(E_UIPageType::UI_BonusChoosePage)) {
-                Bonus_GameData::Instance()->AddChoose(
-                    *cfg::Tables::Instance().TblBonusChoose().DataList().front(), 1);
-                ++choices;
-                UIModule::Instance()->ClosePage(E_UIPageType::UI_BonusChoosePage);
-            }
+            TakeChoice(phase);
             if (phase != E_Phase::Battle && phase != E_Phase::Choose) return true;
             if (IsOpen(E_UIPageType::UI_RevivePage) || IsOpen(E_UIPageType::UI_SettlementPage)) return true;
+            engine::Engine::Step(kStep);
+            ++steps;
+        }
+        return false;
+    }
+
+    // Plays the running level to its end: a shop turn in every shop phase, then the battle,
+    // as FightBattle does; the revive page, when it opens, is refused. True when the
+    // settlement page opened (won or lost), false when `seconds` of simulated time pass first.
+    bool PlayLevel(float seconds) {
+        const auto frames = static_cast<int32_t>(seconds / kStep);
+        bool shopped = false;
+        for (int32_t frame = 0; frame < frames; ++frame) {
+            if (IsOpen(E_UIPageType::UI_SettlementPage)) return true;
+            if (IsOpen(E_UIPageType::UI_RevivePage)) return false;
+            GameSys_GearMainLoop* loop = GameSys_GearMainLoop::Instance();
+            const E_Phase phase = GameSys_GearMainLoop::CurPhase();
+            if (phase == E_Phase::Main && loop && !shopped) {
+                ShopTurn();
+                loop->Phases()->NextPhase();  // the shop page's start-battle button
+                shopped = true;
+            } else if (phase != E_Phase::Main) {
+                shopped = false;
+            }
+            TakeChoice(phase);
             engine::Engine::Step(kStep);
             ++steps;
         }
@@ -122,6 +138,32 @@ public:
     }
 
 private:
+    // Buys each weapon board on offer that the gold pays for: merged into an equal board, or
+    // put where its picks are passed most.
+    void BuyOffers(BonusMap& map, Bonus_GameData& data) {
+        for (int32_t slot = 0; slot < 3; ++slot) {
+            const BonusBoardParam offer = data.GetShopParam(slot);
+            if (!offer.config || !offer.config->Bullet.has_value()) continue;
+            const auto price = static_cast<int32_t>(static_cast<float>(offer.BaseCost()) * offer.CostScale());
+            if (price > data.Gold()) continue;
+            engine::Vector2Int at = BestSpot(offer.pick);
+            for (BonusBoard* board : map.AllBoard())
+                if (board && board->CanMove() && board->Param().IsSameBoard(offer) &&
+                    board->Param().CanUpgrade())
+                    at = board->Location();
+            if (at.x < 0 || !map.TryAddBoard(offer, at)) continue;
+            data.SetGold(data.Gold() - price);
+            ++bought;
+        }
+    }
+    // The choose page's turn: the first choice of the table is taken and the page closes.
+    void TakeChoice(E_Phase phase) {
+        if (phase != E_Phase::Choose || !IsOpen(E_UIPageType::UI_BonusChoosePage)) return;
+        Bonus_GameData::Instance()->AddChoose(*cfg::Tables::Instance().TblBonusChoose().DataList().front(),
+                                              1);
+        ++choices;
+        UIModule::Instance()->ClosePage(E_UIPageType::UI_BonusChoosePage);
+    }
     // The start column up to its first board.
     static std::vector<engine::Vector2Int> Column() {
         BonusMap* map = BonusMap::Instance();
