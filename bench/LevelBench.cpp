@@ -46,8 +46,9 @@ constexpr float kMaxLevelSeconds = 1800.0F;
 // Every iteration plays the same level: the same draws, picks and hits.
 constexpr uint32_t kSeed = 7;
 
-double g_simulated = 0.0;  // simulated seconds of the last iteration
-double g_wall = 0.0;       // its wall-clock seconds
+double g_simulated = 0.0;  // simulated seconds of all iterations
+double g_wall = 0.0;       // their wall-clock seconds
+int g_levels = 0;          // levels played
 
 const std::filesystem::path& DataDir() {
     static const std::filesystem::path dir = std::filesystem::temp_directory_path() / "korvo-bench-level";
@@ -137,10 +138,11 @@ void WholeLevel(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(wall);
-        g_simulated = simulated;
-        g_wall = wall;
+        g_simulated += simulated;
+        g_wall += wall;
+        ++g_levels;
     }
-    state.counters["simulated_s"] = g_simulated;
+    state.counters["simulated_s"] = g_levels > 0 ? g_simulated / g_levels : 0.0;
     state.counters["x_real_time"] = g_wall > 0.0 ? g_simulated / g_wall : 0.0;
     StopGame();
 }
@@ -152,9 +154,9 @@ int main(int argc, char** argv) {
     return korvo_bench::RunBenchmarks(argc, argv, [](const korvo_bench::RatioReporter&) {
         if (g_simulated > 0.0 && g_wall > 0.0) {
             std::printf(
-                "level %d, all waves: %.1f simulated s in %.3f wall s: %.0f simulated s per wall s "
-                "(goal: at least 1,000)\n",
-                kLevel, g_simulated, g_wall, g_simulated / g_wall);
+                "level %d, all waves, played %d times: %.1f simulated s in %.3f wall s each: %.0f "
+                "simulated s per wall s (goal: at least 1,000)\n",
+                kLevel, g_levels, g_simulated / g_levels, g_wall / g_levels, g_simulated / g_wall);
             korvo_bench::RatioReporter::PrintLine(
                 "level simulated headless: a second of real time against the wall "
                 "time of a simulated second",
