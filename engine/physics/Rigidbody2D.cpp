@@ -33,6 +33,7 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
     : Component(other),
       bodyType_(other.bodyType_),
       simulated_(other.simulated_),
+      sleepMode_(other.sleepMode_),
       gravityScale_(other.gravityScale_),
       drag_(other.drag_),
       angularDrag_(other.angularDrag_),
@@ -73,6 +74,8 @@ void Rigidbody2D::CreateBody() {
     def.position.Set(p.x, p.y);
     def.angle = t->eulerAngles().z * kDegToRad;
     def.enabled = simulated_;
+    def.allowSleep = sleepMode_ != RigidbodySleepMode2D::NeverSleep;
+    def.awake = sleepMode_ != RigidbodySleepMode2D::StartAsleep;
     body_ = system.world().world().CreateBody(&def);
     syncedPosition_ = Vector2(p.x, p.y);
     syncedAngle_ = def.angle;
@@ -112,10 +115,15 @@ void Rigidbody2D::ApplySettings() {
     body_->SetAngularDamping(angularDrag_);
     body_->SetFixedRotation(freezeRotation());
     body_->SetEnabled(simulated_);
+    body_->SetSleepingAllowed(sleepMode_ != RigidbodySleepMode2D::NeverSleep);
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D value) {
     bodyType_ = value;
+    ApplySettings();
+}
+void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D value) {
+    sleepMode_ = value;
     ApplySettings();
 }
 void Rigidbody2D::SetSimulated(bool value) {

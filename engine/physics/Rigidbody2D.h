@@ -18,6 +18,11 @@ namespace engine {
 
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 
+// NeverSleep keeps the body awake: a sleeping body takes no part in contacts until something
+// wakes it, and a collider moved by its transform (a trigger without a body of its own) does
+// not, so whatever such triggers must find at rest should never sleep.
+enum class RigidbodySleepMode2D { NeverSleep = 0, StartAwake = 1, StartAsleep = 2 };
+
 enum RigidbodyConstraints2D : int32_t {
     RigidbodyConstraints2D_None = 0,
     RigidbodyConstraints2D_FreezePositionX = 1,
@@ -42,6 +47,9 @@ public:
     // Whether the body takes part in the simulation at all.
     bool simulated() const { return simulated_; }
     void SetSimulated(bool value);
+
+    RigidbodySleepMode2D sleepMode() const { return sleepMode_; }
+    void SetSleepMode(RigidbodySleepMode2D value);
 
     float gravityScale() const { return gravityScale_; }
     void SetGravityScale(float value);
@@ -100,6 +108,7 @@ private:
 
     RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
     bool simulated_ = true;
+    RigidbodySleepMode2D sleepMode_ = RigidbodySleepMode2D::StartAwake;
     float gravityScale_ = 1.0f;
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;

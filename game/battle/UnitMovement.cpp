@@ -55,6 +55,9 @@ void UnitCmpt_Movement::OnInit() {
         body->SetFreezeRotation(true);
         body->SetDrag(999.0F);
         body->SetAngularDrag(99.0F);
+        // Bullets are triggers moved by their transforms: a unit asleep at rest (an enemy
+        // standing at the wall) would never be hit.
+        body->SetSleepMode(engine::RigidbodySleepMode2D::NeverSleep);
     }
 }
 

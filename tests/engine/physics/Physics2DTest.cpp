@@ -155,6 +155,29 @@ TEST_F(Physics2DTest, TriggersEnterStayAndExit) {
     EXPECT_TRUE(calls.empty()) << calls.front();
 }
 
+// A trigger without a body, moved by its transform onto a dynamic body that came to rest:
+// a body allowed to sleep is asleep by then and hears nothing; one that never sleeps does.
+TEST_F(Physics2DTest, AMovedTriggerFindsARestingBodyThatNeverSleeps) {
+    for (const RigidbodySleepMode2D mode :
+         {RigidbodySleepMode2D::StartAwake, RigidbodySleepMode2D::NeverSleep}) {
+        Engine::Reset();
+        calls.clear();
+        auto* target = Make<CircleCollider2D>("target", {0, 0, 0});
+        target->SetIsTrigger(true);
+        target->gameObject()->AddComponent<Recorder>();
+        auto* rb = target->gameObject()->AddComponent<Rigidbody2D>();
+        rb->SetGravityScale(0.0f);
+        rb->SetSleepMode(mode);
+        auto* shot = Make<CircleCollider2D>("shot", {-3, 0, 0});
+        shot->SetIsTrigger(true);
+        Step(100);  // two seconds at rest
+        EXPECT_EQ(rb->IsAwake(), mode == RigidbodySleepMode2D::NeverSleep);
+        shot->transform()->SetPosition({0.2f, 0, 0});
+        Step(3);
+        EXPECT_EQ(Count("target.TriggerEnter:shot"), mode == RigidbodySleepMode2D::NeverSleep ? 1 : 0);
+    }
+}
+
 TEST_F(Physics2DTest, RaycastsHitNearestFirst) {
     Make("a", {3, 0, 0}, 3);
     Make("b", {6, 0, 0}, 4);

@@ -236,7 +236,7 @@ TEST_F(BonusLoopTest, TheSettlementWritesStarsRewardsAndTheUnlock) {
     EXPECT_EQ(Save().playerUnlockedLv, last);
 }
 
-// A map whose cells take apples, recording when they do.
+// A map of five apple cells, recording when each takes its apple.
 class AppleMap : public IBonusMap {
 public:
     std::vector<std::pair<engine::Vector2Int, float>> apples;
@@ -244,40 +244,50 @@ public:
     void DestroyBall() override {}
     bool UpgradeRandomBoard(bool) override { return false; }
     void CollectAppleCells(std::vector<engine::Vector2Int>& cells) const override {
-        cells = {engine::Vector2Int(0, 1), engine::Vector2Int(2, 3)};
+        cells = {{0, 1}, {1, 1}, {2, 3}, {4, 1}, {5, 2}};
     }
     void PutApple(engine::Vector2Int cell) override {
         apples.emplace_back(cell, engine::Time::unscaledTime());
     }
 };
 
-// Apples drop one interval apart from 1 s of real time on, the phase ends one interval after
-// the last, the world stands still meanwhile; a phase left early drops nothing more.
+// Within the level's ring, with an interval of 0.3 s: the five apples drop at 1.0, 1.3, 1.6,
+// 1.9 and 2.2 s of real time, the battle starts at 2.5 s, the world stands still meanwhile;
+// a level left in the middle of the phase drops nothing more.
 TEST_F(BonusLoopTest, TheApplePhaseDropsOnItsScheduleAndNothingOnceLeft) {
-    AppleMap map;
-    const float interval = cfg::Tables::Instance().TblGlobal().BonusCreateAppleInterval();
+    cfg::Json global = cfgtest::ContentRows("tblglobal");
+    global[0]["BonusCreateAppleInterval"] = 0.3;
+    cfg::Tables::Instance().InitTableJson("tblglobal", global);
     StartLevel(3);
+    // The stand-in takes the place of the level's own map for the apple cells.
+    AppleMap map;
+    IBonusMap::SetCurrent(&map);
     ASSERT_TRUE(StepUntil(E_Phase::Main, 5));
-    IBonusMap::SetCurrent(&map);  // after the level's own map has made itself the current one
     StartBattle();
     const float start = engine::Time::unscaledTime();
     const float gameTime = TheWorld()->GameTime();
-    ASSERT_TRUE(StepUntil(E_Phase::Battle, static_cast<int>((2 * interval + 2) * 50)));
-    EXPECT_NEAR(engine::Time::unscaledTime() - start, 2 * interval + 1, 0.05F);
+    ASSERT_TRUE(StepUntil(E_Phase::Battle, 200));
+    EXPECT_NEAR(engine::Time::unscaledTime() - start, 2.5F, 0.03F);
     EXPECT_FLOAT_EQ(TheWorld()->GameTime(), gameTime);
-    ASSERT_EQ(map.apples.size(), 2U);
-    EXPECT_EQ(map.apples[0].first, engine::Vector2Int(0, 1));
-    EXPECT_NEAR(map.apples[0].second - start, 1.0F, 0.05F);
-    EXPECT_NEAR(map.apples[1].second - start, interval + 1, 0.05F);
+    ASSERT_EQ(map.apples.size(), 5U);
+    std::vector<engine::Vector2Int> cells;
+    map.CollectAppleCells(cells);
+    const float expected[] = {1.0F, 1.3F, 1.6F, 1.9F, 2.2F};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(map.apples[i].first, cells[i]) << i;
+        EXPECT_NEAR(map.apples[i].second - start, expected[i], 0.03F) << i;
+    }
 
     map.apples.clear();
     EndBattle();
     ASSERT_TRUE(StepUntil(E_Phase::Main));
     StartBattle();
     Step(10);
+    ASSERT_EQ(Phase(), E_Phase::CreateApple);
     TheWorld()->ChangeGameMode(EGameModeType::MainMenu, false);
-    Step(static_cast<int>((2 * interval + 2) * 50));
+    Step(200);
     EXPECT_TRUE(map.apples.empty());
+    EXPECT_EQ(TheWorld()->TimeScale(), 1.0F);
     IBonusMap::SetCurrent(nullptr);
 }
 

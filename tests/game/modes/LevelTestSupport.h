@@ -33,9 +33,6 @@
 #include "game/battle/BattleSys_Unit.h"
 #include "game/battle/PropertyUtil.h"
 #include "game/battle/UnitActor.h"
-#include "game/battle/UnitFsmKinds.h"
-#include "game/battle/UnitOrders.h"
-#include "game/battle/UnitSpawnArgs.h"
 #include "game/core/AdsUtils.h"
 #include "game/core/E_CustomEvent.h"
 #include "game/core/PhaseSystem.h"
@@ -86,6 +83,12 @@ protected:
         std::filesystem::remove_all(dir_);
     }
 
+    // Steps until the main menu runs (at most `frames`).
+    bool StepUntilMainMenu(int frames = 60) {
+        for (int i = 0; i < frames && !InMainMenu(); ++i)
+            Step();
+        return InMainMenu();
+    }
     static bool InMainMenu() {
         World* world = World::Current();
         return world && world->CurGameMode() &&
@@ -134,30 +137,6 @@ protected:
     // The wall falls (all of its hit points in one blow).
     static void FellWall() { BattleSys_PlayerWall::Instance()->OnWallBeDamage(1e9F); }
     static int32_t WallHp() { return BattleSys_PlayerWall::Instance()->CurWallHp(); }
-
-    // A stand-in for the boards: archers that hold their place before the wall and shoot
-    // whatever comes into range, marked as the boards' units are (fake actors), so that the
-    // turn's end and a revive leave them. Returns once they stand.
-    void PlaceStandInBoard(int32_t archers) {
-        auto placed = std::make_shared<int32_t>(0);
-        for (int32_t i = 0; i < archers; ++i) {
-            UnitSpawnArgs args;
-            args.config = cfg::Tables::Instance().TblUnit().GetByKey("U_Archer");
-            args.player = Korvo::E_Player::P1;
-            args.spawnPos = engine::Vector3(-1.5F + static_cast<float>(i), 3.0F, 0.0F);
-            args.lv = 1;
-            args.startOrders.push_back(TakePooled<UnitHold>());
-            args.callback =
-                lang::Action<const ActorGuid<UnitActor>&>::Lambda([placed](const ActorGuid<UnitActor>& unit) {
-                    if (UnitActor* actor = unit.Actor()) actor->isFakeActor = true;
-                    ++*placed;
-                });
-            BattleSys_Unit::Instance()->SpawnUnit(std::move(args));
-        }
-        for (int i = 0; i < 5 && *placed < archers; ++i)
-            Step();
-        ASSERT_EQ(*placed, archers);
-    }
 
     static bool IsOpen(E_UIPageType type) {
         for (const auto& page : UIModule::Instance()->PagesOpened())
