@@ -21,6 +21,7 @@
 #include "framework/runtime/GameActor.h"
 #include "game/battle/BuffCmpt.h"
 #include "game/battle/UnitPropertyCmpt.h"
+#include "game/battle/UnitScriptData.h"
 #include "game/battle/UnitSeams.h"
 #include "game/core/actor/ActorGuid.h"
 #include "game/core/triggers/TriggerInfo.h"
@@ -59,7 +60,7 @@ struct SkillData {
     }
 };
 
-class UnitActor : public GameActor {
+class UnitActor : public GameActor, public UnitScriptData {
 public:
     UnitActor() = default;
     // A copy of a template keeps the authored colliders and scale child (pointed at

@@ -1,6 +1,7 @@
 #include "game/core/PendingModuleHooks.h"
 
 #include "game/battle/EmitterConfig.h"
+#include "game/battle/EnemyFormation.h"
 #include "game/core/SaveDataModule.h"
 #include "game/modes/BonusCardsMgr.h"
 
@@ -18,7 +19,7 @@ PendingModuleHooks PendingModuleHooks::StandIns() {
         EmitterConfig::Prewarm(EmitterConfig::kAddress, onComplete);
     };
     hooks.prewarmFormations = [](const lang::Action<>& onComplete) {
-        if (onComplete) onComplete.Invoke();
+        EnemyFormationConfig::Prewarm(EnemyFormationConfig::kAddress, onComplete);
     };
     hooks.cardList = [](bool isCarry) {
         // The card manager binds to the "CardsData" record when it loads; before that the
