@@ -49,6 +49,14 @@ bool NearAnAxis(const engine::Vector2& m, float limit) {
     return false;
 }
 
+// Starts a retreat to `progress` (clamped to the path), or takes one under way
+// further back; it never shortens.
+void Retreat(float progress, float pathLength, bool& isRetreat, float& retreatDistance) {
+    const float target = engine::Mathf::Clamp01(progress) * pathLength;
+    if (!isRetreat || target < retreatDistance) retreatDistance = target;
+    isRetreat = true;
+}
+
 }  // namespace
 
 std::shared_ptr<const engine::Spline> MakeSnakePath(RoadLine* path) {
@@ -301,13 +309,7 @@ void SnakeUnit::TakeOutDeadSegments() {
 }
 
 void SnakeUnit::RetreatProgress(float progress) {
-    const float target = engine::Mathf::Clamp01(progress) * pathLength;
-    if (!isRetreat) {
-        isRetreat = true;
-        retreatDistance = target;
-    } else if (target < retreatDistance) {
-        retreatDistance = target;
-    }
+    Retreat(progress, pathLength, isRetreat, retreatDistance);
 }
 
 void SnakeUnit::AddSegments() {
@@ -536,13 +538,7 @@ void Snake::Update() {
 }
 
 void Snake::RetreatProgress(float progress) {
-    const float target = engine::Mathf::Clamp01(progress) * pathLength;
-    if (!isRetreat) {
-        isRetreat = true;
-        retreatDistance = target;
-    } else if (target < retreatDistance) {
-        retreatDistance = target;
-    }
+    Retreat(progress, pathLength, isRetreat, retreatDistance);
 }
 
 void Snake::Step(float dt) {
