@@ -154,11 +154,10 @@ TEST_F(Snakes, TwoKillsRetreatItByTwoSpacingsAndTheLastKillEndsIt) {
     EXPECT_LE(snake->currentDistance, snake->retreatDistance + 1e-4F);
     EXPECT_GT(snake->currentDistance, snake->retreatDistance - snake->pathLength * 0.02F - 1e-4F);
     // Killing the rest (the head never dies) removes the snake.
-    while (snake->headAndBodys.size() > 1) {
-        KillSegment(snake, 1);
+    for (std::size_t i = 1; i < snake->headAndBodys.size(); ++i)
+        KillSegment(snake, i);
+    for (int i = 0; i < 10 && ref; ++i)
         Step();
-    }
-    Step(3);
     EXPECT_FALSE(ref);
 }
 
