@@ -248,4 +248,30 @@ TEST_F(Snakes, InitRefusesARowWithoutSegmentsAndAPathWithoutLength) {
     }
 }
 
+// The scene-only snake: plain parts from templates, no units, no phase, no wall.
+TEST_F(Snakes, TheSceneSnakeGrowsFromItsTemplatesAndTurnsBackWithoutHarm) {
+    loop->phases.ChangePhase(E_Phase::Choose);  // it does not read the phase
+    auto* part = engine::GameObject::CreateTemplate("Test/SnakePart");
+    part->AddComponent<SnakePart>();
+    auto* object = engine::GameObject::Create("SceneSnake");
+    auto* snake = object->AddComponent<Snake>();
+    snake->headPrefab = engine::Ref<engine::GameObject>(part);
+    snake->bodyPrefab = engine::Ref<engine::GameObject>(part);
+    snake->maxBodyCount = 3;
+    snake->Speed = 0.5F;
+    snake->path = std::make_shared<engine::Spline>(
+        std::vector<engine::Vector3>{{0.0F, 10.0F, 0.0F}, {0.0F, 0.0F, 0.0F}});
+    const int32_t wall = BattleSys_PlayerWall::Instance()->CurWallHp();
+    bool retreated = false;
+    for (int i = 0; i < 150; ++i) {
+        Step(1, 0.02F);
+        retreated = retreated || snake->isRetreat;
+    }
+    EXPECT_EQ(snake->parts.size(), 4u);  // the head and three segments
+    for (const auto& p : snake->parts)
+        EXPECT_EQ(p->Unit(), nullptr);
+    EXPECT_TRUE(retreated);
+    EXPECT_EQ(BattleSys_PlayerWall::Instance()->CurWallHp(), wall);
+}
+
 }  // namespace
