@@ -9,7 +9,13 @@
 // moves them the same way and makes the same distance test against every enemy.
 // Prints both, their ratio (target: at most 10), the frame time and its growth
 // with the bullet count, and the heap allocations of 100 steady-state frames.
-// Reports only.
+//
+// The snake variant (FightFrameSnakes/2000) adds, away from the spray, 20
+// snakes of 12 segments crawling along their spline paths (turning back at the
+// end) and 100 live curved bullets (50 bouncing off the screen's edges, 50 void
+// swords homing from enemy to enemy, neither hitting); its peer
+// (PlainLoopSnakes/2000) adds the same segment placement by arc-length fraction
+// on a polyline and the same bounce and homing steps. Same target. Reports only.
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +33,7 @@
 #include "config/Json.h"
 #include "config/gen/Tables.h"
 #include "content/BattleContent.h"
+#include "content/BattleViewContent.h"
 #include "content/RuntimeContent.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
@@ -39,13 +46,17 @@
 #include "framework/runtime/GameModeBase.h"
 #include "framework/runtime/PrefabPoolModule.h"
 #include "framework/runtime/World.h"
+#include "game/battle/BattleSeams.h"
 #include "game/battle/BattleSys_BulletActor.h"
 #include "game/battle/BattleSys_Unit.h"
 #include "game/battle/BulletActor.h"
 #include "game/battle/EmitterConfig.h"
 #include "game/battle/EmitterGroup.h"
+#include "game/battle/SnakeUnit.h"
 #include "game/battle/UnitActor.h"
 #include "game/battle/UnitCmpt_EmitterGroup.h"
+#include "game/core/Phase.h"
+#include "game/core/PhaseSystem.h"
 
 namespace {
 
@@ -59,6 +70,43 @@ constexpr float kUnitRadius = 0.3F;
 constexpr float kSpeed = 2.0F;
 constexpr float kTurn = 0.0F;  // degrees a second: straight shots
 constexpr float kHitCooldown = 0.5F;
+// The snake variant.
+constexpr int kSnakes = 20;
+constexpr int kSegments = 12;
+constexpr int kCurved = 100;
+constexpr float kSnakeSpeed = 0.05F;  // of the path a second
+constexpr float kSpacing = 1.5F;
+constexpr float kCurvedSpeed = 3.0F;
+constexpr float kSwordTurn = 360.0F;
+
+// The battle phase the snakes move in, and the main loop that holds it.
+class BenchBattlePhase final : public Phase {
+public:
+    E_Phase PhaseType() const override { return E_Phase::Battle; }
+};
+
+class BenchLoop final : public IBattleMainLoop {
+public:
+    BenchLoop() {
+        phases.AddPhase(std::make_unique<BenchBattlePhase>());
+        phases.ChangePhase(E_Phase::Battle);
+    }
+    std::shared_ptr<const cfg::GameLevelConfig1> LevelConfig() const override { return nullptr; }
+    int32_t CurWaveIdx() const override { return 0; }
+    int32_t CurLevel() const override { return 1; }
+    E_GameResult GameResult() const override { return E_GameResult::Gaming; }
+    PhaseSystem* Phases() const override { return const_cast<PhaseSystem*>(&phases); }
+    PhaseSystem phases;
+};
+
+// Snake k's path: a zig-zag far to the right of the fight, about 35 units long.
+std::vector<engine::Vector3> SnakeKnots(int k) {
+    const float x = 30.0F + 3.0F * static_cast<float>(k);
+    std::vector<engine::Vector3> knots;
+    for (int i = 0; i <= 6; ++i)
+        knots.emplace_back(x + (i % 2 == 0 ? 0.0F : 2.0F), 30.0F - 5.5F * static_cast<float>(i), 0.0F);
+    return knots;
+}
 
 class WorldDriver : public engine::MonoBehaviour {
 public:
@@ -97,6 +145,15 @@ std::vector<std::pair<std::string, std::string>> TableSet() {
             group["emitters"] = cfg::Json::array(
                 {cfg::Json{{"emitterId", "BenchSpray"}, {"bullet", "BL_Bench"}, {"slotIndex", 0}}});
             rows.push_back(group);
+        } else if (name == "tblgamelevelwave2") {
+            cfg::Json snake = rows[0];
+            snake["id"] = "WG_BenchSnake";
+            snake["IsLong"] = true;
+            snake["Wave"] = 0;
+            snake["WaveMaxDis"] = 1;
+            snake["unitList"] = cfg::Json::array(
+                {cfg::Json{{"key", "E_Snake"}, {"intVal1", kSegments}, {"intVal2", 0}, {"floatVal3", 0}}});
+            rows.push_back(snake);
         } else if (name == "tblunit") {
             cfg::Json unit = rows[0];
             unit["id"] = 9001;
@@ -129,10 +186,30 @@ void RegisterSpray(float lifeCycle) {
     EmitterConfig::Register(spray);
 }
 
+// The curved bullets: screen bounces and void swords, for ever, hitting nothing.
+void RegisterCurved() {
+    auto curved = [](const char* name, E_BulletTargetType target, E_BulletTrackType track) {
+        auto c = std::make_shared<EmitterConfig>(name);
+        c->lifeCycle = 1.0e9F;
+        c->bulletType = E_BulletColliderType::NoCollider;
+        c->targetType = target;
+        c->trackType = track;
+        c->bounceTimes = -1;
+        c->startParam.linearVelocity = kCurvedSpeed;
+        c->startParam.angularVelocity = kSwordTurn;
+        c->paramList.push_back(EmitterParam{1, {}, 0.0F, 0.0F, 0.0F, 0.0F});
+        EmitterConfig::Register(c);
+    };
+    curved("BenchBounce", E_BulletTargetType::DirectionTarget, E_BulletTrackType::Danqiu);
+    curved("BenchSword", E_BulletTargetType::UnitTarget, E_BulletTrackType::VoidSword);
+}
+
 struct Fight {
     int bullets = 0;
+    bool snakes = false;
     World* world = nullptr;
     std::vector<UnitActor*> enemies;
+    std::unique_ptr<BenchLoop> loop;
 };
 
 ActorGuid<UnitActor> SpawnNow(const std::string& key, Korvo::E_Player player, const engine::Vector3& at) {
@@ -159,8 +236,49 @@ int LiveBullets(World* world) {
 
 std::unique_ptr<Fight> fight;
 
-Fight& Build(int bullets) {
-    if (fight && fight->bullets == bullets) return *fight;
+// The snakes and the curved bullets of the variant, then their warm-up until every
+// snake has all its segments.
+void AddSnakesAndCurved(Fight& f, UnitActor* owner) {
+    f.loop = std::make_unique<BenchLoop>();
+    IBattleMainLoop::SetCurrent(f.loop.get());
+    auto* snakeTemplate =
+        engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(KorvoContent::kSnakeAddress);
+    std::vector<SnakeUnit*> snakes;
+    for (int k = 0; k < kSnakes; ++k) {
+        auto* snake = engine::Object::Instantiate(snakeTemplate)->GetComponent<SnakeUnit>();
+        snake->Speed = kSnakeSpeed;
+        snake->sprintSpeed = 2.0F * kSnakeSpeed;
+        snake->distanceInterval = kSpacing;
+        snake->Init("WG_BenchSnake", 1, std::make_shared<engine::Spline>(SnakeKnots(k)));
+        snakes.push_back(snake);
+    }
+    RegisterCurved();
+    const auto row = cfg::Tables::Instance().TblBullet().GetByKey("BL_Bench");
+    for (int i = 0; i < kCurved; ++i) {
+        LaunchBulletArgs args;
+        args.emitterConfig = EmitterConfig::Get(i % 2 == 0 ? "BenchBounce" : "BenchSword");
+        args.bulletConfig = row;
+        args.param = args.emitterConfig->startParam;
+        args.owner = ActorGuid<UnitActor>(owner);
+        args.player = owner->Player();
+        args.startPos = engine::Vector3(-4.0F + 0.08F * static_cast<float>(i), 1.0F, 0.0F);
+        args.rotation = engine::Quaternion::Euler(0.0F, 0.0F, 3.6F * static_cast<float>(i));
+        args.targetUnit = ActorGuid<UnitActor>(f.enemies[static_cast<std::size_t>(i) % f.enemies.size()]);
+        args.propertySnapshot = SnapshotHandle(owner->propertyCmpt.Snapshot());
+        BattleSys_BulletActor::Instance()->LaunchBullet(std::move(args));
+    }
+    auto grown = [&snakes] {
+        for (SnakeUnit* s : snakes)
+            if (static_cast<int>(s->headAndBodys.size()) < kSegments + 1) return false;
+        return true;
+    };
+    for (int i = 0; i < 2000 && !grown(); ++i)
+        engine::Engine::Step(kFrame);
+}
+
+Fight& Build(int bullets, bool snakes = false) {
+    if (fight && fight->bullets == bullets && fight->snakes == snakes) return *fight;
+    if (fight) IBattleMainLoop::SetCurrent(nullptr);
     fight.reset();
     engine::Engine::Reset();
     engine::Random::InitState(11);
@@ -177,6 +295,7 @@ Fight& Build(int bullets) {
     engine::Object::DontDestroyOnLoad(worldObject);
     auto f = std::make_unique<Fight>();
     f->bullets = bullets;
+    f->snakes = snakes;
     f->world = worldObject->AddComponent<World>();
     worldObject->AddComponent<WorldDriver>();
     auto* modeTemplate =
@@ -190,13 +309,16 @@ Fight& Build(int bullets) {
         enemy->fsmMgr.Clear();
         f->enemies.push_back(enemy);
     }
+    UnitActor* firstShooter = nullptr;
     for (int i = 0; i < kShooters; ++i) {
         const engine::Vector3 at(-5.7F + 0.65F * static_cast<float>((i * 7) % 20),
                                  3.3F + 0.65F * static_cast<float>(i % 10), 0.0F);
         UnitActor* shooter = SpawnNow("U_Bench", Korvo::E_Player::P1, at).Actor();
         shooter->fsmMgr.Clear();
         shooter->emitterCmpt()->GetEmitterGroup(0)->Fire(nullptr);
+        if (!firstShooter) firstShooter = shooter;
     }
+    if (snakes) AddSnakesAndCurved(*f, firstShooter);
     // Into the steady state: a whole lifetime and a little more.
     const int warm = static_cast<int>(static_cast<float>(bullets) / kLaunchRate / kFrame) + 50;
     for (int i = 0; i < warm; ++i)
@@ -213,6 +335,22 @@ void FightFrame(benchmark::State& state) {
 }
 BENCHMARK(FightFrame)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
+int LiveSegments(World* world) {
+    int n = 0;
+    for (Actor* a : world->AllActors())
+        if (auto* snake = dynamic_cast<SnakeUnit*>(a)) n += static_cast<int>(snake->headAndBodys.size()) - 1;
+    return n;
+}
+
+void FightFrameSnakes(benchmark::State& state) {
+    Fight& f = Build(static_cast<int>(state.range(0)), true);
+    for (auto _ : state)
+        engine::Engine::Step(kFrame);
+    state.counters["live_bullets"] = LiveBullets(f.world);
+    state.counters["segments"] = LiveSegments(f.world);
+}
+BENCHMARK(FightFrameSnakes)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
 // The same bullets as plain records: the same movement and, against every
 // enemy, the same distance test and cool-down bookkeeping.
 struct PlainBullet {
@@ -220,8 +358,94 @@ struct PlainBullet {
     float until[kEnemies];
 };
 
-void PlainLoop(benchmark::State& state) {
+// The plain snakes: each a head progress on a polyline measured by arc length,
+// 13 parts placed one spacing apart by a binary search over the running lengths.
+struct PlainSnake {
+    std::vector<float> px, py, run;  // knots and running lengths
+    float progress = 0.0F;
+    float dir = 1.0F;
+    float partX[kSegments + 1] = {};
+    float partY[kSegments + 1] = {};
+};
+
+void PlainSnakesStep(std::vector<PlainSnake>& snakes) {
+    for (PlainSnake& s : snakes) {
+        const float length = s.run.back();
+        s.progress += s.dir * kSnakeSpeed * kFrame;
+        if (s.progress >= 1.0F) s.dir = -20.0F;
+        if (s.dir < 0.0F && s.progress <= 0.3F) s.dir = 1.0F;
+        for (int i = 0; i <= kSegments; ++i) {
+            const float d = std::fmin(
+                std::fmax((s.progress - kSpacing / length * static_cast<float>(i)) * length, 0.0F), length);
+            std::size_t lo = 0, hi = s.run.size() - 1;
+            while (hi - lo > 1) {
+                const std::size_t mid = (lo + hi) / 2;
+                (s.run[mid] <= d ? lo : hi) = mid;
+            }
+            const float span = s.run[hi] - s.run[lo];
+            const float u = span > 0.0F ? (d - s.run[lo]) / span : 0.0F;
+            s.partX[i] = s.px[lo] + (s.px[hi] - s.px[lo]) * u;
+            s.partY[i] = s.py[lo] + (s.py[hi] - s.py[lo]) * u;
+        }
+    }
+}
+
+// The plain curved bullets: half bounce inside a rectangle, half turn toward an
+// enemy by a bounded angle and fly on, picking the next enemy on arrival.
+struct PlainCurved {
+    float x, y, dx, dy, angle;
+    int target;
+};
+
+void PlainCurvedStep(std::vector<PlainCurved>& curved, const std::vector<float>& ex,
+                     const std::vector<float>& ey) {
+    constexpr float kDeg = 3.14159265F / 180.0F;
+    for (std::size_t i = 0; i < curved.size(); ++i) {
+        PlainCurved& b = curved[i];
+        if (i % 2 == 0) {
+            b.x += b.dx * kCurvedSpeed * kFrame;
+            b.y += b.dy * kCurvedSpeed * kFrame;
+            if (b.x < -6.0F || b.x > 6.0F) b.dx = -b.dx;
+            if (b.y < -1.0F || b.y > 11.0F) b.dy = -b.dy;
+            continue;
+        }
+        const float tx = ex[static_cast<std::size_t>(b.target)] - b.x,
+                    ty = ey[static_cast<std::size_t>(b.target)] - b.y;
+        float diff = std::fmod(std::atan2(ty, tx) / kDeg - b.angle, 360.0F);
+        if (diff < 0.0F) diff += 360.0F;
+        if (diff > 180.0F) diff -= 360.0F;
+        const float turn = std::fmin(std::fabs(diff), kSwordTurn * kFrame);
+        b.angle += diff >= 0.0F ? turn : -turn;
+        b.x += std::cos(b.angle * kDeg) * kCurvedSpeed * kFrame;
+        b.y += std::sin(b.angle * kDeg) * kCurvedSpeed * kFrame;
+        if (tx * tx + ty * ty <= 9.0F * kCurvedSpeed * kCurvedSpeed * kFrame * kFrame)
+            b.target = (b.target * 7 + 13) % kEnemies;
+    }
+}
+
+void PlainLoopWith(benchmark::State& state, bool extras) {
     const int n = static_cast<int>(state.range(0));
+    std::vector<PlainSnake> snakes;
+    std::vector<PlainCurved> curved;
+    if (extras) {
+        for (int k = 0; k < kSnakes; ++k) {
+            PlainSnake s;
+            float run = 0.0F;
+            const auto knots = SnakeKnots(k);
+            for (std::size_t i = 0; i < knots.size(); ++i) {
+                if (i > 0) run += (knots[i] - knots[i - 1]).magnitude();
+                s.px.push_back(knots[i].x);
+                s.py.push_back(knots[i].y);
+                s.run.push_back(run);
+            }
+            s.progress = 0.05F * static_cast<float>(k);
+            snakes.push_back(std::move(s));
+        }
+        for (int i = 0; i < kCurved; ++i)
+            curved.push_back(PlainCurved{-4.0F + 0.08F * static_cast<float>(i), 1.0F,
+                                         std::sin(0.1F * static_cast<float>(i)),
+                                         std::cos(0.1F * static_cast<float>(i)), 90.0F, i % kEnemies});
+    }
     std::vector<PlainBullet> bullets(static_cast<std::size_t>(n));
     std::vector<float> ex(kEnemies), ey(kEnemies), health(kEnemies, 1.0e9F);
     for (int i = 0; i < kEnemies; ++i) {
@@ -256,11 +480,26 @@ void PlainLoop(benchmark::State& state) {
             b.x += -std::sin(b.angle * kDeg) * kSpeed * kFrame;
             b.y += std::cos(b.angle * kDeg) * kSpeed * kFrame;
         }
+        if (extras) {
+            PlainSnakesStep(snakes);
+            PlainCurvedStep(curved, ex, ey);
+            benchmark::DoNotOptimize(snakes.data());
+            benchmark::DoNotOptimize(curved.data());
+        }
         benchmark::DoNotOptimize(health.data());
         benchmark::ClobberMemory();
     }
 }
+
+void PlainLoop(benchmark::State& state) {
+    PlainLoopWith(state, false);
+}
 BENCHMARK(PlainLoop)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+
+void PlainLoopSnakes(benchmark::State& state) {
+    PlainLoopWith(state, true);
+}
+BENCHMARK(PlainLoopSnakes)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -271,6 +510,11 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("FightFrame/2000", "PlainLoop/2000",
                         "fight frame, 2,000 bullets, against a plain bullet loop", "at most 10");
+    reporter.PrintRatio(
+        "FightFrameSnakes/2000", "PlainLoopSnakes/2000",
+        "fight frame, 2,000 bullets, 20 snakes of 12 segments and 100 curved bullets, against "
+        "the plain loop with the same",
+        "at most 10");
     const double t500 = reporter.Time("FightFrame/500"), t2000 = reporter.Time("FightFrame/2000"),
                  t8000 = reporter.Time("FightFrame/8000");
     if (t500 > 0 && t2000 > 0 && t8000 > 0)
@@ -283,6 +527,7 @@ int main(int argc, char** argv) {
         engine::Engine::Step(kFrame);
     std::printf("heap allocations in 100 steady-state frames (2,000 bullets, %d live): %lld\n",
                 LiveBullets(f.world), korvo_bench::Allocations() - before);
+    IBattleMainLoop::SetCurrent(nullptr);
     fight.reset();
     benchmark::Shutdown();
     return 0;

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "content/BattleViewContent.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -11,6 +12,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/battle/ActorCmpt_View.h"
+#include "game/battle/BACmpt_HUD.h"
 #include "game/battle/BattleSys_BulletActor.h"
 #include "game/battle/BattleSys_GearSpawnUnit.h"
 #include "game/battle/BattleSys_PlayerWall.h"
@@ -22,9 +25,11 @@
 #include "game/battle/GameMode_GamePlay.h"
 #include "game/battle/RoadLine.h"
 #include "game/battle/UnitActor.h"
+#include "game/battle/UnitAura.h"
 #include "game/battle/UnitCmpt_EmitterGroup.h"
 #include "game/battle/UnitCmpt_Model.h"
 #include "game/battle/UnitMovement.h"
+#include "game/battle/UnitSpellCmpt.h"
 
 namespace KorvoContent {
 
@@ -104,6 +109,11 @@ engine::GameObject* BuildUnit(const UnitLook& look) {
     if (box) modelCmpt->BoxSprite = box;
     root->AddComponent<UnitCmpt_Movement>();
     root->AddComponent<UnitCmpt_EmitterGroup>()->weaponSlot = std::move(slots);
+    // The view, the health display, the skills and the auras.
+    root->AddComponent<ActorCmpt_View>();
+    root->AddComponent<BACmpt_HUD>();
+    root->AddComponent<UnitSpellCmpt>();
+    root->AddComponent<UnitAuraCmpt>();
     return root;
 }
 
@@ -223,6 +233,7 @@ void AddBattleSystems(engine::GameObject* modeObject) {
                                           : side < 0.0F ? "Left"
                                                         : "Right",
                                           side));
+    AddBattleView(modeObject);
     modeObject->AddComponent<BattleSys_PlayerWall>();
     modeObject->AddComponent<BattleSys_GearSpawnUnit>();
     auto* bullets = modeObject->AddComponent<BattleSys_BulletActor>();
@@ -239,6 +250,7 @@ void AddBattleSystems(engine::GameObject* modeObject) {
 
 void RegisterBattleContent() {
     ColliderLayerDefine::RegisterBattleLayers();
+    RegisterBattleViewContent();
     engine::AssetDatabase::RegisterTemplate(kUnitShadowAddress, &BuildShadow);
     for (const auto& look : kUnits)
         engine::AssetDatabase::RegisterTemplate(look.address, [look] { return BuildUnit(look); });

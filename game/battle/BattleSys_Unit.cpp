@@ -10,6 +10,7 @@
 #include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/PrefabPoolModule.h"
 #include "framework/runtime/World.h"
+#include "game/battle/BattleSys_GameView.h"
 #include "game/battle/BattleSys_SpawnEnemy.h"
 #include "game/battle/UnitActor.h"
 #include "game/battle/UnitMovement.h"
@@ -146,8 +147,8 @@ void BattleSys_Unit::BuildUnit(UnitSpawnArgs& args) {
     if (args.player == Korvo::E_Player::P2) _p1Units.push_back(handle);
 
     if (args.callback) args.callback.Invoke(handle);
-    // The hit-point bar of a ShowHpBar row is the battle view's (it registers
-    // itself for the units it shows).
+    if (args.config->ShowHpBar && handle.IsValid())
+        if (BattleSys_GameView* view = BattleSys_GameView::Instance()) view->RegisterUnitHpBar(unit);
     if (args.hp > 0.0F && handle.IsValid()) unit->propertyCmpt.SetBaseProperty(0, args.hp, false);
     if (handle.IsValid()) TriggerInfo::EmitAfterUnitCreate(unit);
 }

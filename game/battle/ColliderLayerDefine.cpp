@@ -29,12 +29,13 @@ void ColliderLayerDefine::Refresh() {
     layers_.playerBullet = engine::LayerMask::NameToLayer(kPlayerBullet);
     layers_.enemyBullet = engine::LayerMask::NameToLayer(kEnemyBullet);
     layers_.wall = engine::LayerMask::NameToLayer(kWall);
+    layers_.area = engine::LayerMask::NameToLayer(kArea);
     read_ = true;
 }
 
 void ColliderLayerDefine::RegisterBattleLayers() {
-    const char* names[] = {kUnitMove, kPlayerUnit, kEnemyUnit, kPlayerBullet, kEnemyBullet, kWall};
-    for (int32_t i = 0; i < 6; ++i)
+    const char* names[] = {kUnitMove, kPlayerUnit, kEnemyUnit, kPlayerBullet, kEnemyBullet, kWall, kArea};
+    for (int32_t i = 0; i < 7; ++i)
         engine::LayerMask::SetLayerName(kFirstBattleLayer + i, names[i]);
     Refresh();
     auto bit = [](int32_t layer) { return 1 << layer; };
@@ -45,4 +46,6 @@ void ColliderLayerDefine::RegisterBattleLayers() {
     engine::Physics2D::SetLayerCollisionMask(l.enemyUnit, bit(l.playerBullet));
     engine::Physics2D::SetLayerCollisionMask(l.playerBullet, bit(l.enemyUnit));
     engine::Physics2D::SetLayerCollisionMask(l.enemyBullet, bit(l.playerUnit) | bit(l.wall));
+    // Last: the rows above clear the areas' bits (the matrix is symmetric).
+    engine::Physics2D::SetLayerCollisionMask(l.area, bit(l.playerUnit) | bit(l.enemyUnit));
 }

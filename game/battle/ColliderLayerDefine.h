@@ -16,6 +16,8 @@ public:
     static constexpr const char* kPlayerBullet = "PlayerBullet";
     static constexpr const char* kEnemyBullet = "EnemyBullet";
     static constexpr const char* kWall = "Wall";
+    // Areas (auras) that report the units of both sides entering them.
+    static constexpr const char* kArea = "Area";
 
     static int32_t UnitMove() { return Get().unitMove; }
     static int32_t PlayerUnit() { return Get().playerUnit; }
@@ -24,6 +26,7 @@ public:
     static int32_t EnemyBullet() { return Get().enemyBullet; }
     // The layer the player wall's unit takes (a named layer like the others).
     static int32_t Wall() { return Get().wall; }
+    static int32_t Area() { return Get().area; }
     // The mask of the UnitMove layer.
     static int32_t UnitMoveFlag() { return Get().unitMove < 0 ? 0 : (1 << Get().unitMove); }
     // The mask of the two unit layers.
@@ -33,9 +36,9 @@ public:
         return layer >= 0 && (layer == PlayerUnit() || layer == EnemyUnit());
     }
 
-    // Names the six battle layers on fixed indexes (10 to 15) and sets their rows
+    // Names the seven battle layers on fixed indexes (10 to 16) and sets their rows
     // of the 2D collision matrix: movement colliders touch only each other, unit
-    // bodies touch only the bullets of the other side. Then Refresh.
+    // bodies touch only the bullets of the other side and the areas. Then Refresh.
     static void RegisterBattleLayers();
     // Reads the layer indexes from the engine's names again (-1 for a missing name).
     static void Refresh();
@@ -48,6 +51,7 @@ private:
         int32_t playerBullet = -1;
         int32_t enemyBullet = -1;
         int32_t wall = -1;
+        int32_t area = -1;
     };
     static Layers& Get();
     static Layers layers_;

@@ -1,6 +1,7 @@
 #include "game/core/PendingModuleHooks.h"
 
 #include "game/battle/EmitterConfig.h"
+#include "game/battle/EnemyFormation.h"
 #include "game/core/SaveDataModule.h"
 #include "game/modes/BonusCardsMgr.h"
 #include "script/teach/TeachModule.h"
@@ -21,7 +22,7 @@ PendingModuleHooks PendingModuleHooks::Game() {
         EmitterConfig::Prewarm(EmitterConfig::kAddress, onComplete);
     };
     hooks.prewarmFormations = [](const lang::Action<>& onComplete) {
-        if (onComplete) onComplete.Invoke();
+        EnemyFormationConfig::Prewarm(EnemyFormationConfig::kAddress, onComplete);
     };
     hooks.cardList = [](bool isCarry) {
         // The card manager binds to the "CardsData" record when it loads; before that the

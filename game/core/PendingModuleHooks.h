@@ -10,8 +10,8 @@
 //                         not complete, loading then enters the gameplay mode (first play).
 //   prewarmEmitters       loads the emitter data ("Config/Emitters") and calls its argument
 //                         once done (EmitterConfig::Prewarm).
-//   prewarmFormations     the same for the enemy formations ("Config/Formations"); until the
-//                         formations are built it calls its argument at once.
+//   prewarmFormations     the same for the enemy formations ("Config/Formations",
+//                         EnemyFormationConfig::Prewarm; it completes for an empty list too).
 //   cardList              the card manager's list of carried cards (true) or of the other
 //                         cards (false), a copy; empty before the "CardsData" record loads.
 //   shopCanGetReward      the shop system has a reward to collect; false until the shop

@@ -58,8 +58,8 @@ std::vector<std::string> UnresolvedKeyLists(cfg::Tables& t) {
         const std::string at = "table \"tblgamelevelwave2\", row " + std::to_string(i);
         for (const auto& u : group.UnitList)
             need(t.TblUnit().GetByKey(u.Key) != nullptr, at + ", field \"unitList\"", u.Key);
-        if (group.IsLong)
-            need(t.TblUnit().GetByKey(group.Head) != nullptr, at + ", field \"Head\"", group.Head);
+        // A snake row's Head is the address of the snake's template, not a row: the
+        // battle content test resolves it (tests/game/battle/BattleViewContentTest).
     }
     for (const auto& k : t.TblGlobal().ReviewModeHideUnits())
         need(t.TblUnit().GetByKey(k) != nullptr, "table \"tblglobal\", field \"reviewModeHideUnits\"", k);

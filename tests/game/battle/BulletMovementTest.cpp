@@ -3,6 +3,7 @@
 #include "engine/LogConsole.h"
 #include "game/battle/BattleSys_SpawnEnemy.h"
 #include "game/battle/BulletMovement.h"
+#include "game/battle/CurvedBulletMovement.h"
 #include "tests/game/battle/BulletTestSupport.h"
 
 namespace {
@@ -181,6 +182,11 @@ TEST_F(BulletMovements, TheRoadWalkGoesFromTheWallBackToTheSpawnEnd) {
 
 TEST_F(BulletMovements, TheCurvedFamilyWithoutItsFactoryIsRemovedWithAnError) {
     auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 2, 0});
+    // The battle content installs the family; take it away for this test.
+    BulletMovement::SetCurvedFactory(nullptr);
+    struct Restore {
+        ~Restore() { CurvedBulletMovement::Install(); }
+    } restore;
     engine::LogCapture log;
     ActorGuid<BulletActor> sniper(
         Fly("Test_Sniper", Target::UnitTarget, Track::Sniper, Collider::Circle, archer.Actor(), {0, 2, 0}));

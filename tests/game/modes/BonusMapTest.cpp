@@ -43,13 +43,14 @@ protected:
             KorvoEventSystem::On(*event, lang::Action<>::Lambda([this, name] { heard.push_back(name); }));
         }
     }
-    // A synthetic drag of pointer `pointer` from the centre of cell `from` to world point `to`.
+    // A synthetic drag of pointer `pointer` from the centre of cell `from` to world point `to`
+    // (pointer positions are screen positions, through the main camera when the scene has one).
     void Drag(BonusMap* map, Vector2Int from, Vector2 to, int32_t pointer = 1) {
         BonusGrid* cell = map->GetGrid(from);
         engine::PointerEventData e(pointer);
-        e.position = map->LocToWorldPos(from);
+        e.position = BonusMap::WorldToScreen(map->LocToWorldPos(from));
         cell->OnBeginDrag(e);
-        e.position = to;
+        e.position = BonusMap::WorldToScreen(to);
         cell->OnDrag(e);
         cell->OnEndDrag(e);
     }
@@ -183,7 +184,7 @@ TEST_F(BonusMapTest, OneBoardIsDraggedAtATimeAndOnlyInTheShop) {
             [&](engine::Object*, engine::Vector3 at) { hints.push_back(std::to_string(at.x)); }));
     BonusGrid* from = map->GetGrid({1, 1});
     engine::PointerEventData first(1);
-    first.position = map->LocToWorldPos({1, 1});
+    first.position = BonusMap::WorldToScreen(map->LocToWorldPos({1, 1}));
     from->OnBeginDrag(first);
     EXPECT_TRUE(drag->Press());
     EXPECT_EQ(Key(map, {1, 1}), "-");  // off its cell while dragged
@@ -193,12 +194,12 @@ TEST_F(BonusMapTest, OneBoardIsDraggedAtATimeAndOnlyInTheShop) {
     EXPECT_EQ(hints.size(), 1U);
     // A second finger picks nothing up.
     engine::PointerEventData second(2);
-    second.position = map->LocToWorldPos({3, 1});
+    second.position = BonusMap::WorldToScreen(map->LocToWorldPos({3, 1}));
     map->GetGrid({3, 1})->OnBeginDrag(second);
     EXPECT_EQ(Key(map, {3, 1}), "BB_Charge@1");
     map->GetGrid({3, 1})->OnEndDrag(second);
     EXPECT_TRUE(drag->Press());
-    first.position = map->LocToWorldPos({2, 2});
+    first.position = BonusMap::WorldToScreen(map->LocToWorldPos({2, 2}));
     from->OnEndDrag(first);
     EXPECT_FALSE(drag->Press());
     EXPECT_EQ(Key(map, {2, 2}), "BB_Charge@1");

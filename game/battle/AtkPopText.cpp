@@ -1,0 +1,41 @@
+#include "game/battle/AtkPopText.h"
+
+#include "engine/core/Transform.h"
+#include "engine/platform/Random.h"
+#include "engine/tween/Motion.h"
+#include "engine/ui/Text.h"
+#include "game/battle/BattleSys_GameView.h"
+
+AtkPopText::AtkPopText(const AtkPopText& other)
+    : engine::MonoBehaviour(other),
+      AtkText(other.AtkText),
+      AnimationComp(other.AnimationComp),
+      RecycleTime(other.RecycleTime),
+      ClipNames(other.ClipNames),
+      XRandomRange(other.XRandomRange),
+      YRandomRange(other.YRandomRange) {}
+
+void AtkPopText::SetPosition(const engine::Vector3& position, float height) {
+    const float jx = engine::Random::Range(-XRandomRange, XRandomRange);
+    const float jy = engine::Random::Range(-YRandomRange, YRandomRange);
+    transform()->SetPosition(
+        engine::Vector3(position.x + jx * 100.0F, position.y + height * 100.0F + jy * 100.0F, position.z));
+}
+
+void AtkPopText::DoPlay(const std::string& text) {
+    if (engine::Text* label = AtkText.Get()) label->SetText(text);
+    if (engine::Animation* animation = AnimationComp.Get(); animation && !ClipNames.empty()) {
+        const int32_t pick = engine::Random::Range(0, static_cast<int32_t>(ClipNames.size()));
+        animation->Play(ClipNames[static_cast<std::size_t>(pick)]);
+    }
+    // A reused text restarts its timer: the earlier one must not hand it back mid-play.
+    recycle_.Cancel();
+    const engine::Ref<AtkPopText> self(this);
+    recycle_ = engine::Motion::Create(0.0F, 0.0F, RecycleTime)
+                   .WithOnComplete(lang::Action<>::Lambda([self] {
+                       AtkPopText* view = self.Get();
+                       BattleSys_GameView* gameView = BattleSys_GameView::Instance();
+                       if (view && gameView) gameView->Release(view);
+                   }))
+                   .RunWithoutBinding();
+}

@@ -1,0 +1,76 @@
+#include "game/battle/UnitHUD.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/Text.h"
+#include "framework/runtime/language/LanguageUtil.h"
+#include "game/battle/BattleSys_GameView.h"
+#include "game/battle/HUD_HealthView.h"
+#include "game/battle/UnitActor.h"
+
+UnitHUD::UnitHUD(const UnitHUD& other)
+    : engine::MonoBehaviour(other),
+      healthView(other.healthView),
+      numTxt(other.numTxt),
+      mode(other.mode),
+      txtRoot(other.txtRoot),
+      barRoot(other.barRoot),
+      rectTransform(other.rectTransform),
+      txtRootHeight(other.txtRootHeight),
+      barRootHeight(other.barRootHeight) {}
+
+void UnitHUD::Init(UnitActor* unit, E_Mode displayMode) {
+    owner = ActorGuid<UnitActor>(unit);
+    mode = displayMode;
+    shownHealth_ = -1;
+    if (BattleSys_GameView* view = BattleSys_GameView::Instance())
+        if (engine::Transform* container = view->Container()) transform()->SetParent(container, false);
+    gameObject()->SetActive(true);
+    ShowHPRoot();
+    const float height = unit ? unit->hpBarHeight() : 0.0F;
+    txtRootHeight = height;
+    barRootHeight = height;
+}
+
+void UnitHUD::ShowHPRoot() {
+    const bool text = mode == E_Mode::Text || mode == E_Mode::All;
+    const bool bar = mode == E_Mode::Bar || mode == E_Mode::All;
+    if (engine::GameObject* t = txtRoot.Get()) t->SetActive(text);
+    if (engine::GameObject* b = barRoot.Get()) b->SetActive(bar);
+}
+
+void UnitHUD::UpdateHPValueAndPosition() {
+    UnitActor* unit = owner.Actor();
+    if (!unit) return;
+    const float health = unit->Health();
+    const float max = unit->MaxHealth();
+    const int32_t shown = engine::Mathf::CeilToInt(health);
+    if (engine::Text* label = numTxt.Get(); label && shown != shownHealth_) {
+        label->SetText(LanguageUtil::GetFormatNum(shown));
+        shownHealth_ = shown;
+    }
+    if (HUD_HealthView* bar = healthView.Get()) {
+        // Called every frame: the bars tween only when the fraction changed.
+        const float fraction = max == 0.0F || health == 0.0F ? 0.0F : health / max;
+        if (fraction != bar->m_LastHP) {
+            bar->SetPercent(fraction);
+            bar->m_LastHP = fraction;
+        }
+        if (bar->gameObject()->activeSelf() != (health != max)) bar->gameObject()->SetActive(health != max);
+    }
+    BattleSys_GameView* view = BattleSys_GameView::Instance();
+    if (!view) return;
+    const engine::Vector3 at = unit->transform()->position();
+    transform()->SetPosition(view->ToContainer(at));
+    if (engine::GameObject* t = txtRoot.Get())
+        t->transform()->SetPosition(view->ToContainer(at + engine::Vector3(0.0F, txtRootHeight, 0.0F)));
+    if (engine::GameObject* b = barRoot.Get())
+        b->transform()->SetPosition(view->ToContainer(at + engine::Vector3(0.0F, barRootHeight, 0.0F)));
+}
+
+void UnitHUD::LateUpdate() {
+    if (mode != E_Mode::None) UpdateHPValueAndPosition();
+}

@@ -1,0 +1,89 @@
+#pragma once
+// A unit's skills. Skills are scripts of the script engine run with the unit as
+// their subject:
+//   UnitScriptCmpt  runs one script at a time for its unit (stepped each frame);
+//   UnitSpellCmpt   adds the unit row's skill list with a cool-down per skill and
+//                   decides, each time a battle state checks for interruptions,
+//                   whether a skill is cast now (the first castable one in list
+//                   order, one at a time). While a skill's script runs the unit
+//                   sits in the skill state.
+// Both are components on the unit's template, gathered by the unit when it is
+// initialised; the skill list and the cool-downs start over with each life.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/gen/Battle.h"
+#include "framework/runtime/ActorMonoCmpt.h"
+#include "framework/runtime/IUpdate.h"
+#include "game/battle/UnitActor.h"
+#include "game/battle/UnitSeams.h"
+#include "script/KorvoScript.h"
+
+class UnitScriptCmpt : public ActorMonoCmpt<UnitActor>, public IUpdate {
+public:
+    UnitScriptCmpt() = default;
+    UnitScriptCmpt(const UnitScriptCmpt& other) : ActorMonoCmpt<UnitActor>(other) {}
+
+    // A script is running.
+    bool Spelling() const { return !_script.End(); }
+    // Starts `config` when no script runs and its condition holds for the unit
+    // (its first step runs at once); false otherwise.
+    bool Call(const Korvo::Script::ScriptConfigPtr& config);
+    // The same, replacing a running script.
+    void ForceCall(const Korvo::Script::ScriptConfigPtr& config);
+    // Call with the script of that key (false when there is none).
+    bool Call(const std::string& key);
+    const Korvo::Script::KorvoScript<UnitActor>& Script() const { return _script; }
+
+    // ---- IUpdate ----
+    bool Enabled() const override { return ActorMonoCmpt<UnitActor>::Enabled(); }
+    void OnUpdate(float delta) override;
+
+protected:
+    void OnRelease() override { _script.Clear(); }
+    virtual void _OnUpdate(float delta) { (void)delta; }
+
+    Korvo::Script::KorvoScript<UnitActor> _script;
+
+private:
+    bool Start(const Korvo::Script::ScriptConfigPtr& config);
+};
+
+class UnitSpellCmpt final : public UnitScriptCmpt, public IUnitSpells {
+public:
+    struct SkillCdData {
+        std::string skillId;
+        float timer = 0.0F;
+        float duration = 0.0F;
+    };
+
+    UnitSpellCmpt() = default;
+    UnitSpellCmpt(const UnitSpellCmpt& other) : UnitScriptCmpt(other) {}
+
+    const std::vector<std::shared_ptr<const cfg::SkillConfig>>& Skills() const { return _skills; }
+    // Casts the first skill in list order that is off cool-down, has its target
+    // in reach when it needs one, and whose script starts; its cool-down then
+    // becomes SkillCd. False when none started.
+    bool CheckAndCastSkill();
+    // Every record of the skill gets timer = duration = value (a new record when none has it).
+    void SetSkillCdTimer(const std::string& skillId, float value);
+    // The seconds left of the skill's cool-down, or −1 for a skill without a record.
+    float GetSkillCdTimer(const std::string& skillId) const;
+
+    // ---- IUnitSpells ----
+    bool TryCastSkill() override { return CheckAndCastSkill(); }
+    bool ScriptEnded() const override { return !Spelling(); }
+
+protected:
+    void OnInit() override;
+    void OnRelease() override;
+    // Every cool-down falls by the engine's frame time (below 0 too).
+    void _OnUpdate(float delta) override;
+
+private:
+    std::vector<SkillCdData> _skillCdTimer;
+    std::vector<std::shared_ptr<const cfg::SkillConfig>> _skills;
+};

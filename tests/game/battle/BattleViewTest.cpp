@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "framework/foundation/KorvoEventSystem.h"
+#include "game/battle/ActorCmpt_View.h"
+#include "game/battle/AtkPopText.h"
+#include "game/battle/BattleSys_GameView.h"
+#include "game/battle/DamageInfo.h"
+#include "game/core/E_CustomEvent.h"
+#include "tests/game/battle/BattleTestSupport.h"
+
+namespace {
+
+class BattleView : public battletest::BattleTest {
+protected:
+    static BattleSys_GameView* View() { return BattleSys_GameView::Instance(); }
+    static int32_t Cached(E_PopupTextType type) {
+        const PopupTextData* kind = View()->Kind(type);
+        return kind ? static_cast<int32_t>(kind->CachedPopTexts.size()) : -1;
+    }
+    static AtkPopText* Newest(E_PopupTextType type) {
+        const PopupTextData* kind = View()->Kind(type);
+        return kind && !kind->CachedPopTexts.empty() ? kind->CachedPopTexts.back().Get() : nullptr;
+    }
+    static void Hit(UnitActor* target, float value, bool crit = false) {
+        KorvoEventSystem::Emit(E_CustomEvent::DamageOrHeal, DamageInfo{target, nullptr, value, crit});
+    }
+};
+
+// The number shown, its kind by the side that was hit, and the "!" of a crit.
+TEST_F(BattleView, DamageNumbersTruncateMarkCritsAndTakeTheKindOfTheSideHit) {
+    ASSERT_NE(View(), nullptr);
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2);
+    auto archer = Spawn("U_Archer", Korvo::E_Player::P1);
+    struct Case {
+        UnitActor* target;
+        float value;
+        bool crit;
+        E_PopupTextType kind;
+        const char* text;
+    };
+    const Case cases[] = {
+        {goblin.Actor(), 12.7F, false, E_PopupTextType::PlayerNormalAtk, "12"},
+        {goblin.Actor(), 30.2F, true, E_PopupTextType::PlayerCriAtk, "30!"},
+        {archer.Actor(), 5.9F, false, E_PopupTextType::EnemyNormalAtk, "5"},
+        {archer.Actor(), 8.0F, true, E_PopupTextType::EnemyCriAtk, "8!"},
+    };
+    for (const Case& c : cases) {
+        const int32_t before = Cached(c.kind);
+        Hit(c.target, c.value, c.crit);
+        EXPECT_EQ(Cached(c.kind), before + 1) << c.text;
+        AtkPopText* shown = Newest(c.kind);
+        ASSERT_NE(shown, nullptr) << c.text;
+        EXPECT_EQ(shown->AtkText->text(), c.text);
+        EXPECT_TRUE(shown->gameObject()->activeSelf());
+    }
+    // A heal (or nothing) shows no number.
+    const int32_t normal = Cached(E_PopupTextType::PlayerNormalAtk);
+    Hit(goblin.Actor(), -20.0F);
+    Hit(goblin.Actor(), 0.0F);
+    EXPECT_EQ(Cached(E_PopupTextType::PlayerNormalAtk), normal);
+}
+
+// A kind at its MaxNum reuses its oldest live number; recycled numbers leave the cache.
+TEST_F(BattleView, AKindAtItsCapReusesItsOldestNumberAndRecycledOnesLeaveTheCache) {
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2);
+    PopupTextData* kind = View()->Kind(E_PopupTextType::PlayerNormalAtk);
+    ASSERT_NE(kind, nullptr);
+    ASSERT_GT(kind->MaxNum, 0);
+    Hit(goblin.Actor(), 1.0F);
+    AtkPopText* oldest = Newest(E_PopupTextType::PlayerNormalAtk);
+    for (int32_t i = 1; i < kind->MaxNum; ++i)
+        Hit(goblin.Actor(), 2.0F);
+    EXPECT_EQ(Cached(E_PopupTextType::PlayerNormalAtk), kind->MaxNum);
+    Hit(goblin.Actor(), 99.0F);
+    EXPECT_EQ(Cached(E_PopupTextType::PlayerNormalAtk), kind->MaxNum);
+    EXPECT_EQ(Newest(E_PopupTextType::PlayerNormalAtk), oldest);
+    EXPECT_EQ(oldest->AtkText->text(), "99");
+    // Every number goes back to its pool after its recycle time.
+    Step(80, 0.05F);
+    EXPECT_EQ(Cached(E_PopupTextType::PlayerNormalAtk), 0);
+    EXPECT_EQ(kind->DebugNum, 0);
+}
+
+// A kind without a cap (the common tips, or MaxNum 0 or below) never reuses: each
+// tip is a new text from the pool, even with an empty cache.
+TEST_F(BattleView, AKindWithoutACapTakesANewTextEachTime) {
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2);
+    for (E_PopupTextType type : {E_PopupTextType::CommonTips, E_PopupTextType::PlayerNormalAtk}) {
+        PopupTextData* kind = View()->Kind(type);
+        ASSERT_NE(kind, nullptr);
+        kind->MaxNum = type == E_PopupTextType::CommonTips ? 0 : -1;
+        AtkPopText* first = View()->GetPopupTextInst(type);
+        ASSERT_NE(first, nullptr);
+        first->gameObject()->SetActive(true);
+        AtkPopText* second = View()->GetPopupTextInst(type);
+        ASSERT_NE(second, nullptr);
+        EXPECT_NE(first, second);
+        EXPECT_TRUE(kind->CachedPopTexts.empty());
+        View()->Release(first);
+        View()->Release(second);
+    }
+    View()->PlayCommonTips("Tip", goblin.Actor(), 1.0F);
+    Step(40, 0.05F);
+}
+
+// Scale by level: linear between the map's entries, the last entry's scale past
+// it, 1 with no map.
+TEST_F(BattleView, ScaleByLevelInterpolatesTheGlobalMap) {
+    cfg::Json global = cfgtest::ContentRows("tblglobal");
+    global[0]["unitScaleMap"] = cfg::Json::array({cfg::Json::array({1, 1.0}), cfg::Json::array({3, 2.0})});
+    cfg::Tables::Instance().InitTableJson("tblglobal", global);
+    EXPECT_FLOAT_EQ(ActorCmpt_View::GetScaleByLevel(2), 1.5F);
+    EXPECT_FLOAT_EQ(ActorCmpt_View::GetScaleByLevel(3), 2.0F);
+    EXPECT_FLOAT_EQ(ActorCmpt_View::GetScaleByLevel(9), 2.0F);
+    global[0]["unitScaleMap"] = cfg::Json::array();
+    cfg::Tables::Instance().InitTableJson("tblglobal", global);
+    EXPECT_FLOAT_EQ(ActorCmpt_View::GetScaleByLevel(4), 1.0F);
+}
+
+}  // namespace

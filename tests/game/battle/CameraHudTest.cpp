@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "content/BattleViewContent.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/battle/BattleSys_GameView.h"
+#include "game/battle/CameraController.h"
+#include "game/battle/HUD_HealthView.h"
+#include "game/battle/UnitHUD.h"
+#include "tests/game/battle/BattleTestSupport.h"
+
+namespace {
+
+class CameraHud : public battletest::BattleTest {};
+
+// The camera takes the virtual camera's place and lens; a shake index moves it for
+// the impulse's duration, an index without a source does nothing.
+TEST_F(CameraHud, ShakesMoveTheCameraForTheirDurationAndThenItRests) {
+    CameraController* controller = CameraController::Instance();
+    ASSERT_NE(controller, nullptr);
+    engine::Camera* camera = controller->camera();
+    ASSERT_NE(camera, nullptr);
+    engine::VirtualCamera* vcam = controller->virtualCamera();
+    ASSERT_NE(vcam, nullptr);
+    Step();
+    const engine::Vector3 rest = camera->transform()->position();
+    EXPECT_EQ(rest, vcam->transform()->position());
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), vcam->m_Lens.OrthographicSize);
+
+    ASSERT_EQ(controller->ShakeSources.size(), 3u);
+    IBattleView::Current()->ShakeCamera(2);
+    IBattleView::Current()->ShakeCamera(7);
+    IBattleView::Current()->ShakeCamera(-1);
+    EXPECT_EQ(controller->ShakeSources[2]->ImpulseCount(), 1);
+    EXPECT_EQ(controller->ShakeSources[0]->ImpulseCount() + controller->ShakeSources[1]->ImpulseCount(), 0);
+    Step(1, 0.02F);
+    EXPECT_NE(camera->transform()->position(), rest);
+    Step(20, 0.02F);
+    EXPECT_EQ(camera->transform()->position(), rest);
+}
+
+// Both bars tween toward the new fraction, the trailing one more slowly.
+TEST_F(CameraHud, TheHealthBarTweensItsMainBarFastAndItsTrailSlowly) {
+    auto* prefab =
+        engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(KorvoContent::kMonsterHudAddress);
+    auto* hud = engine::Object::Instantiate(prefab)->GetComponent<UnitHUD>();
+    HUD_HealthView* bar = hud->healthView.Get();
+    ASSERT_NE(bar, nullptr);
+    bar->SetPercent(0.5F);
+    Step(10, 0.02F);  // 0.2 s: both on their way
+    const float main = bar->_healthImage->fillAmount();
+    const float trail = bar->_historyHealthImage->fillAmount();
+    EXPECT_LT(main, 1.0F);
+    EXPECT_GT(trail, main);
+    Step(10, 0.02F);
+    EXPECT_FLOAT_EQ(bar->_healthImage->fillAmount(), 0.5F);
+    EXPECT_GT(bar->_historyHealthImage->fillAmount(), 0.5F);
+    Step(50, 0.02F);
+    EXPECT_FLOAT_EQ(bar->_historyHealthImage->fillAmount(), 0.5F);
+    // A change in the middle starts from where the bar is.
+    bar->SetPercent(0.2F);
+    Step(1, 0.02F);
+    EXPECT_LE(bar->_healthImage->fillAmount(), 0.5F);
+    EXPECT_GT(bar->_healthImage->fillAmount(), 0.2F);
+}
+
+TEST_F(CameraHud, TheHudModesShowTheirRoots) {
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2);
+    auto* prefab =
+        engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(KorvoContent::kMonsterHudAddress);
+    struct Case {
+        UnitHUD::E_Mode mode;
+        bool text;
+        bool bar;
+    };
+    const Case cases[] = {{UnitHUD::E_Mode::None, false, false},
+                          {UnitHUD::E_Mode::Text, true, false},
+                          {UnitHUD::E_Mode::Bar, false, true},
+                          {UnitHUD::E_Mode::All, true, true}};
+    for (const Case& c : cases) {
+        auto* hud = engine::Object::Instantiate(prefab)->GetComponent<UnitHUD>();
+        hud->Init(goblin.Actor(), c.mode);
+        EXPECT_EQ(hud->txtRoot->activeSelf(), c.text) << static_cast<int>(c.mode);
+        EXPECT_EQ(hud->barRoot->activeSelf(), c.bar) << static_cast<int>(c.mode);
+        if (c.text) {
+            Step();
+            EXPECT_FALSE(hud->numTxt->text().empty());
+        }
+        engine::Object::Destroy(hud->gameObject());
+    }
+}
+
+}  // namespace

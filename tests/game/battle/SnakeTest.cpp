@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/BattleViewContent.h"
+#include "engine/LogConsole.h"
+#include "game/battle/BattleSys_PlayerWall.h"
+#include "game/battle/BattleSys_SpawnEnemy.h"
+#include "game/battle/BattleUtil.h"
+#include "game/battle/RoadLine.h"
+#include "game/battle/SnakeUnit.h"
+#include "game/core/Phase.h"
+#include "tests/game/battle/BattleTestSupport.h"
+
+namespace {
+
+// A phase that only names itself.
+class QuietPhase final : public Phase {
+public:
+    explicit QuietPhase(E_Phase type) : type_(type) {}
+    E_Phase PhaseType() const override { return type_; }
+
+private:
+    E_Phase type_;
+};
+
+// The main loop a snake reads: the phase and the wave index, both set by the test.
+class SnakeLoop final : public IBattleMainLoop {
+public:
+    SnakeLoop() {
+        phases.AddPhase(std::make_unique<QuietPhase>(E_Phase::Battle));
+        phases.AddPhase(std::make_unique<QuietPhase>(E_Phase::Choose));
+        phases.ChangePhase(E_Phase::Battle);
+        IBattleMainLoop::SetCurrent(this);
+    }
+    ~SnakeLoop() override {
+        if (IBattleMainLoop::Current() == this) IBattleMainLoop::SetCurrent(nullptr);
+    }
+    std::shared_ptr<const cfg::GameLevelConfig1> LevelConfig() const override { return nullptr; }
+    int32_t CurWaveIdx() const override { return wave; }
+    int32_t CurLevel() const override { return 1; }
+    E_GameResult GameResult() const override { return E_GameResult::Gaming; }
+    PhaseSystem* Phases() const override { return const_cast<PhaseSystem*>(&phases); }
+
+    PhaseSystem phases;
+    int32_t wave = 0;
+};
+
+class Snakes : public battletest::BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        loop = std::make_unique<SnakeLoop>();
+        Units()->Warmup("E_Goblin");
+        Units()->Warmup("E_Orc");
+        Step(3);
+    }
+    void TearDown() override {
+        loop.reset();
+        BattleTest::TearDown();
+    }
+
+    // Adds a snake row: `units` as (key, count) in order, alive for `waves` waves, held
+    // below `maxDis` of its path meanwhile.
+    void AddRow(const std::string& id, std::vector<std::pair<std::string, int32_t>> units, int32_t waves = 0,
+                float maxDis = 1.0F) {
+        if (rows.empty()) rows = cfgtest::ContentRows("tblgamelevelwave2");
+        cfg::Json row = rows[0];
+        row["id"] = id;
+        row["IsLong"] = true;
+        row["Head"] = KorvoContent::kSnakeAddress;
+        row["Wave"] = waves;
+        row["WaveMaxDis"] = maxDis;
+        row["unitList"] = cfg::Json::array();
+        for (const auto& [key, count] : units)
+            row["unitList"].push_back({{"key", key}, {"intVal1", count}, {"intVal2", 0}, {"floatVal3", 0.5}});
+        rows.push_back(row);
+        cfg::Tables::Instance().InitTableJson("tblgamelevelwave2", rows);
+    }
+    static RoadLine* MiddlePath() {
+        RoadLine* path = nullptr;
+        EXPECT_TRUE(BattleSys_PathView::Instance()->TryPath(0, path));
+        return path;
+    }
+    // A snake of row `id` on the middle path (from y 10 down to y 1.5), moving
+    // `speed` of its path each second.
+    SnakeUnit* Make(const std::string& id, float speed = 0.2F) {
+        auto* prefab =
+            engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(KorvoContent::kSnakeAddress);
+        auto* object = engine::Object::Instantiate(prefab);
+        auto* snake = object->GetComponent<SnakeUnit>();
+        snake->Speed = speed;
+        snake->sprintSpeed = speed;
+        if (!snake->Init(id, 1, MiddlePath())) return nullptr;
+        ref = engine::Ref<SnakeUnit>(snake);
+        return snake;
+    }
+    static std::vector<std::string> SegmentKeys(const SnakeUnit* snake) {
+        std::vector<std::string> keys;
+        for (std::size_t i = 1; i < snake->headAndBodys.size(); ++i)
+            if (UnitActor* unit = snake->headAndBodys[i]->Unit()) keys.push_back(unit->Config()->Key);
+        return keys;
+    }
+    static void KillSegment(SnakeUnit* snake, std::size_t index) {
+        BattleUtil::Kill(snake->headAndBodys[index]->Unit(), E_PropertyChangeReason::Damage);
+    }
+
+    std::unique_ptr<SnakeLoop> loop;
+    engine::Ref<SnakeUnit> ref;
+    cfg::Json rows;  // the batch rows with those the test added
+};
+
+TEST_F(Snakes, SegmentsComeInTheRowsOrderOneSpacingApart) {
+    AddRow("T_Snake", {{"E_Goblin", 3}, {"E_Orc", 2}});
+    SnakeUnit* snake = Make("T_Snake");
+    ASSERT_NE(snake, nullptr);
+    EXPECT_FLOAT_EQ(snake->pathLength, 8.5F);
+    Step(200, 0.02F);  // 4 s at 1.7 units a second
+    EXPECT_EQ(SegmentKeys(snake),
+              (std::vector<std::string>{"E_Goblin", "E_Goblin", "E_Goblin", "E_Orc", "E_Orc"}));
+    for (std::size_t i = 1; i < snake->headAndBodys.size(); ++i) {
+        EXPECT_NEAR(snake->headAndBodys[i]->CurrentProgress(),
+                    snake->currentProgress - snake->progressInterval * static_cast<float>(i), 1e-5F);
+        EXPECT_TRUE(snake->headAndBodys[i]->Unit()->IsLongBody);
+    }
+    // The head is not a unit: only the segments can be shot.
+    EXPECT_EQ(snake->headAndBodys[0]->Unit(), nullptr);
+}
+
+TEST_F(Snakes, TwoKillsRetreatItByTwoSpacingsAndTheLastKillEndsIt) {
+    AddRow("T_Snake", {{"E_Goblin", 3}, {"E_Orc", 2}});
+    SnakeUnit* snake = Make("T_Snake");
+    ASSERT_NE(snake, nullptr);
+    Step(200, 0.02F);
+    ASSERT_EQ(snake->headAndBodys.size(), 6u);
+    KillSegment(snake, 2);
+    KillSegment(snake, 4);
+    // The deaths are heard once the dying units report them.
+    float at = snake->currentProgress;
+    for (int i = 0; i < 10 && !snake->isRetreat; ++i) {
+        at = snake->currentProgress;
+        Step();
+    }
+    ASSERT_TRUE(snake->isRetreat);
+    EXPECT_NEAR(snake->retreatDistance, (at - 2.0F * snake->progressInterval) * snake->pathLength, 1e-4F);
+    EXPECT_EQ(snake->headAndBodys.size(), 4u);
+    // Back at a path a second: it stops within one frame's step past the target.
+    for (int i = 0; i < 40 && snake->isRetreat; ++i)
+        Step(1, 0.02F);
+    EXPECT_FALSE(snake->isRetreat);
+    EXPECT_LE(snake->currentDistance, snake->retreatDistance + 1e-4F);
+    EXPECT_GT(snake->currentDistance, snake->retreatDistance - snake->pathLength * 0.02F - 1e-4F);
+    // Killing the rest (the head never dies) removes the snake.
+    for (std::size_t i = 1; i < snake->headAndBodys.size(); ++i)
+        KillSegment(snake, i);
+    for (int i = 0; i < 10 && ref; ++i)
+        Step();
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(Snakes, WhileInItsWavesTheSnakeStopsAtWaveMaxDisAndLaterGoesOn) {
+    AddRow("T_Young", {{"E_Goblin", 2}}, 2, 0.3F);
+    SnakeUnit* snake = Make("T_Young");
+    ASSERT_NE(snake, nullptr);
+    EXPECT_TRUE(snake->InWave());
+    Step(300, 0.02F);
+    EXPECT_LT(snake->currentProgress, 0.3F);
+    EXPECT_GT(snake->currentProgress, 0.3F - 0.2F * 0.02F - 1e-5F);
+    loop->wave = 2;  // two waves lived
+    EXPECT_FALSE(snake->InWave());
+    Step(20, 0.02F);
+    EXPECT_GT(snake->currentProgress, 0.3F);
+}
+
+TEST_F(Snakes, OutsideTheBattlePhaseItIsFrozen) {
+    AddRow("T_Snake", {{"E_Goblin", 2}});
+    SnakeUnit* snake = Make("T_Snake");
+    ASSERT_NE(snake, nullptr);
+    Step(10, 0.02F);
+    const float at = snake->currentProgress;
+    EXPECT_GT(at, 0.0F);
+    loop->phases.ChangePhase(E_Phase::Choose);
+    Step(50, 0.02F);
+    EXPECT_EQ(snake->currentProgress, at);
+    loop->phases.ChangePhase(E_Phase::Battle);
+    Step(1, 0.02F);
+    EXPECT_GT(snake->currentProgress, at);
+}
+
+TEST_F(Snakes, ItSprintsOnlyAfterMoreThanItsIntervalInsideTheWindow) {
+    AddRow("T_Snake", {{"E_Goblin", 2}});
+    SnakeUnit* snake = Make("T_Snake", 0.001F);
+    ASSERT_NE(snake, nullptr);
+    snake->sprintStartProgress = 0.0F;
+    snake->sprintEndProgress = 1.0F;
+    int32_t starts = 0;
+    const auto count = lang::Action<>::Lambda([&starts] { ++starts; });
+    KorvoEventSystem::On(SnakeEvent::StartSprint, count);
+    Step(40, 0.25F);  // 10 s
+    EXPECT_FALSE(snake->isSprint);
+    Step(2, 0.25F);
+    EXPECT_TRUE(snake->isSprint);
+    EXPECT_EQ(starts, 1);
+    KorvoEventSystem::Off(SnakeEvent::StartSprint, count);
+}
+
+TEST_F(Snakes, ReachingTheEndBreaksTheWallToExactlyZero) {
+    AddRow("T_Snake", {{"E_Goblin", 1}});
+    BattleSys_PlayerWall* wall = BattleSys_PlayerWall::Instance();
+    ASSERT_NE(wall, nullptr);
+    ASSERT_GT(wall->CurWallHp(), 0);
+    SnakeUnit* snake = Make("T_Snake", 0.5F);
+    ASSERT_NE(snake, nullptr);
+    Step(150, 0.02F);
+    EXPECT_EQ(wall->CurWallHp(), 0);
+}
+
+// A row without segments would never die, and a path without length has no
+// fractions: both are refused, naming the row.
+TEST_F(Snakes, InitRefusesARowWithoutSegmentsAndAPathWithoutLength) {
+    AddRow("T_Empty", {{"E_Goblin", 0}});
+    AddRow("T_Snake", {{"E_Goblin", 2}});
+    auto* prefab = engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(KorvoContent::kSnakeAddress);
+    struct Case {
+        const char* row;
+        std::shared_ptr<const engine::Spline> path;
+        const char* why;
+    };
+    const auto line = std::make_shared<engine::Spline>(
+        std::vector<engine::Vector3>{{0.0F, 10.0F, 0.0F}, {0.0F, 0.0F, 0.0F}});
+    const auto point = std::make_shared<engine::Spline>(std::vector<engine::Vector3>{{1.0F, 1.0F, 0.0F}});
+    const Case cases[] = {{"T_Empty", line, "no segments"},
+                          {"T_Snake", point, "no length"},
+                          {"T_Snake", nullptr, "no length"},
+                          {"T_Missing", line, "no such row"}};
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        auto* snake = engine::Object::Instantiate(prefab)->GetComponent<SnakeUnit>();
+        const engine::Ref<SnakeUnit> made(snake);
+        EXPECT_FALSE(snake->Init(c.row, 1, c.path)) << c.row;
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, std::string("\"") + c.row + "\"")) << c.row;
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, c.why)) << c.row;
+        Step();
+        EXPECT_FALSE(made) << c.row;
+    }
+}
+
+// The scene-only snake: plain parts from templates, no units, no phase, no wall.
+TEST_F(Snakes, TheSceneSnakeGrowsFromItsTemplatesAndTurnsBackWithoutHarm) {
+    loop->phases.ChangePhase(E_Phase::Choose);  // it does not read the phase
+    auto* part = engine::GameObject::CreateTemplate("Test/SnakePart");
+    part->AddComponent<SnakePart>();
+    auto* object = engine::GameObject::Create("SceneSnake");
+    auto* snake = object->AddComponent<Snake>();
+    snake->headPrefab = engine::Ref<engine::GameObject>(part);
+    snake->bodyPrefab = engine::Ref<engine::GameObject>(part);
+    snake->maxBodyCount = 3;
+    snake->Speed = 0.5F;
+    snake->path = std::make_shared<engine::Spline>(
+        std::vector<engine::Vector3>{{0.0F, 10.0F, 0.0F}, {0.0F, 0.0F, 0.0F}});
+    const int32_t wall = BattleSys_PlayerWall::Instance()->CurWallHp();
+    bool retreated = false;
+    for (int i = 0; i < 150; ++i) {
+        Step(1, 0.02F);
+        retreated = retreated || snake->isRetreat;
+    }
+    EXPECT_EQ(snake->parts.size(), 4u);  // the head and three segments
+    for (const auto& p : snake->parts)
+        EXPECT_EQ(p->Unit(), nullptr);
+    EXPECT_TRUE(retreated);
+    EXPECT_EQ(BattleSys_PlayerWall::Instance()->CurWallHp(), wall);
+}
+
+}  // namespace
