@@ -8,7 +8,8 @@
 // movement) is timed against a plain loop over the same number of bullets that
 // moves them the same way and makes the same distance test against every enemy.
 // Prints both, their ratio (target: at most 10), the frame time and its growth
-// with the bullet count, and the heap allocations of 100 steady-state frames.
+// with the bullet count, and the heap allocations of three windows of 100 frames
+// after the warm-up.
 //
 // The snake variant (FightFrameSnakes/2000) adds, away from the spray, 20
 // snakes of 12 segments crawling along their spline paths (turning back at the
@@ -520,13 +521,18 @@ int main(int argc, char** argv) {
     if (t500 > 0 && t2000 > 0 && t8000 > 0)
         std::printf("frame time: 500 bullets %.0f us, 2,000 %.0f us (x%.2f), 8,000 %.0f us (x%.2f)\n", t500,
                     t2000, t2000 / t500, t8000, t8000 / t2000);
-    // Allocations of 100 steady-state frames of the 2,000-bullet fight.
+    // Allocations of the 2,000-bullet fight in three windows of 100 frames after its
+    // warm-up: pooled objects (bullets, their lists, pool queues) that are on their
+    // first few lives may still grow in the first ones.
     Fight& f = Build(2000);
-    const long long before = korvo_bench::Allocations();
-    for (int i = 0; i < 100; ++i)
-        engine::Engine::Step(kFrame);
-    std::printf("heap allocations in 100 steady-state frames (2,000 bullets, %d live): %lld\n",
-                LiveBullets(f.world), korvo_bench::Allocations() - before);
+    for (int window = 1; window <= 3; ++window) {
+        const long long before = korvo_bench::Allocations();
+        for (int i = 0; i < 100; ++i)
+            engine::Engine::Step(kFrame);
+        std::printf("heap allocations in frames %d to %d after the warm-up (2,000 bullets, %d live): %lld\n",
+                    window * 100 - 99, window * 100, LiveBullets(f.world),
+                    korvo_bench::Allocations() - before);
+    }
     IBattleMainLoop::SetCurrent(nullptr);
     fight.reset();
     benchmark::Shutdown();

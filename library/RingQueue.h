@@ -21,6 +21,8 @@ public:
     std::size_t size() const { return count_; }
 
     T& front() { return slots_[head_]; }
+    // The value `i` places behind the front (i < size()).
+    const T& operator[](std::size_t i) const { return slots_[(head_ + i) & (capacity_ - 1)]; }
     void push_back(T value) {
         if (count_ == capacity_) Grow();
         slots_[(head_ + count_) & (capacity_ - 1)] = std::move(value);

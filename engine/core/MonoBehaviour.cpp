@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/EngineInternal.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/core/Time.h"
 #include "lang/Exceptions.h"
 
@@ -145,11 +146,12 @@ void detail::ResetInvokes() {
 void MonoBehaviour::DeliverTo(GameObject* target, bool includeDisabled, void (*call)(MonoBehaviour*, void*),
                               void* context) {
     if (!target || !target->activeInHierarchy()) return;
-    std::vector<MonoBehaviour*> receivers;
-    auto& components = detail::World::ComponentsOf(target);
-    for (auto& c : components)
-        if (c->isMonoBehaviour_) receivers.push_back(static_cast<MonoBehaviour*>(c.get()));
-    for (MonoBehaviour* b : receivers) {
+    // The receivers are taken first: a call may add or remove components.
+    detail::ScratchVector<MonoBehaviour*> receivers;
+    for (auto& c : detail::World::ComponentsOf(target))
+        if (c->isMonoBehaviour_) receivers->push_back(static_cast<MonoBehaviour*>(c.get()));
+    for (std::size_t i = 0; i < receivers->size(); ++i) {
+        MonoBehaviour* b = (*receivers)[i];
         if (b->dead_ || b->dying_ || !b->awoken_ || !target->activeInHierarchy()) continue;
         if (!includeDisabled && !b->on_) continue;
         detail::SafeCall([&] { call(b, context); });

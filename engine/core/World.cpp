@@ -7,6 +7,7 @@
 #include "engine/core/EngineInternal.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/core/Time.h"
 
 namespace engine::detail {
@@ -256,7 +257,7 @@ void World::UpdateActiveInHierarchy(GameObject* go) {
     const bool now = go->activeSelf_ && parentActive && !go->dying_;
     if (now == go->activeInHierarchy_) return;
 
-    std::vector<Component*> touched;
+    ScratchVector<Component*> touched;
     struct Marker {
         static void Mark(GameObject* g, bool active, std::vector<Component*>& out) {
             g->activeInHierarchy_ = active;
@@ -269,8 +270,8 @@ void World::UpdateActiveInHierarchy(GameObject* go) {
             }
         }
     };
-    Marker::Mark(go, now, touched);
-    for (Component* c : touched)
+    Marker::Mark(go, now, *touched);
+    for (Component* c : *touched)
         Refresh(c);
 }
 

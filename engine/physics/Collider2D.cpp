@@ -84,25 +84,34 @@ void Collider2D::Attach() {
         def.type = b2_staticBody;
         def.position.Set(p.x, p.y);
         def.angle = AngleOf(t);
+        // A trigger stays out of Box2D's pair finding: the world tracks its overlaps.
+        def.enabled = !isTrigger_;
         ownBody_ = system.world().world().CreateBody(&def);
         body_ = ownBody_;
         space.origin = Vector2(offset_.x * space.scale.x, offset_.y * space.scale.y);
     }
-    std::vector<std::unique_ptr<b2Shape>> shapes;
-    BuildShapes(space, shapes);
-    for (auto& shape : shapes) {
-        b2FixtureDef def;
-        def.shape = shape.get();
-        def.density = density_;
-        def.friction = friction_;
-        def.restitution = bounciness_;
-        def.isSensor = isTrigger_;
-        PhysicsWorld2D::SetOwner(def, this);
-        fixtures_.push_back(body_->CreateFixture(&def));
-    }
+    struct FixtureMaker final : ShapeSink {
+        Collider2D* self;
+        explicit FixtureMaker(Collider2D* c) : self(c) {}
+        void Add(const b2Shape& shape) override {
+            b2FixtureDef def;
+            def.shape = &shape;
+            def.density = self->density_;
+            def.friction = self->friction_;
+            def.restitution = self->bounciness_;
+            def.isSensor = self->isTrigger_;
+            PhysicsWorld2D::SetOwner(def, self);
+            self->fixtures_.push_back(self->body_->CreateFixture(&def));
+        }
+    } maker(this);
+    BuildShapes(space, maker);
     builtScale_ = scale3;
     builtPlacement_ = Placement();
     builtLayer_ = PhysicsLayer();
+    if (ownBody_ && isTrigger_) {
+        freeSensor_.body = ownBody_;
+        system.world().AddFreeSensor(&freeSensor_);
+    }
     system.Register(this);
 }
 
@@ -110,6 +119,7 @@ void Collider2D::Detach() {
     if (!body_) return;
     PhysicsSystem2D* system = PhysicsSystem2D::Find();
     if (system) {
+        system->world().RemoveFreeSensor(&freeSensor_);
         // Fixtures go first; their ended contacts are reported by the system.
         for (b2Fixture* f : fixtures_)
             system->world().DestroyFixture(f);
@@ -117,6 +127,10 @@ void Collider2D::Detach() {
         system->Unregister(this);
     }
     fixtures_.clear();
+    systemSlot_ = -1;
+    freeSensor_.body = nullptr;
+    freeSensor_.touching.clear();
+    freeSensor_.slot = -1;
     ownBody_ = nullptr;
     body_ = nullptr;
     attachedBody_ = nullptr;
@@ -159,7 +173,13 @@ void Collider2D::Sync() {
 }
 
 void Collider2D::SetIsTrigger(bool value) {
+    if (value == isTrigger_) return;
     isTrigger_ = value;
+    // On a body of its own a trigger is a free sensor and a solid collider is not.
+    if (ownBody_) {
+        Rebuild();
+        return;
+    }
     for (b2Fixture* f : fixtures_)
         f->SetSensor(value);
 }
@@ -225,15 +245,14 @@ void BoxCollider2D::SetSize(const Vector2& value) {
     Rebuild();
 }
 
-void BoxCollider2D::BuildShapes(const ShapeSpace& space,
-                                std::vector<std::unique_ptr<b2Shape>>& shapes) const {
+void BoxCollider2D::BuildShapes(const ShapeSpace& space, ShapeSink& sink) const {
     const float hx = std::fabs(size_.x) * 0.5f, hy = std::fabs(size_.y) * 0.5f;
     if (!(hx * space.scale.x > b2_linearSlop) || !(hy * space.scale.y > b2_linearSlop)) return;
     const b2Vec2 corners[4] = {space.Map({-hx, -hy}), space.Map({hx, -hy}), space.Map({hx, hy}),
                                space.Map({-hx, hy})};
-    auto shape = std::make_unique<b2PolygonShape>();
-    shape->Set(corners, 4);
-    shapes.push_back(std::move(shape));
+    b2PolygonShape shape;
+    shape.Set(corners, 4);
+    sink.Add(shape);
 }
 
 void CircleCollider2D::SetRadius(float value) {
@@ -241,14 +260,13 @@ void CircleCollider2D::SetRadius(float value) {
     Rebuild();
 }
 
-void CircleCollider2D::BuildShapes(const ShapeSpace& space,
-                                   std::vector<std::unique_ptr<b2Shape>>& shapes) const {
+void CircleCollider2D::BuildShapes(const ShapeSpace& space, ShapeSink& sink) const {
     const float r = std::fabs(radius_) * std::max(space.scale.x, space.scale.y);
     if (!(r > b2_linearSlop)) return;
-    auto shape = std::make_unique<b2CircleShape>();
-    shape->m_p = space.Map({0, 0});
-    shape->m_radius = r;
-    shapes.push_back(std::move(shape));
+    b2CircleShape shape;
+    shape.m_p = space.Map({0, 0});
+    shape.m_radius = r;
+    sink.Add(shape);
 }
 
 void PolygonCollider2D::SetPoints(std::vector<Vector2> value) {
@@ -256,8 +274,7 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> value) {
     Rebuild();
 }
 
-void PolygonCollider2D::BuildShapes(const ShapeSpace& space,
-                                    std::vector<std::unique_ptr<b2Shape>>& shapes) const {
+void PolygonCollider2D::BuildShapes(const ShapeSpace& space, ShapeSink& sink) const {
     const int32 n = static_cast<int32>(points_.size());
     if (n < 3 || n > b2_maxPolygonVertices) return;
     b2Vec2 mapped[b2_maxPolygonVertices];
@@ -272,9 +289,9 @@ void PolygonCollider2D::BuildShapes(const ShapeSpace& space,
     for (int32 i = 0; i < n; ++i)
         area += b2Cross(mapped[i], mapped[(i + 1) % n]);
     if (!(std::fabs(area) * 0.5f > b2_linearSlop * b2_linearSlop)) return;
-    auto shape = std::make_unique<b2PolygonShape>();
-    shape->Set(mapped, n);
-    shapes.push_back(std::move(shape));
+    b2PolygonShape shape;
+    shape.Set(mapped, n);
+    sink.Add(shape);
 }
 
 void CapsuleCollider2D::SetSize(const Vector2& value) {
@@ -286,8 +303,7 @@ void CapsuleCollider2D::SetDirection(Direction value) {
     Rebuild();
 }
 
-void CapsuleCollider2D::BuildShapes(const ShapeSpace& space,
-                                    std::vector<std::unique_ptr<b2Shape>>& shapes) const {
+void CapsuleCollider2D::BuildShapes(const ShapeSpace& space, ShapeSink& sink) const {
     const float w = std::fabs(size_.x), h = std::fabs(size_.y);
     const bool vertical = direction_ == Direction::Vertical;
     const float radius = (vertical ? w : h) * 0.5f;
@@ -295,18 +311,18 @@ void CapsuleCollider2D::BuildShapes(const ShapeSpace& space,
     const float scaledRadius = radius * (vertical ? space.scale.x : space.scale.y);
     if (!(scaledRadius > b2_linearSlop)) return;
     for (float end : {-half, half}) {
-        auto circle = std::make_unique<b2CircleShape>();
-        circle->m_p = space.Map(vertical ? Vector2(0, end) : Vector2(end, 0));
-        circle->m_radius = scaledRadius;
-        shapes.push_back(std::move(circle));
+        b2CircleShape circle;
+        circle.m_p = space.Map(vertical ? Vector2(0, end) : Vector2(end, 0));
+        circle.m_radius = scaledRadius;
+        sink.Add(circle);
         if (half == 0.0f) return;
     }
     const float hx = vertical ? radius : half, hy = vertical ? half : radius;
     const b2Vec2 corners[4] = {space.Map({-hx, -hy}), space.Map({hx, -hy}), space.Map({hx, hy}),
                                space.Map({-hx, hy})};
-    auto box = std::make_unique<b2PolygonShape>();
-    box->Set(corners, 4);
-    shapes.push_back(std::move(box));
+    b2PolygonShape box;
+    box.Set(corners, 4);
+    sink.Add(box);
 }
 
 }  // namespace engine

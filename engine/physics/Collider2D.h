@@ -45,6 +45,7 @@ public:
     bool OverlapPoint(const Vector2& point) const;
 
     int32_t PhysicsLayer() const override;
+    Collider2D* AsCollider2D() override { return this; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -62,8 +63,16 @@ protected:
         Vector2 scale;    // object scale relative to the body
         b2Vec2 Map(const Vector2& local) const;
     };
-    virtual void BuildShapes(const ShapeSpace& space,
-                             std::vector<std::unique_ptr<b2Shape>>& shapes) const = 0;
+    // Takes each shape as it is built; Box2D copies it into a fixture, so a shape
+    // may live on the builder's stack.
+    class ShapeSink {
+    public:
+        virtual void Add(const b2Shape& shape) = 0;
+
+    protected:
+        ~ShapeSink() = default;
+    };
+    virtual void BuildShapes(const ShapeSpace& space, ShapeSink& sink) const = 0;
     // Rebuilds the fixtures after a shape property changed.
     void Rebuild();
 
@@ -85,11 +94,17 @@ private:
 
     std::vector<b2Fixture*> fixtures_;
     b2Body* ownBody_ = nullptr;  // static body when there is no Rigidbody2D
-    b2Body* body_ = nullptr;     // the body the fixtures are on
+    // A trigger on a body of its own is a free sensor of the world (PhysicsWorld2D.h).
+    FreeSensor2D freeSensor_;
+    b2Body* body_ = nullptr;  // the body the fixtures are on
     // Where the collider sits on its body when the fixtures were built.
     Vector4 Placement() const;
 
     Rigidbody2D* attachedBody_ = nullptr;
+    // The physics system's place of the collider while registered, and a count of
+    // its registrations (a touch belongs to the registrations it began in).
+    int32_t systemSlot_ = -1;
+    uint32_t registrations_ = 0;
     Vector3 builtScale_;
     Vector4 builtPlacement_;
     int32_t builtLayer_ = 0;
@@ -101,7 +116,7 @@ public:
     void SetSize(const Vector2& value);
 
 protected:
-    void BuildShapes(const ShapeSpace& space, std::vector<std::unique_ptr<b2Shape>>& shapes) const override;
+    void BuildShapes(const ShapeSpace& space, ShapeSink& sink) const override;
 
 private:
     Vector2 size_{1.0f, 1.0f};
@@ -113,7 +128,7 @@ public:
     void SetRadius(float value);
 
 protected:
-    void BuildShapes(const ShapeSpace& space, std::vector<std::unique_ptr<b2Shape>>& shapes) const override;
+    void BuildShapes(const ShapeSpace& space, ShapeSink& sink) const override;
 
 private:
     float radius_ = 0.5f;
@@ -126,7 +141,7 @@ public:
     void SetPoints(std::vector<Vector2> value);
 
 protected:
-    void BuildShapes(const ShapeSpace& space, std::vector<std::unique_ptr<b2Shape>>& shapes) const override;
+    void BuildShapes(const ShapeSpace& space, ShapeSink& sink) const override;
 
 private:
     std::vector<Vector2> points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
@@ -142,7 +157,7 @@ public:
     void SetDirection(Direction value);
 
 protected:
-    void BuildShapes(const ShapeSpace& space, std::vector<std::unique_ptr<b2Shape>>& shapes) const override;
+    void BuildShapes(const ShapeSpace& space, ShapeSink& sink) const override;
 
 private:
     Vector2 size_{0.5f, 1.0f};

@@ -23,6 +23,19 @@ void Send(Collider2D* self, Collider2D* other, Hook hook, const ContactEvent2D* 
     if (!self || !other) return;
     GameObject* go = self->gameObject();
     if (!go) return;
+    switch (hook) {
+        case Hook::TriggerEnter:
+            MonoBehaviour::Deliver(go, [other](MonoBehaviour* b) { b->OnTriggerEnter2D(other); });
+            return;
+        case Hook::TriggerStay:
+            MonoBehaviour::Deliver(go, [other](MonoBehaviour* b) { b->OnTriggerStay2D(other); });
+            return;
+        case Hook::TriggerExit:
+            MonoBehaviour::Deliver(go, [other](MonoBehaviour* b) { b->OnTriggerExit2D(other); });
+            return;
+        default:
+            break;
+    }
     Collision2D collision;
     collision.collider = other;
     collision.otherCollider = self;
@@ -31,28 +44,20 @@ void Send(Collider2D* self, Collider2D* other, Hook hook, const ContactEvent2D* 
         collision.point = contact->point;
         collision.normal = contact->normal;
     }
-    MonoBehaviour::Deliver(go, [&](MonoBehaviour* b) {
-        switch (hook) {
-            case Hook::TriggerEnter:
-                b->OnTriggerEnter2D(other);
-                break;
-            case Hook::TriggerStay:
-                b->OnTriggerStay2D(other);
-                break;
-            case Hook::TriggerExit:
-                b->OnTriggerExit2D(other);
-                break;
-            case Hook::CollisionEnter:
-                b->OnCollisionEnter2D(&collision);
-                break;
-            case Hook::CollisionStay:
-                b->OnCollisionStay2D(&collision);
-                break;
-            case Hook::CollisionExit:
-                b->OnCollisionExit2D(&collision);
-                break;
-        }
-    });
+    Collision2D* c = &collision;
+    switch (hook) {
+        case Hook::CollisionEnter:
+            MonoBehaviour::Deliver(go, [c](MonoBehaviour* b) { b->OnCollisionEnter2D(c); });
+            break;
+        case Hook::CollisionStay:
+            MonoBehaviour::Deliver(go, [c](MonoBehaviour* b) { b->OnCollisionStay2D(c); });
+            break;
+        case Hook::CollisionExit:
+            MonoBehaviour::Deliver(go, [c](MonoBehaviour* b) { b->OnCollisionExit2D(c); });
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace
@@ -67,17 +72,22 @@ PhysicsSystem2D* PhysicsSystem2D::Find() {
 }
 
 void PhysicsSystem2D::Register(Collider2D* collider) {
-    if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end())
-        colliders_.push_back(collider);
+    if (!collider || collider->systemSlot_ >= 0) return;
+    collider->systemSlot_ = static_cast<int32_t>(colliders_.size());
+    ++collider->registrations_;
+    colliders_.push_back(collider);
 }
 
 void PhysicsSystem2D::Unregister(Collider2D* collider) {
-    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), collider), colliders_.end());
+    if (!collider || collider->systemSlot_ < 0) return;
+    const auto slot = static_cast<std::size_t>(collider->systemSlot_);
+    colliders_[slot] = colliders_.back();
+    colliders_[slot]->systemSlot_ = static_cast<int32_t>(slot);
+    colliders_.pop_back();
+    collider->systemSlot_ = -1;
     world_.ForgetOwner(collider);
-    // Contacts of a collider that leaves end: its partners hear the exit at the next step.
-    for (auto& t : touches_) {
-        if (t.rawA == collider || t.rawB == collider) t.count = 0;
-    }
+    // Contacts of a collider that leaves end: its partners hear the exit at the
+    // next step (its touches no longer match its registration).
 }
 
 void PhysicsSystem2D::Register(Rigidbody2D* body) {
@@ -89,9 +99,12 @@ void PhysicsSystem2D::Unregister(Rigidbody2D* body) {
 }
 
 void PhysicsSystem2D::SyncTransforms() {
-    for (Rigidbody2D* b : std::vector<Rigidbody2D*>(bodies_))
+    // Over copies: a sync may rebuild a collider, which leaves the list and joins it again.
+    syncBodies_.assign(bodies_.begin(), bodies_.end());
+    for (Rigidbody2D* b : syncBodies_)
         b->SyncFromTransform();
-    for (Collider2D* c : std::vector<Collider2D*>(colliders_))
+    syncColliders_.assign(colliders_.begin(), colliders_.end());
+    for (Collider2D* c : syncColliders_)
         c->Sync();
 }
 
@@ -116,45 +129,86 @@ void PhysicsSystem2D::Simulate(float deltaTime) {
         if (b->bodyType_ != RigidbodyType2D::Static && b->body_ && b->body_->IsEnabled())
             b->WriteToTransform();
     }
-    Deliver(world_.TakeContactEvents());
+    Deliver();
 }
 
-void PhysicsSystem2D::Deliver(const std::vector<ContactEvent2D>& events) {
-    struct Pending {
-        std::size_t touch;
-        bool enter;
-        ContactEvent2D contact;
-    };
-    std::vector<Pending> pending;
-    std::vector<bool> fresh(touches_.size(), false);
-    for (const auto& e : events) {
-        auto* a = dynamic_cast<Collider2D*>(e.ownerA);
-        auto* b = dynamic_cast<Collider2D*>(e.ownerB);
+PhysicsSystem2D::TouchKey PhysicsSystem2D::KeyOf(const Collider2D* a, const Collider2D* b) {
+    return a < b ? TouchKey{a, b} : TouchKey{b, a};
+}
+
+bool PhysicsSystem2D::Current(const Touch& t) {
+    const Collider2D* a = t.a.Get();
+    const Collider2D* b = t.b.Get();
+    return a && b && a->systemSlot_ >= 0 && b->systemSlot_ >= 0 && a->registrations_ == t.registrationA &&
+           b->registrations_ == t.registrationB;
+}
+
+int32_t PhysicsSystem2D::NewTouch(Collider2D* a, Collider2D* b, bool trigger) {
+    int32_t slot;
+    if (!freeTouches_.empty()) {
+        slot = freeTouches_.back();
+        freeTouches_.pop_back();
+    } else {
+        slot = static_cast<int32_t>(touches_.size());
+        touches_.emplace_back();
+    }
+    Touch& t = touches_[static_cast<std::size_t>(slot)];
+    t.a = Ref<Collider2D>(a);
+    t.b = Ref<Collider2D>(b);
+    t.rawA = a;
+    t.rawB = b;
+    t.registrationA = a->registrations_;
+    t.registrationB = b->registrations_;
+    t.trigger = trigger;
+    t.count = 0;
+    t.entered = 0;
+    touchIndex_.Set(KeyOf(a, b), slot);
+    touchOrder_.push_back(slot);
+    return slot;
+}
+
+void PhysicsSystem2D::Deliver() {
+    world_.TakeContactEvents(events_);
+    const uint64_t delivery = ++deliveries_;
+    pending_.clear();
+    for (const auto& e : events_) {
+        Collider2D* a = e.ownerA ? e.ownerA->AsCollider2D() : nullptr;
+        Collider2D* b = e.ownerB ? e.ownerB->AsCollider2D() : nullptr;
         if (!a || !b) continue;
         // Matched through live handles: a record of a destroyed collider never
         // stands for a new one at the same address.
-        auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) {
-            Collider2D* ta = t.a.Get();
-            Collider2D* tb = t.b.Get();
-            return (ta == a && tb == b) || (ta == b && tb == a);
-        });
+        int32_t slot = -1;
+        if (const int32_t* found = touchIndex_.Find(KeyOf(a, b))) {
+            const Touch& t = touches_[static_cast<std::size_t>(*found)];
+            const Collider2D* ta = t.a.Get();
+            const Collider2D* tb = t.b.Get();
+            if ((ta == a && tb == b) || (ta == b && tb == a)) slot = *found;
+        }
         if (e.kind == ContactEvent2D::Kind::Begin) {
-            if (it == touches_.end()) {
-                touches_.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), a, b, e.isTrigger, 1});
-                fresh.push_back(true);
-                pending.push_back({touches_.size() - 1, true, e});
-            } else {
-                if (it->count == 0)
-                    pending.push_back({static_cast<std::size_t>(it - touches_.begin()), true, e});
-                ++it->count;
+            if (slot >= 0 && !Current(touches_[static_cast<std::size_t>(slot)])) {
+                // The colliders left and came back (a trigger made solid, say): the
+                // old touch ends below and a new one begins.
+                touches_[static_cast<std::size_t>(slot)].count = 0;
+                slot = -1;
             }
-        } else if (it != touches_.end() && it->count > 0) {
-            --it->count;
+            if (slot < 0) slot = NewTouch(a, b, e.isTrigger);
+            Touch& t = touches_[static_cast<std::size_t>(slot)];
+            if (t.count == 0) {
+                pending_.push_back({slot, e});
+                t.entered = delivery;
+            }
+            ++t.count;
+        } else if (slot >= 0) {
+            Touch& t = touches_[static_cast<std::size_t>(slot)];
+            if (!Current(t))
+                t.count = 0;
+            else if (t.count > 0)
+                --t.count;
         }
     }
     // Enters in the order contacts began, then stays, then exits.
-    for (const auto& p : pending) {
-        Touch& t = touches_[p.touch];
+    for (const Pending& p : pending_) {
+        const Touch& t = touches_[static_cast<std::size_t>(p.touch)];
         Collider2D* a = t.a.Get();
         Collider2D* b = t.b.Get();
         if (t.trigger) {
@@ -167,37 +221,50 @@ void PhysicsSystem2D::Deliver(const std::vector<ContactEvent2D>& events) {
             Send(b, a, Hook::CollisionEnter, &flipped);
         }
     }
-    std::vector<Touch> ongoing;
-    std::vector<Touch> ended;
-    for (std::size_t i = 0; i < touches_.size(); ++i) {
-        Touch& t = touches_[i];
-        if (t.count > 0) {
-            if (i >= fresh.size() || !fresh[i]) {
-                bool enteredNow = std::any_of(pending.begin(), pending.end(),
-                                              [i](const Pending& p) { return p.touch == i; });
-                if (!enteredNow) {
-                    Collider2D* a = t.a.Get();
-                    Collider2D* b = t.b.Get();
-                    Send(a, b, t.trigger ? Hook::TriggerStay : Hook::CollisionStay, nullptr);
-                    Send(b, a, t.trigger ? Hook::TriggerStay : Hook::CollisionStay, nullptr);
-                }
-            }
-            ongoing.push_back(t);
-        } else {
-            ended.push_back(t);
+    ended_.clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < touchOrder_.size(); ++i) {
+        const int32_t slot = touchOrder_[i];
+        Touch& t = touches_[static_cast<std::size_t>(slot)];
+        if (t.count > 0 && !Current(t)) t.count = 0;
+        if (t.count <= 0) {
+            ended_.push_back(slot);
+            continue;
+        }
+        touchOrder_[kept++] = slot;
+        if (t.entered != delivery) {
+            Collider2D* a = t.a.Get();
+            Collider2D* b = t.b.Get();
+            const Hook stay = t.trigger ? Hook::TriggerStay : Hook::CollisionStay;
+            Send(a, b, stay, nullptr);
+            Send(b, a, stay, nullptr);
         }
     }
-    touches_.swap(ongoing);
-    for (auto& t : ended) {
+    touchOrder_.resize(kept);
+    for (const int32_t slot : ended_) {
+        const Touch& t = touches_[static_cast<std::size_t>(slot)];
         Collider2D* a = t.a.Get();
         Collider2D* b = t.b.Get();
-        Send(a, b, t.trigger ? Hook::TriggerExit : Hook::CollisionExit, nullptr);
-        Send(b, a, t.trigger ? Hook::TriggerExit : Hook::CollisionExit, nullptr);
+        const Hook exit = t.trigger ? Hook::TriggerExit : Hook::CollisionExit;
+        Send(a, b, exit, nullptr);
+        Send(b, a, exit, nullptr);
+    }
+    for (const int32_t slot : ended_) {
+        Touch& t = touches_[static_cast<std::size_t>(slot)];
+        const TouchKey key = KeyOf(t.rawA, t.rawB);
+        if (const int32_t* found = touchIndex_.Find(key); found && *found == slot) touchIndex_.Remove(key);
+        t = Touch{};
+        freeTouches_.push_back(slot);
     }
 }
 
 void PhysicsSystem2D::OnEngineReset() {
+    for (Collider2D* c : colliders_)
+        c->systemSlot_ = -1;
     touches_.clear();
+    freeTouches_.clear();
+    touchIndex_.Clear();
+    touchOrder_.clear();
     colliders_.clear();
     bodies_.clear();
 }

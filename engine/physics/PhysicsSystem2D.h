@@ -13,6 +13,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsWorld2D.h"
+#include "lang/Dictionary.h"
 
 namespace engine {
 
@@ -43,20 +44,55 @@ public:
     void Unregister(Rigidbody2D* body);
 
 private:
+    // Two colliders touching: kept in a slot while it lasts, found by the pair.
     struct Touch {
         Ref<Collider2D> a;
         Ref<Collider2D> b;
-        const Collider2D* rawA;
-        const Collider2D* rawB;
-        bool trigger;
-        int32_t count;  // fixture pairs touching
+        const Collider2D* rawA = nullptr;
+        const Collider2D* rawB = nullptr;
+        // The registrations of a and b it began in: a collider that left the
+        // system (and perhaps came back) ends its old touches.
+        uint32_t registrationA = 0;
+        uint32_t registrationB = 0;
+        bool trigger = false;
+        int32_t count = 0;     // fixture pairs touching
+        uint64_t entered = 0;  // the delivery in which it (last) began
     };
-    void Deliver(const std::vector<ContactEvent2D>& events);
+    struct TouchKey {
+        const Collider2D* low = nullptr;
+        const Collider2D* high = nullptr;
+        std::uint64_t Hash() const {
+            const auto l = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(low));
+            const auto h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(high));
+            return (l * 0x9E3779B97F4A7C15ULL) ^ (h >> 4U);
+        }
+        bool operator==(const TouchKey&) const = default;
+    };
+    struct Pending {
+        int32_t touch;
+        ContactEvent2D contact;
+    };
+    static TouchKey KeyOf(const Collider2D* a, const Collider2D* b);
+    // Whether the touch is of these very colliders in their present registrations.
+    static bool Current(const Touch& t);
+    int32_t NewTouch(Collider2D* a, Collider2D* b, bool trigger);
+    void Deliver();
 
     PhysicsWorld2D world_;
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;
+    // Touches: slots (reused), the pair's slot, and the slots in the order they began.
     std::vector<Touch> touches_;
+    std::vector<int32_t> freeTouches_;
+    lang::Dictionary<TouchKey, int32_t> touchIndex_;
+    std::vector<int32_t> touchOrder_;
+    uint64_t deliveries_ = 0;
+    // Scratch of a step, kept for its capacity.
+    std::vector<ContactEvent2D> events_;
+    std::vector<Pending> pending_;
+    std::vector<int32_t> ended_;
+    std::vector<Collider2D*> syncColliders_;
+    std::vector<Rigidbody2D*> syncBodies_;
 };
 
 }  // namespace engine

@@ -4,6 +4,42 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+// Box2D's own overlap test for sensors (b2TestOverlap), with the common case of
+// two circles worked out as its distance routine works it out: the same
+// decision without the general routine.
+bool ShapesOverlap(const b2Shape* a, int32 childA, const b2Transform& xfA, const b2Shape* b, int32 childB,
+                   const b2Transform& xfB) {
+    if (a->GetType() == b2Shape::e_circle && b->GetType() == b2Shape::e_circle) {
+        const b2Vec2 pa = b2Mul(xfA, static_cast<const b2CircleShape*>(a)->m_p);
+        const b2Vec2 pb = b2Mul(xfB, static_cast<const b2CircleShape*>(b)->m_p);
+        const float centres = b2Distance(pa, pb);
+        const float distance = centres < b2_epsilon ? 0.0f : b2Max(0.0f, centres - a->m_radius - b->m_radius);
+        return distance < 10.0f * b2_epsilon;
+    }
+    return b2TestOverlap(a, childA, b, childB, xfA, xfB);
+}
+
+bool FixturesOverlap(const b2Fixture* a, const b2Fixture* b) {
+    const b2Shape* sa = a->GetShape();
+    const b2Shape* sb = b->GetShape();
+    const b2Transform& xa = a->GetBody()->GetTransform();
+    const b2Transform& xb = b->GetBody()->GetTransform();
+    for (int32 ca = 0; ca < sa->GetChildCount(); ++ca)
+        for (int32 cb = 0; cb < sb->GetChildCount(); ++cb)
+            if (ShapesOverlap(sa, ca, xa, sb, cb, xb)) return true;
+    return false;
+}
+
+template <class Pairs>
+bool Contains(const Pairs& pairs, b2Fixture* a, b2Fixture* b) {
+    for (const auto& p : pairs)
+        if (p.first == a && p.second == b) return true;
+    return false;
+}
+
+}  // namespace
 
 class PhysicsWorld2D::Filter : public b2ContactFilter {
 public:
@@ -114,8 +150,103 @@ void PhysicsWorld2D::RefilterAll() {
 
 void PhysicsWorld2D::Step(float deltaTime) {
     if (!(deltaTime > 0.0f) || !std::isfinite(deltaTime)) return;
+    UpdateFreeSensors(false);
     world_->Step(deltaTime, velocityIterations, positionIterations);
     UpdateKinematicTriggers();
+    UpdateFreeSensors(true);
+}
+
+void PhysicsWorld2D::AddFreeSensor(FreeSensor2D* sensor) {
+    if (!sensor || sensor->slot >= 0) return;
+    sensor->touching.clear();
+    sensor->slot = static_cast<int32_t>(freeSensors_.size());
+    freeSensors_.push_back(sensor);
+    if (sensor->body) sensor->body->GetUserData().pointer = reinterpret_cast<uintptr_t>(sensor);
+}
+
+void PhysicsWorld2D::RemoveFreeSensor(FreeSensor2D* sensor) {
+    if (!sensor || sensor->slot < 0) return;
+    for (const auto& p : sensor->touching)
+        QueueTrigger(ContactEvent2D::Kind::End, p.first, p.second);
+    sensor->touching.clear();
+    const auto slot = static_cast<std::size_t>(sensor->slot);
+    freeSensors_[slot] = freeSensors_.back();
+    freeSensors_[slot]->slot = static_cast<int32_t>(slot);
+    freeSensors_.pop_back();
+    sensor->slot = -1;
+    if (sensor->body) sensor->body->GetUserData().pointer = 0;
+}
+
+void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
+    if (freeSensors_.empty()) return;
+    // The fixtures of enabled bodies of the pass's kind that a sensor fixture overlaps.
+    struct Query : b2QueryCallback {
+        PhysicsWorld2D* world;
+        b2Fixture* self;
+        bool kinematic;
+        std::vector<std::pair<b2Fixture*, b2Fixture*>>* out;
+        bool ReportFixture(b2Fixture* other) override {
+            const b2BodyType type = other->GetBody()->GetType();
+            if (type == b2_staticBody || (type == b2_kinematicBody) != kinematic) return true;
+            if (Contains(*out, self, other)) return true;  // a shape of several children
+            if (!world->filter_->ShouldCollide(self, other)) return true;
+            if (FixturesOverlap(self, other)) out->emplace_back(self, other);
+            return true;
+        }
+    } query;
+    query.world = this;
+    query.kinematic = kinematic;
+    query.out = &found_;
+    // The pass's kind of a pair: a pair whose other body is neither dynamic nor
+    // kinematic any more ends in the dynamic pass.
+    const auto ofThisPass = [kinematic](const b2Fixture* other) {
+        return (other->GetBody()->GetType() == b2_kinematicBody) == kinematic;
+    };
+    for (std::size_t i = 0; i < freeSensors_.size(); ++i) {
+        FreeSensor2D* sensor = freeSensors_[i];
+        b2Body* body = sensor->body;
+        found_.clear();
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            query.self = f;
+            const b2Shape* shape = f->GetShape();
+            for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+                b2AABB box;
+                shape->ComputeAABB(&box, body->GetTransform(), child);
+                world_->QueryAABB(&query, box);
+            }
+        }
+        // Pairs that go on keep their place; those that ended leave; new ones join at the end.
+        auto& touching = sensor->touching;
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < touching.size(); ++k) {
+            const auto p = touching[k];
+            if (ofThisPass(p.second) && !Contains(found_, p.first, p.second)) {
+                QueueTrigger(ContactEvent2D::Kind::End, p.first, p.second);
+                continue;
+            }
+            touching[kept++] = p;
+        }
+        touching.resize(kept);
+        for (const auto& p : found_) {
+            if (Contains(touching, p.first, p.second)) continue;
+            QueueTrigger(ContactEvent2D::Kind::Begin, p.first, p.second);
+            touching.push_back(p);
+        }
+    }
+}
+
+void PhysicsWorld2D::EndFreeSensorPairs(const b2Fixture* other) {
+    for (FreeSensor2D* sensor : freeSensors_) {
+        auto& touching = sensor->touching;
+        for (std::size_t k = 0; k < touching.size();) {
+            if (touching[k].second == other) {
+                QueueTrigger(ContactEvent2D::Kind::End, touching[k].first, touching[k].second);
+                touching.erase(touching.begin() + static_cast<std::ptrdiff_t>(k));
+            } else {
+                ++k;
+            }
+        }
+    }
 }
 
 void PhysicsWorld2D::QueueTrigger(ContactEvent2D::Kind kind, b2Fixture* a, b2Fixture* b) {
@@ -193,20 +324,45 @@ void PhysicsWorld2D::EndKinematicTriggers(const b2Fixture* fixture) {
 void PhysicsWorld2D::DestroyFixture(b2Fixture* fixture) {
     if (!fixture) return;
     EndKinematicTriggers(fixture);
+    // A free sensor's own fixtures are never another sensor's partner.
+    if (fixture->GetBody()->GetUserData().pointer == 0) EndFreeSensorPairs(fixture);
     fixture->GetBody()->DestroyFixture(fixture);
 }
 
 void PhysicsWorld2D::DestroyBody(b2Body* body) {
     if (!body) return;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+    if (auto* sensor = reinterpret_cast<FreeSensor2D*>(body->GetUserData().pointer)) RemoveFreeSensor(sensor);
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
         EndKinematicTriggers(f);
+        EndFreeSensorPairs(f);
+    }
     world_->DestroyBody(body);
+}
+
+template <class Visit>
+void PhysicsWorld2D::ForEachFreeFixture(const b2AABB& box, Visit&& visit) const {
+    for (const FreeSensor2D* sensor : freeSensors_) {
+        const b2Transform& xf = sensor->body->GetTransform();
+        for (b2Fixture* f = sensor->body->GetFixtureList(); f; f = f->GetNext()) {
+            const b2Shape* shape = f->GetShape();
+            for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+                b2AABB aabb;
+                shape->ComputeAABB(&aabb, xf, child);
+                if (b2TestOverlap(aabb, box) && !visit(f, child)) return;
+            }
+        }
+    }
 }
 
 std::vector<ContactEvent2D> PhysicsWorld2D::TakeContactEvents() {
     std::vector<ContactEvent2D> out;
     out.swap(events_);
     return out;
+}
+
+void PhysicsWorld2D::TakeContactEvents(std::vector<ContactEvent2D>& events) {
+    events.clear();
+    events.swap(events_);
 }
 
 void PhysicsWorld2D::ForgetOwner(const FixtureOwner2D* owner) {
@@ -268,6 +424,10 @@ int32_t PhysicsWorld2D::OverlapPoint(const Vector2& point, int32_t layerMask,
     box.lowerBound = query.p - b2Vec2(b2_linearSlop, b2_linearSlop);
     box.upperBound = query.p + b2Vec2(b2_linearSlop, b2_linearSlop);
     world_->QueryAABB(&query, box);
+    ForEachFreeFixture(box, [&query](b2Fixture* f, int32) {
+        query.ReportFixture(f);
+        return static_cast<std::size_t>(query.count) < query.out.size();
+    });
     return query.count;
 }
 
@@ -302,6 +462,23 @@ int32_t PhysicsWorld2D::Raycast(const Vector2& origin, const Vector2& direction,
     const b2Vec2 p1(origin.x, origin.y);
     const b2Vec2 p2(origin.x + unit.x * distance, origin.y + unit.y * distance);
     world_->RayCast(&cast, p1, p2);
+    // Free sensors, as the world's ray cast reports each shape child the ray hits.
+    b2RayCastInput input;
+    input.p1 = p1;
+    input.p2 = p2;
+    input.maxFraction = 1.0f;
+    b2AABB along;
+    along.lowerBound = b2Min(p1, p2);
+    along.upperBound = b2Max(p1, p2);
+    ForEachFreeFixture(along, [&](b2Fixture* f, int32 child) {
+        b2RayCastOutput output;
+        if (f->RayCast(&output, input, child)) {
+            const float fraction = output.fraction;
+            const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+            cast.ReportFixture(f, point, output.normal, fraction);
+        }
+        return true;
+    });
     std::stable_sort(
         cast.hits.begin(), cast.hits.end(),
         [](const RaycastHit2DData& a, const RaycastHit2DData& b) { return a.fraction < b.fraction; });

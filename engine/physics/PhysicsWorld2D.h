@@ -11,6 +11,15 @@
 // kinematic one, so the world tracks those trigger overlaps itself after each
 // step. Destroy fixtures and bodies through DestroyFixture and DestroyBody so
 // that such overlaps end properly.
+//
+// Free sensors: a trigger on a static body of its own that moves with its
+// object (a bullet, say) would cost Box2D a pair search against everything near
+// it each time its box leaves its margin, and Box2D never updates a contact
+// whose other body sleeps. Such triggers are kept out of Box2D (their body is
+// disabled) and the world finds their overlaps itself on every step: with
+// dynamic bodies before Box2D steps (where Box2D evaluates its own sensor
+// contacts) and with kinematic bodies after it (as the kinematic overlaps).
+// Queries see them as they see any fixture.
 
 #include <box2d/box2d.h>
 
@@ -18,11 +27,14 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector2.h"
 
 namespace engine {
+
+class Collider2D;
 
 // Who owns a fixture (a collider component). The world stores the owner in the
 // fixture's user data; the owner must outlive its fixtures.
@@ -31,6 +43,17 @@ public:
     virtual ~FixtureOwner2D() = default;
     // The layer (0..31) the owner's object is on.
     virtual int32_t PhysicsLayer() const = 0;
+    // The owner as a collider component, when it is one.
+    virtual Collider2D* AsCollider2D() { return nullptr; }
+};
+
+// A trigger kept out of Box2D (see the top of this file): its static body is
+// disabled; the world keeps what its fixtures overlap. Owned by its collider.
+struct FreeSensor2D {
+    b2Body* body = nullptr;
+    // (own fixture, other fixture) pairs overlapping after the last pass.
+    std::vector<std::pair<b2Fixture*, b2Fixture*>> touching;
+    int32_t slot = -1;  // in the world's list while added
 };
 
 // One hit of a ray cast.
@@ -89,6 +112,8 @@ public:
 
     // The contact events queued since the last call, in the order they happened.
     std::vector<ContactEvent2D> TakeContactEvents();
+    // The same into `events` (emptied first), trading buffers: no allocation once warm.
+    void TakeContactEvents(std::vector<ContactEvent2D>& events);
     // Drops queued events that name `owner` (call when it goes away).
     void ForgetOwner(const FixtureOwner2D* owner);
 
@@ -100,6 +125,12 @@ public:
     // inside a shape does not hit that shape (Box2D's rule).
     int32_t Raycast(const Vector2& origin, const Vector2& direction, float distance, int32_t layerMask,
                     std::span<RaycastHit2DData> results);
+
+    // Free sensors (see the top of this file). Add after the body and its fixtures
+    // exist; remove before they go: the overlaps end (their events are queued).
+    void AddFreeSensor(FreeSensor2D* sensor);
+    void RemoveFreeSensor(FreeSensor2D* sensor);
+    int32_t FreeSensorCount() const { return static_cast<int32_t>(freeSensors_.size()); }
 
     // The owner stored in a fixture, or null.
     static FixtureOwner2D* OwnerOf(const b2Fixture* fixture);
@@ -116,6 +147,11 @@ private:
     void UpdateKinematicTriggers();
     void EndKinematicTriggers(const b2Fixture* fixture);
     void QueueTrigger(ContactEvent2D::Kind kind, b2Fixture* a, b2Fixture* b);
+    // One pass over the free sensors against the dynamic (or the kinematic) bodies.
+    void UpdateFreeSensors(bool kinematic);
+    void EndFreeSensorPairs(const b2Fixture* other);
+    template <class Visit>
+    void ForEachFreeFixture(const b2AABB& box, Visit&& visit) const;
 
     std::array<uint32_t, 32> collisionMasks_{};
     std::unique_ptr<Filter> filter_;
@@ -123,6 +159,10 @@ private:
     std::vector<ContactEvent2D> events_;
     // Trigger overlaps Box2D does not track (no dynamic body in the pair), a < b.
     std::vector<std::pair<b2Fixture*, b2Fixture*>> kinematicTriggers_;
+    std::vector<FreeSensor2D*> freeSensors_;
+    // Scratch of the passes (kept for its capacity).
+    std::vector<std::pair<b2Fixture*, b2Fixture*>> found_;
+    std::vector<std::pair<b2Fixture*, b2Fixture*>> kinematicNow_;
     std::unique_ptr<b2World> world_;
 };
 

@@ -14,7 +14,6 @@
 // destroyed. An idle item destroyed from outside is skipped.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +27,7 @@
 #include "engine/core/Transform.h"
 #include "lang/Exceptions.h"
 #include "library/IOnRelease.h"
+#include "library/RingQueue.h"
 
 template <class T = void>
 class PrefabPool;
@@ -73,8 +73,8 @@ public:
     const std::type_info& Type() const override { return typeid(T); }
     int32_t Size() const override {
         int32_t alive = 0;
-        for (const auto& item : _pool)
-            if (item) ++alive;
+        for (std::size_t i = 0; i < _pool.size(); ++i)
+            if (_pool[i]) ++alive;
         return alive;
     }
     bool Inited() const { return _inited; }
@@ -150,7 +150,9 @@ protected:
     virtual void ReleaseItem(T* item) = 0;
     virtual void ForgetTemplate() = 0;
 
-    std::deque<engine::Ref<T>> _pool;
+    // A ring rather than a std::deque: items going out and coming back do not
+    // allocate and free the deque's blocks.
+    Korvo::RingQueue<engine::Ref<T>> _pool;
     bool _inited = false;
 };
 

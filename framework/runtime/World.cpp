@@ -281,7 +281,18 @@ void World::Sweep() {
     if (!sweepNeeded_ && unreportedCount_ == 0) return;
     sweepNeeded_ = false;  // a release during the callbacks below is swept next frame
     indexes.clear();
-    std::vector<UpdaterRef> released;
+    // The list of released updaters borrows the world's kept buffer and gives it
+    // back on every way out (a sweep started by a release gets an empty one).
+    struct Borrowed {
+        std::vector<UpdaterRef>& home;
+        std::vector<UpdaterRef> list;
+        explicit Borrowed(std::vector<UpdaterRef>& kept) : home(kept) { list.swap(home); }
+        ~Borrowed() {
+            list.clear();
+            list.swap(home);
+        }
+    } borrowed(sweepReleased_);
+    std::vector<UpdaterRef>& released = borrowed.list;
     for (std::size_t i = 0; i < _updaters.size(); ++i) {
         const FrameEntry& entry = _updaters[i];
         if (!Alive(entry) || entry.ptr->ReleaseTag()) {

@@ -34,6 +34,7 @@
 #include "framework/runtime/EGameModeType.h"
 #include "framework/runtime/IReleaseUpdate.h"
 #include "framework/runtime/ReasonKey.h"
+#include "framework/runtime/RecycledMap.h"
 #include "lang/Dictionary.h"
 #include "library/ListNode.h"
 
@@ -266,11 +267,13 @@ private:
     // Life tokens of the tracked updaters that are not actors, by slot.
     std::vector<std::weak_ptr<const void>> _lives;
     std::vector<int32_t> _freeLives;
-    std::unordered_map<TagKey, std::shared_ptr<ListNode<UpdaterRef>>> _mapTag;
-    std::unordered_map<IReleaseUpdate*, std::shared_ptr<ListNode<TagKey>>> _mapUpdaterTag;
+    // Their nodes are kept for reuse: an actor's life adds and drops its entries.
+    RecycledMap<TagKey, std::shared_ptr<ListNode<UpdaterRef>>> _mapTag;
+    RecycledMap<IReleaseUpdate*, std::shared_ptr<ListNode<TagKey>>> _mapUpdaterTag;
     SimpleList<UpdaterRef> _nodePool;
     SimpleList<TagKey> _tagNodePool;
     std::vector<int32_t> indexes;
+    std::vector<UpdaterRef> sweepReleased_;  // the sweep's list, kept for its capacity
     uint64_t changeRequest_ = 0;
     uint64_t clearCount_ = 0;
     // The sweep looks through the list only when some updater may have been

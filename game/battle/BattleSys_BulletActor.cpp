@@ -6,6 +6,9 @@
 #include "framework/runtime/World.h"
 #include "game/battle/BattleSeams.h"
 #include "game/battle/BulletActor.h"
+#include "game/battle/BulletMovement.h"
+#include "game/battle/UnitFsmKinds.h"
+#include "game/core/actor/ActorOrders.h"
 #include "game/core/triggers/TriggerInfo.h"
 
 namespace {
@@ -19,6 +22,13 @@ std::shared_ptr<PrefabPool<BulletActor>> MakePool(PrefabPoolModule* pools, Bulle
 }  // namespace
 
 void BattleSys_BulletActor::OnInit() {
+    SizeBattleStatePools<SharedFsmHandle<BulletMoveDirectionTargetFsm, BulletActor>,
+                         SharedFsmHandle<BulletMoveUnitTargetFsm, BulletActor>,
+                         SharedFsmHandle<BulletLaserUnitTargetFsm, BulletActor>,
+                         SharedFsmHandle<BulletMovePointTargetFsm, BulletActor>, BulletMoveFollowLauncherFsm,
+                         BulletMeleeMovePointTargetFsm, BulletMoveToPointFSM,
+                         BulletTeleportMovePointTargetFsm, BulletLaserAOETargetFsm, BulletMoveUnitTargetFsm2,
+                         ActorChangeFSMOrder<BulletActor>, BulletDestroyOrder>();
     PrefabPoolModule* pools = PrefabPoolModule::Instance();
     poolNone = MakePool(pools, pfNone.Get());
     poolCircle = MakePool(pools, pfCircle.Get());

@@ -31,22 +31,13 @@ void RemoveFrom(UnitList& list, uint64_t guid) {
     }
 }
 
-// The pools of the states and orders every unit cycles through keep up to this many
-// idle objects (rather than 10), so that a battle of hundreds of units does not
-// allocate a state each time one ends.
-constexpr int32_t kStatePoolSize = 1024;
-
-template <class... S>
-void SizePools() {
-    (Korvo::StaticSimplePool<S>::Pool().SetMaxSize(kStatePoolSize), ...);
-}
-
 }  // namespace
 
 void BattleSys_Unit::OnInit() {
-    SizePools<MoveToPointFSM, UnitAttackFSM2, UnitPursueFSM, UnitMoveForwardFSM, UnitAttackFSM, UnitDeathFSM,
-              UnitFrozenFsm, UnitSkillFsm, UnitJumpToBattleFsm, WoGuaStartFSM, MoveToPointLocal2D,
-              SharedFsmHandle<WoGuaWatchFSM>, MoveToPointOrder, UnitBattleOrder, UnitHold>();
+    SizeBattleStatePools<MoveToPointFSM, UnitAttackFSM2, UnitPursueFSM, UnitMoveForwardFSM, UnitAttackFSM,
+                         UnitDeathFSM, UnitFrozenFsm, UnitSkillFsm, UnitJumpToBattleFsm, WoGuaStartFSM,
+                         MoveToPointLocal2D, SharedFsmHandle<WoGuaWatchFSM>, MoveToPointOrder,
+                         UnitBattleOrder, UnitHold>();
     _allUnits.clear();
     _p0Units.clear();
     _p1Units.clear();

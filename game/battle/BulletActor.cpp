@@ -167,6 +167,11 @@ float BulletActor::GetProperty(cfg::E_PropertyType type) const {
 }
 
 void BulletActor::Init(LaunchBulletArgs args) {
+    // A pooled bullet keeps its cool-down list's capacity: its first launch makes
+    // room for a bullet's usual share of targets, so that a later life that hits
+    // more than an earlier one does not grow it hit by hit.
+    constexpr std::size_t kUsualTargets = 32;
+    if (_lastDamageTime.capacity() < kUsualTargets) _lastDamageTime.reserve(kUsualTargets);
     _args = std::move(args);
     launchGuid_ = GUID();
     const ::EmitterConfig& config = *_args.emitterConfig;

@@ -18,12 +18,15 @@ PropertyUtil::Shared& PropertyUtil::State() {
     return state;
 }
 
+// Every launched bullet holds a snapshot until it ends, and launches and ends come
+// in volleys: the pool keeps enough arrays (about 28 KB at most) that a steady
+// fight neither frees nor makes any.
 Korvo::SimpleObjPool<std::vector<float>>& PropertyUtil::SnapshotPool() {
     static auto* pool = new Korvo::SimpleObjPool<std::vector<float>>(
         [] {
             return std::make_unique<std::vector<float>>(static_cast<std::size_t>(kPropertyTypeCount), 0.0F);
         },
-        10);
+        256);
     return *pool;
 }
 

@@ -5,6 +5,7 @@
 // stateless instance per class, entered through a pooled handle, so that the
 // shared instance itself is never handed to a pool.
 
+#include <cstdint>
 #include <memory>
 
 #include "framework/runtime/ActorFSM.h"
@@ -15,6 +16,16 @@
 class UnitActor;
 using UnitFsm = ActorFSM<UnitActor>;
 using UnitFsmMgr = ActorFsmMgr_cmpt<UnitActor>;
+
+// The pools of the states and orders a battle cycles through keep up to this many
+// idle objects (rather than 10): hundreds of units, and bullets that start and end
+// in volleys, then do not allocate a state each time one ends.
+inline constexpr int32_t kBattleStatePoolSize = 1024;
+
+template <class... S>
+void SizeBattleStatePools() {
+    (Korvo::StaticSimplePool<S>::Pool().SetMaxSize(kBattleStatePoolSize), ...);
+}
 
 // A pooled state of class S (initialise it before handing it over).
 template <class S>

@@ -212,4 +212,76 @@ TEST_F(Physics2DTest, ChildCollidersJoinTheParentBody) {
     EXPECT_EQ(Physics2D::OverlapPoint({3, 0}), box);
 }
 
+// A trigger without a body of its own moved by its transform (a bullet) against a
+// dynamic body, a dynamic body asleep and a kinematic body: each touch enters once,
+// stays while it lasts and exits when the trigger has passed.
+TEST_F(Physics2DTest, MovedTriggersTouchBodiesOfEveryKindAwakeOrAsleep) {
+    enum class Partner { Dynamic, Asleep, Kinematic };
+    for (Partner kind : {Partner::Dynamic, Partner::Asleep, Partner::Kinematic}) {
+        Engine::Reset();
+        calls.clear();
+        auto* target = Make<CircleCollider2D>("target", {0, 0, 0});
+        target->gameObject()->AddComponent<Recorder>();
+        auto* rb = target->gameObject()->AddComponent<Rigidbody2D>();
+        rb->SetGravityScale(0);
+        if (kind == Partner::Kinematic) rb->SetBodyType(RigidbodyType2D::Kinematic);
+        auto* shot = Make<CircleCollider2D>("shot", {-3, 0, 0});
+        shot->SetRadius(0.2f);
+        shot->SetIsTrigger(true);
+        shot->gameObject()->AddComponent<Recorder>();
+        Step();
+        if (kind == Partner::Asleep) {
+            rb->Sleep();
+            ASSERT_FALSE(rb->IsAwake());
+        }
+        EXPECT_TRUE(calls.empty());
+        for (float x = -2.0f; x <= 2.0f; x += 0.25f) {
+            shot->transform()->SetPosition({x, 0, 0});
+            Step();
+        }
+        SCOPED_TRACE(static_cast<int>(kind));
+        EXPECT_EQ(Count("shot.TriggerEnter:target"), 1);
+        EXPECT_EQ(Count("target.TriggerEnter:shot"), 1);
+        EXPECT_EQ(Count("shot.TriggerExit:target"), 1);
+        EXPECT_EQ(Count("target.TriggerExit:shot"), 1);
+        // Overlapping from x = -0.5 to 0.5: five steps, the first one entering.
+        EXPECT_EQ(Count("shot.TriggerStay:target"), 4);
+        // Queries see the moved trigger before any step.
+        shot->transform()->SetPosition({5, 5, 0});
+        EXPECT_EQ(Physics2D::OverlapPoint({5.1f, 5}), shot);
+        auto hit = Physics2D::Raycast({5, 0}, {0, 1}, 10);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit.collider, shot);
+        EXPECT_NEAR(hit.distance, 4.8f, 1e-4f);
+    }
+}
+
+// Leaving while touching ends the touch, whether the trigger is made solid (its
+// collision begins) or disabled; made a trigger again, or enabled again, it touches anew.
+TEST_F(Physics2DTest, ATriggerThatGoesEndsItsTouches) {
+    auto* target = Make<CircleCollider2D>("target", {0, 0, 0});
+    target->gameObject()->AddComponent<Recorder>();
+    target->gameObject()->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+    auto* shot = Make<CircleCollider2D>("shot", {0.3f, 0, 0});
+    shot->SetIsTrigger(true);
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"target.TriggerEnter:shot"}));
+    calls.clear();
+    shot->SetIsTrigger(false);
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"target.CollisionEnter:shot", "target.TriggerExit:shot"}));
+    shot->SetIsTrigger(true);
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"target.TriggerEnter:shot", "target.CollisionExit:shot"}));
+    calls.clear();
+    shot->SetEnabled(false);
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"target.TriggerExit:shot"}));
+    shot->SetEnabled(true);
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"target.TriggerEnter:shot"}));
+}
+
 }  // namespace
