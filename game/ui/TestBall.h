@@ -53,6 +53,9 @@ public:
     // The damage per second shown.
     float Current() const { return _cur; }
     const std::vector<engine::Vector2Int>& Points() const { return *_points; }
+    // The last estimate's damage over its loop and the simulated seconds the loop took.
+    float TotalDamage() const { return _totalDamage; }
+    float SimulatedSeconds() const { return kBudget - _prevDelta; }
 
     // The test ball never moves by itself, nor turns its object.
     void UpdateTail() override {}
