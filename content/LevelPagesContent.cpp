@@ -102,9 +102,24 @@ GameObject* BuildGamePlayPage() {
     gold->text =
         Label(Child(goldGo, "Count", Vector2(0.5F, 0.5F), Vector2(200.F, 80.F), Vector2(40.F, 0.F)), 44.F);
 
-    auto* adGold = MakeButton<Btn_AdsGoldReward>(top, "BtnAdsGold", Vector2(0.F, 0.5F), Vector2(200.F, 90.F),
-                                                 Vector2(460.F, 0.F));
+    // The gold advert is offered in the shop phase only.
+    GameObject* adArea =
+        Child(top, "AdsGoldArea", Vector2(0.F, 0.5F), Vector2(200.F, 90.F), Vector2(460.F, 0.F));
+    adArea->AddComponent<Cmpt_PhaseShow>()->phase = E_Phase::Main;
+    auto* adGold =
+        MakeButton<Btn_AdsGoldReward>(adArea, "BtnAdsGold", kCentre, Vector2(200.F, 90.F), Vector2::zero);
     adGold->textReward = Label(Stretched(adGold->gameObject(), "Reward"), 36.F);
+
+    // The hint under the gold counter once gold stayed short of a board's price for a while.
+    GameObject* hintGo =
+        Child(top, "GoldTips", Vector2(0.F, 0.F), Vector2(300.F, 60.F), Vector2(180.F, -40.F));
+    auto* hint = hintGo->AddComponent<GoldNotEnoughTips>();
+    hint->gold = 30;
+    hint->limit = 5.F;
+    GameObject* hintText =
+        KeyLabel(hintGo, "Tips", "GamePlay_GoldShort", kCentre, Vector2(300.F, 60.F), Vector2::zero, 30.F)
+            ->gameObject();
+    hint->tips = hintText;
 
     page->btn_setting =
         MakeButton(top, "BtnSetting", Vector2(1.F, 0.5F), Vector2(100.F, 100.F), Vector2(-80.F, 0.F));
@@ -312,14 +327,14 @@ void Register(E_UIPageType type, engine::GameObject* (*builder)()) {
 
 const std::vector<std::string>& LevelPageLanguageKeys() {
     static const std::vector<std::string> keys = {
-        "GG_Revive_Title_1", "Revive_Ad",         "Revive_GiveUp",
-        "UI_GamePlay_DPS",   "GamePlay_Freeze",   "GamePlay_DoubleSpeed",
-        "GamePlay_BallOver", "Template_Sell",     "Settings_Title",
-        "Settings_Music",    "Settings_Sound",    "Settings_Vibrate",
-        "Settings_Protocol", "Settings_Privacy",  "Settings_Cdkey",
-        "Settings_Return",   "Settings_Continue", "Lang_ChineseSimplified",
-        "Lang_English",      "GetRes_Title",      "GetRes_Confirm",
-        "GetRes_Double"};
+        "GG_Revive_Title_1",      "Revive_Ad",          "Revive_GiveUp",
+        "UI_GamePlay_DPS",        "GamePlay_Freeze",    "GamePlay_DoubleSpeed",
+        "GamePlay_BallOver",      "GamePlay_GoldShort", "Template_Sell",
+        "Settings_Title",         "Settings_Music",     "Settings_Sound",
+        "Settings_Vibrate",       "Settings_Protocol",  "Settings_Privacy",
+        "Settings_Cdkey",         "Settings_Return",    "Settings_Continue",
+        "Lang_ChineseSimplified", "Lang_English",       "GetRes_Title",
+        "GetRes_Confirm",         "GetRes_Double"};
     return keys;
 }
 

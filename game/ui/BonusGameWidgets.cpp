@@ -150,6 +150,10 @@ void BonusGoldCost::Awake() {
     if (imgCostImage) imgCost.Init(imgCostImage.Get());
 }
 
+void BonusGoldCost::BindImage() {
+    if (imgCostImage && imgCost.image() != imgCostImage.Get()) imgCost.Init(imgCostImage.Get());
+}
+
 void BonusGoldCost::Start() {
     if (textCount) textCount->SetText(std::to_string(_cost));
 }
@@ -171,6 +175,7 @@ void BonusGoldCost::OnDisable() {
 
 void BonusGoldCost::Refresh() {
     const bool short_ = CurrentGold() < _cost;
+    BindImage();
     if (imgCostImage) imgCost.SetGray(short_);
     if (textCount) textCount->SetColor(short_ ? engine::Color(1, 0, 0, 1) : engine::Color(1, 1, 1, 1));
 }

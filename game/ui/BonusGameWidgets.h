@@ -143,6 +143,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // The picture model follows imgCostImage (also when it was set after creation).
+    void BindImage();
     int32_t _cost = 0;
 };
 

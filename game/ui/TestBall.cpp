@@ -171,21 +171,29 @@ void TestBall::ShowTrack() {
     if (GameSys_GearMainLoop::CurPhase() != E_Phase::Main || *_points == *_prevPoints) return;
     BonusMap* map = Map();
     if (map == nullptr) return;
-    if (track) {
-        std::vector<engine::Vector3> positions;
-        positions.reserve(_points->size());
-        const engine::Vector2 start = map->WorldStart();
-        const engine::Vector2 offset = map->WorldOffset();
-        for (const engine::Vector2Int p : *_points)
-            positions.emplace_back(start.x + offset.x * static_cast<float>(p.x),
-                                   start.y + offset.y * static_cast<float>(p.y), 0.0F);
-        track->SetPositions(std::move(positions));
-    }
+    DrawTrack(*map);
     map->ResetBall();
+}
+
+void TestBall::DrawTrack(const BonusMap& map) {
+    if (!track) return;
+    std::vector<engine::Vector3> positions;
+    positions.reserve(_points->size());
+    const engine::Vector2 start = map.WorldStart();
+    const engine::Vector2 offset = map.WorldOffset();
+    for (const engine::Vector2Int p : *_points)
+        positions.emplace_back(start.x + offset.x * static_cast<float>(p.x),
+                               start.y + offset.y * static_cast<float>(p.y), 0.0F);
+    track->SetPositions(std::move(positions));
 }
 
 void TestBall::OnPhaseChange(E_Phase previous, E_Phase current) {
     if (!track) return;
-    if (previous == E_Phase::TurnStart && current == E_Phase::Main) track->gameObject()->SetActive(true);
+    if (previous == E_Phase::TurnStart && current == E_Phase::Main) {
+        // The track estimated before the shop opened (the level's own boards) is drawn now:
+        // ShowTrack draws only changes made in the shop.
+        if (const BonusMap* map = Map()) DrawTrack(*map);
+        track->gameObject()->SetActive(true);
+    }
     if (previous == E_Phase::Main && current == E_Phase::CreateApple) track->gameObject()->SetActive(false);
 }

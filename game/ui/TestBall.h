@@ -73,6 +73,7 @@ private:
     void InitTrack(engine::Vector2Int start);
     void CheckTrack();
     void ShowTrack();
+    void DrawTrack(const BonusMap& map);
     void WriteText();
     void OnPhaseChange(E_Phase previous, E_Phase current);
     void Listen(bool add);
