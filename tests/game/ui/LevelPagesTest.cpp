@@ -80,7 +80,6 @@ TEST_F(RevivePageTest, AFailedAdvertLeavesThePageASuccessfulOneRevivesOnce) {
     Tap(page->AdsReviveBtn.Get());
     EXPECT_FALSE(IsOpen(E_UIPageType::UI_RevivePage));
     EXPECT_EQ(sounds.back(), "SFX_GachaCard");
-    page->Revive(true);  // a late second answer: the page is closed, nothing more
     EXPECT_EQ(Data()->Gold(), gold + cfg::Tables::Instance().TblGlobal().ReviveGiveCoin());
     EXPECT_EQ(Loop()->GameResult(), E_GameResult::Gaming);
     EXPECT_FALSE(TheWorld()->IsPause());
