@@ -1,6 +1,7 @@
 #include "content/BonusGameContent.h"
 
 #include "content/BattleContent.h"
+#include "content/LevelPagesContent.h"
 #include "content/PlaceholderPage.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -40,9 +41,7 @@ void RegisterTypedPage(E_UIPageType type) {
 }
 
 void RegisterPage(E_UIPageType type) {
-    if (type == E_UIPageType::UI_RevivePage)
-        RegisterTypedPage<UIRevivePlaceholderPage>(type);
-    else if (type == E_UIPageType::UI_SettlementPage)
+    if (type == E_UIPageType::UI_SettlementPage)
         RegisterTypedPage<UISettlementPlaceholderPage>(type);
     else
         RegisterPlaceholderPage(type);
@@ -60,6 +59,8 @@ const std::vector<E_UIPageType>& LevelPageTypes() {
 void RegisterBonusGameContent() {
     engine::AssetDatabase::RegisterTemplate(kBonusGameModeAddress, &BuildBonusGameMode);
     engine::SceneManager::RegisterSceneBuilder("GamePlay", &BuildGamePlayScene);
+    // The level's built pages first; the placeholders take only the types still free.
+    RegisterLevelPagesContent();
     for (E_UIPageType type : LevelPageTypes())
         if (!engine::AssetDatabase::IsRegistered(ToString(type))) RegisterPage(type);
 }

@@ -2,9 +2,9 @@
 // The board game's content: the mode object "GameMode_BonusGame" (the mode with the battle
 // systems of the gameplay mode), the battle scene "GamePlay" with its backdrop, the levels'
 // backdrop sprites and music (assets/Catalog/BonusGame.json), and the pages the level loop
-// opens, as pages of their type that show nothing until the level's pages are built:
-//   UI_BonusGamePlay, UI_Template, UI_BonusGameShop, UI_BonusChoosePage  (placeholder pages),
-//   UI_RevivePage      (opened with the revives left; kept in `revivesShown`),
+// opens: the built level pages (content/LevelPagesContent: gameplay, overlay, settings,
+// revive), and for the others pages of their type that show nothing until they are built:
+//   UI_BonusGameShop, UI_BonusChoosePage  (placeholder pages),
 //   UI_SettlementPage  (ShowAwardItem; the last call kept).
 // Registered by RegisterRuntimeContent after every engine reset.
 
@@ -25,21 +25,6 @@ const std::vector<E_UIPageType>& LevelPageTypes();
 void RegisterBonusGameContent();
 
 }  // namespace KorvoContent
-
-// The revive page's stand-in: opened with the revives left.
-class UIRevivePlaceholderPage : public UIPageBase<int32_t> {
-public:
-    UIRevivePlaceholderPage() = default;
-    UIRevivePlaceholderPage(const UIRevivePlaceholderPage& other) : UIPageBase<int32_t>(other) {}
-
-    int32_t revivesShown = -1;
-
-    E_UIPageType PageType() const override { return E_UIPageType::UI_RevivePage; }
-    void OnOpen(const int32_t& revivesLeft) override { revivesShown = revivesLeft; }
-    void OnShow() override {}
-    void OnHide() override {}
-    void OnClose() override {}
-};
 
 // The settlement page's stand-in: keeps what it was asked to show.
 class UISettlementPlaceholderPage : public UIPageBase<>, public ISettlementAwards {

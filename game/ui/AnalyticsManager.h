@@ -32,7 +32,9 @@ public:
 
     // Sets (or replaces, in place) a parameter of the next event; numbers stay numbers,
     // texts texts, date-times date-times.
-    static void AddParam(const std::string& name, HostEventValue value) { eventCache().Set(name, std::move(value)); }
+    static void AddParam(const std::string& name, HostEventValue value) {
+        eventCache().Set(name, std::move(value));
+    }
     static void AddParam(const std::string& name, const char* text) { AddParam(name, std::string(text)); }
     // Adds "login_day", "player_unlock_lv" and "player_select_lv" from the game record; nothing
     // while the save-data module or the game record is missing.

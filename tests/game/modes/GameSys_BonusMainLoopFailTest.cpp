@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/UI_RevivePage.h"
 #include "tests/game/modes/LevelTestSupport.h"
 
 namespace {
@@ -46,9 +47,9 @@ TEST_F(BonusLoopFailTest, AFallOffersTheReviveThenTheNextOneEndsTheLevel) {
     Step(2);
     EXPECT_EQ(Loop()->GameResult(), E_GameResult::Lose);
     EXPECT_EQ(revives, (std::vector<std::pair<int32_t, int32_t>>{{1, 1}}));
-    auto* page = Page<UIRevivePlaceholderPage>();
+    auto* page = Page<UI_RevivePage>();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->revivesShown, 1);
+    EXPECT_EQ(page->RevivesLeft(), 1);
     EXPECT_EQ(Loop()->RestReviveTimes(), 0);
     EXPECT_TRUE(TheWorld()->IsPause());
     EXPECT_EQ(analytics,
@@ -68,7 +69,7 @@ TEST_F(BonusLoopFailTest, AFallOffersTheReviveThenTheNextOneEndsTheLevel) {
     Step();
     FellWall();
     Step(2);
-    EXPECT_EQ(Page<UIRevivePlaceholderPage>(), nullptr);
+    EXPECT_EQ(Page<UI_RevivePage>(), nullptr);
     auto* settlement = Page<UISettlementPlaceholderPage>();
     ASSERT_NE(settlement, nullptr);
     EXPECT_FALSE(settlement->win);

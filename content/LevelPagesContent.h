@@ -1,0 +1,27 @@
+#pragma once
+// The level's pages of part A, built in code and registered under their page types' names:
+//   UI_BonusGamePlay      the gameplay page: gold counter, gold advert, the three boosts, the
+//                         settings button, the wall bar, the test ball and its track
+//   UI_Template           the overlay: the dragged picture, the board picture, the sell tag,
+//                         coin and victory effects, the "can upgrade" marker template
+//   UI_InnerSettingsPage  the settings dialog
+//   UI_RevivePage         the revive dialog
+//   UI_GetRes             the granted-resources page and its resource widget
+// Every button is a named child ("BtnFreeze", "BtnSetting", "BtnAdsRevive", ...) and a
+// public member of its page, so tests can reach it with pointer input.
+
+#include <string>
+#include <vector>
+
+namespace KorvoContent {
+
+// The language keys these templates show (labels and the texts the pages format).
+const std::vector<std::string>& LevelPageLanguageKeys();
+
+// The material of the wall bar's two sprites (a float "_Progress").
+inline const std::string kWallHpMaterialPath = "Materials/WallHpBar";
+
+// Registers the templates above (an address already registered is left as it is).
+void RegisterLevelPagesContent();
+
+}  // namespace KorvoContent
