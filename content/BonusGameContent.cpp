@@ -1,6 +1,7 @@
 #include "content/BonusGameContent.h"
 
 #include "content/BattleContent.h"
+#include "content/LevelShopPagesContent.h"
 #include "content/PlaceholderPage.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -60,6 +61,7 @@ const std::vector<E_UIPageType>& LevelPageTypes() {
 void RegisterBonusGameContent() {
     engine::AssetDatabase::RegisterTemplate(kBonusGameModeAddress, &BuildBonusGameMode);
     engine::SceneManager::RegisterSceneBuilder("GamePlay", &BuildGamePlayScene);
+    RegisterLevelShopPagesContent();
     for (E_UIPageType type : LevelPageTypes())
         if (!engine::AssetDatabase::IsRegistered(ToString(type))) RegisterPage(type);
 }
