@@ -1,5 +1,6 @@
 #include "content/LevelShopPagesContent.h"
 
+#include "config/gen/Gear.h"
 #include "content/ContentLayout.h"
 #include "content/PlaceholderPage.h"
 #include "engine/assets/AssetDatabase.h"
@@ -261,6 +262,12 @@ const std::vector<std::string>& LevelShopPageTextKeys() {
 }
 
 void RegisterLevelShopPagesContent() {
+    // The rarity backgrounds of the award cells (PathHelper::GetRareBg of every rarity).
+    for (int rare = 0; rare <= static_cast<int>(cfg::E_Rare::Legend); ++rare) {
+        const std::string address = "ResBg_" + std::to_string(rare);
+        if (!engine::AssetDatabase::IsRegistered(address))
+            engine::AssetDatabase::AddCatalogEntry(address, "Sprite", {{"width", 140}, {"height", 160}});
+    }
     const std::pair<E_UIPageType, GameObject* (*)()> builders[] = {
         {E_UIPageType::UI_BonusGameShop, &BuildShopPage},
         {E_UIPageType::UI_BonusChoosePage, &BuildChoosePage},

@@ -147,16 +147,8 @@ void Cmpt_BonusChooseLevel::Refresh() {
 
 void UI_BonusChoosePage::Bind(bool on) {
     using A0 = lang::Action<>;
-    const A0 refresh(this, &UI_BonusChoosePage::OnClickRefresh);
-    const A0 getAll(this, &UI_BonusChoosePage::OnClickGetAll);
-    if (engine::Button* b = btnRefresh.Get()) {
-        b->onClick().RemoveListener(refresh);
-        if (on) b->onClick().AddListener(refresh);
-    }
-    if (engine::Button* b = btnGetAll.Get()) {
-        b->onClick().RemoveListener(getAll);
-        if (on) b->onClick().AddListener(getAll);
-    }
+    KorvoUI::BindClick(btnRefresh.Get(), A0(this, &UI_BonusChoosePage::OnClickRefresh), on);
+    KorvoUI::BindClick(btnGetAll.Get(), A0(this, &UI_BonusChoosePage::OnClickGetAll), on);
     const A0 countRefresh(this, &UI_BonusChoosePage::RefreshBtnRefresh);
     const A0 countGetAll(this, &UI_BonusChoosePage::RefreshBtnGetAll);
     if (on && !_listening) {

@@ -315,12 +315,8 @@ void UI_BonusGameShopPage::Bind(bool on) {
         {&btnBuyBall, A0(this, &UI_BonusGameShopPage::OnClickBuyBall)},
         {&btnStartBattle, A0(this, &UI_BonusGameShopPage::OnClickStartBattle)},
     };
-    for (const auto& [button, action] : buttons) {
-        if (engine::Button* b = button->Get()) {
-            b->onClick().RemoveListener(action);
-            if (on) b->onClick().AddListener(action);
-        }
-    }
+    for (const auto& [button, action] : buttons)
+        KorvoUI::BindClick(button->Get(), action, on);
     const lang::Action<E_CustomEvent::BonusChooseRow> onChoose(this,
                                                                &UI_BonusGameShopPage::OnRefreshShopCost);
     const A0 onRefresh(this, &UI_BonusGameShopPage::RefreshButton);

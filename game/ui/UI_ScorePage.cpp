@@ -19,13 +19,6 @@ void Report(Ratings mode) {
     AnalyticsHelper::SendRatingsGuide(mode);
 }
 
-void BindButton(const engine::Ref<engine::Button>& button, const lang::Action<>& action, bool on) {
-    if (engine::Button* b = button.Get()) {
-        b->onClick().RemoveListener(action);
-        if (on) b->onClick().AddListener(action);
-    }
-}
-
 }  // namespace
 
 void ScoreRewardItem::Init(const ResInfo& info) {
@@ -36,8 +29,8 @@ void ScoreRewardItem::Init(const ResInfo& info) {
 // ---- the score page ----
 
 void UI_ScorePage::Bind(bool on) {
-    BindButton(CancleBtn, lang::Action<>(this, &UI_ScorePage::OnCancleBtnClick), on);
-    BindButton(ConfirmBtn, lang::Action<>(this, &UI_ScorePage::OnConfirmBtnClick), on);
+    KorvoUI::BindClick(CancleBtn.Get(), lang::Action<>(this, &UI_ScorePage::OnCancleBtnClick), on);
+    KorvoUI::BindClick(ConfirmBtn.Get(), lang::Action<>(this, &UI_ScorePage::OnConfirmBtnClick), on);
 }
 
 void UI_ScorePage::OnOpen() {
@@ -94,8 +87,8 @@ void UI_ScorePage::OnConfirmBtnClick() {
 // ---- the no-attack tip ----
 
 void UI_NoneAttackGearTip::Bind(bool on) {
-    BindButton(ConfirmBtn, lang::Action<>(this, &UI_NoneAttackGearTip::Confirm), on);
-    BindButton(CancelBtn, lang::Action<>(this, &UI_NoneAttackGearTip::Cancel), on);
+    KorvoUI::BindClick(ConfirmBtn.Get(), lang::Action<>(this, &UI_NoneAttackGearTip::Confirm), on);
+    KorvoUI::BindClick(CancelBtn.Get(), lang::Action<>(this, &UI_NoneAttackGearTip::Cancel), on);
 }
 
 void UI_NoneAttackGearTip::OnOpen() {

@@ -139,16 +139,8 @@ void AwardItemGenerator::Clear() {
 // ---- the page ----
 
 void UI_SettlementPage::Bind(bool on) {
-    const lang::Action<> ad(this, &UI_SettlementPage::AdButtonClick);
-    const lang::Action<> confirm(this, &UI_SettlementPage::ConfirmButtonClick);
-    if (engine::Button* b = adButton.Get()) {
-        b->onClick().RemoveListener(ad);
-        if (on) b->onClick().AddListener(ad);
-    }
-    if (engine::Button* b = confirmButton.Get()) {
-        b->onClick().RemoveListener(confirm);
-        if (on) b->onClick().AddListener(confirm);
-    }
+    KorvoUI::BindClick(adButton.Get(), lang::Action<>(this, &UI_SettlementPage::AdButtonClick), on);
+    KorvoUI::BindClick(confirmButton.Get(), lang::Action<>(this, &UI_SettlementPage::ConfirmButtonClick), on);
 }
 
 void UI_SettlementPage::OnOpen() {

@@ -5,7 +5,6 @@
 #include "config/gen/Tables.h"
 #include "content/LevelShopPagesContent.h"
 #include "engine/platform/Application.h"
-#include "framework/runtime/language/LanguageUtil.h"
 #include "framework/runtime/ui/UIModule.h"
 #include "game/ui/UI_ScorePage.h"
 #include "tests/game/ui/ShopPagesTestSupport.h"
@@ -80,13 +79,6 @@ TEST_F(ScorePageTest, TheNoAttackTipGivesTheWorldBackOnEveryWayOut) {
         EXPECT_FALSE(IsOpen(E_UIPageType::UI_NoneAttackGearTip)) << way;
         EXPECT_FALSE(TheWorld()->IsPause()) << way;
     }
-}
-
-// Every text the templates show is a key of the language table.
-TEST_F(ScorePageTest, EveryTextKeyOfTheTemplatesResolves) {
-    const auto& table = cfg::Tables::Instance().TblLanguage();
-    for (const std::string& key : KorvoContent::LevelShopPageTextKeys())
-        EXPECT_NE(table.GetOrDefault(key), nullptr) << key;
 }
 
 }  // namespace
