@@ -39,12 +39,13 @@ TEST_F(ChoosePageTest, ACardTappedTwiceIsTakenOnce) {
     UI_BonusChoosePage* page = Open();
     ASSERT_NE(page, nullptr);
     ASSERT_GT(Dealt(*page), 0);
-    Cmpt_BonusChooseItem* card = page->Cards()[0].Get();
+    const engine::Ref<Cmpt_BonusChooseItem> card = page->Cards()[0];
     const std::string key = card->Config->Key;
     const int32_t before = Data()->GetChooseLv(key);
-    Tap(card);
+    card->OnClick();
     card->OnClick();
     Step();
+    if (Cmpt_BonusChooseItem* still = card.Get()) Tap(still);
     EXPECT_EQ(Data()->GetChooseLv(key), before + 1);
     EXPECT_FALSE(IsOpen(E_UIPageType::UI_BonusChoosePage));
     EXPECT_FALSE(TopBlock::IsBlock());
