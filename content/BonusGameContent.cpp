@@ -2,6 +2,7 @@
 
 #include "content/BattleContent.h"
 #include "content/LevelPagesContent.h"
+#include "content/LevelShopPagesContent.h"
 #include "content/PlaceholderPage.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -30,22 +31,7 @@ void BuildGamePlayScene(engine::Scene) {
         engine::Ref<engine::SpriteRenderer>(level->AddComponent<engine::SpriteRenderer>());
 }
 
-template <class Page>
-void RegisterTypedPage(E_UIPageType type) {
-    const std::string address = ToString(type);
-    engine::AssetDatabase::RegisterTemplate(address, [address] {
-        engine::GameObject* root = CreatePageTemplateRoot(address);
-        root->AddComponent<Page>();
-        return root;
-    });
-}
-
-void RegisterPage(E_UIPageType type) {
-    if (type == E_UIPageType::UI_SettlementPage)
-        RegisterTypedPage<UISettlementPlaceholderPage>(type);
-    else
-        RegisterPlaceholderPage(type);
-}
+void RegisterPage(E_UIPageType type) { RegisterPlaceholderPage(type); }
 
 }  // namespace
 
@@ -61,6 +47,7 @@ void RegisterBonusGameContent() {
     engine::SceneManager::RegisterSceneBuilder("GamePlay", &BuildGamePlayScene);
     // The level's built pages first; the placeholders take only the types still free.
     RegisterLevelPagesContent();
+    RegisterLevelShopPagesContent();
     for (E_UIPageType type : LevelPageTypes())
         if (!engine::AssetDatabase::IsRegistered(ToString(type))) RegisterPage(type);
 }

@@ -26,27 +26,3 @@ void RegisterBonusGameContent();
 
 }  // namespace KorvoContent
 
-// The settlement page's stand-in: keeps what it was asked to show.
-class UISettlementPlaceholderPage : public UIPageBase<>, public ISettlementAwards {
-public:
-    UISettlementPlaceholderPage() = default;
-    UISettlementPlaceholderPage(const UISettlementPlaceholderPage& other) : UIPageBase<>(other) {}
-
-    bool shown = false;
-    bool win = false;
-    int32_t waveIndex = -1;
-    int32_t waveCount = 0;
-
-    E_UIPageType PageType() const override { return E_UIPageType::UI_SettlementPage; }
-    void OnOpen() override {}
-    void OnShow() override {}
-    void OnHide() override {}
-    void OnClose() override {}
-    void ShowAwardItem(bool winOrLose, const std::vector<cfg::WaveInfo>& waveInfos,
-                       int32_t currentWaveIndex) override {
-        shown = true;
-        win = winOrLose;
-        waveIndex = currentWaveIndex;
-        waveCount = static_cast<int32_t>(waveInfos.size());
-    }
-};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/ui/UI_RevivePage.h"
+#include "game/ui/UI_SettlementPage.h"
 #include "tests/game/modes/LevelTestSupport.h"
 
 namespace {
@@ -70,10 +71,10 @@ TEST_F(BonusLoopFailTest, AFallOffersTheReviveThenTheNextOneEndsTheLevel) {
     FellWall();
     Step(2);
     EXPECT_EQ(Page<UI_RevivePage>(), nullptr);
-    auto* settlement = Page<UISettlementPlaceholderPage>();
+    auto* settlement = Page<UI_SettlementPage>();
     ASSERT_NE(settlement, nullptr);
-    EXPECT_FALSE(settlement->win);
-    EXPECT_EQ(settlement->waveIndex, 0);
+    EXPECT_FALSE(settlement->IsWin);
+    EXPECT_EQ(settlement->ShownWaveIndex(), 0);
     EXPECT_EQ(revives.size(), 1U);
     EXPECT_EQ(Save().levelStars[2], 0);
     EXPECT_EQ(Save().playerSelectedLv, 2);
@@ -132,7 +133,7 @@ TEST_F(BonusLoopFailTest, EveryPauseTheLevelTakesIsGivenBackOnEveryWayOut) {
              ASSERT_TRUE(StepUntil(E_Phase::Battle));
              FellWall();
              Step(2);
-             ASSERT_NE(Page<UISettlementPlaceholderPage>(), nullptr);
+             ASSERT_NE(Page<UI_SettlementPage>(), nullptr);
          }},
         {"won",
          [] {

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "game/core/LevelSaveData.h"
 #include "game/modes/BonusMap.h"
+#include "game/ui/UI_SettlementPage.h"
 #include "tests/game/modes/LevelTestSupport.h"
 
 namespace {
@@ -108,11 +109,11 @@ TEST_F(BonusLoopTest, WavesRunTheRingUntilTheWin) {
         EXPECT_EQ(Phase(), E_Phase::TurnStart);  // the win keeps it
         EXPECT_EQ(Loop()->GameResult(), GameSys_GearMainLoop::E_GameResult::Win);
         EXPECT_TRUE(TheWorld()->IsPause());
-        auto* page = Page<UISettlementPlaceholderPage>();
+        auto* page = Page<UI_SettlementPage>();
         ASSERT_NE(page, nullptr);
-        EXPECT_TRUE(page->win);
-        EXPECT_EQ(page->waveIndex, static_cast<int32_t>(count) - 1);
-        EXPECT_EQ(page->waveCount, static_cast<int32_t>(count));
+        EXPECT_TRUE(page->IsWin);
+        EXPECT_EQ(page->ShownWaveIndex(), static_cast<int32_t>(count) - 1);
+        EXPECT_EQ(page->ShownWaveCount(), static_cast<int32_t>(count));
         std::vector<std::string> ring{"TurnStart"};
         for (std::size_t wave = 0; wave < count; ++wave)
             for (const char* p : {"Main", "CreateApple", "Battle", "Victory", "TurnEnd", "TurnStart"})

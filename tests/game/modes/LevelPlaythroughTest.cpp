@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "game/modes/BonusAdvert.h"
+#include "game/ui/UI_RevivePage.h"
+#include "game/ui/UI_SettlementPage.h"
 #include "tests/game/modes/LevelPlayer.h"
 #include "tests/game/modes/LevelTestSupport.h"
 
@@ -82,9 +84,9 @@ TEST_F(LevelPlaythrough, LevelOneIsWonThenLostWithARevive) {
     EXPECT_GT(player.bought, 0);
     EXPECT_EQ(Data()->BallCount(), cfg::Tables::Instance().TblGlobal().BonusBallMax());
     EXPECT_EQ(Loop()->GameResult(), E_GameResult::Win);
-    auto* settlement = Page<UISettlementPlaceholderPage>();
+    auto* settlement = Page<UI_SettlementPage>();
     ASSERT_NE(settlement, nullptr);
-    EXPECT_TRUE(settlement->win);
+    EXPECT_TRUE(settlement->IsWin);
     // Every wave ran the whole ring; level 1 deals choices in its third wave only.
     std::vector<std::string> ring{"TurnStart"};
     for (int32_t wave = 0; wave < waves; ++wave) {
@@ -120,7 +122,7 @@ TEST_F(LevelPlaythrough, LevelOneIsWonThenLostWithARevive) {
     IntoBattle(false);
     ASSERT_TRUE(FightBattle(600.0F));
     ASSERT_TRUE(IsOpen(E_UIPageType::UI_RevivePage));
-    EXPECT_EQ(Page<UIRevivePlaceholderPage>()->revivesShown, 1);
+    EXPECT_EQ(Page<UI_RevivePage>()->RevivesLeft(), 1);
     UIModule::Instance()->ClosePage(E_UIPageType::UI_RevivePage);
     TheWorld()->ChangeGameMode(EGameModeType::MainMenu, false);
     ASSERT_TRUE(StepUntilMainMenu());
@@ -137,9 +139,9 @@ TEST_F(LevelPlaythrough, LevelOneIsWonThenLostWithARevive) {
     EXPECT_EQ(WallHp(), BattleSys_PlayerWall::MaxHp());
     ASSERT_TRUE(FightBattle(600.0F));
     EXPECT_FALSE(IsOpen(E_UIPageType::UI_RevivePage));
-    settlement = Page<UISettlementPlaceholderPage>();
+    settlement = Page<UI_SettlementPage>();
     ASSERT_NE(settlement, nullptr);
-    EXPECT_FALSE(settlement->win);
+    EXPECT_FALSE(settlement->IsWin);
     Step(2);
     EXPECT_EQ(Save().levelStars[1], stars);  // the win's stars stay
     UIModule::Instance()->ClosePage(E_UIPageType::UI_SettlementPage);

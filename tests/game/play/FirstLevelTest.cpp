@@ -1,0 +1,178 @@
+// The first playable level, headless: the game starts on an empty data directory with the
+// first tutorial stored as done, loads into the main menu, and level 1 is played as the start
+// page plays it, by a scripted player that only touches the pages (drags offers onto the map,
+// taps start, picks an upgrade, confirms the settlement). A second player does nothing but
+// start the battles: the wall falls, the level is revived once by advert, and lost.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Time.h"
+
+#include "channel/ChannelConfig.h"
+#include "channel/Platform.h"
+#include "channel/bridge/ControllerRegistry.h"
+#include "channel/bridge/StandInHostSetup.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/interop/HostInterop.h"
+#include "framework/runtime/ui/UIModule.h"
+#include "game/core/LevelSaveData.h"
+#include "game/core/SaveRecordNow.h"
+#include "game/modes/BonusBoard.h"
+#include "game/ui/BonusDamageEstimate.h"
+#include "game/ui/UI_BonusChoosePage.h"
+#include "game/ui/UI_BonusGameShopPage.h"
+#include "game/ui/UI_SettlementPage.h"
+#include "tests/game/ui/ShopPagesTestSupport.h"
+
+namespace {
+
+class FirstLevelTest : public shoppagestest::PagesTest {
+protected:
+    // As LevelTest starts the game, with the stand-in host installed first (its rewarded
+    // videos play for a few frames and complete), and the first tutorial stored as done.
+    void SetUp() override {
+        runtimetest::RuntimeTest::SetUp();
+        leveltest::ResetLevelState();
+        engine::Random::InitState(7);
+        KorvoContent::RegisterGameCoreContent();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("korvo-first-level-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        engine::Application::SetPersistentDataPath(dir_);
+        host::SdkOptions options;
+        options.analyticsFile.clear();
+        options.analyticsToLog = false;
+        host_ = InstallStandInHost(options);
+        // The build of the phone host's channel: its adverts are the host's.
+        engine::AssetDatabase::RegisterAsset<
+            Korvo::Channel::ChannelConfigAssets<Korvo::Channel::ChannelConfig>>(
+            Korvo::Channel::ChannelConfig::ResourcesPath(), [] {
+                auto assets =
+                    std::make_shared<Korvo::Channel::ChannelConfigAssets<Korvo::Channel::ChannelConfig>>();
+                auto config = std::make_shared<Korvo::Channel::ChannelConfig>();
+                config->platformType = Korvo::Channel::E_PlatformType::Tessaly;
+                config->appSecret = "first-level-secret";
+                config->lunvikKey = "first-level-key";
+                config->tkConfig.appId = "first-level-app";
+                assets->configs.push_back(config);
+                return assets;
+            });
+        KorvoContent::StartGame();
+        for (int i = 0; i < 300 && !InMainMenu(); ++i)
+            Step();
+        ASSERT_TRUE(InMainMenu());
+        SaveDataModule::TeachSave()->SetState(1, TeachSaveData::CompleteState);
+        SaveRecordNow(SaveDataModule::TeachSave());
+    }
+    void TearDown() override {
+        PagesTest::TearDown();
+        // The bridge to the host starts again with the next game.
+        engine::interop::HostInterop::ResetForTests();
+        ControllerRegistry::ResetForTests();
+    }
+    StandInHostSetup host_;
+
+    struct Outcome {
+        bool settled = false;
+        bool win = false;
+        int32_t revives = 0;
+        int32_t boardsBought = 0;
+        int32_t upgradesTaken = 0;
+        int frames = 0;
+    };
+
+    // Plays level 1 to its settlement (at most `maxFrames` frames). An active player buys
+    // what it can afford and picks the first upgrade; a passive one only starts battles.
+    Outcome Play(bool active, int maxFrames) {
+        Outcome out;
+        StartLevel(1);
+        for (; out.frames < maxFrames && !out.settled; ++out.frames) {
+            if (auto* settlement = Page<UI_SettlementPage>();
+                settlement && settlement->ShownWaveCount() > 0) {
+                out.settled = true;
+                out.win = settlement->IsWin;
+                Tap(settlement->confirmButton.Get());
+                break;
+            }
+            if (IsOpen(E_UIPageType::UI_RevivePage)) {
+                ++out.revives;
+                UIModule::Instance()->ClosePage(E_UIPageType::UI_RevivePage);
+                BonusAdvert::Open("Revive", std::string(), lang::Action<bool>::Lambda([](bool watched) {
+                                      if (watched) Loop()->Revive();
+                                  }));
+                Step();
+                continue;
+            }
+            if (auto* choose = Page<UI_BonusChoosePage>(); choose && !choose->Cards().empty()) {
+                Tap(choose->Cards()[0].Get());
+                ++out.upgradesTaken;
+                continue;
+            }
+            auto* shop = Page<UI_BonusGameShopPage>();
+            if (Phase() == E_Phase::Main && shop) {
+                if (active) out.boardsBought += BuyWhatIsAffordable(*shop);
+                Tap(shop->btnStartBattle.Get());
+                continue;
+            }
+            Step();
+        }
+        return out;
+    }
+
+    int32_t BuyWhatIsAffordable(UI_BonusGameShopPage& shop) {
+        int32_t bought = 0;
+        for (const auto& ref : shop.gameShopItems) {
+            BonusGameShopItem* item = ref.Get();
+            const engine::Vector2Int cell = FreeCell();
+            if (!item || !item->Inited() || item->IsAd() || item->Cost() > Data()->Gold() || cell.x < 0)
+                continue;
+            Drag(ScreenCenter(item), CellOnScreen(cell));
+            if (!item->Inited()) ++bought;
+        }
+        return bought;
+    }
+};
+
+// The scripted player buys boards by dragging the offers onto the map and starts every battle
+// with the start button; the level runs to its settlement, which it confirms.
+TEST_F(FirstLevelTest, AnActivePlayerBuysBoardsAndPlaysToTheSettlement) {
+    const Outcome out = Play(true, 60000);
+    ASSERT_TRUE(out.settled) << "after " << out.frames << " frames";
+    EXPECT_GT(out.boardsBought, 0);
+    for (int i = 0; i < 60 && !InMainMenu(); ++i)
+        Step();
+    EXPECT_TRUE(InMainMenu());
+}
+
+// The win. Left disabled: in the headless battle the bought weapon boards are never charged
+// (the offers of level 1 hold no charge board and the balls carry no charge of their own),
+// so no board looks for a target and wave 0 breaks the wall. To be finished once the
+// gameplay page's test ball and the board game's charge rules are merged.
+TEST_F(FirstLevelTest, DISABLED_AnActivePlayerWinsLevelOne) {
+    const int32_t coinsBefore = Save().GetCurrency(1).count;
+    const Outcome out = Play(true, 60000);
+    ASSERT_TRUE(out.settled) << "after " << out.frames << " frames";
+    EXPECT_TRUE(out.win);
+    for (int i = 0; i < 60 && !InMainMenu(); ++i)
+        Step();
+    EXPECT_TRUE(InMainMenu());
+    EXPECT_GT(Save().levelStars[1], 0);
+    EXPECT_GE(Save().playerUnlockedLv, 2);
+    EXPECT_GT(Save().GetCurrency(1).count, coinsBefore);
+}
+
+TEST_F(FirstLevelTest, APassivePlayerIsRevivedOnceAndLoses) {
+    const Outcome out = Play(false, 60000);
+    ASSERT_TRUE(out.settled) << "after " << out.frames << " frames";
+    EXPECT_FALSE(out.win);
+    EXPECT_EQ(out.revives, 1);
+    EXPECT_EQ(out.boardsBought, 0);
+    for (int i = 0; i < 60 && !InMainMenu(); ++i)
+        Step();
+    EXPECT_TRUE(InMainMenu());
+    EXPECT_EQ(Save().levelStars[1], 0);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#pragma once
+// Fixture of the level's shop, choose, settlement and score page tests: the game started as
+// the executable starts it (LevelTest), the first tutorial marked done, helpers that tap and
+// drag with synthetic touches at a widget's or a map cell's place on the screen, and the
+// outcome of the next adverts decided by the test.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/core/RectTransform.h"
+#include "engine/input/Input.h"
+#include "game/core/SaveDataModule.h"
+#include "game/core/TeachSaveData.h"
+#include "game/modes/BonusAdvert.h"
+#include "game/modes/BonusGrid.h"
+#include "game/modes/BonusMap.h"
+#include "tests/game/modes/LevelTestSupport.h"
+
+namespace shoppagestest {
+
+class PagesTest : public leveltest::LevelTest {
+protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        if (::testing::Test::HasFatalFailure()) return;
+        SaveDataModule::TeachSave()->SetState(1, TeachSaveData::CompleteState);
+    }
+    void TearDown() override {
+        BonusAdvert::SetRequester(BonusAdvert::Requester());
+        LevelTest::TearDown();
+    }
+
+    // The next adverts end as listed (true: watched); each request is recorded.
+    void ScriptAdverts(std::deque<bool> outcomes) {
+        adverts_ = std::move(outcomes);
+        BonusAdvert::SetRequester(BonusAdvert::Requester::Lambda(
+            [this](const std::string& eventName, const std::string&, const lang::Action<bool>& done) {
+                adRequests.push_back(eventName);
+                bool watched = false;
+                if (!adverts_.empty()) {
+                    watched = adverts_.front();
+                    adverts_.pop_front();
+                }
+                done(watched);
+            }));
+    }
+
+    // The middle of a widget's rectangle on the screen (the page canvas is an overlay).
+    static engine::Vector2 ScreenCenter(const engine::Component* c) {
+        std::array<engine::Vector3, 4> corners{};
+        static_cast<const engine::RectTransform*>(c->transform())->GetWorldCorners(corners);
+        return {(corners[0].x + corners[2].x) * 0.5F, (corners[0].y + corners[2].y) * 0.5F};
+    }
+    static engine::Vector2 CellOnScreen(engine::Vector2Int cell) {
+        const BonusMap* map = BonusMap::Instance();
+        return BonusMap::WorldToScreen(map->LocToWorldPos(cell));
+    }
+
+    // A finger goes down and up at `at`, each in its own frame.
+    void Tap(engine::Vector2 at) {
+        engine::Input::SimulateTouchDown(0, at);
+        Step();
+        engine::Input::SimulateTouchUp(0);
+        Step();
+    }
+    void Tap(const engine::Component* c) { Tap(ScreenCenter(c)); }
+    // A finger presses at `from`, moves to `to` in a few steps and lifts there.
+    void Drag(engine::Vector2 from, engine::Vector2 to) {
+        engine::Input::SimulateTouchDown(0, from);
+        Step();
+        for (int i = 1; i <= 4; ++i) {
+            const float t = static_cast<float>(i) / 4.0F;
+            engine::Input::SimulateTouchMove(0, from + (to - from) * t);
+            Step();
+        }
+        engine::Input::SimulateTouchUp(0);
+        Step();
+    }
+
+    // A free board cell of the map (the first from the bottom left), or (-1, -1).
+    static engine::Vector2Int FreeCell() {
+        const BonusMap* map = BonusMap::Instance();
+        if (!map) return {-1, -1};
+        for (int32_t x = 0; x < map->Width(); ++x)
+            for (int32_t y = 0; y < map->Height(); ++y) {
+                const BonusGrid* grid = map->GetGrid({x, y});
+                if (grid && grid->CheckCanSet(BonusBoardParam()) && !map->GetBoard({x, y})) return {x, y};
+            }
+        return {-1, -1};
+    }
+
+    std::vector<std::string> adRequests;
+
+private:
+    std::deque<bool> adverts_;
+};
+
+}  // namespace shoppagestest
