@@ -155,9 +155,8 @@ TEST_F(Physics2DTest, TriggersEnterStayAndExit) {
     EXPECT_TRUE(calls.empty()) << calls.front();
 }
 
-// A trigger without a body, moved by its transform onto a dynamic body that came to rest:
-// a body allowed to sleep is asleep by then and hears nothing; one that never sleeps does.
-TEST_F(Physics2DTest, AMovedTriggerFindsARestingBodyThatNeverSleeps) {
+// A trigger moved by its transform finds a resting body whether it has fallen asleep or not.
+TEST_F(Physics2DTest, AMovedTriggerFindsARestingBodyAsleepOrAwake) {
     for (const RigidbodySleepMode2D mode :
          {RigidbodySleepMode2D::StartAwake, RigidbodySleepMode2D::NeverSleep}) {
         Engine::Reset();
@@ -174,7 +173,7 @@ TEST_F(Physics2DTest, AMovedTriggerFindsARestingBodyThatNeverSleeps) {
         EXPECT_EQ(rb->IsAwake(), mode == RigidbodySleepMode2D::NeverSleep);
         shot->transform()->SetPosition({0.2f, 0, 0});
         Step(3);
-        EXPECT_EQ(Count("target.TriggerEnter:shot"), mode == RigidbodySleepMode2D::NeverSleep ? 1 : 0);
+        EXPECT_EQ(Count("target.TriggerEnter:shot"), 1);
     }
 }
 

@@ -52,11 +52,13 @@ TEST_F(RevivePageTest, GiveUpIsIgnoredForTwoSecondsThenLeavesForTheMainMenu) {
 // (The free revive needs the tutorial module running, as the loading installs it.)
 TEST_F(RevivePageTest, DuringTheFirstTutorialGivingUpRevivesForFree) {
     SetFirstTutorial(5);
-    ASSERT_NE(Korvo::Script::TeachModule::InitTeachModule(), nullptr);
     UI_RevivePage* page = FallAndOpen();
     ASSERT_NE(page, nullptr);
     const int32_t gold = Data()->Gold();
     Step(110);
+    // The module joins only now: running from the start, the first tutorial's own script
+    // would hold the level's first battle.
+    ASSERT_NE(Korvo::Script::TeachModule::InitTeachModule(), nullptr);
     Tap(page->CloseBtn.Get());
     EXPECT_FALSE(IsOpen(E_UIPageType::UI_RevivePage));
     EXPECT_EQ(Loop()->GameResult(), E_GameResult::Gaming);
