@@ -6,9 +6,11 @@
 #include "engine/platform/Application.h"
 #include "framework/foundation/GameObjUitl.h"
 #include "framework/runtime/World.h"
+#include "framework/runtime/ui/UIModule.h"
 #include "game/core/SaveDataModule.h"
 #include "game/core/SaveRecordNow.h"
 #include "game/ui/PageLayout.h"
+#include "game/ui/UI_GetResPage.h"
 
 namespace {
 
@@ -77,7 +79,13 @@ void UI_ScorePage::OnConfirmBtnClick() {
         const std::vector<ResInfo> granted =
             save->AddRes(cfg::Tables::Instance().TblGlobal().ScoreRewards(), false, true);
         SaveRecordNow(save);
-        if (const GrantedPresenter& presenter = presenter_()) presenter(granted);
+        if (const GrantedPresenter& presenter = presenter_())
+            presenter(granted);
+        else if (UIModule* ui = UIModule::Instance(); ui && !granted.empty()) {
+            GetResInitParam param;
+            param.resList = granted;
+            ui->OpenPage(E_UIPageType::UI_GetRes, param).Forget();
+        }
     }
     if (!GoogleStoreUrl.empty()) engine::Application::OpenURL(GoogleStoreUrl);
     Report(Ratings::click_submitted);

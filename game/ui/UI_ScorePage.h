@@ -42,7 +42,7 @@ private:
 
 class UI_ScorePage : public UIPageBase<> {
 public:
-    // Shows the granted list (the get-resources page, once its area is merged).
+    // Shows the granted list; without one installed, the get-resources page (8000) does.
     using GrantedPresenter = std::function<void(const std::vector<ResInfo>&)>;
 
     UI_ScorePage() = default;

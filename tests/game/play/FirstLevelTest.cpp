@@ -22,6 +22,7 @@
 #include "game/ui/BonusDamageEstimate.h"
 #include "game/ui/UI_BonusChoosePage.h"
 #include "game/ui/UI_BonusGameShopPage.h"
+#include "game/ui/UI_RevivePage.h"
 #include "game/ui/UI_SettlementPage.h"
 #include "tests/game/ui/ShopPagesTestSupport.h"
 
@@ -96,13 +97,17 @@ protected:
                 Tap(settlement->confirmButton.Get());
                 break;
             }
-            if (IsOpen(E_UIPageType::UI_RevivePage)) {
-                ++out.revives;
-                UIModule::Instance()->ClosePage(E_UIPageType::UI_RevivePage);
-                BonusAdvert::Open("Revive", std::string(), lang::Action<bool>::Lambda([](bool watched) {
-                                      if (watched) Loop()->Revive();
-                                  }));
-                Step();
+            if (auto* revive = Page<UI_RevivePage>(); revive && IsOpen(E_UIPageType::UI_RevivePage)) {
+                // The first fall is revived by the page's advert button, the second given up.
+                if (out.revives == 0 && revive->RevivesLeft() > 0) {
+                    ++out.revives;
+                    Tap(revive->AdsReviveBtn.Get());
+                } else {
+                    Step(110);  // the give-up button answers after 2 s
+                    Tap(revive->CloseBtn.Get());
+                }
+                for (int i = 0; i < 30 && IsOpen(E_UIPageType::UI_RevivePage); ++i)
+                    Step();
                 continue;
             }
             if (auto* choose = Page<UI_BonusChoosePage>(); choose && !choose->Cards().empty()) {
