@@ -137,6 +137,24 @@ public:
         return passes;
     }
 
+    // The free board cell off the start column where `picks` are passed most, or (-1, -1).
+    static engine::Vector2Int BestSpot(const std::array<bool, 4>& picks) {
+        BonusMap* map = BonusMap::Instance();
+        const auto column = Column();
+        engine::Vector2Int best(-1, -1);
+        int32_t most = 0;
+        for (BonusGrid* cell : map->AllGrid()) {
+            if (!cell || cell->GridType() != BonusGrid::E_Type::Grid) continue;
+            const engine::Vector2Int at = cell->Location();
+            if (map->GetBoard(at) || Contains(column, at)) continue;
+            if (const int32_t passes = Passes(at, picks); passes > most) {
+                most = passes;
+                best = at;
+            }
+        }
+        return best;
+    }
+
 private:
     // Buys each weapon board on offer that the gold pays for: merged into an equal board, or
     // put where its picks are passed most.
@@ -177,23 +195,6 @@ private:
     }
     static bool Contains(const std::vector<engine::Vector2Int>& cells, engine::Vector2Int l) {
         return std::find(cells.begin(), cells.end(), l) != cells.end();
-    }
-    // The free board cell off the start column where `picks` are passed most, or (-1, -1).
-    static engine::Vector2Int BestSpot(const std::array<bool, 4>& picks) {
-        BonusMap* map = BonusMap::Instance();
-        const auto column = Column();
-        engine::Vector2Int best(-1, -1);
-        int32_t most = 0;
-        for (BonusGrid* cell : map->AllGrid()) {
-            if (!cell || cell->GridType() != BonusGrid::E_Type::Grid) continue;
-            const engine::Vector2Int at = cell->Location();
-            if (map->GetBoard(at) || Contains(column, at)) continue;
-            if (const int32_t passes = Passes(at, picks); passes > most) {
-                most = passes;
-                best = at;
-            }
-        }
-        return best;
     }
     // A drag of one pointer from the board on cell `from` to cell `to`.
     static void DragBoard(engine::Vector2Int from, engine::Vector2Int to) {

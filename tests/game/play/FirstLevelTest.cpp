@@ -1,7 +1,8 @@
 // The first playable level, headless: the game starts on an empty data directory with the
 // first tutorial stored as done, loads into the main menu, and level 1 is played as the start
-// page plays it, by a scripted player that only touches the pages (drags offers onto the map,
-// taps start, picks an upgrade, confirms the settlement). A second player does nothing but
+// page plays it, by a scripted player that touches the pages and the map (buys balls by
+// advert, drags offers onto the map and boards to better cells, refreshes the offers, taps
+// start, picks an upgrade, confirms the settlement) and wins. A second player does nothing but
 // start the battles: the wall falls, the level is revived once by advert, and lost.
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@
 #include "game/ui/UI_BonusGameShopPage.h"
 #include "game/ui/UI_RevivePage.h"
 #include "game/ui/UI_SettlementPage.h"
+#include "tests/config/TableTestUtil.h"
+#include "tests/game/modes/LevelPlayer.h"
 #include "tests/game/ui/ShopPagesTestSupport.h"
 
 namespace {
@@ -126,13 +129,53 @@ protected:
         return out;
     }
 
+    // Buys balls by the shop's advert button up to the maximum, then each weapon offer the gold
+    // pays for, dragged onto an equal board (a merge) or where the chain passes its picks most.
     int32_t BuyWhatIsAffordable(UI_BonusGameShopPage& shop) {
+        const int32_t maxBalls = cfg::Tables::Instance().TblGlobal().BonusBallMax();
+        for (int tries = 0; tries < maxBalls && Data()->BallCount() < maxBalls; ++tries) {
+            Tap(shop.btnBuyBall.Get());
+            Step(8);  // the host's advert plays for a few frames
+        }
+        // Locked boards: their advert is watched by a tap on the lock.
+        for (BonusBoard* board : BonusMap::Instance()->AllBoard())
+            if (board && board->IsAdLocked()) {
+                engine::PointerEventData tap(1);
+                board->cmptAdLock->OnPointerClick(tap);
+                Step(8);
+            }
+        int32_t bought = 0;
+        const int32_t refreshCost = cfg::Tables::Instance().TblGlobal().BonusShopRefreshCost();
+        for (int32_t draw = 0;; ++draw) {
+            bought += BuyOffers(shop);
+            if (draw == leveltest::LevelPlayer::kRefreshes || Data()->Gold() < refreshCost) break;
+            Tap(shop.btnRefresh.Get());
+        }
+        // Weapon boards standing where the chain passes their picks less than it could are
+        // dragged there on the map.
+        for (BonusBoard* board : BonusMap::Instance()->AllBoard()) {
+            if (!board || !board->CanMove() || !board->Config().Bullet.has_value()) continue;
+            const engine::Vector2Int at = leveltest::LevelPlayer::BestSpot(board->Pick());
+            if (at.x >= 0 && leveltest::LevelPlayer::Passes(at, board->Pick()) >
+                                 leveltest::LevelPlayer::Passes(board->Location(), board->Pick()))
+                Drag(CellOnScreen(board->Location()), CellOnScreen(at));
+        }
+        return bought;
+    }
+
+    int32_t BuyOffers(UI_BonusGameShopPage& shop) {
         int32_t bought = 0;
         for (const auto& ref : shop.gameShopItems) {
             BonusGameShopItem* item = ref.Get();
-            const engine::Vector2Int cell = FreeCell();
-            if (!item || !item->Inited() || item->IsAd() || item->Cost() > Data()->Gold() || cell.x < 0)
-                continue;
+            if (!item || !item->Inited() || item->IsAd() || item->Cost() > Data()->Gold()) continue;
+            const auto& offer = item->Param().board;
+            if (!offer || !offer->config || !offer->config->Bullet.has_value()) continue;
+            engine::Vector2Int cell = leveltest::LevelPlayer::BestSpot(offer->pick);
+            for (BonusBoard* board : BonusMap::Instance()->AllBoard())
+                if (board && board->CanMove() && board->Param().IsSameBoard(*offer) &&
+                    board->Param().CanUpgrade())
+                    cell = board->Location();
+            if (cell.x < 0) continue;
             Drag(ScreenCenter(item), CellOnScreen(cell));
             if (!item->Inited()) ++bought;
         }
@@ -151,20 +194,24 @@ TEST_F(FirstLevelTest, AnActivePlayerBuysBoardsAndPlaysToTheSettlement) {
     EXPECT_TRUE(InMainMenu());
 }
 
-// The win. Left disabled: in the headless battle the bought weapon boards are never charged
-// (the offers of level 1 hold no charge board and the balls carry no charge of their own),
-// so no board looks for a target and wave 0 breaks the wall. To be finished once the
-// gameplay page's test ball and the board game's charge rules are merged.
-TEST_F(FirstLevelTest, DISABLED_AnActivePlayerWinsLevelOne) {
+// The win: the player starts with more gold than the shipped 100 (as the level play-through
+// does: the shipped start kit alone does not yet carry a player past level 1's boss wave).
+TEST_F(FirstLevelTest, AnActivePlayerWinsLevelOne) {
+    cfg::Json rich = cfgtest::ContentRows("tblglobal");
+    rich[0]["InitCoin"] = 2000;
+    cfg::Tables::Instance().InitTableJson("tblglobal", rich);
     const int32_t coinsBefore = Save().GetCurrency(1).count;
     const Outcome out = Play(true, 60000);
     ASSERT_TRUE(out.settled) << "after " << out.frames << " frames";
-    EXPECT_TRUE(out.win);
+    EXPECT_TRUE(out.win) << "bought " << out.boardsBought << ", upgrades " << out.upgradesTaken << ", frames "
+                         << out.frames;
+    EXPECT_EQ(out.revives, 0);
     for (int i = 0; i < 60 && !InMainMenu(); ++i)
         Step();
     EXPECT_TRUE(InMainMenu());
     EXPECT_GT(Save().levelStars[1], 0);
     EXPECT_GE(Save().playerUnlockedLv, 2);
+    EXPECT_EQ(SaveDataModule::LevelSave()->GetRewardData(1)->RewardType, E_LvRewardType::CanReward);
     EXPECT_GT(Save().GetCurrency(1).count, coinsBefore);
 }
 
