@@ -16,7 +16,7 @@ void UnitScriptCmpt::OnUpdate(float delta) {
     _OnUpdate(delta);
 }
 
-bool UnitScriptCmpt::Start(const ScriptConfigPtr& config) {
+bool UnitScriptCmpt::StartScript(const ScriptConfigPtr& config) {
     UnitActor* unit = Owner();
     if (!config || !unit) return false;
     if (!Korvo::Script::ParseResultExtension::GetBool(config->Condition(), *unit)) return false;
@@ -27,11 +27,11 @@ bool UnitScriptCmpt::Start(const ScriptConfigPtr& config) {
 
 bool UnitScriptCmpt::Call(const ScriptConfigPtr& config) {
     if (Spelling()) return false;
-    return Start(config);
+    return StartScript(config);
 }
 
 void UnitScriptCmpt::ForceCall(const ScriptConfigPtr& config) {
-    Start(config);
+    StartScript(config);
 }
 
 bool UnitScriptCmpt::Call(const std::string& key) {

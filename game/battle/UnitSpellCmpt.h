@@ -49,7 +49,7 @@ protected:
     Korvo::Script::KorvoScript<UnitActor> _script;
 
 private:
-    bool Start(const Korvo::Script::ScriptConfigPtr& config);
+    bool StartScript(const Korvo::Script::ScriptConfigPtr& config);
 };
 
 class UnitSpellCmpt final : public UnitScriptCmpt, public IUnitSpells {
