@@ -17,6 +17,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/RatioReporter.h"
+#include "bench/ShippedTables.h"
 #include "config/Json.h"
 #include "config/gen/Tables.h"
 #include "content/BattleContent.h"
@@ -79,19 +80,6 @@ public:
     void Release() { ReleaseComponent_CallByActor(); }
 };
 
-std::vector<std::pair<std::string, std::string>> TableSet() {
-    const auto root = engine::Application::dataPath();
-    const cfg::Json listing =
-        cfg::Json::parse(engine::FileSystem::ReadAllText(root / "Config/Tables/01.json"));
-    std::vector<std::pair<std::string, std::string>> pairs;
-    for (const auto& entry : listing) {
-        const std::string address = entry.get<std::string>();
-        pairs.emplace_back(address.substr(address.rfind('/') + 1),
-                           engine::FileSystem::ReadAllText(root / (address + ".json")));
-    }
-    return pairs;
-}
-
 struct Board {
     std::unique_ptr<Bonus_GameData> data;
     std::unique_ptr<GameDragEventMgr<DragBoardEventParam>> drag;
@@ -118,7 +106,7 @@ Board& Build() {
     engine::Engine::Reset();
     engine::Random::InitState(11);
     cfg::Tables::Instance().Reset();
-    cfg::Tables::Instance().InitTables(TableSet());
+    cfg::Tables::Instance().InitTables(korvo_bench::ShippedTableSet());
     KorvoContent::RegisterRuntimeContent();
     EmitterConfig::Clear();
     EmitterConfig::LoadNow(EmitterConfig::kAddress);

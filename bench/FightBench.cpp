@@ -31,6 +31,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/RatioReporter.h"
+#include "bench/ShippedTables.h"
 #include "config/Json.h"
 #include "config/gen/Tables.h"
 #include "content/BattleContent.h"
@@ -117,14 +118,8 @@ public:
 };
 
 std::vector<std::pair<std::string, std::string>> TableSet() {
-    const auto root = engine::Application::dataPath();
-    const cfg::Json listing =
-        cfg::Json::parse(engine::FileSystem::ReadAllText(root / "Config/Tables/01.json"));
     std::vector<std::pair<std::string, std::string>> pairs;
-    for (const auto& entry : listing) {
-        const std::string address = entry.get<std::string>();
-        std::string text = engine::FileSystem::ReadAllText(root / (address + ".json"));
-        const std::string name = address.substr(address.rfind('/') + 1);
+    for (auto& [name, text] : korvo_bench::ShippedTableSet()) {
         cfg::Json rows = cfg::Json::parse(text);
         // The bench's own rows: a bullet that never runs out of hits, its group,
         // and a shooter that carries it.
