@@ -20,6 +20,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
@@ -73,14 +74,49 @@ struct MotionValue<Color> : LinearMotionValue<Color> {};
 
 namespace detail {
 
+// The entries of one value type come from a free list: a finished motion's entry
+// (its callbacks, binding and curve dropped) runs a later one, so a steady stream
+// of motions allocates nothing once the list has grown to its peak.
 template <class T>
 class TypedMotionEntry final : public MotionEntry {
 public:
+    // Entries kept for reuse, per value type, at most.
+    static constexpr std::size_t kMaxFree = 4096;
+
     T startValue{};
     T endValue{};
     std::function<void(const T&)> setter;  // empty: unbound
     std::weak_ptr<const void> life;        // the target's token when bound to one
     bool tracked = false;
+
+    // A fresh entry: a reused one when the free list has one.
+    static std::shared_ptr<TypedMotionEntry> Take() {
+        auto& free = FreeList();
+        if (free.empty()) return std::make_shared<TypedMotionEntry>();
+        std::shared_ptr<TypedMotionEntry> entry = std::move(free.back());
+        free.pop_back();
+        return entry;
+    }
+    static std::size_t FreeCount() { return FreeList().size(); }
+
+    void Retire(std::shared_ptr<MotionEntry> self) override {
+        // What the motion held is let go of first: its release may start motions.
+        setter = nullptr;
+        life.reset();
+        tracked = false;
+        onComplete = {};
+        onCancel = {};
+        timing = {};
+        startValue = T{};
+        endValue = T{};
+        serial = 0;  // no handle names it any more
+        state = State::Active;
+        currentLoop = 0;
+        startTime = 0.0;
+        auto& free = FreeList();
+        if (free.size() < kMaxFree)
+            free.push_back(std::static_pointer_cast<TypedMotionEntry>(std::move(self)));
+    }
 
 protected:
     bool Apply(float eased, int64_t loop) override {
@@ -90,6 +126,12 @@ protected:
         if (loop != 0) value = value + MotionValue<T>::Offset(startValue, endValue, loop);
         setter(value);
         return true;
+    }
+
+private:
+    static std::vector<std::shared_ptr<TypedMotionEntry>>& FreeList() {
+        static std::vector<std::shared_ptr<TypedMotionEntry>> free;
+        return free;
     }
 };
 
@@ -175,7 +217,7 @@ private:
     MotionHandle Start(std::function<void(const T&)> setter, std::weak_ptr<const void> life, bool tracked) {
         if (started_)
             throw lang::InvalidOperationException("This motion builder has already started its motion.");
-        auto entry = std::make_shared<detail::TypedMotionEntry<T>>();
+        auto entry = detail::TypedMotionEntry<T>::Take();
         entry->timing = {settings_.duration,        settings_.delay,         settings_.delayType,
                          settings_.loops,           settings_.loopType,      settings_.ease,
                          settings_.customEaseCurve, settings_.cancelOnError, settings_.skipValuesDuringDelay};

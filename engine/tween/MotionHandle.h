@@ -3,7 +3,12 @@
 // "none". A handle reads inactive once its motion has completed or been
 // cancelled (or its scheduler is gone); every operation on an inactive handle
 // is ignored. Copyable; equal when made for the same motion.
+//
+// Finished motions' entries are reused for later motions, so a handle names its
+// motion by the serial number the scheduler gave it: a handle to a finished
+// motion stays inactive when its entry runs another one.
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -17,7 +22,7 @@ public:
     MotionHandle() = default;
     static MotionHandle None() { return {}; }
 
-    bool IsNone() const { return id_ == nullptr; }
+    bool IsNone() const { return serial_ == 0; }
     // True while the motion is scheduled (waiting out its delay or playing).
     bool IsActive() const;
 
@@ -30,15 +35,18 @@ public:
     bool TryComplete();
     void Complete() { (void)TryComplete(); }
 
-    bool operator==(const MotionHandle& other) const { return id_ == other.id_; }
+    bool operator==(const MotionHandle& other) const { return serial_ == other.serial_; }
 
 private:
     friend class MotionScheduler;
-    explicit MotionHandle(const std::shared_ptr<detail::MotionEntry>& entry)
-        : entry_(entry), id_(entry.get()) {}
+    MotionHandle(const std::shared_ptr<detail::MotionEntry>& entry, uint64_t serial)
+        : entry_(entry), serial_(serial) {}
+
+    // The entry while it still runs this handle's motion, else null.
+    std::shared_ptr<detail::MotionEntry> Running() const;
 
     std::weak_ptr<detail::MotionEntry> entry_;
-    const void* id_ = nullptr;
+    uint64_t serial_ = 0;
 };
 
 }  // namespace engine

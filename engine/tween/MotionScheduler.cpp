@@ -107,21 +107,26 @@ void MotionEntry::Advance(double now) {
 
 }  // namespace detail
 
-bool MotionHandle::IsActive() const {
+std::shared_ptr<detail::MotionEntry> MotionHandle::Running() const {
     auto entry = entry_.lock();
-    return entry && entry->state == detail::MotionEntry::State::Active;
+    if (!entry || entry->serial != serial_ || entry->state != detail::MotionEntry::State::Active) return {};
+    return entry;
+}
+
+bool MotionHandle::IsActive() const {
+    return Running() != nullptr;
 }
 
 bool MotionHandle::TryCancel() {
-    auto entry = entry_.lock();
-    if (!entry || entry->state != detail::MotionEntry::State::Active) return false;
+    auto entry = Running();
+    if (!entry) return false;
     entry->CancelNow(true);
     return true;
 }
 
 bool MotionHandle::TryComplete() {
-    auto entry = entry_.lock();
-    if (!entry || entry->state != detail::MotionEntry::State::Active) return false;
+    auto entry = Running();
+    if (!entry) return false;
     entry->CompleteNow();
     return true;
 }
@@ -143,13 +148,27 @@ void MotionScheduler::CancelAll() {
     motions_.clear();
     for (auto& m : motions)
         m->CancelNow(false);
+    Retire(motions);
+}
+
+void MotionScheduler::Retire(std::vector<std::shared_ptr<detail::MotionEntry>>& finished) {
+    for (auto& m : finished) {
+        if (m.use_count() == 1) {
+            detail::MotionEntry* entry = m.get();
+            entry->Retire(std::move(m));
+        }
+        m.reset();
+    }
+    finished.clear();
 }
 
 MotionHandle MotionScheduler::Schedule(std::shared_ptr<detail::MotionEntry> entry) {
+    static uint64_t lastSerial = 0;
     if (!entry) throw lang::ArgumentNullException("entry");
+    entry->serial = ++lastSerial;
     entry->startTime = time_;
     motions_.push_back(entry);
-    return MotionHandle(entry);
+    return MotionHandle(entry, entry->serial);
 }
 
 void MotionScheduler::Advance(double deltaTime) {
@@ -172,9 +191,17 @@ void MotionScheduler::Advance(double deltaTime) {
             if (entry->timing.cancelOnError) entry->CancelNow(false);
         }
     }
-    std::erase_if(motions_, [](const std::shared_ptr<detail::MotionEntry>& m) {
-        return m->state != detail::MotionEntry::State::Active;
-    });
+    // The finished ones leave (order kept), then go back to their pools once the
+    // list is settled: releasing a callback may start another motion.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < motions_.size(); ++i) {
+        if (motions_[i]->state != detail::MotionEntry::State::Active)
+            finished_.push_back(std::move(motions_[i]));
+        else if (kept++ != i)
+            motions_[kept - 1] = std::move(motions_[i]);
+    }
+    motions_.resize(kept);
+    Retire(finished_);
 }
 
 void ManualMotionScheduler::Update(float deltaTime) {

@@ -55,7 +55,13 @@ public:
     // Marks the motion cancelled; with `notify`, calls onCancel.
     void CancelNow(bool notify);
 
+    // Called by the scheduler once the motion has finished and left it, with the
+    // scheduler's last reference: a pooled entry drops its callbacks and binding
+    // and goes back to its free list; by default the entry is simply released.
+    virtual void Retire(std::shared_ptr<MotionEntry> self) { self.reset(); }
+
     MotionTiming timing;
+    uint64_t serial = 0;  // the running motion's number (see MotionHandle); 0 before scheduling
     double startTime = 0.0;
     State state = State::Active;
     int64_t currentLoop = 0;
@@ -109,7 +115,13 @@ protected:
     }
 
 private:
+    // Hands finished motions back to their entries' pools, unless something
+    // outside the scheduler still holds the entry (a callback running through a
+    // handle): that entry is then only released.
+    static void Retire(std::vector<std::shared_ptr<detail::MotionEntry>>& finished);
+
     std::vector<std::shared_ptr<detail::MotionEntry>> motions_;
+    std::vector<std::shared_ptr<detail::MotionEntry>> finished_;  // reused by Advance
     double time_ = 0.0;
     bool advancing_ = false;
 };

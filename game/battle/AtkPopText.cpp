@@ -29,13 +29,14 @@ void AtkPopText::DoPlay(const std::string& text) {
         animation->Play(ClipNames[static_cast<std::size_t>(pick)]);
     }
     // A reused text restarts its timer: the earlier one must not hand it back mid-play.
+    // The callback is owned by the text (skipped once it is gone) and captures only
+    // the pointer, so it fits the callback's own storage: no allocation per play.
     recycle_.Cancel();
-    const engine::Ref<AtkPopText> self(this);
     recycle_ = engine::Motion::Create(0.0F, 0.0F, RecycleTime)
-                   .WithOnComplete(lang::Action<>::Lambda([self] {
-                       AtkPopText* view = self.Get();
-                       BattleSys_GameView* gameView = BattleSys_GameView::Instance();
-                       if (view && gameView) gameView->Release(view);
-                   }))
+                   .WithOnComplete(lang::Action<>(this, [this] { Recycle(); }))
                    .RunWithoutBinding();
+}
+
+void AtkPopText::Recycle() {
+    if (BattleSys_GameView* gameView = BattleSys_GameView::Instance()) gameView->Release(this);
 }

@@ -56,5 +56,8 @@ protected:
     void OnDestroy() override { recycle_.Cancel(); }
 
 private:
+    // Hands the text back to the game view (the end of its recycle timer).
+    void Recycle();
+
     engine::MotionHandle recycle_;
 };

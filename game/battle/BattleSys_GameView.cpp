@@ -28,6 +28,53 @@ std::string DamageText(float value) {
 
 }  // namespace
 
+// ---- the cache of a kind ----
+
+void PopTextCache::reserve(std::size_t capacity) {
+    if (capacity <= slots_.size()) return;
+    std::vector<engine::Ref<AtkPopText>> grown(capacity);
+    for (std::size_t i = 0; i < count_; ++i)
+        grown[i] = std::move(slots_[Slot(i)]);
+    slots_ = std::move(grown);
+    head_ = 0;
+}
+
+void PopTextCache::push_back(AtkPopText* text) {
+    if (count_ == slots_.size()) reserve(slots_.empty() ? 8 : 2 * slots_.size());
+    slots_[Slot(count_)] = engine::Ref<AtkPopText>(text);
+    ++count_;
+}
+
+void PopTextCache::pop_front() {
+    if (count_ == 0) return;
+    slots_[head_] = nullptr;
+    head_ = (head_ + 1) % slots_.size();
+    --count_;
+}
+
+void PopTextCache::remove(const AtkPopText* text) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count_; ++i) {
+        engine::Ref<AtkPopText>& slot = slots_[Slot(i)];
+        const AtkPopText* live = slot.Get();
+        if (!live || live == text) continue;
+        if (kept != i) slots_[Slot(kept)] = std::move(slot);
+        ++kept;
+    }
+    for (std::size_t i = kept; i < count_; ++i)
+        slots_[Slot(i)] = nullptr;
+    count_ = kept;
+}
+
+void PopTextCache::clear() {
+    for (std::size_t i = 0; i < count_; ++i)
+        slots_[Slot(i)] = nullptr;
+    head_ = 0;
+    count_ = 0;
+}
+
+// ---- the view ----
+
 BattleSys_GameView::BattleSys_GameView(const BattleSys_GameView& other)
     : GameModeMonoCmpt<BattleSys_GameView>(other),
       container(other.container),
@@ -58,6 +105,7 @@ void BattleSys_GameView::OnInit() {
             data.Type = kind.Type;
             data.popText = kind.popText;
             data.MaxNum = kind.MaxNum;
+            if (kind.MaxNum > 0) data.CachedPopTexts.reserve(static_cast<std::size_t>(kind.MaxNum));
             if (AtkPopText* prefab = kind.popText.Get())
                 data.pool = std::make_shared<PrefabPool<AtkPopText>>(prefab, parent, kHpBarPoolSize);
             kinds_.push_back(std::move(data));
@@ -182,7 +230,7 @@ void BattleSys_GameView::ShowDamageText(DamageInfo record) {
     AtkPopText* view = GetPopupTextInst(type);
     if (view) {
         PopupTextData* kind = Kind(type);
-        kind->CachedPopTexts.emplace_back(view);
+        kind->CachedPopTexts.push_back(view);
         kind->DebugNum = static_cast<int32_t>(kind->CachedPopTexts.size());
     }
     InternalPlayTextAnim(view, text, record.target, config ? config->buffPopupTextHeight : 0.0F);
@@ -195,8 +243,7 @@ void BattleSys_GameView::PlayCommonTips(const std::string& text, const Actor* ac
 void BattleSys_GameView::Release(AtkPopText* view) {
     if (!view) return;
     if (PopupTextData* kind = Kind(view->type)) {
-        kind->CachedPopTexts.remove_if(
-            [view](const engine::Ref<AtkPopText>& r) { return !r || r.Get() == view; });
+        kind->CachedPopTexts.remove(view);
         kind->DebugNum = static_cast<int32_t>(kind->CachedPopTexts.size());
         if (kind->pool) {
             kind->pool->Release(view);

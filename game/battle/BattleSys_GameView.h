@@ -8,11 +8,10 @@
 //   CombatFeedbackConfig  the feedback settings (a data asset): pop-up text kinds,
 //                         their scale and height, the two health-bar templates;
 //   PopupTextData         one kind at run time: its template, MaxNum and the live
-//                         texts of the kind, oldest first.
+//                         texts of the kind, oldest first (a PopTextCache ring).
 
 #include <array>
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,13 +60,38 @@ public:
     bool fullHPShowBar = false;
 };
 
+// The live texts of one kind, oldest first: a ring over an array that is kept,
+// so a kind at its cap takes and gives back texts without allocating (the array
+// grows only past its largest count so far; a capped kind holds at most MaxNum).
+class PopTextCache {
+public:
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    // The oldest and the newest; only when not empty.
+    const engine::Ref<AtkPopText>& front() const { return slots_[head_]; }
+    const engine::Ref<AtkPopText>& back() const { return slots_[Slot(count_ - 1)]; }
+    void reserve(std::size_t capacity);
+    void push_back(AtkPopText* text);
+    void pop_front();
+    // Takes out `text` and every entry whose text is gone, keeping the order.
+    void remove(const AtkPopText* text);
+    void clear();
+
+private:
+    std::size_t Slot(std::size_t i) const { return (head_ + i) % slots_.size(); }
+
+    std::vector<engine::Ref<AtkPopText>> slots_;
+    std::size_t head_ = 0;
+    std::size_t count_ = 0;
+};
+
 // One kind at run time.
 struct PopupTextData {
     E_PopupTextType Type = E_PopupTextType::None;
     engine::Ref<AtkPopText> popText;
     int32_t MaxNum = 0;
     int32_t DebugNum = 0;  // mirrors the cache's count
-    std::list<engine::Ref<AtkPopText>> CachedPopTexts;
+    PopTextCache CachedPopTexts;
     std::shared_ptr<PrefabPool<AtkPopText>> pool;
 };
 

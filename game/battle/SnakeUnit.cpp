@@ -422,8 +422,10 @@ void SnakeUnit::Move(float dt) {
     if (InWave() && newProgress >= config->WaveMaxDis) return;
     currentProgress = newProgress;
     currentDistance = newDistance;
-    // The list may change under the end-point handler: walk a copy.
-    const std::vector<engine::Ref<SnakePart>> parts = headAndBodys;
+    // The list may change under the end-point handler: walk a copy, in a list
+    // borrowed from the last frame (a nested move would find it taken and use its own).
+    std::vector<engine::Ref<SnakePart>> parts = std::move(movingParts_);
+    parts.assign(headAndBodys.begin(), headAndBodys.end());
     for (std::size_t i = 0; i < parts.size(); ++i) {
         SnakePart* part = parts[i].Get();
         if (!part) continue;
@@ -431,6 +433,8 @@ void SnakeUnit::Move(float dt) {
         part->UpdateProgress(static_cast<int32_t>(i), progress, isRetreat, step);
         if (progress >= MAX_PROGRESS) OnToEndPoint(part);
     }
+    parts.clear();
+    movingParts_ = std::move(parts);
 }
 
 void SnakeUnit::OnSelfToEndPoint(SnakeUnit*, SnakePart*) {

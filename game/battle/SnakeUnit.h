@@ -214,6 +214,7 @@ private:
     void LetSegmentsGo();
 
     bool listening_ = false;
+    std::vector<engine::Ref<SnakePart>> movingParts_;  // Move's copy of the parts, kept
 };
 
 // The scene-only snake: plain segments from a template, no units, no wave cap,

@@ -230,6 +230,43 @@ TEST_F(MotionTest, SchedulerGoneLeavesHandlesInactive) {
     EXPECT_FALSE(h.TryCancel());
 }
 
+// A finished motion's entry runs a later motion: it lets go of what the first one
+// held, and the first one's handle neither reads active nor reaches the second.
+TEST_F(MotionTest, AReusedEntryDropsItsOldCallbacksAndItsOldHandlesStayInactive) {
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = held;
+    MotionHandle first =
+        Float(0.f, 1.f, 0.5f).WithOnComplete(lang::Action<>::Lambda([held] { ++*held; })).Bind(Record());
+    held.reset();
+    scheduler.Update(1.f);
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_TRUE(watch.expired());  // the finished motion's callback is gone
+    const std::size_t free = detail::TypedMotionEntry<float>::FreeCount();
+    ASSERT_GT(free, 0u);
+
+    int cancelled = 0;
+    MotionHandle second =
+        Float(0.f, 1.f, 1.f).WithOnCancel(lang::Action<>::Lambda([&] { ++cancelled; })).Bind(Record());
+    EXPECT_EQ(detail::TypedMotionEntry<float>::FreeCount(), free - 1);  // it took the free entry
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_FALSE(first.TryCancel());
+    EXPECT_FALSE(first.TryComplete());
+    EXPECT_TRUE(second.IsActive());
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_NE(first, second);
+    scheduler.Update(0.5f);
+    EXPECT_FLOAT_EQ(values.back(), 0.5f);
+
+    // Cancelled ones and those a reset cancels go back too.
+    EXPECT_TRUE(second.TryCancel());
+    scheduler.Update(0.f);
+    EXPECT_EQ(detail::TypedMotionEntry<float>::FreeCount(), free);
+    MotionHandle third = Float(0.f, 1.f, 1.f).Bind(Record());
+    scheduler.Reset();
+    EXPECT_FALSE(third.IsActive());
+    EXPECT_EQ(detail::TypedMotionEntry<float>::FreeCount(), free);
+}
+
 TEST(MotionSettings, ValueSemanticsAndText) {
     MotionSettings<float> a;
     a.startValue = 0.5f;

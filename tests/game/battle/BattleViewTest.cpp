@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "game/battle/ActorCmpt_View.h"
@@ -104,6 +106,46 @@ TEST_F(BattleView, AKindWithoutACapTakesANewTextEachTime) {
     }
     View()->PlayCommonTips("Tip", goblin.Actor(), 1.0F);
     Step(40, 0.05F);
+}
+
+// The cache is a ring: it keeps its order through wrapping round and growing, and
+// taking a text out (or finding one gone) closes the gap without reordering.
+TEST_F(BattleView, TheCacheKeepsItsOrderThroughWrapsGrowthAndRemovals) {
+    std::vector<AtkPopText*> texts;
+    for (int i = 0; i < 12; ++i)
+        texts.push_back(engine::GameObject::Create("Text" + std::to_string(i))->AddComponent<AtkPopText>());
+    auto contents = [](const PopTextCache& c) {
+        std::vector<AtkPopText*> out;
+        PopTextCache copy = c;
+        while (!copy.empty()) {
+            out.push_back(copy.front().Get());
+            copy.pop_front();
+        }
+        return out;
+    };
+    PopTextCache cache;
+    cache.reserve(3);
+    for (int i = 0; i < 3; ++i)
+        cache.push_back(texts[static_cast<std::size_t>(i)]);
+    cache.pop_front();
+    cache.push_back(texts[3]);  // wraps round
+    EXPECT_EQ(contents(cache), (std::vector<AtkPopText*>{texts[1], texts[2], texts[3]}));
+    for (std::size_t i = 4; i < 12; ++i)
+        cache.push_back(texts[i]);  // grows from a wrapped ring
+    EXPECT_EQ(cache.size(), 11U);
+    EXPECT_EQ(cache.front().Get(), texts[1]);
+    EXPECT_EQ(cache.back().Get(), texts[11]);
+    cache.remove(texts[5]);
+    engine::Object::DestroyImmediate(texts[7]->gameObject());
+    cache.remove(texts[2]);
+    EXPECT_EQ(contents(cache), (std::vector<AtkPopText*>{texts[1], texts[3], texts[4], texts[6], texts[8],
+                                                         texts[9], texts[10], texts[11]}));
+    cache.push_back(texts[0]);
+    EXPECT_EQ(cache.back().Get(), texts[0]);
+    cache.clear();
+    EXPECT_TRUE(cache.empty());
+    cache.pop_front();  // nothing to take: ignored
+    EXPECT_EQ(cache.size(), 0U);
 }
 
 // Scale by level: linear between the map's entries, the last entry's scale past
