@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -144,7 +145,7 @@ engine::Vector3 BattleSys_GameView::ToContainer(const engine::Vector3& world) co
     engine::RectTransform* rect = container.Get();
     if (!main || !rect) return world;
     const engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(main, world);
-    const engine::Canvas* canvas = rect->gameObject()->GetComponentInParent<engine::Canvas>();
+    const engine::Canvas* canvas = ContainerCanvas(rect);
     const engine::Camera* eye = !canvas || canvas->renderMode() == engine::RenderMode::ScreenSpaceOverlay
                                     ? nullptr
                                     : canvas->worldCamera();
@@ -152,6 +153,19 @@ engine::Vector3 BattleSys_GameView::ToContainer(const engine::Vector3& world) co
     if (!engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, screen, eye, on))
         return world;
     return on;
+}
+
+const engine::Canvas* BattleSys_GameView::ContainerCanvas(engine::RectTransform* rect) const {
+    // Every bar and number asks each frame: the walk up the hierarchy is made once a frame.
+    const int32_t frame = engine::Time::frameCount();
+    engine::Canvas* canvas = canvas_.Get();
+    if (!canvas || frame != canvasFrame_ || canvasOf_ != rect) {
+        canvas = rect->gameObject()->GetComponentInParent<engine::Canvas>();
+        canvas_ = canvas;
+        canvasFrame_ = frame;
+        canvasOf_ = rect;
+    }
+    return canvas;
 }
 
 // ---- hit-point bars ----

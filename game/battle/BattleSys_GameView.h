@@ -28,6 +28,7 @@
 #include "library/PlayerConfig.h"
 
 namespace engine {
+class Canvas;
 class GameObject;
 class RectTransform;
 class Transform;
@@ -142,6 +143,12 @@ protected:
     void OnRelease() override;
 
 private:
+    // The canvas above the container, looked up once a frame.
+    const engine::Canvas* ContainerCanvas(engine::RectTransform* rect) const;
+
     std::vector<PopupTextData> kinds_;
+    mutable engine::Ref<engine::Canvas> canvas_;
+    mutable int32_t canvasFrame_ = -1;
+    mutable const engine::RectTransform* canvasOf_ = nullptr;
     std::array<std::shared_ptr<PrefabPool<UnitHpBar>>, 3> unitHpBarPools;
 };

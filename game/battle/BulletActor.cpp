@@ -170,8 +170,11 @@ void BulletActor::Init(LaunchBulletArgs args) {
     // A pooled bullet keeps its cool-down list's capacity: its first launch makes
     // room for a bullet's usual share of targets, so that a later life that hits
     // more than an earlier one does not grow it hit by hit.
+    // So does the list of units it stays on.
     constexpr std::size_t kUsualTargets = 32;
+    constexpr std::size_t kUsualStays = 8;
     if (_lastDamageTime.capacity() < kUsualTargets) _lastDamageTime.reserve(kUsualTargets);
+    if (_stayUnit.capacity() < kUsualStays) _stayUnit.reserve(kUsualStays);
     _args = std::move(args);
     launchGuid_ = GUID();
     const ::EmitterConfig& config = *_args.emitterConfig;
