@@ -155,8 +155,12 @@ void BulletParabolaMovePointTargetFsm::Init(const engine::Vector2& from, float f
     x = 0.0F;
     startZ = fromZ;
     endZ = toZ;
-    // A curve that cannot reach the peak keeps flat terms: the flight follows the ground line.
-    CurvedBulletMovement::Calc2D5(0.0F, startZ, mag, endZ, peak, a, b);
+    if (CurvedBulletMovement::Calc2D5(0.0F, startZ, mag, endZ, peak, a, b)) return;
+    // A launch already at its peak (high above a near point) has no rising arc: it
+    // falls along the half arc whose top is the start, rather than keeping the
+    // launch height all the way and ending above its point. Any other curve that
+    // cannot be fitted keeps flat terms and follows the ground line.
+    if (mag > 0.0F && peak == startZ && endZ < startZ) a = (endZ - startZ) / (mag * mag);
 }
 
 void BulletParabolaMovePointTargetFsm::Start(BulletMgr* mgr) {
@@ -229,6 +233,12 @@ void BulletParabolaMoveUnitTargetFsm::Init(const engine::Vector3& from, UnitActo
 
 void BulletParabolaMoveUnitTargetFsm::Start(BulletMgr* mgr) {
     BulletActor* bullet = mgr->Owner();
+    // A bullet without a target of its own lobs at its owner's attack target; the
+    // arc is measured to the unit it will fly to (measured to a missing one, the
+    // flight would take no time and strike at once).
+    if (!target.IsValid())
+        if (const UnitActor* owner = bullet->Owner())
+            if (UnitActor* aim = owner->attackTarget.Actor()) target = ActorGuid<UnitActor>(aim);
     if (UnitActor* unit = target.Actor()) cachedTargetPos = unit->transform()->position();
     const engine::Vector3 T = cachedTargetPos;
     BulletParabolaHeight = 0.33F * std::fabs(startPos.x - T.x);
@@ -236,9 +246,6 @@ void BulletParabolaMoveUnitTargetFsm::Start(BulletMgr* mgr) {
                     ? (Planar(startPos, T) + BulletParabolaHeight) / bullet->linearVelocity
                     : 0.0F;
     _progressTime = 0.0F;
-    if (!target.IsValid())
-        if (const UnitActor* owner = bullet->Owner())
-            if (UnitActor* aim = owner->attackTarget.Actor()) target = ActorGuid<UnitActor>(aim);
     baseScale = bullet->Scale();
 }
 

@@ -45,7 +45,8 @@ public:
 // the fitted curve; the bullet is raised by half the height.
 class BulletParabolaMovePointTargetFsm final : public BulletFsm {
 public:
-    // start height h at `start`, `endZ` at `end`, top at `peak`.
+    // Start height `startZ` at `start`, `endZ` at `end`, top at `peak` (a start
+    // already at the peak falls from it to the end).
     void Init(const engine::Vector2& start, float startZ, const engine::Vector2& end, float endZ, float peak);
     void Start(BulletMgr* mgr) override;
     bool Update(BulletMgr* mgr, float deltaTime) override;

@@ -24,13 +24,30 @@ using cfg::Json;
 // ---- BezierCurve2 ----
 
 void BezierCurve2::CalcLength() {
-    const engine::Vector2 b = p0 - p1 * 2.0F + p2;
-    // Evenly spaced points on a line: the closed form would divide by |B| = 0.
-    if (b.x == 0.0F && b.y == 0.0F) {
-        length = (p2 - p0).magnitude();
+    // The speed along the curve is |A + 2Bt|. With B small beside A (nearly evenly
+    // spaced points on a nearly straight line, B = 0 included) the closed form
+    // divides by |B| and cancels away its precision: a curve whose middle point is
+    // off by a float's rounding measured 0 or far more than its chord. There the
+    // speed is nearly constant, and five Gauss-Legendre points measure it exactly
+    // enough; elsewhere the closed form holds.
+    const double ax = 2.0 * (static_cast<double>(p1.x) - p0.x);
+    const double ay = 2.0 * (static_cast<double>(p1.y) - p0.y);
+    const double bx = static_cast<double>(p0.x) - 2.0 * p1.x + p2.x;
+    const double by = static_cast<double>(p0.y) - 2.0 * p1.y + p2.y;
+    if (bx * bx + by * by >= 0.01 * (ax * ax + ay * ay)) {
+        length = Korvo::MathUtil::GetBezierLenght(p0, p1, p2);
         return;
     }
-    length = Korvo::MathUtil::GetBezierLenght(p0, p1, p2);
+    static constexpr double kNodes[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831,
+                                         0.9061798459386640};
+    static constexpr double kWeights[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
+                                           0.4786286704993665, 0.2369268850561891};
+    double sum = 0.0;
+    for (int k = 0; k < 5; ++k) {
+        const double t = 0.5 * (kNodes[k] + 1.0);
+        sum += kWeights[k] * std::hypot(ax + 2.0 * bx * t, ay + 2.0 * by * t);
+    }
+    length = static_cast<float>(0.5 * sum);
 }
 
 engine::Vector2 BezierCurve2::Lerp(float t) const {
@@ -67,7 +84,9 @@ engine::Vector2 EnemyTrackConfig::Lerp(float t) const {
     if (t <= 0.0F) return lines.front().p0;
     if (t >= 1.0F) return lines.back().p2;
     const int32_t i = Korvo::ArrayUtil::SmartSearch(distances, t);
-    if (i <= 0) return lines.front().p0;
+    // No running length reaches t only on a track without length (every curve a
+    // single point): it stays at its start.
+    if (i <= 0 || static_cast<std::size_t>(i) >= distances.size()) return lines.front().p0;
     const auto at = static_cast<std::size_t>(i);
     const float span = distances[at] - distances[at - 1];
     const float u = span > 0.0F ? (t - distances[at - 1]) / span : 0.0F;

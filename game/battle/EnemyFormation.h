@@ -33,8 +33,9 @@ struct BezierCurve2 {
     engine::Vector2 p2;
     float length = 0.0F;
 
-    // The exact arc length; a straight, evenly spaced curve (p0 − 2·p1 + p2 = 0),
-    // where the closed form divides by zero, measures its chord.
+    // The arc length: the closed form, or, for a nearly straight and evenly spaced
+    // curve (p0 − 2·p1 + p2 small or 0), where the closed form divides by that
+    // and loses its precision, a quadrature of the speed (the chord when straight).
     void CalcLength();
     engine::Vector2 Lerp(float t) const;
 };

@@ -103,4 +103,32 @@ protected:
     std::vector<DamageInfo> damage;
 };
 
+// Bullets of one movement kind: a configuration of the given target, track and
+// collider kinds, the arrow's row with no hit count of its own (marks never use
+// the bullet up), flying at `speed`.
+class MovingBulletTest : public BulletTest {
+protected:
+    BulletActor* Fly(const std::string& name, E_BulletTargetType target, E_BulletTrackType track,
+                     E_BulletColliderType collider, UnitActor* owner, const engine::Vector3& at,
+                     std::function<void(EmitterConfig&)> config = nullptr, float speed = 4.0F,
+                     std::function<void(LaunchBulletArgs&)> launch = nullptr) {
+        EmitterConfig& c = Config(name, [&](EmitterConfig& e) {
+            e.targetType = target;
+            e.trackType = track;
+            e.bulletType = collider;
+            if (config) config(e);
+        });
+        return Launch(c, BulletRow([](cfg::Json& r) { r["hitTimes"] = 0; }), owner, at,
+                      [&](LaunchBulletArgs& a) {
+                          a.param.linearVelocity = speed;
+                          if (launch) launch(a);
+                      });
+    }
+    // The bullet's running state as F (null when another runs).
+    template <typename F>
+    static F* State(BulletActor* bullet) {
+        return dynamic_cast<F*>(bullet->FsmMgr().FSM());
+    }
+};
+
 }  // namespace battletest

@@ -61,25 +61,7 @@ TEST(EllipseLoop, TheLoopLengthAndItsTurnPoint) {
     EXPECT_NEAR(std::fabs(loop.PointAt(loop.l * 0.25F).x - 1.0F), 1.0F, 1e-3F);
 }
 
-class CurvedBullets : public battletest::BulletTest {
-protected:
-    BulletActor* Fly(const std::string& name, Target target, Track track, Collider collider, UnitActor* owner,
-                     const engine::Vector3& at, std::function<void(EmitterConfig&)> config = nullptr,
-                     float speed = 4.0F) {
-        EmitterConfig& c = Config(name, [&](EmitterConfig& e) {
-            e.targetType = target;
-            e.trackType = track;
-            e.bulletType = collider;
-            if (config) config(e);
-        });
-        return Launch(c, BulletRow([](cfg::Json& r) { r["hitTimes"] = 0; }), owner, at,
-                      [&](LaunchBulletArgs& a) { a.param.linearVelocity = speed; });
-    }
-    template <typename F>
-    static F* State(BulletActor* bullet) {
-        return dynamic_cast<F*>(bullet->FsmMgr().FSM());
-    }
-};
+class CurvedBullets : public battletest::MovingBulletTest {};
 
 TEST_F(CurvedBullets, ABoomerangSwitchesItsDamageFactorOnceAtTheTurnAndComesBack) {
     auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 2, 0});

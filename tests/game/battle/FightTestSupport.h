@@ -79,8 +79,9 @@ public:
         BattleSys_PlayerWall* wall = BattleSys_PlayerWall::Instance();
         if (result_ == E_GameResult::Gaming && wall && wall->CurWallHp() <= 0) {
             result_ = E_GameResult::Lose;
-            KorvoEventSystem::Emit(E_CustomEvent::OnLevelSettlement,
-                                   SettlementInfo{false, level_, {}, wave_, wall->CurWallHp(), wall->MaxHp()});
+            KorvoEventSystem::Emit(
+                E_CustomEvent::OnLevelSettlement,
+                SettlementInfo{false, level_, {}, wave_, wall->CurWallHp(), wall->MaxHp()});
         }
     }
     void OnWaveSuccess(int32_t, int32_t) { ++wavesWon; }
@@ -94,6 +95,7 @@ public:
     E_GameResult GameResult() const override { return result_; }
     PhaseSystem* Phases() const override { return phases_.get(); }
     void SetResult(E_GameResult result) { result_ = result; }
+    void SetWaveIdx(int32_t waveIdx) { wave_ = waveIdx; }
 
     // ---- IBattleRewards ----
     float BaseEvade() const override { return evade; }
