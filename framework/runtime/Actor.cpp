@@ -16,9 +16,48 @@ std::vector<ActorMonoCmpt<>*>& GatherList() {
 }
 }  // namespace
 
+namespace {
+// The identity slots and the free ones, kept for the whole program (actors of
+// static objects may outlive any ordinary static).
+struct SlotTable {
+    std::vector<Actor::Slot> slots;
+    std::vector<uint32_t> free;
+};
+SlotTable& Slots() {
+    static auto* table = new SlotTable();
+    return *table;
+}
+}  // namespace
+
+uint32_t Actor::TakeSlot(Actor* actor) {
+    SlotTable& table = Slots();
+    uint32_t index = 0;
+    if (!table.free.empty()) {
+        index = table.free.back();
+        table.free.pop_back();
+    } else {
+        index = static_cast<uint32_t>(table.slots.size());
+        table.slots.emplace_back();
+        slotData_ = table.slots.data();
+    }
+    Slot& slot = table.slots[index];
+    slot.actor = actor;
+    slot.world = nullptr;
+    slot.guid = 0;
+    return index;
+}
+
+void Actor::FreeSlot(uint32_t index) {
+    SlotTable& table = Slots();
+    Slot& slot = table.slots[index];
+    slot = Slot{nullptr, nullptr, 0, slot.generation + 1};
+    table.free.push_back(index);
+}
+
 Actor::~Actor() {
     if (worldListings_ > 0)
         if (World* world = listingWorld_.Get()) world->ForgetDestroyed(this);
+    FreeSlot(slot_);
 }
 
 void Actor::NotifyRelease() {

@@ -55,7 +55,7 @@ TEST_F(Triggers, RunInListOrderAtTheirTimePointOnly) {
     EXPECT_EQ(Keys(), (std::vector<std::string>{"ADeath"}));
     // A stale unit queues nothing.
     scripts.ran.clear();
-    TriggerInfo::EmitBeforeUnitDestroy(a.actor.Get());
+    TriggerInfo::EmitBeforeUnitDestroy(a.Target());
     EXPECT_TRUE(scripts.ran.empty());
     EXPECT_EQ(TriggerSystem::Instance().Count(), 0);
 }
