@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/DestroyHooks.h"
 #include "engine/core/GameObject.h"
 #include "framework/runtime/ActorMonoCmpt.h"
 #include "framework/runtime/World.h"
@@ -27,6 +28,23 @@ SlotTable& Slots() {
     static auto* table = new SlotTable();
     return *table;
 }
+
+// Retires the slot when `owner` still holds it: its generation moves.
+void ReleaseSlot(uint32_t index, const Actor* owner) {
+    SlotTable& table = Slots();
+    Actor::Slot& slot = table.slots[index];
+    if (slot.actor != owner) return;
+    slot = Actor::Slot{nullptr, nullptr, 0, slot.generation + 1};
+    table.free.push_back(index);
+}
+
+// A destroyed actor reads as gone at once, though its storage lives until the
+// engine's next sweep.
+void OnComponentDestroyed(engine::Component* component) {
+    if (auto* actor = dynamic_cast<Actor*>(component)) ReleaseSlot(actor->SlotIndex(), actor);
+}
+[[maybe_unused]] const bool kDestroyedHookSet =
+    (engine::detail::SetComponentDestroyedHook(&OnComponentDestroyed), true);
 }  // namespace
 
 uint32_t Actor::TakeSlot(Actor* actor) {
@@ -48,16 +66,13 @@ uint32_t Actor::TakeSlot(Actor* actor) {
 }
 
 void Actor::FreeSlot(uint32_t index) {
-    SlotTable& table = Slots();
-    Slot& slot = table.slots[index];
-    slot = Slot{nullptr, nullptr, 0, slot.generation + 1};
-    table.free.push_back(index);
+    ReleaseSlot(index, slotData_[index].actor);
 }
 
 Actor::~Actor() {
     if (worldListings_ > 0)
         if (World* world = listingWorld_.Get()) world->ForgetDestroyed(this);
-    FreeSlot(slot_);
+    ReleaseSlot(slot_, this);  // unless its destruction retired it already
 }
 
 void Actor::NotifyRelease() {

@@ -250,7 +250,8 @@ void World::ForgetDestroyed(Actor* actor) {
     if (const engine::Ref<Actor>* mapped = _mapActor.Find(actor->GUID());
         mapped && mapped->RawAddress() == static_cast<const engine::Object*>(actor)) {
         _mapActor.Remove(actor->GUID());
-        actor->SetMapped(nullptr, 0);
+        // A destroyed actor's slot may serve another object already.
+        if (Actor::SlotAt(actor->SlotIndex()).actor == actor) actor->SetMapped(nullptr, 0);
     }
     actor->worldListings_ = 0;
 }
