@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/DestroyHooks.h"
 #include "engine/core/EngineInternal.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
@@ -12,6 +13,8 @@
 
 namespace engine::detail {
 namespace {
+
+ComponentDestroyedHook destroyedHook = nullptr;
 
 // A list of behaviours dispatched for one frame hook. Removal leaves a hole
 // (so a list being walked never shifts); holes are compacted once no walk runs.
@@ -318,6 +321,7 @@ struct World::Destruction {
         c->on_ = false;
         c->MarkDestroyed();
         if (c->isMonoBehaviour_) {
+            if (destroyedHook) destroyedHook(c);
             auto* b = static_cast<MonoBehaviour*>(c);
             Dispatch::Forget(b);
             if (b->routineCount_ > 0) StopRoutinesOf(b, true);
@@ -425,6 +429,10 @@ void World::QueueDestroy(Object* object, float delay) {
         c->destroyQueued_ = true;
     }
     w.destroyQueue.push_back(Ref<Object>(object));
+}
+
+void SetComponentDestroyedHook(ComponentDestroyedHook hook) {
+    destroyedHook = hook;
 }
 
 void World::DestroyNow(Object* object) {

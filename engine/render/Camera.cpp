@@ -38,8 +38,14 @@ float Camera::aspect() const {
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
     const Transform* t = transform();
-    const Matrix4x4 world = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one);
-    return Matrix4x4::Scale(Vector3(1, 1, -1)) * world.inverse();
+    const Vector3 position = t->position();
+    const Quaternion rotation = t->rotation();
+    if (view_.valid && view_.position.Equals(position) && view_.rotation.x == rotation.x &&
+        view_.rotation.y == rotation.y && view_.rotation.z == rotation.z && view_.rotation.w == rotation.w)
+        return view_.matrix;
+    const Matrix4x4 world = Matrix4x4::TRS(position, rotation, Vector3::one);
+    view_ = ViewCache{true, position, rotation, Matrix4x4::Scale(Vector3(1, 1, -1)) * world.inverse()};
+    return view_.matrix;
 }
 
 Matrix4x4 Camera::projectionMatrix() const {

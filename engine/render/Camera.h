@@ -11,6 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 
@@ -71,6 +72,15 @@ protected:
     void OnDisable() override;
 
 private:
+    // The last view matrix and the placement it was built from: screen conversions
+    // of many points in one frame invert the camera's placement once.
+    struct ViewCache {
+        bool valid = false;
+        Vector3 position;
+        Quaternion rotation;
+        Matrix4x4 matrix;
+    };
+    mutable ViewCache view_;
     bool orthographic_ = false;
     float orthographicSize_ = 5.f;
     float fieldOfView_ = 60.f;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/DestroyHooks.h"
 #include "engine/core/GameObject.h"
 #include "framework/runtime/ActorMonoCmpt.h"
 #include "framework/runtime/World.h"
@@ -16,9 +17,62 @@ std::vector<ActorMonoCmpt<>*>& GatherList() {
 }
 }  // namespace
 
+namespace {
+// The identity slots and the free ones, kept for the whole program (actors of
+// static objects may outlive any ordinary static).
+struct SlotTable {
+    std::vector<Actor::Slot> slots;
+    std::vector<uint32_t> free;
+};
+SlotTable& Slots() {
+    static auto* table = new SlotTable();
+    return *table;
+}
+
+// Retires the slot when `owner` still holds it: its generation moves.
+void ReleaseSlot(uint32_t index, const Actor* owner) {
+    SlotTable& table = Slots();
+    Actor::Slot& slot = table.slots[index];
+    if (slot.actor != owner) return;
+    slot = Actor::Slot{nullptr, nullptr, 0, slot.generation + 1};
+    table.free.push_back(index);
+}
+
+// A destroyed actor reads as gone at once, though its storage lives until the
+// engine's next sweep.
+void OnComponentDestroyed(engine::Component* component) {
+    if (auto* actor = dynamic_cast<Actor*>(component)) ReleaseSlot(actor->SlotIndex(), actor);
+}
+[[maybe_unused]] const bool kDestroyedHookSet =
+    (engine::detail::SetComponentDestroyedHook(&OnComponentDestroyed), true);
+}  // namespace
+
+uint32_t Actor::TakeSlot(Actor* actor) {
+    SlotTable& table = Slots();
+    uint32_t index = 0;
+    if (!table.free.empty()) {
+        index = table.free.back();
+        table.free.pop_back();
+    } else {
+        index = static_cast<uint32_t>(table.slots.size());
+        table.slots.emplace_back();
+        slotData_ = table.slots.data();
+    }
+    Slot& slot = table.slots[index];
+    slot.actor = actor;
+    slot.world = nullptr;
+    slot.guid = 0;
+    return index;
+}
+
+void Actor::FreeSlot(uint32_t index) {
+    ReleaseSlot(index, slotData_[index].actor);
+}
+
 Actor::~Actor() {
     if (worldListings_ > 0)
         if (World* world = listingWorld_.Get()) world->ForgetDestroyed(this);
+    ReleaseSlot(slot_, this);  // unless its destruction retired it already
 }
 
 void Actor::NotifyRelease() {

@@ -24,9 +24,9 @@ class World;
 
 class Actor : public engine::MonoBehaviour, public IReleaseUpdate {
 public:
-    Actor() = default;
+    Actor() : slot_(TakeSlot(this)) {}
     // A copy (Instantiate of a template) is a fresh, uninitialised actor.
-    Actor(const Actor& other) : engine::MonoBehaviour(other) {}
+    Actor(const Actor& other) : engine::MonoBehaviour(other), slot_(TakeSlot(this)) {}
     Actor& operator=(const Actor&) = delete;
     // An actor destroyed while a world still lists it takes itself off that world.
     ~Actor() override;
@@ -58,6 +58,21 @@ public:
     static void SetNextGuid(uint64_t value) { nextGuid_ = value; }
 
     uint64_t GUID() const { return _guid; }
+
+    // ---- identity slots ----
+    // Every actor object owns a slot of one program-wide table for its whole life.
+    // The slot says which world maps the actor, and under which guid; the world
+    // keeps it in step with its map. A slot that passes to a later object moves
+    // its generation, so (slot, generation, guid) names one lifetime of one
+    // object, and reading it is one array load (ActorGuid).
+    struct Slot {
+        Actor* actor = nullptr;
+        const World* world = nullptr;  // the world that maps the actor, or null
+        uint64_t guid = 0;             // the guid it is mapped under (0: none)
+        uint32_t generation = 0;
+    };
+    uint32_t SlotIndex() const { return slot_; }
+    static const Slot& SlotAt(uint32_t index) { return slotData_[index]; }
     bool inited() const { return inited_; }
     World* CurrentWorld() const;
     void SetCurrentWorld(World* world);
@@ -108,6 +123,16 @@ private:
     }
 
     static inline uint64_t nextGuid_ = 1;
+
+    static uint32_t TakeSlot(Actor* actor);
+    static void FreeSlot(uint32_t index);
+    // The world `world` now maps this actor under `guid`, or (null, 0) no longer does.
+    void SetMapped(const World* world, uint64_t guid) {
+        slotData_[slot_].world = world;
+        slotData_[slot_].guid = guid;
+    }
+    static inline Slot* slotData_ = nullptr;  // the table's storage (see TakeSlot)
+    const uint32_t slot_;
 
     engine::Ref<World> world_;
     // The world whose updater list holds this actor, and how many times it does.

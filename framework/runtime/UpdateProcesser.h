@@ -46,9 +46,9 @@ public:
         if constexpr (std::is_polymorphic_v<T>) {
             const lang::Trackable* tracked = dynamic_cast<const lang::Trackable*>(comp);
             if (auto* u = dynamic_cast<IUpdate*>(comp))
-                _updateComponents.PushBack({u, TakeLifeSlot(tracked)});
+                _updateComponents.PushBack({u, TakeLifeSlot(tracked), false});
             if (auto* l = dynamic_cast<ILateUpdate*>(comp))
-                _lateUpdatesComponents.PushBack({l, TakeLifeSlot(tracked)});
+                _lateUpdatesComponents.PushBack({l, TakeLifeSlot(tracked), false});
         }
     }
     // Removes the first live occurrence of `comp` from each list that holds it.
@@ -58,6 +58,17 @@ public:
         if constexpr (std::is_polymorphic_v<T>) {
             if (auto* u = dynamic_cast<IUpdate*>(comp)) RemoveFirstLive(_updateComponents, u);
             if (auto* l = dynamic_cast<ILateUpdate*>(comp)) RemoveFirstLive(_lateUpdatesComponents, l);
+        }
+    }
+    // An asleep updater keeps its place in the update list but is not called (nor
+    // its Enabled read) until woken; the first live occurrence of `comp` is set.
+    // Every updater is awake when added.
+    void SetAsleep(IUpdate* comp, bool asleep) {
+        for (uint32_t i = 0; i < _updateComponents.Size(); ++i) {
+            if (_updateComponents[i].item == comp && Alive(_updateComponents[i].life)) {
+                _updateComponents[i].asleep = asleep;
+                return;
+            }
         }
     }
     // Empties both lists.
@@ -82,7 +93,7 @@ public:
         const uint32_t n =
             _updateComponents.Size() < kPrefetchCount ? _updateComponents.Size() : kPrefetchCount;
         for (uint32_t i = 0; i < n; ++i)
-            __builtin_prefetch(_updateComponents[i].item, 0, 3);
+            if (!_updateComponents[i].asleep) __builtin_prefetch(_updateComponents[i].item, 0, 3);
     }
     // Asks the memory system for the processor itself (its update list's first
     // entries are stored in it).
@@ -99,6 +110,7 @@ private:
     struct Entry {
         I* item;
         int32_t life;  // slot in _lives, or kUntracked
+        bool asleep = false;
     };
 
     // A list of trivially copyable entries whose first N live inside the list.

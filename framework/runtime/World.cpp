@@ -18,8 +18,14 @@ engine::ManualMotionScheduler& World::MotionScheduler() {
     return *scheduler;
 }
 
+World::~World() {
+    UnmapAll();
+    if (currentAddress_ == this) currentAddress_ = nullptr;
+}
+
 void World::Awake() {
     current_ = engine::Ref<World>(this);
+    currentAddress_ = this;
     _timeScale = engine::Time::timeScale();
 }
 
@@ -28,6 +34,31 @@ void World::OnDestroy() {
         current_ = nullptr;
         MotionScheduler().Reset();
     }
+    if (currentAddress_ == this) currentAddress_ = nullptr;
+    UnmapAll();
+}
+
+void World::MapActor(uint64_t guid, Actor* actor) {
+    UnmapActor(guid);
+    _mapActor.Set(guid, engine::Ref<Actor>(actor));
+    actor->SetMapped(this, guid);
+}
+
+void World::UnmapActor(uint64_t guid) {
+    if (const engine::Ref<Actor>* mapped = _mapActor.Find(guid)) {
+        if (Actor* actor = mapped->Get()) {
+            const Actor::Slot& slot = Actor::SlotAt(actor->SlotIndex());
+            if (slot.world == this && slot.guid == guid) actor->SetMapped(nullptr, 0);
+        }
+        _mapActor.Remove(guid);
+    }
+}
+
+void World::UnmapAll() {
+    for (const auto& entry : _mapActor)
+        if (Actor* actor = entry.second.Get())
+            if (Actor::SlotAt(actor->SlotIndex()).world == this) actor->SetMapped(nullptr, 0);
+    _mapActor.Clear();
 }
 
 float World::RealTime() const {
@@ -115,12 +146,12 @@ void World::AddActor(Actor* actor, bool worldParent) {
         sweepNeeded_ = true;  // listed but not initialised: the next sweep drops it
         throw;
     }
-    _mapActor.Set(actor->GUID(), engine::Ref<Actor>(actor));
+    MapActor(actor->GUID(), actor);
 }
 
 void World::RemoveActor(Actor* actor) {
     if (!actor) return;
-    _mapActor.Remove(actor->GUID());
+    UnmapActor(actor->GUID());
     RemoveUpdaterByTag(actor);
     actor->gameObject()->SetActive(false);
 }
@@ -217,8 +248,11 @@ void World::ForgetDestroyed(Actor* actor) {
             if (auto t = _mapTag.find(node->value); t != _mapTag.end()) _mapTag.erase(t);
     }
     if (const engine::Ref<Actor>* mapped = _mapActor.Find(actor->GUID());
-        mapped && mapped->RawAddress() == static_cast<const engine::Object*>(actor))
+        mapped && mapped->RawAddress() == static_cast<const engine::Object*>(actor)) {
         _mapActor.Remove(actor->GUID());
+        // A destroyed actor's slot may serve another object already.
+        if (Actor::SlotAt(actor->SlotIndex()).actor == actor) actor->SetMapped(nullptr, 0);
+    }
     actor->worldListings_ = 0;
 }
 
@@ -371,7 +405,7 @@ void World::ClearActor() {
     _freeLives.clear();
     unreportedCount_ = 0;
     sweepNeeded_ = false;
-    _mapActor.Clear();
+    UnmapAll();
     _gameMode = nullptr;
     Actor::ClearGuid();
 }

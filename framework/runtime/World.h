@@ -45,9 +45,14 @@ class World : public engine::MonoBehaviour {
 public:
     World() = default;
     World(const World&) = delete;
+    // Its actors' identity slots no longer name it.
+    ~World() override;
 
     // The live world (set when the component is created), or null.
     static World* Current() { return current_.Get(); }
+    // The same as an address only, for identity checks (ActorGuid): set when the
+    // world wakes and cleared when it is destroyed.
+    static const World* CurrentAddress() { return currentAddress_; }
     // The scheduler of motions that run on world time: advanced by the world's
     // scaled frame time while it is not paused. One for the program; emptied
     // when a world is destroyed.
@@ -252,6 +257,10 @@ private:
     void AddTagKey(IReleaseUpdate* updater, TagKey tag);
     void RemoveUpdaterByTagKey(TagKey tag);
     void Sweep();
+    // The map of actors by guid; each keeps the actor's identity slot in step.
+    void MapActor(uint64_t guid, Actor* actor);
+    void UnmapActor(uint64_t guid);
+    void UnmapAll();
     // Whether a live, unreleased entry lists this address.
     bool HasLiveEntry(const IReleaseUpdate* updater) const;
     std::vector<UpdaterRef> Refs() const;
@@ -282,4 +291,5 @@ private:
     int32_t unreportedCount_ = 0;
 
     static inline engine::Ref<World> current_{};
+    static inline const World* currentAddress_ = nullptr;
 };

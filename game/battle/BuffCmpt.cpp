@@ -83,6 +83,7 @@ std::pair<Buff*, int32_t> BuffCmpt::GetBuffIdx(int32_t id) const {
 }
 
 void BuffCmpt::OnUpdate(float delta) {
+    if (_buffs.empty()) return;  // nothing retired waits outside a scope
     Scope scope(*this);
     for (std::size_t i = 0; i < _buffs.size();) {
         Buff* buff = _buffs[i].get();

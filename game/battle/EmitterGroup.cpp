@@ -69,6 +69,7 @@ void EmitterGroup::Clear() {
 void EmitterGroup::SetFiring(bool value) {
     if (value == _firing) return;
     _firing = value;
+    if (value && _owner && _owner->weapons) _owner->weapons->GroupStartsFiring();
     for (Emitter* emitter : activeEmitters) {
         if (value) {
             emitter->Fire();

@@ -1,6 +1,7 @@
 #include "game/battle/UnitActor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/LogConsole.h"
 #include "engine/core/GameObject.h"
@@ -124,7 +125,10 @@ void UnitActor::FaceTo(const engine::Vector3& direction) {
 }
 
 void UnitActor::OnUpdate(float delta) {
-    SetHealth(_hp + Get(cfg::E_PropertyType::HP_REC) * delta);
+    // Without regeneration, health inside [0, maximum] stays as it is.
+    const float regeneration = Get(cfg::E_PropertyType::HP_REC);
+    if (regeneration != 0.0F || !(_hp >= 0.0F && _hp <= MaxHealth()) || !std::isfinite(delta))
+        SetHealth(_hp + regeneration * delta);
     buffCmpt.OnUpdate(delta);
     const float s = Get(cfg::E_PropertyType::UNIT_SCALE) * animScale;
     const engine::Vector3 scale(s * static_cast<float>(Facing), s, s);

@@ -14,11 +14,13 @@ constexpr const char* kGroupPool = "EmitterGroup";
 
 void UnitCmpt_EmitterGroup::OnInitBegin(Actor* actor) {
     ActorMonoCmpt<UnitActor>::OnInitBegin(actor);
+    asleep_ = false;  // listed afresh
     if (UnitActor* unit = Owner()) unit->weapons = this;
 }
 
 void UnitCmpt_EmitterGroup::OnRelease() {
     Clear();
+    asleep_ = false;  // the owner's lists are emptied
     if (UnitActor* unit = Owner(); unit && unit->weapons == this) unit->weapons = nullptr;
 }
 
@@ -97,6 +99,18 @@ void UnitCmpt_EmitterGroup::FireOneShot(int32_t idx, UnitActor* target,
 void UnitCmpt_EmitterGroup::OnUpdate(float delta) {
     for (std::size_t i = 0; i < _groups.size(); ++i)
         _groups[i]->OnUpdate(delta);
+    // A group that does not fire does nothing in its update.
+    for (const EmitterGroup* group : _groups)
+        if (group->Firing()) return;
+    Sleep(true);
+}
+
+void UnitCmpt_EmitterGroup::Sleep(bool asleep) {
+    if (asleep == asleep_) return;
+    if (UnitActor* unit = Owner(); unit && Inited()) {
+        unit->updateProcesser().SetAsleep(static_cast<IUpdate*>(this), asleep);
+        asleep_ = asleep;
+    }
 }
 
 void UnitCmpt_EmitterGroup::Clear() {

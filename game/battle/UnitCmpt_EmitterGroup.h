@@ -55,16 +55,21 @@ public:
 
     // ---- IUpdate ----
     bool Enabled() const override { return ActorMonoCmpt<UnitActor>::Enabled(); }
+    // Updates the firing groups; with none firing the component sleeps on its
+    // owner's update list (keeping its place) until a group starts firing.
     void OnUpdate(float delta) override;
+    void GroupStartsFiring() override { Sleep(false); }
 
 protected:
     void OnInitBegin(Actor* actor) override;
     void OnRelease() override;
 
 private:
+    void Sleep(bool asleep);
     // The target the group's search finds for the owner (its attack target first).
     UnitActor* Search(const EmitterGroup* group, cfg::E_SearchTargetMode mode) const;
 
     std::vector<EmitterGroup*> _groups;
+    bool asleep_ = false;
     std::vector<int32_t> _groupKeys;
 };

@@ -91,6 +91,7 @@ void UnitCmpt_Movement::SetColliderEnable(bool enable) {
 }
 
 engine::Vector3 UnitCmpt_Movement::GetTotalMovement(float dt, E_MovePriority mask) {
+    if (_moveData.empty()) return engine::Vector3::zero;
     const bool armor = SuperArmor();
     int32_t ceiling = 0;
     for (const MoveData& m : _moveData) {
@@ -112,7 +113,8 @@ engine::Vector3 UnitCmpt_Movement::GetTotalMovement(float dt, E_MovePriority mas
 
 bool UnitCmpt_Movement::TryMoveByCollider(const engine::Vector3& delta) {
     if (!_collider) return false;
-    transform()->SetPosition(transform()->position() + delta);
+    engine::Transform* t = transform();
+    t->SetPosition(t->position() + delta);
     return true;
 }
 
@@ -129,10 +131,11 @@ void UnitCmpt_Movement::ApplyFrameMovement(float dt, float timeScale) {
         TryMoveByCollider(engine::Vector3(total.x, total.y, 0.0F));
     const auto& area = BattleFightArea::Current();
     if (!area || (unit && unit->isFakeActor)) return;
-    engine::Vector3 p = transform()->position();
+    engine::Transform* t = transform();
+    const engine::Vector3 p = t->position();
     const float x = engine::Mathf::Clamp(p.x, area->xMin(), area->xMax());
     const float y = engine::Mathf::Clamp(p.y, area->yMin(), area->yMax());
-    if (x != p.x || y != p.y) transform()->SetPosition(engine::Vector3(x, y, p.z));
+    if (x != p.x || y != p.y) t->SetPosition(engine::Vector3(x, y, p.z));
 }
 
 void UnitCmpt_Movement::TestHitBack() {

@@ -20,6 +20,8 @@ public:
     virtual bool HasActiveEmitters(int32_t index) const = 0;
     // Fires weapon group `index` at the target.
     virtual void Fire(int32_t index, UnitActor* target) = 0;
+    // One of the unit's groups starts firing (however it was started).
+    virtual void GroupStartsFiring() {}
     // The transform of weapon slot `index`, or null.
     virtual engine::Transform* WeaponSlot(int32_t index) const {
         (void)index;

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "framework/runtime/World.h"
+#include "framework/runtime/models/BaseModel.h"
 #include "game/battle/BattleEffects.h"
 #include "game/battle/BattleSys_Unit.h"
 #include "game/battle/BattleUtil.h"
@@ -14,7 +15,6 @@
 #include "game/battle/UnitActor.h"
 #include "game/battle/UnitCmpt_Model.h"
 #include "game/battle/UnitMovement.h"
-#include "framework/runtime/models/BaseModel.h"
 
 namespace {
 
@@ -75,9 +75,10 @@ bool MoveToPointFSM::Update(UnitFsmMgr* mgr, float deltaTime) {
     UnitActor* unit = mgr->Owner();
     if (CheckCommonState(unit)) return false;
     const float step = unit->MoveSpeed() * deltaTime;
-    const engine::Vector3 position = unit->transform()->position();
+    engine::Transform* t = unit->transform();
+    const engine::Vector3 position = t->position();
     if (Distance2D(position, _end) <= step) {
-        unit->transform()->SetPosition(_end);
+        t->SetPosition(_end);
         return true;
     }
     const engine::Vector3 seg = _end - _start;

@@ -27,8 +27,11 @@ public:
         return parent ? parent->localScale() : engine::Vector3::one;
     }
     void SetFace(const engine::Vector3& direction) {
-        if (engine::Transform* parent = modelParent.Get())
-            parent->SetLocalScale(BaseModel::SetFace(direction));
+        // Units face their way every frame: the model moves only when it turns.
+        if (engine::Transform* parent = modelParent.Get()) {
+            const engine::Vector3 face = BaseModel::SetFace(direction);
+            if (!parent->localScale().Equals(face)) parent->SetLocalScale(face);
+        }
     }
 
 protected:

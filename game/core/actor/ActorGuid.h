@@ -6,12 +6,16 @@
 // id to that very actor. Once invalid it stays invalid, also when the pooled
 // object comes back as a new actor.
 //
+// The check reads the actor's identity slot (Actor::Slot: which world maps the
+// object and under which id, kept in step by the world) and its generation, which
+// moves when the object dies and the slot passes to another: one load from a
+// small table, and never a read of the actor itself.
+//
 // Equality and hashing use the id only.
 
 #include <cstdint>
 #include <functional>
 
-#include "engine/core/Ref.h"
 #include "framework/runtime/Actor.h"
 #include "framework/runtime/World.h"
 
@@ -24,18 +28,39 @@ public:
 
     ActorGuid() = default;
     // Takes the actor's current id (0 for none).
-    ActorGuid(T* target) : guid(target ? target->GUID() : 0), actor(target) {}  // NOLINT: implicit by design
+    ActorGuid(T* target)  // NOLINT: implicit by design
+        : guid(target ? target->GUID() : 0), actor_(target) {
+        if (target) {
+            slot_ = target->SlotIndex();
+            generation_ = ::Actor::SlotAt(slot_).generation;
+        }
+    }
 
-    // Present, still carrying the id, and mapped under it by the current world.
+    // Still the same object, carrying the id, and mapped under it by the current world.
     bool IsValid() const {
         if (guid == 0) return false;
-        T* a = actor.Get();
-        if (!a || a->GUID() != guid) return false;
-        World* world = World::Current();
-        return world && world->GetActor(guid) == static_cast<const ::Actor*>(a);
+        const ::Actor::Slot& slot = ::Actor::SlotAt(slot_);
+        return slot.generation == generation_ && slot.guid == guid && slot.world &&
+               slot.world == World::CurrentAddress();
     }
     // The actor while valid, else null.
-    T* Actor() const { return IsValid() ? actor.Get() : nullptr; }
+    T* Actor() const { return IsValid() ? actor_ : nullptr; }
+    // The object the reference was taken from while that object exists, valid or
+    // not (a pooled actor between lives, or in a later one); null once it is gone.
+    T* Target() const {
+        return actor_ && ::Actor::SlotAt(slot_).generation == generation_ ? actor_ : nullptr;
+    }
+    // The same reference to the object as a U (the id kept; no object when it is
+    // gone or is no U).
+    template <class U>
+    ActorGuid<U> As() const {
+        ActorGuid<U> other;
+        other.guid = guid;
+        other.actor_ = dynamic_cast<U*>(Target());
+        other.slot_ = slot_;
+        other.generation_ = generation_;
+        return other;
+    }
     operator T*() const { return Actor(); }  // NOLINT: implicit by design
     T* operator->() const { return Actor(); }
 
@@ -43,7 +68,14 @@ public:
     friend bool operator==(const ActorGuid& a, NotValid) { return !a.IsValid(); }
 
     uint64_t guid = 0;
-    engine::Ref<T> actor;
+
+private:
+    template <class U>
+    friend class ActorGuid;
+
+    T* actor_ = nullptr;
+    uint32_t slot_ = 0;
+    uint32_t generation_ = 0;
 };
 
 template <class T>

@@ -146,8 +146,5 @@ void TriggerInfo::EmitGearDrivenAction(GameActor* driven) {
 
 ActorGuid<BulletActor> TriggerInfo::GetScriptBullet() {
     // The bullet's own id is kept, so a bullet released since reads as invalid.
-    ActorGuid<BulletActor> bullet;
-    bullet.guid = _bullet.guid;
-    bullet.actor = engine::Ref<BulletActor>(dynamic_cast<BulletActor*>(_bullet.actor.Get()));
-    return bullet;
+    return _bullet.As<BulletActor>();
 }

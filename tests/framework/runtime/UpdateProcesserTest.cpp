@@ -174,3 +174,29 @@ TEST_F(UpdateProcesserTest, AStaleEntryNeverStandsInForANewUpdaterAtTheSameAddre
     EXPECT_EQ(calls, (std::vector<std::string>{"X"}));
     fresh->~TrackedUpdater();
 }
+
+TEST_F(UpdateProcesserTest, AnAsleepUpdaterKeepsItsPlaceUntilWoken) {
+    UpdateProcesser p;
+    Updater a("a"), b("b"), c("c");
+    p.AddUpdater(&a);
+    p.AddUpdater(&b);
+    p.AddUpdater(&c);
+    p.SetAsleep(&b, true);
+    b.enabled = false;  // not even read while asleep
+    p.OnUpdate(0.1F);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "c"}));
+    // Woken during the pass ahead of its place: it runs in that pass, where it was.
+    calls.clear();
+    b.enabled = true;
+    a.during = [&] { p.SetAsleep(&b, false); };
+    p.OnUpdate(0.1F);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c"}));
+    // Re-listed after removal, an updater is awake.
+    a.during = nullptr;
+    p.SetAsleep(&c, true);
+    p.RemoveUpdater(&c);
+    p.AddUpdater(&c);
+    calls.clear();
+    p.OnUpdate(0.1F);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c"}));
+}

@@ -221,6 +221,32 @@ TEST_F(EmitterGroups, TheClockRunsAtAttackSpeedAndStartCDWaitsInItsTime) {
     EXPECT_FALSE(group->Firing());  // the volley is over
 }
 
+TEST_F(EmitterGroups, AnIdleComponentSleepsAndAGroupStartedAnyWayWakesIt) {
+    auto held = std::make_shared<EmitterConfig>("Test_Held");
+    held->lifeCycle = 10.0F;
+    held->bulletType = E_BulletColliderType::NoCollider;
+    held->trackType = E_BulletTrackType::Hold;
+    held->startParam.interval = 0.5F;
+    held->paramList = {Shots(1)};
+    EmitterConfig::Register(held);
+    auto archer = Spawn("U_Archer", Korvo::E_Player::P1, {0, 2, 0});
+    archer->fsmMgr.Clear();
+    Weapons(archer)->RemoveEmitterGroup(0);
+    Weapons(archer)->AddEmitterGroup(Row("Test_Held"), 0);
+    EmitterGroup* group = Weapons(archer)->GetEmitterGroup(0);
+    group->StartCD = 0.0F;
+    Step(4, 0.05F);  // nothing fires: the component sleeps
+    EXPECT_EQ(Bullets(), 0);
+    group->Fire(nullptr);  // on the group itself, past the component
+    Step(2, 0.05F);
+    EXPECT_EQ(Bullets(), 1);
+    Step(4, 0.05F);
+    ASSERT_FALSE(group->Firing());  // the volley is over: asleep again
+    Weapons(archer)->Fire(0, nullptr);
+    Step(2, 0.05F);
+    EXPECT_EQ(Bullets(), 2);
+}
+
 TEST_F(EmitterGroups, WeaponIdsAndRemovalOrder) {
     auto gunner = Spawn("U_Gunner", Korvo::E_Player::P1);
     UnitCmpt_EmitterGroup* weapons = Weapons(gunner);

@@ -88,6 +88,7 @@ TEST_F(UnitSpawn, AMissingParentDropsTheSpawnSilently) {
             [&called](const ActorGuid<UnitActor>&) { called = true; });
     });
     EXPECT_FALSE(called);
+    EXPECT_FALSE(unit.IsValid());
     EXPECT_TRUE(Fighters().empty());
     // Under a live parent it is placed there, keeping its local position.
     auto carrier = Spawn("U_Gunner", Korvo::E_Player::P1, {3, 3, 0});
@@ -113,7 +114,7 @@ TEST_F(UnitSpawn, DestroyTellsListenersWhileTheUnitIsStillListed) {
     EXPECT_EQ(dead, 1);
     EXPECT_EQ(listed, 1u);
     EXPECT_TRUE(Units()->GetAllUnitsByPlayer(Korvo::E_Player::P2).empty());
-    Units()->DestroyUnit(goblin.actor.Get());  // gone: nothing
+    Units()->DestroyUnit(goblin.Target());  // gone: nothing
     EXPECT_EQ(dead, 1);
     KorvoEventSystem::Off(E_CustomEvent::UnitDead, onDead);
 }
@@ -230,8 +231,8 @@ TEST_F(UnitActors, AReusedUnitInvalidatesOldReferences) {
     Korvo::ArrayUtil::RemoveAllMatch(refs, ActorGuid<UnitActor>::NotValidSelector());
     ASSERT_EQ(refs.size(), 1u);
     EXPECT_EQ(refs[0], second);
-    ActorGuid<UnitActor> lost = second;
-    lost.actor = nullptr;
+    ActorGuid<UnitActor> lost;
+    lost.guid = second.guid;
     EXPECT_EQ(lost, second);  // equality is by id
 }
 

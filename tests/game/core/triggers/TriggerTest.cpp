@@ -55,7 +55,7 @@ TEST_F(Triggers, RunInListOrderAtTheirTimePointOnly) {
     EXPECT_EQ(Keys(), (std::vector<std::string>{"ADeath"}));
     // A stale unit queues nothing.
     scripts.ran.clear();
-    TriggerInfo::EmitBeforeUnitDestroy(a.actor.Get());
+    TriggerInfo::EmitBeforeUnitDestroy(a.Target());
     EXPECT_TRUE(scripts.ran.empty());
     EXPECT_EQ(TriggerSystem::Instance().Count(), 0);
 }
@@ -66,7 +66,7 @@ TEST_F(Triggers, NestedEmitsQueueBehindAndRunInTheSameOuterCall) {
     scripts.onRun = [&](const TriggerInfo& info) {
         if (info.Trigger()->Key == "A1") TriggerInfo::EmitAfterUnitCreate(b.Actor());
     };
-    auto a = Spawn("U_A", Korvo::E_Player::P2);
+    Spawn("U_A", Korvo::E_Player::P2);
     EXPECT_EQ(Keys(), (std::vector<std::string>{"A1", "A2", "B1"}));
     EXPECT_FALSE(TriggerSystem::Instance().Emiting());
 }
@@ -89,14 +89,14 @@ TEST_F(Triggers, AThrowingScriptIsLoggedAndTheDrainGoesOn) {
 TEST_F(Triggers, ARowWithoutALoadedScriptIsReportedAndSkipped) {
     scripts.missing = {"S_A1"};
     engine::LogCapture log;
-    auto a = Spawn("U_A", Korvo::E_Player::P2);
+    Spawn("U_A", Korvo::E_Player::P2);
     EXPECT_EQ(Keys(), (std::vector<std::string>{"A2"}));
     EXPECT_TRUE(log.Contains("trigger \"A1\" names no loaded script \"S_A1\""));
 }
 
 TEST_F(Triggers, AFalseConditionDropsTheRecord) {
     scripts.condition = [](const TriggerInfo& info) { return info.Trigger()->Key != "A2"; };
-    auto a = Spawn("U_A", Korvo::E_Player::P2);
+    Spawn("U_A", Korvo::E_Player::P2);
     EXPECT_EQ(Keys(), (std::vector<std::string>{"A1"}));
     ASSERT_EQ(scripts.ran.size(), 1u);
 }
