@@ -102,27 +102,63 @@ AnimationState::Track& AnimationState::GetTrack(int32_t index) {
 
 std::shared_ptr<TrackEntry> AnimationState::MakeEntry(int32_t trackIndex, const SkeletonClip* clip, bool loop,
                                                       float mix) {
-    auto entry = std::make_shared<TrackEntry>();
+    std::shared_ptr<TrackEntry> entry;
+    if (!freeEntries_.empty()) {
+        entry = std::move(freeEntries_.back());
+        freeEntries_.pop_back();
+    } else {
+        entry = std::make_shared<TrackEntry>();
+    }
     entry->track_ = trackIndex;
     entry->empty_ = clip == nullptr;
-    if (clip != nullptr) entry->clip_ = *clip;
+    if (clip != nullptr) {
+        entry->clip_.name.assign(clip->name);  // into the kept capacity
+        entry->clip_.duration = clip->duration;
+    }
     entry->Loop = loop;
     entry->MixDuration = mix;
     return entry;
+}
+
+void AnimationState::Recycle(std::shared_ptr<TrackEntry>& entry) {
+    // Only an entry no one else holds goes back (a completion still to deliver holds it).
+    if (entry && entry.use_count() == 1 && freeEntries_.size() < kMaxFreeEntries) {
+        TrackEntry& e = *entry;
+        e.Complete.Clear();
+        e.Loop = false;
+        e.TimeScale = 1.0F;
+        e.Delay = 0.0F;
+        e.MixDuration = 0.0F;
+        e.TrackTime = 0.0F;
+        e.track_ = 0;
+        e.clip_.name.clear();
+        e.clip_.duration = 0.0F;
+        e.empty_ = true;
+        e.completed_ = false;
+        freeEntries_.push_back(std::move(entry));
+    }
+    entry.reset();
+}
+
+void AnimationState::RecycleTrack(Track& track) {
+    Recycle(track.current);
+    for (auto& queued : track.queue)
+        Recycle(queued);
+    track.queue.clear();
 }
 
 TrackEntry* AnimationState::SetAnimation(int32_t trackIndex, std::string_view animationName, bool loop) {
     const SkeletonClip* clip = data_ ? data_->FindAnimation(animationName) : nullptr;
     if (clip == nullptr) return nullptr;
     Track& track = GetTrack(trackIndex);
-    track.queue.clear();
+    RecycleTrack(track);
     track.current = MakeEntry(trackIndex, clip, loop, 0.0F);
     return track.current.get();
 }
 
 TrackEntry* AnimationState::SetEmptyAnimation(int32_t trackIndex, float mixDuration) {
     Track& track = GetTrack(trackIndex);
-    track.queue.clear();
+    RecycleTrack(track);
     track.current = MakeEntry(trackIndex, nullptr, false, std::max(mixDuration, 0.0F));
     return track.current.get();
 }
@@ -164,13 +200,12 @@ TrackEntry* AnimationState::Queue(int32_t trackIndex, std::shared_ptr<TrackEntry
 }
 
 void AnimationState::ClearTrack(int32_t trackIndex) {
-    if (Track* track = FindTrack(trackIndex)) {
-        track->current.reset();
-        track->queue.clear();
-    }
+    if (Track* track = FindTrack(trackIndex)) RecycleTrack(*track);
 }
 
 void AnimationState::ClearTracks() {
+    for (Track& track : tracks_)
+        RecycleTrack(track);
     tracks_.clear();
 }
 
@@ -214,15 +249,18 @@ void AnimationState::Advance(Track& track, float delta) {
         std::shared_ptr<TrackEntry> next = std::move(track.queue.front());
         track.queue.erase(track.queue.begin());
         next->TrackTime = e->TrackTime - next->Delay;
+        Recycle(track.current);
         track.current = std::move(next);
         return;
     }
-    if (e->IsEmptyAnimation() && e->TrackTime >= e->MixDuration) track.current.reset();
+    if (e->IsEmptyAnimation() && e->TrackTime >= e->MixDuration) Recycle(track.current);
 }
 
 void AnimationState::DeliverEvents() {
     if (completed_.empty()) return;
-    std::vector<std::shared_ptr<TrackEntry>> fired;
+    // Taken out (a handler may complete entries again, for the next delivery) into the list
+    // of the last delivery, which goes back afterwards for its capacity.
+    std::vector<std::shared_ptr<TrackEntry>> fired = std::move(spare_);
     fired.swap(completed_);
     for (const auto& entry : fired) {
         try {
@@ -232,6 +270,10 @@ void AnimationState::DeliverEvents() {
             Debug::LogError(std::string("Skeleton completion handler failed: ") + e.what());
         }
     }
+    for (auto& entry : fired)
+        Recycle(entry);
+    fired.clear();
+    spare_ = std::move(fired);
 }
 
 }  // namespace engine

@@ -161,6 +161,8 @@ public:
     // Raises the completions Update collected: the entry's own event, then this
     // state's (a throwing handler is logged; the other completions still come).
     void DeliverEvents();
+    // Whether Update collected completions that wait for DeliverEvents.
+    bool HasCompletions() const { return !completed_.empty(); }
 
     // Raised for every entry that completes, on any track.
     lang::Event<TrackEntry&> Complete;
@@ -173,14 +175,20 @@ private:
     Track* FindTrack(int32_t index);
     const Track* FindTrack(int32_t index) const;
     Track& GetTrack(int32_t index);
-    static std::shared_ptr<TrackEntry> MakeEntry(int32_t trackIndex, const SkeletonClip* clip, bool loop,
-                                                 float mix);
+    // Entries come from the state's free list when it has one; an entry that leaves its track
+    // goes back when nothing else holds it.
+    std::shared_ptr<TrackEntry> MakeEntry(int32_t trackIndex, const SkeletonClip* clip, bool loop, float mix);
+    void Recycle(std::shared_ptr<TrackEntry>& entry);
+    void RecycleTrack(Track& track);
+    static constexpr std::size_t kMaxFreeEntries = 8;
     TrackEntry* Queue(int32_t trackIndex, std::shared_ptr<TrackEntry> entry, float delay);
     void Advance(Track& track, float delta);
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Track> tracks_;
     std::vector<std::shared_ptr<TrackEntry>> completed_;
+    std::vector<std::shared_ptr<TrackEntry>> spare_;  // the last delivery's list, for its capacity
+    std::vector<std::shared_ptr<TrackEntry>> freeEntries_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -19,12 +20,16 @@ SkeletonSystem* SkeletonSystem::Find() {
 
 void SkeletonSystem::OnAfterUpdate() {
     const float dt = Time::deltaTime();
-    // Advancing runs no game code; the completions, which do, come after the walk
-    // (a handler may enable, disable or destroy skeletons).
-    const std::vector<Entry> walk = entries_;
-    for (const Entry& e : walk)
-        if (e.component) e.player->Advance(dt);
-    for (const Entry& e : walk)
+    // Advancing runs no game code, so it walks the list itself; the completions, which do
+    // (a handler may enable, disable or destroy skeletons), come after the walk, from a
+    // borrowed list (kept for its capacity) of the skeletons that have any.
+    detail::ScratchVector<Entry> completing;
+    for (const Entry& e : entries_) {
+        if (!e.component) continue;
+        e.player->Advance(dt);
+        if (e.player->state().HasCompletions()) completing->push_back(e);
+    }
+    for (const Entry& e : *completing)
         if (e.component) e.player->state().DeliverEvents();
 }
 

@@ -4,11 +4,13 @@
 // its Transform (or RectTransform). Objects belong to the engine: create them
 // with Create, remove them with Object::Destroy, keep Ref<GameObject> across frames.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -156,10 +158,40 @@ T* GameObject::AddComponent() {
     }
 }
 
+namespace detail {
+
+// dynamic_cast<T*>(component), remembered per most-derived type: the cast of one type of
+// object to T always lands at the same distance from the start of the whole object (or
+// always fails), so a lookup is a compare after the first cast of each type. The general
+// cast compares type names along the whole class tree, which every lookup by type paid.
+template <class T>
+T* ComponentCast(Component* component) {
+    if (component == nullptr) return nullptr;
+    constexpr std::ptrdiff_t kFails = PTRDIFF_MIN;
+    struct Slot {
+        const std::type_info* type;
+        std::ptrdiff_t offset;  // from the whole object, or kFails
+    };
+    constexpr std::size_t kSlots = 32;
+    thread_local Slot slots[kSlots] = {};
+    const std::type_info* type = &typeid(*component);
+    char* whole = static_cast<char*>(dynamic_cast<void*>(component));
+    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) >> 4U) % kSlots];
+    if (slot.type != type) {
+        T* cast = dynamic_cast<T*>(component);
+        slot.type = type;
+        slot.offset = cast == nullptr ? kFails : reinterpret_cast<const char*>(cast) - whole;
+        return cast;
+    }
+    return slot.offset == kFails ? nullptr : reinterpret_cast<T*>(whole + slot.offset);
+}
+
+}  // namespace detail
+
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (T* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = detail::ComponentCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -167,7 +199,7 @@ template <class T>
 void GameObject::GetComponents(std::vector<T*>& results) const {
     results.clear();
     for (const auto& c : components_)
-        if (T* t = dynamic_cast<T*>(c.get())) results.push_back(t);
+        if (T* t = detail::ComponentCast<T>(c.get())) results.push_back(t);
 }
 
 template <class T>
@@ -182,7 +214,7 @@ namespace detail {
 // walk stops.
 template <class T>
 bool TakeFirstComponent(Component* c, void* out) {
-    if (T* t = dynamic_cast<T*>(c)) {
+    if (T* t = ComponentCast<T>(c)) {
         *static_cast<T**>(out) = t;
         return true;
     }
@@ -191,7 +223,7 @@ bool TakeFirstComponent(Component* c, void* out) {
 // Every T, appended to the std::vector<T*> behind `out`; the walk goes on.
 template <class T>
 bool CollectComponents(Component* c, void* out) {
-    if (T* t = dynamic_cast<T*>(c)) static_cast<std::vector<T*>*>(out)->push_back(t);
+    if (T* t = ComponentCast<T>(c)) static_cast<std::vector<T*>*>(out)->push_back(t);
     return false;
 }
 }  // namespace detail

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 #include "engine/core/EngineInternal.h"
@@ -57,10 +58,20 @@ void Transform::UpdateWorld() const {
     inverseDirty_ = true;
 }
 
-// Stale nodes have stale descendants only, so the walk stops at the first one.
+// A new transform's stamps start in a range of their own (the high half counts transforms,
+// the low half its changes), so a reader never mistakes a new transform for the one it read.
+uint64_t Transform::FirstWorldStamp() {
+    static std::atomic<uint64_t> transforms{0};
+    return (transforms.fetch_add(1, std::memory_order_relaxed) + 1) << 32U;
+}
+
+// Stale nodes have stale descendants only, so the walk stops at the first one. A node read
+// since its last change is fresh along with its ancestors, so a change anywhere above it
+// reaches it and gives it a new stamp.
 void Transform::MarkWorldDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
+    ++worldStamp_;
     inverseDirty_ = true;
     for (Transform* child : children_)
         child->MarkWorldDirty();

@@ -124,6 +124,12 @@ public:
 
     bool isRectTransform() const { return isRect_; }
 
+    // A stamp that changes whenever the world values may have changed (each time they go
+    // stale, and for every new transform); stamps are never reused. A reader that keeps the
+    // stamp after reading world values can later tell, at the cost of a compare, whether
+    // they may differ now (the physics sync skips what has not moved).
+    uint64_t worldStamp() const { return worldStamp_; }
+
 protected:
     explicit Transform(bool isRect);
 
@@ -148,6 +154,9 @@ private:
     Vector3 localScale_ = Vector3::one;
     bool isRect_ = false;
 
+    static uint64_t FirstWorldStamp();
+
+    uint64_t worldStamp_ = FirstWorldStamp();
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
     mutable Quaternion worldRotation_ = Quaternion::identity;

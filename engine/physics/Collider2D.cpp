@@ -154,6 +154,22 @@ void Collider2D::Rebuild() {
 void Collider2D::Sync() {
     if (!body_) return;
     Transform* t = transform();
+    if (t->worldStamp() == syncedStamp_) {
+        // Not moved since the last sync: only the layer may have changed.
+        if (PhysicsLayer() != builtLayer_) {
+            builtLayer_ = PhysicsLayer();
+            for (b2Fixture* f : fixtures_)
+                f->Refilter();
+        }
+        return;
+    }
+    SyncMoved();
+    // Read after the sync's reads: the transform (and the chain above it) is fresh now.
+    if (body_) syncedStamp_ = transform()->worldStamp();
+}
+
+void Collider2D::SyncMoved() {
+    Transform* t = transform();
     if (t->lossyScale() != builtScale_ || Placement() != builtPlacement_) {
         Rebuild();
         return;
@@ -165,7 +181,13 @@ void Collider2D::Sync() {
     }
     if (ownBody_) {
         const Vector3 p = t->position();
-        const float angle = AngleOf(t);
+        // The angle is worked out again only for a new rotation (most moves are translations).
+        const Quaternion rotation = t->rotation();
+        if (!rotation.Equals(syncedRotation_)) {
+            syncedRotation_ = rotation;
+            syncedAngle_ = rotation.eulerAngles().z * kDegToRad;
+        }
+        const float angle = syncedAngle_;
         const b2Vec2 at = ownBody_->GetPosition();
         if (at.x != p.x || at.y != p.y || ownBody_->GetAngle() != angle)
             ownBody_->SetTransform(b2Vec2(p.x, p.y), angle);

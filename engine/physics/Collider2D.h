@@ -12,6 +12,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
@@ -85,6 +86,7 @@ private:
     // Called by the physics system before a step or a query: follows transform
     // changes of a collider with its own static body, and rebuilds after scale changes.
     void Sync();
+    void SyncMoved();
 
     bool isTrigger_ = false;
     Vector2 offset_;
@@ -108,6 +110,11 @@ private:
     Vector3 builtScale_;
     Vector4 builtPlacement_;
     int32_t builtLayer_ = 0;
+    // The transform's world stamp when last synced (0: never), and the world rotation then
+    // with its angle about z in radians.
+    uint64_t syncedStamp_ = 0;
+    Quaternion syncedRotation_{0.0f, 0.0f, 0.0f, 0.0f};
+    float syncedAngle_ = 0.0f;
 };
 
 class BoxCollider2D : public Collider2D {

@@ -283,7 +283,9 @@ void PhysicsWorld2D::UpdateKinematicTriggers() {
             return true;
         }
     };
-    std::vector<Pair> now;
+    // Traded with the last step's pairs at the end: neither list allocates once warm.
+    std::vector<Pair>& now = kinematicNow_;
+    now.clear();
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
         if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {

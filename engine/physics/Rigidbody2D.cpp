@@ -79,6 +79,7 @@ void Rigidbody2D::CreateBody() {
     body_ = system.world().world().CreateBody(&def);
     syncedPosition_ = Vector2(p.x, p.y);
     syncedAngle_ = def.angle;
+    MarkInStep();
     ApplySettings();
     system.Register(this);
     // Colliders below that sit on bodies of their own move onto this one.
@@ -219,9 +220,23 @@ bool Rigidbody2D::IsAwake() const {
     return body_ && body_->IsAwake();
 }
 
+void Rigidbody2D::MarkInStep() {
+    syncedStamp_ = transform()->worldStamp();
+    bodyAtSync_ = body_->GetPosition();
+    bodyAngleAtSync_ = body_->GetAngle();
+}
+
+bool Rigidbody2D::InStep() const {
+    const b2Vec2 at = body_->GetPosition();
+    return transform()->worldStamp() == syncedStamp_ && at.x == bodyAtSync_.x && at.y == bodyAtSync_.y &&
+           body_->GetAngle() == bodyAngleAtSync_;
+}
+
 void Rigidbody2D::SyncFromTransform() {
     if (!body_) return;
     Transform* t = transform();
+    // Nothing moved the transform since body and transform last agreed.
+    if (t->worldStamp() == syncedStamp_) return;
     const Vector3 p = t->position();
     const float angle = t->eulerAngles().z * kDegToRad;
     if (p.x != syncedPosition_.x || p.y != syncedPosition_.y || angle != syncedAngle_) {
@@ -229,11 +244,17 @@ void Rigidbody2D::SyncFromTransform() {
         body_->SetAwake(true);
         syncedPosition_ = Vector2(p.x, p.y);
         syncedAngle_ = angle;
+        MarkInStep();
+    } else {
+        // The transform is where it was when the two last agreed.
+        syncedStamp_ = t->worldStamp();
     }
 }
 
 void Rigidbody2D::WriteToTransform() {
     if (!body_) return;
+    // A body that has not moved since it and its transform last agreed has nothing to write.
+    if (InStep()) return;
     Transform* t = transform();
     const b2Vec2 p = body_->GetPosition();
     Vector3 position = t->position();
@@ -245,6 +266,7 @@ void Rigidbody2D::WriteToTransform() {
     const Vector3 now = t->position();
     syncedPosition_ = Vector2(now.x, now.y);
     syncedAngle_ = t->eulerAngles().z * kDegToRad;
+    MarkInStep();
 }
 
 }  // namespace engine

@@ -121,6 +121,12 @@ private:
     bool destroying_ = false;
     Vector2 syncedPosition_;
     float syncedAngle_ = 0.0f;
+    // Where body and transform last agreed: the transform's world stamp and the body's pose.
+    void MarkInStep();
+    bool InStep() const;
+    uint64_t syncedStamp_ = 0;
+    b2Vec2 bodyAtSync_{0.0f, 0.0f};
+    float bodyAngleAtSync_ = 0.0f;
 };
 
 }  // namespace engine

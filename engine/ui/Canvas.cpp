@@ -7,6 +7,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/input/EnabledList.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Screen.h"
@@ -122,17 +123,20 @@ const std::vector<Canvas*>& Canvas::allCanvases() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    // A copy: layout may enable or disable canvases.
-    const std::vector<Canvas*> canvases = EnabledList<Canvas>::Items();
-    for (Canvas* c : canvases)
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) c->UpdateRootRect();
+    // A copy (borrowed, kept for its capacity): layout may enable or disable canvases.
+    detail::ScratchVector<Canvas*> canvases;
+    canvases->assign(EnabledList<Canvas>::Items().begin(), EnabledList<Canvas>::Items().end());
+    for (Canvas* c : *canvases)
+        c->UpdateRootRect();
     LayoutGroup::RebuildAll();
 }
 
 void Canvas::UpdateRootRect() {
-    if (renderMode_ == RenderMode::WorldSpace || !isActiveAndEnabled() || !isRootCanvas()) return;
-    auto* rt = dynamic_cast<RectTransform*>(transform());
-    if (rt == nullptr) return;
+    // The cheap checks first: the root walk looks at every ancestor's components.
+    if (renderMode_ == RenderMode::WorldSpace || !isActiveAndEnabled()) return;
+    Transform* t = transform();
+    if (!t->isRectTransform() || !isRootCanvas()) return;
+    auto* rt = static_cast<RectTransform*>(t);
     Camera* cam = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.Get() : nullptr;
     const float width = static_cast<float>(cam ? cam->pixelWidth() : Screen::width());
     const float height = static_cast<float>(cam ? cam->pixelHeight() : Screen::height());

@@ -1,10 +1,12 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/input/EnabledList.h"
 
 namespace engine {
@@ -22,12 +24,25 @@ int32_t DepthOf(const Transform* t) {
     return depth;
 }
 
-void LayOut(std::vector<LayoutGroup*> groups) {
-    std::stable_sort(groups.begin(), groups.end(), [](const LayoutGroup* a, const LayoutGroup* b) {
-        return DepthOf(a->transform()) < DepthOf(b->transform());
-    });
-    std::vector<Ref<LayoutGroup>> refs(groups.begin(), groups.end());
-    for (const Ref<LayoutGroup>& g : refs)
+// Lays the groups out parents first; the lists are borrowed (kept for their capacity), as the
+// canvas update runs this every frame.
+void LayOut(const std::vector<LayoutGroup*>& groups) {
+    detail::ScratchVector<std::pair<int32_t, LayoutGroup*>> byDepth;
+    for (LayoutGroup* g : groups)
+        byDepth->emplace_back(DepthOf(g->transform()), g);
+    // A stable insertion sort: no buffer, and the list is mostly in order already.
+    auto& list = *byDepth;
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        const auto item = list[i];
+        std::size_t j = i;
+        for (; j > 0 && list[j - 1].first > item.first; --j)
+            list[j] = list[j - 1];
+        list[j] = item;
+    }
+    detail::ScratchVector<Ref<LayoutGroup>> refs;
+    for (const auto& [depth, g] : *byDepth)
+        refs->emplace_back(g);
+    for (const Ref<LayoutGroup>& g : *refs)
         if (LayoutGroup* group = g.Get(); group != nullptr && group->isActiveAndEnabled()) group->SetLayout();
 }
 

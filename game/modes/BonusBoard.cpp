@@ -16,6 +16,7 @@
 #include "game/battle/BattleSys_Unit.h"
 #include "game/battle/PropertyTypes.h"
 #include "game/battle/UnitActor.h"
+#include "game/battle/UnitMovement.h"
 #include "game/core/TableUtil.h"
 #include "game/gears/GameSys_GearMainLoop.h"
 #include "game/modes/BonusBall.h"
@@ -125,6 +126,12 @@ void BonusBoard::OnUnitSpawned(const ActorGuid<UnitActor>& handle) {
     _unit = handle;
     IBoardFiring::Current().Arm(*unit, _param.config->Bullet_Ref());
     unit->isFakeActor = true;
+    // The board's unit stands where its board is: its body may sleep at rest, so that the
+    // physics step does not solve it every step (whatever comes near or moves it wakes it,
+    // and bullets find sleeping bodies too).
+    if (UnitCmpt_Movement* movement = unit->movementCmpt())
+        if (engine::Rigidbody2D* body = movement->Body())
+            body->SetSleepMode(engine::RigidbodySleepMode2D::StartAwake);
     if (const auto level = TableUtil::GetBonusBoardLvConfig(*_param.config)) {
         for (const auto& entry : level->BulletProperty) {
             const float value = entry.Id == kUnscaledProperty

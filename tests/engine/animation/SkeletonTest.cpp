@@ -97,6 +97,48 @@ TEST(SkeletonStateTest, QueuedAnimationsFollowTheLapAndTimeScalesMultiply) {
     EXPECT_THROW(state.SetEmptyAnimation(-1, 0.F), lang::ArgumentOutOfRangeException);
 }
 
+// Entries that leave their track are used again: a new entry starts fresh (no handler, time
+// scale, delay or completion of the one before), and an entry replaced while its completion
+// waits for delivery is still delivered as itself.
+TEST(SkeletonStateTest, ReusedEntriesStartFreshAndPendingCompletionsKeepTheirEntry) {
+    AnimationState state;
+    state.SetData(Data());
+    Completions done;
+    done.Watch(state);
+    int oldHandler = 0;
+    TrackEntry* first = state.SetAnimation(0, "Attack", false);
+    first->Complete.Add(lang::Action<TrackEntry&>::Lambda([&oldHandler](TrackEntry&) { ++oldHandler; }));
+    first->TimeScale = 3.F;
+    Advance(state, 0.2F);  // completes (0.6 s played)
+    EXPECT_EQ(oldHandler, 1);
+
+    for (int round = 0; round < 3; ++round) {
+        TrackEntry* idle = state.SetAnimation(0, "Idle", false);
+        EXPECT_EQ(idle->AnimationName(), "Idle");
+        EXPECT_FLOAT_EQ(idle->TimeScale, 1.F);
+        EXPECT_FLOAT_EQ(idle->TrackTime, 0.F);
+        EXPECT_FALSE(idle->IsComplete());
+        TrackEntry* queued = state.AddEmptyAnimation(0, 0.25F, 0.F);
+        EXPECT_TRUE(queued->IsEmptyAnimation());
+        EXPECT_FLOAT_EQ(queued->MixDuration, 0.25F);
+        EXPECT_FLOAT_EQ(queued->Delay, 1.F);
+        state.ClearTrack(0);
+    }
+    EXPECT_EQ(oldHandler, 1);
+
+    // Completed in Update, replaced before delivery: delivered under its own name.
+    done.seen.clear();
+    state.SetAnimation(0, "Attack", false);
+    state.Update(0.6F);
+    TrackEntry* next = state.SetAnimation(0, "Idle", true);
+    state.DeliverEvents();
+    EXPECT_EQ(done.seen, (std::vector<std::string>{"Attack@0.60"}));
+    EXPECT_EQ(next->AnimationName(), "Idle");
+    EXPECT_FLOAT_EQ(next->TrackTime, 0.F);
+    Advance(state, 0.5F, 2);
+    EXPECT_EQ(done.seen, (std::vector<std::string>{"Attack@0.60", "Idle@1.00"}));
+}
+
 TEST(SkeletonStateTest, SkinsByNameAndCatalogueData) {
     engine::Skeleton skeleton;
     skeleton.SetData(Data());

@@ -1,6 +1,8 @@
 // Transform hierarchy and spatial values.
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/LogConsole.h"
@@ -205,6 +207,89 @@ TEST_F(TransformTest, ComponentLookupsFollowHierarchyOrder) {
     EXPECT_EQ(found, mb);
     EXPECT_EQ(b->gameObject()->GetOrAddComponent<Marker>(), mb);
     EXPECT_NE(root->gameObject()->GetOrAddComponent<Marker>(), nullptr);
+}
+
+// Lookups by a type that is not the first base: interfaces beside the component base (the
+// cast moves the pointer), types where the same question has different answers, and more
+// types than a lookup remembers at once.
+class IProbe {
+public:
+    virtual ~IProbe() = default;
+    virtual int Id() const = 0;
+};
+class IOther {
+public:
+    virtual ~IOther() = default;
+    int padding = 7;
+};
+template <int N>
+class Probe final : public IOther, public engine::MonoBehaviour, public IProbe {
+public:
+    int Id() const override { return N; }
+};
+template <int N>
+class Plain final : public engine::MonoBehaviour {};
+
+template <int... N>
+void AddProbes(GameObject* go, std::integer_sequence<int, N...>) {
+    (go->AddComponent<Probe<N>>(), ...);
+    (go->AddComponent<Plain<N>>(), ...);
+}
+
+TEST_F(TransformTest, LookupsByInterfaceAndAcrossManyTypes) {
+    auto* go = GameObject::Create("probes");
+    AddProbes(go, std::make_integer_sequence<int, 40>{});
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass answers from what the first saw
+        std::vector<IProbe*> probes;
+        go->GetComponents(probes);
+        ASSERT_EQ(probes.size(), 40u);
+        for (int i = 0; i < 40; ++i)
+            EXPECT_EQ(probes[static_cast<size_t>(i)]->Id(), i);
+        EXPECT_EQ(go->GetComponent<IProbe>()->Id(), 0);
+        EXPECT_EQ(go->GetComponent<IOther>()->padding, 7);
+        EXPECT_EQ(go->GetComponents<Probe<39>>().size(), 1u);
+        EXPECT_EQ(go->GetComponent<Plain<39>>(), go->GetComponents<engine::MonoBehaviour>().back());
+        EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
+        EXPECT_EQ(go->GetComponents<engine::MonoBehaviour>().size(), 80u);
+    }
+    // The same types on another object: answers for that object's components.
+    auto* other = GameObject::Create("other");
+    auto* probe = other->AddComponent<Probe<5>>();
+    EXPECT_EQ(other->GetComponent<IProbe>(), static_cast<IProbe*>(probe));
+    EXPECT_EQ(other->GetComponent<Probe<4>>(), nullptr);
+}
+
+// The world stamp moves whenever the world values may have moved, through the hierarchy,
+// and stays while nothing changes (reads included).
+TEST_F(TransformTest, WorldStampMovesWithEveryChangeAboveAndStaysOtherwise) {
+    Transform* root = Make("root");
+    Transform* mid = Make("mid", root);
+    Transform* leaf = Make("leaf", mid);
+    (void)leaf->position();
+    const uint64_t read = leaf->worldStamp();
+    (void)leaf->position();
+    (void)root->rotation();
+    EXPECT_EQ(leaf->worldStamp(), read);
+
+    root->SetLocalPosition({1, 0, 0});
+    const uint64_t moved = leaf->worldStamp();
+    EXPECT_NE(moved, read);
+    // Not read since: a further change above need not move it again, but it must differ from
+    // what a reader kept before the first change.
+    mid->SetLocalScale({2, 2, 2});
+    EXPECT_NE(leaf->worldStamp(), read);
+    ExpectNear(leaf->position(), {1, 0, 0});
+    const uint64_t second = leaf->worldStamp();
+    // A read of the middle only, then a change of the root: the leaf still hears it.
+    (void)mid->position();
+    root->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    EXPECT_NE(leaf->worldStamp(), second);
+    (void)leaf->position();
+    const uint64_t third = leaf->worldStamp();
+    leaf->SetParent(nullptr, true);
+    EXPECT_NE(leaf->worldStamp(), third);
+    // A new transform never carries a stamp another one had.
+    EXPECT_NE(Make("fresh")->worldStamp(), leaf->worldStamp());
 }
 
 }  // namespace

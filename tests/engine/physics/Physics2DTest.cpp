@@ -211,6 +211,46 @@ TEST_F(Physics2DTest, ChildCollidersJoinTheParentBody) {
     EXPECT_EQ(Physics2D::OverlapPoint({3, 0}), box);
 }
 
+// The sync before a step or query only looks again at what moved since the last one: a
+// collider hears moves of any ancestor (also after the ancestor was read on its own), a layer
+// change of an unmoved object, and a body at rest hears its transform moved by code while the
+// body itself moves the transform back after a step.
+TEST_F(Physics2DTest, SyncFollowsChangesFromAboveLayersAndBodiesAtRest) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid");
+    mid->transform()->SetParent(root->transform(), false);
+    auto* box = Make("box", {0, 0, 0}, 8);
+    box->transform()->SetParent(mid->transform(), false);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, 1 << 8), box);
+
+    root->transform()->SetPosition({3, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({3, 0}, 1 << 8), box);
+    (void)mid->transform()->position();  // the middle read alone
+    root->transform()->SetPosition({6, 0, 0});
+    mid->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 45));
+    EXPECT_EQ(Physics2D::OverlapPoint({3, 0}, 1 << 8), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({6.6f, 0}, 1 << 8), box);  // the corner turned out to 6.7
+    mid->transform()->SetLocalScale({2, 2, 1});
+    EXPECT_EQ(Physics2D::OverlapPoint({7.3f, 0}, 1 << 8), box);
+
+    box->gameObject()->SetLayer(9);  // not moved, another layer
+    EXPECT_EQ(Physics2D::OverlapPoint({6, 0}, 1 << 8), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({6, 0}, 1 << 9), box);
+
+    auto* ball = Make<CircleCollider2D>("ball", {0, 20, 0}, 10);
+    auto* rb = ball->gameObject()->AddComponent<Rigidbody2D>();
+    rb->SetGravityScale(0);
+    Step(5);
+    EXPECT_EQ(ball->transform()->position(), Vector3(0, 20, 0));
+    ball->transform()->SetPosition({4, 20, 0});
+    Step();
+    EXPECT_EQ(rb->position(), Vector2(4, 20));
+    rb->SetVelocity({50, 0});
+    Step();
+    EXPECT_NEAR(ball->transform()->position().x, 5.0f, 1e-4f);
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 20}, 1 << 10), ball);
+}
+
 // A trigger without a body of its own moved by its transform (a bullet) against a
 // dynamic body, a dynamic body asleep and a kinematic body: each touch enters once,
 // stays while it lasts and exits when the trigger has passed.
