@@ -32,8 +32,11 @@ public:
     using Order = ActorOrder<T>;
 
     ActorFsmMgr_cmpt() = default;
-    // A copy (of a template's actor) starts idle.
-    ActorFsmMgr_cmpt(const ActorFsmMgr_cmpt& other) : ActorCmpt<T>(other) {}
+    // A copy (of a template's actor) starts idle. Its lists of ended states and
+    // orders get room for one entry now, so that a pooled actor's first lives
+    // (mostly one state and one order at a time) allocate at clone time rather
+    // than in a frame.
+    ActorFsmMgr_cmpt(const ActorFsmMgr_cmpt& other) : ActorCmpt<T>(other) { ReserveRetired(); }
     ~ActorFsmMgr_cmpt() override = default;
 
     // Incremented by every state change.
@@ -161,6 +164,14 @@ private:
         ActorFsmMgr_cmpt& mgr;
     };
 
+    void ReserveRetired() {
+        _retiredFsms.reserve(1);
+        _flushFsms.reserve(1);
+        _pooledOrders.reserve(1);
+        _flushPooled.reserve(1);
+        _retiredOrders.reserve(1);
+        _flushDropped.reserve(1);
+    }
     void RetireFsm(std::unique_ptr<Fsm> fsm) {
         _fsm.reset();
         _retiredFsms.push_back(std::move(fsm));
