@@ -25,7 +25,6 @@
 #include "game/ui/UI_BonusGameShopPage.h"
 #include "game/ui/UI_RevivePage.h"
 #include "game/ui/UI_SettlementPage.h"
-#include "tests/config/TableTestUtil.h"
 #include "tests/game/modes/LevelPlayer.h"
 #include "tests/game/ui/ShopPagesTestSupport.h"
 
@@ -194,12 +193,8 @@ TEST_F(FirstLevelTest, AnActivePlayerBuysBoardsAndPlaysToTheSettlement) {
     EXPECT_TRUE(InMainMenu());
 }
 
-// The win: the player starts with more gold than the shipped 100 (as the level play-through
-// does: the shipped start kit alone does not yet carry a player past level 1's boss wave).
+// The win, with the shipped start gold, start boards and offers.
 TEST_F(FirstLevelTest, AnActivePlayerWinsLevelOne) {
-    cfg::Json rich = cfgtest::ContentRows("tblglobal");
-    rich[0]["InitCoin"] = 2000;
-    cfg::Tables::Instance().InitTableJson("tblglobal", rich);
     const int32_t coinsBefore = Save().GetCurrency(1).count;
     const Outcome out = Play(true, 60000);
     ASSERT_TRUE(out.settled) << "after " << out.frames << " frames";
