@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/ContentLayout.h"
+#include "content/LevelShopPagesContent.h"
 #include "content/PlaceholderPage.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
@@ -24,6 +25,7 @@
 #include "game/ui/UIParticleEffect.h"
 #include "game/ui/UIToggle.h"
 #include "game/ui/UI_BonusGamePlayPage.h"
+#include "game/ui/UI_BonusGameShopPage.h"
 #include "game/ui/UI_GearGameInnerSettingsPage.h"
 #include "game/ui/UI_GetResPage.h"
 #include "game/ui/UI_RevivePage.h"
@@ -176,7 +178,7 @@ GameObject* BuildTemplatePage() {
     page->bgImage->SetRaycastTarget(false);
     page->iconImage = Stretched(drag, "Icon")->AddComponent<engine::Image>();
     page->iconImage->SetRaycastTarget(false);
-    page->bonusUIBoard = Stretched(drag, "Board");
+    page->bonusUIBoard = MakeBoardView(drag)->gameObject();
     GameObject* sell =
         KeyLabel(drag, "SellTag", "Template_Sell", kTop, Vector2(200.F, 60.F), Vector2(0.F, 40.F), 32.F)
             ->gameObject();

@@ -57,24 +57,6 @@ GameObject* PageRoot(E_UIPageType type, bool dim) {
     return root;
 }
 
-// The picture of a board: background, icon and a pick mark on each side.
-BonusUIBoard* MakeBoardView(GameObject* parent) {
-    GameObject* go = layout::Stretched(parent, "Board");
-    auto* view = go->AddComponent<BonusUIBoard>();
-    GameObject* bg = layout::Stretched(go, "Bg");
-    auto* bgImage = bg->AddComponent<engine::Image>();
-    bgImage->SetRaycastTarget(false);
-    view->bg = engine::Ref(bgImage);
-    view->icon = engine::Ref(
-        Box(go, "Icon", Vector2(0.5F, 0.5F), Vector2(96.0F, 96.0F))->GetComponent<engine::Image>());
-    GameObject* picks = layout::Stretched(go, "Picks");
-    const Vector2 sides[] = {{0.5F, 1.0F}, {1.0F, 0.5F}, {0.5F, 0.0F}, {0.0F, 0.5F}};
-    for (int i = 0; i < 4; ++i)
-        Box(picks, "Pick" + std::to_string(i), sides[i], Vector2(32.0F, 32.0F));
-    view->pickParent = engine::Ref(picks->transform());
-    return view;
-}
-
 GameObject* BuildShopPage() {
     GameObject* root = PageRoot(E_UIPageType::UI_BonusGameShop, false);
     auto* page = root->AddComponent<UI_BonusGameShopPage>();
@@ -243,6 +225,23 @@ GameObject* BuildNoneAttackGearTip() {
 }
 
 }  // namespace
+
+BonusUIBoard* MakeBoardView(GameObject* parent) {
+    GameObject* go = layout::Stretched(parent, "Board");
+    auto* view = go->AddComponent<BonusUIBoard>();
+    GameObject* bg = layout::Stretched(go, "Bg");
+    auto* bgImage = bg->AddComponent<engine::Image>();
+    bgImage->SetRaycastTarget(false);
+    view->bg = engine::Ref(bgImage);
+    view->icon = engine::Ref(
+        Box(go, "Icon", Vector2(0.5F, 0.5F), Vector2(96.0F, 96.0F))->GetComponent<engine::Image>());
+    GameObject* picks = layout::Stretched(go, "Picks");
+    const Vector2 sides[] = {{0.5F, 1.0F}, {1.0F, 0.5F}, {0.5F, 0.0F}, {0.0F, 0.5F}};
+    for (int i = 0; i < 4; ++i)
+        Box(picks, "Pick" + std::to_string(i), sides[i], Vector2(32.0F, 32.0F));
+    view->pickParent = engine::Ref(picks->transform());
+    return view;
+}
 
 const std::vector<E_UIPageType>& LevelShopPageTypes() {
     static const std::vector<E_UIPageType> types = {

@@ -20,7 +20,6 @@
 #include "game/core/LevelSaveData.h"
 #include "game/core/SaveRecordNow.h"
 #include "game/modes/BonusBoard.h"
-#include "game/ui/BonusDamageEstimate.h"
 #include "game/ui/UI_BonusChoosePage.h"
 #include "game/ui/UI_BonusGameShopPage.h"
 #include "game/ui/UI_RevivePage.h"
