@@ -334,7 +334,6 @@ void UI_BonusGameShopPage::Bind(bool on) {
 }
 
 void UI_BonusGameShopPage::OnOpen() {
-    KorvoUI::RefitPageLayout(transform());
 }
 
 void UI_BonusGameShopPage::OnShow() {

@@ -36,7 +36,6 @@ void UI_ScorePage::Bind(bool on) {
 }
 
 void UI_ScorePage::OnOpen() {
-    KorvoUI::RefitPageLayout(transform());
     Bind(true);
     Report(Ratings::show_ratingsguide_succ);
 }
@@ -100,7 +99,6 @@ void UI_NoneAttackGearTip::Bind(bool on) {
 }
 
 void UI_NoneAttackGearTip::OnOpen() {
-    KorvoUI::RefitPageLayout(transform());
     Bind(true);
 }
 void UI_NoneAttackGearTip::OnClose() {
