@@ -272,7 +272,9 @@ GameObject* BuildRevivePage() {
 
 // ---- the granted-resources page ----
 
-GameObject* BuildResWidget(GameObject* parent) {
+}  // namespace
+
+GameObject* MakeResWidget(GameObject* parent) {
     GameObject* go = Child(parent, "CmptRes", Vector2(0.F, 1.F), Vector2(200.F, 200.F));
     auto* widget = go->AddComponent<CmptRes>();
     widget->group = go->AddComponent<engine::CanvasGroup>();
@@ -291,6 +293,8 @@ GameObject* BuildResWidget(GameObject* parent) {
     return go;
 }
 
+namespace {
+
 GameObject* BuildGetResPage() {
     const std::string address = ToString(E_UIPageType::UI_GetRes);
     GameObject* root = CreatePageTemplateRoot(address);
@@ -306,7 +310,7 @@ GameObject* BuildGetResPage() {
     grid->SetConstraintCount(4);
     page->scrollRect = scroll;
     page->layout = grid;
-    GameObject* widget = BuildResWidget(root);
+    GameObject* widget = MakeResWidget(root);
     widget->SetActive(false);
     page->cmptRes = widget->GetComponent<CmptRes>();
     GameObject* buttons = Child(root, "BtnGroup", kBottom, Vector2(900.F, 140.F), Vector2(0.F, 300.F));

@@ -2,6 +2,7 @@
 
 #include "config/gen/Gear.h"
 #include "content/ContentLayout.h"
+#include "content/LevelPagesContent.h"
 #include "content/PlaceholderPage.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/runtime/language/UILanguageLabel.h"
+#include "game/ui/CmptRes.h"
 #include "game/ui/UI_BonusChoosePage.h"
 #include "game/ui/UI_BonusGameShopPage.h"
 #include "game/ui/UI_ScorePage.h"
@@ -200,11 +202,9 @@ GameObject* BuildScorePage() {
     GameObject* rewards = layout::Child(root, "Rewards", Vector2(0.5F, 0.5F), Vector2(600.0F, 160.0F));
     auto* rewardLayout = rewards->AddComponent<engine::HorizontalLayoutGroup>();
     (void)rewardLayout;
-    GameObject* res = Box(rewards, "Res", Vector2(0.5F, 0.5F), Vector2(120.0F, 140.0F));
-    auto* item = res->AddComponent<ScoreRewardItem>();
-    item->count = engine::Ref(Label(res, "Count", Vector2(0.5F, 0.1F), Vector2(120.0F, 40.0F)));
+    GameObject* res = MakeResWidget(rewards);
     res->SetActive(false);
-    page->ResPre = engine::Ref(item);
+    page->ResPre = engine::Ref(res->GetComponent<CmptRes>());
     page->CancleBtn = engine::Ref(
         MakeButton(root, "BtnLater", Vector2(0.3F, 0.25F), Vector2(240.0F, 100.0F), "UI_Score_Later"));
     page->ConfirmBtn = engine::Ref(
