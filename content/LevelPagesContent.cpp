@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/ContentLayout.h"
+#include "content/LevelShopPagesContent.h"
 #include "content/PlaceholderPage.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
@@ -24,6 +25,7 @@
 #include "game/ui/UIParticleEffect.h"
 #include "game/ui/UIToggle.h"
 #include "game/ui/UI_BonusGamePlayPage.h"
+#include "game/ui/UI_BonusGameShopPage.h"
 #include "game/ui/UI_GearGameInnerSettingsPage.h"
 #include "game/ui/UI_GetResPage.h"
 #include "game/ui/UI_RevivePage.h"
@@ -176,7 +178,7 @@ GameObject* BuildTemplatePage() {
     page->bgImage->SetRaycastTarget(false);
     page->iconImage = Stretched(drag, "Icon")->AddComponent<engine::Image>();
     page->iconImage->SetRaycastTarget(false);
-    page->bonusUIBoard = Stretched(drag, "Board");
+    page->bonusUIBoard = MakeBoardView(drag)->gameObject();
     GameObject* sell =
         KeyLabel(drag, "SellTag", "Template_Sell", kTop, Vector2(200.F, 60.F), Vector2(0.F, 40.F), 32.F)
             ->gameObject();
@@ -270,7 +272,9 @@ GameObject* BuildRevivePage() {
 
 // ---- the granted-resources page ----
 
-GameObject* BuildResWidget(GameObject* parent) {
+}  // namespace
+
+GameObject* MakeResWidget(GameObject* parent) {
     GameObject* go = Child(parent, "CmptRes", Vector2(0.F, 1.F), Vector2(200.F, 200.F));
     auto* widget = go->AddComponent<CmptRes>();
     widget->group = go->AddComponent<engine::CanvasGroup>();
@@ -289,6 +293,8 @@ GameObject* BuildResWidget(GameObject* parent) {
     return go;
 }
 
+namespace {
+
 GameObject* BuildGetResPage() {
     const std::string address = ToString(E_UIPageType::UI_GetRes);
     GameObject* root = CreatePageTemplateRoot(address);
@@ -304,7 +310,7 @@ GameObject* BuildGetResPage() {
     grid->SetConstraintCount(4);
     page->scrollRect = scroll;
     page->layout = grid;
-    GameObject* widget = BuildResWidget(root);
+    GameObject* widget = MakeResWidget(root);
     widget->SetActive(false);
     page->cmptRes = widget->GetComponent<CmptRes>();
     GameObject* buttons = Child(root, "BtnGroup", kBottom, Vector2(900.F, 140.F), Vector2(0.F, 300.F));

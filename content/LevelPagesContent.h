@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+
 namespace KorvoContent {
 
 // The language keys these templates show (labels and the texts the pages format).
@@ -20,6 +24,9 @@ const std::vector<std::string>& LevelPageLanguageKeys();
 
 // The material of the wall bar's two sprites (a float "_Progress").
 inline const std::string kWallHpMaterialPath = "Materials/WallHpBar";
+
+// A resource widget (CmptRes: background, two icons, count, chip mark) under `parent`.
+engine::GameObject* MakeResWidget(engine::GameObject* parent);
 
 // Registers the templates above (an address already registered is left as it is).
 void RegisterLevelPagesContent();

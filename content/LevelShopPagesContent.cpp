@@ -2,6 +2,7 @@
 
 #include "config/gen/Gear.h"
 #include "content/ContentLayout.h"
+#include "content/LevelPagesContent.h"
 #include "content/PlaceholderPage.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/runtime/language/UILanguageLabel.h"
+#include "game/ui/CmptRes.h"
 #include "game/ui/UI_BonusChoosePage.h"
 #include "game/ui/UI_BonusGameShopPage.h"
 #include "game/ui/UI_ScorePage.h"
@@ -55,24 +57,6 @@ GameObject* PageRoot(E_UIPageType type, bool dim) {
     GameObject* root = CreatePageTemplateRoot(ToString(type));
     if (dim) root->AddComponent<engine::Image>()->SetColor(engine::Color(0.0F, 0.0F, 0.0F, 0.6F));
     return root;
-}
-
-// The picture of a board: background, icon and a pick mark on each side.
-BonusUIBoard* MakeBoardView(GameObject* parent) {
-    GameObject* go = layout::Stretched(parent, "Board");
-    auto* view = go->AddComponent<BonusUIBoard>();
-    GameObject* bg = layout::Stretched(go, "Bg");
-    auto* bgImage = bg->AddComponent<engine::Image>();
-    bgImage->SetRaycastTarget(false);
-    view->bg = engine::Ref(bgImage);
-    view->icon = engine::Ref(
-        Box(go, "Icon", Vector2(0.5F, 0.5F), Vector2(96.0F, 96.0F))->GetComponent<engine::Image>());
-    GameObject* picks = layout::Stretched(go, "Picks");
-    const Vector2 sides[] = {{0.5F, 1.0F}, {1.0F, 0.5F}, {0.5F, 0.0F}, {0.0F, 0.5F}};
-    for (int i = 0; i < 4; ++i)
-        Box(picks, "Pick" + std::to_string(i), sides[i], Vector2(32.0F, 32.0F));
-    view->pickParent = engine::Ref(picks->transform());
-    return view;
 }
 
 GameObject* BuildShopPage() {
@@ -218,11 +202,9 @@ GameObject* BuildScorePage() {
     GameObject* rewards = layout::Child(root, "Rewards", Vector2(0.5F, 0.5F), Vector2(600.0F, 160.0F));
     auto* rewardLayout = rewards->AddComponent<engine::HorizontalLayoutGroup>();
     (void)rewardLayout;
-    GameObject* res = Box(rewards, "Res", Vector2(0.5F, 0.5F), Vector2(120.0F, 140.0F));
-    auto* item = res->AddComponent<ScoreRewardItem>();
-    item->count = engine::Ref(Label(res, "Count", Vector2(0.5F, 0.1F), Vector2(120.0F, 40.0F)));
+    GameObject* res = MakeResWidget(rewards);
     res->SetActive(false);
-    page->ResPre = engine::Ref(item);
+    page->ResPre = engine::Ref(res->GetComponent<CmptRes>());
     page->CancleBtn = engine::Ref(
         MakeButton(root, "BtnLater", Vector2(0.3F, 0.25F), Vector2(240.0F, 100.0F), "UI_Score_Later"));
     page->ConfirmBtn = engine::Ref(
@@ -243,6 +225,23 @@ GameObject* BuildNoneAttackGearTip() {
 }
 
 }  // namespace
+
+BonusUIBoard* MakeBoardView(GameObject* parent) {
+    GameObject* go = layout::Stretched(parent, "Board");
+    auto* view = go->AddComponent<BonusUIBoard>();
+    GameObject* bg = layout::Stretched(go, "Bg");
+    auto* bgImage = bg->AddComponent<engine::Image>();
+    bgImage->SetRaycastTarget(false);
+    view->bg = engine::Ref(bgImage);
+    view->icon = engine::Ref(
+        Box(go, "Icon", Vector2(0.5F, 0.5F), Vector2(96.0F, 96.0F))->GetComponent<engine::Image>());
+    GameObject* picks = layout::Stretched(go, "Picks");
+    const Vector2 sides[] = {{0.5F, 1.0F}, {1.0F, 0.5F}, {0.5F, 0.0F}, {0.0F, 0.5F}};
+    for (int i = 0; i < 4; ++i)
+        Box(picks, "Pick" + std::to_string(i), sides[i], Vector2(32.0F, 32.0F));
+    view->pickParent = engine::Ref(picks->transform());
+    return view;
+}
 
 const std::vector<E_UIPageType>& LevelShopPageTypes() {
     static const std::vector<E_UIPageType> types = {

@@ -15,7 +15,16 @@
 
 #include "framework/runtime/E_UIPageType.h"
 
+class BonusUIBoard;
+namespace engine {
+class GameObject;
+}
+
 namespace KorvoContent {
+
+// The picture of a board (background, icon, a pick mark on each side) on a "Board" child
+// that fills `parent`: the offers' and the overlay's dragged board.
+BonusUIBoard* MakeBoardView(engine::GameObject* parent);
 
 // The page types these templates serve.
 const std::vector<E_UIPageType>& LevelShopPageTypes();

@@ -1,12 +1,16 @@
 #include "content/MainMenuContent.h"
 
+#include "content/ContentLayout.h"
 #include "content/PlaceholderPage.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameMode_MainMenu.h"
+#include "game/modes/Skins.h"
 
 namespace KorvoContent {
 namespace {
@@ -20,6 +24,27 @@ void BuildMainMenuScene(engine::Scene) {
     camera->SetOrthographicSize(9.6F);
 }
 
+// The bottom menu: for now only the skin button, at the bottom right, with its advert mark
+// and the count of adverts watched towards the skin page ("0/2").
+engine::GameObject* BuildMainBottomMenu() {
+    const std::string address = ToString(E_UIPageType::UI_MainBottomMenu);
+    engine::GameObject* root = CreatePageTemplateRoot(address);
+    root->AddComponent<UIPlaceholderPage>()->pageType = E_UIPageType::UI_MainBottomMenu;
+    engine::GameObject* go =
+        layout::Child(root, "SkinBtn", engine::Vector2(0.88F, 0.12F), engine::Vector2(140.F, 140.F));
+    go->AddComponent<engine::Image>();
+    auto* button = go->AddComponent<SkinBtn>();
+    engine::GameObject* tip =
+        layout::Child(go, "ADtip", engine::Vector2(0.85F, 0.85F), engine::Vector2(48.F, 48.F));
+    tip->AddComponent<engine::Image>()->SetRaycastTarget(false);
+    button->ADtip = engine::Ref(tip);
+    auto* count = layout::Child(go, "AdCount", engine::Vector2(0.5F, 0.F), engine::Vector2(140.F, 40.F))
+                      ->AddComponent<engine::Text>();
+    count->SetRaycastTarget(false);
+    button->adCount = engine::Ref(count);
+    return root;
+}
+
 }  // namespace
 
 void RegisterMainMenuContent() {
@@ -29,8 +54,10 @@ void RegisterMainMenuContent() {
         return go;
     });
     engine::SceneManager::RegisterSceneBuilder(GameMode_MainMenu::kSceneAddress, &BuildMainMenuScene);
+    const std::string bottom = ToString(E_UIPageType::UI_MainBottomMenu);
+    if (!engine::AssetDatabase::IsRegistered(bottom))
+        engine::AssetDatabase::RegisterTemplate(bottom, &BuildMainBottomMenu);
     RegisterPlaceholderPage(E_UIPageType::UI_MainTopMenu);
-    RegisterPlaceholderPage(E_UIPageType::UI_MainBottomMenu);
 }
 
 }  // namespace KorvoContent

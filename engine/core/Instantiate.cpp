@@ -132,7 +132,8 @@ struct World::Cloning {
         return copy;
     }
 
-    // Puts the copy under `parent` (or at the root of the scene new objects go to).
+    // Puts the copy under `parent` (or at the root of the scene new objects go to). A
+    // rectangle keeps its layout values and is placed in the new parent's rectangle.
     static void Place(GameObject* copy, Transform* parent) {
         Transform* t = copy->transform_;
         if (!parent) SetSceneOfSubtree(copy, Scenes::TargetForNewObjects());
@@ -141,6 +142,14 @@ struct World::Cloning {
             auto* rect = static_cast<RectTransform*>(t);
             rect->SyncLocalPosition(rect->ParentRect());
         }
+    }
+
+    // The copy's children were laid out in the original's rectangle: when the copy's own
+    // rectangle differs (a stretched root under a parent of another size), they follow it,
+    // as after a change of parent.
+    static void Relayout(const Transform* from, Transform* to) {
+        if (!from->isRect_ || !to->isRect_) return;
+        static_cast<RectTransform*>(to)->AfterOwnRectChange(static_cast<const RectTransform*>(from)->rect());
     }
 
     static void CheckParent(Transform* parent) {
@@ -182,6 +191,7 @@ struct World::Cloning {
             to->AdoptWorld(from->localToWorldMatrix(), from->rotation());
             if (to->isRect_) static_cast<RectTransform*>(to)->AnchoredFromLocal();
         }
+        Relayout(from, to);
         return Result(copy, asComponent, map);
     }
 
@@ -194,6 +204,7 @@ struct World::Cloning {
         GameObject* copy = Build(source, map);
         Place(copy, parent);
         copy->transform_->SetPositionAndRotation(position, rotation);
+        Relayout(source->transform_, copy->transform_);
         return Result(copy, asComponent, map);
     }
 };

@@ -162,7 +162,6 @@ void UI_BonusChoosePage::Bind(bool on) {
 }
 
 void UI_BonusChoosePage::OnOpen() {
-    KorvoUI::RefitPageLayout(transform());
     _taken = false;
     RefreshBtnRefresh();
     RefreshBtnGetAll();

@@ -20,8 +20,8 @@
 #include "game/modes/BonusGrid.h"
 #include "game/modes/Bonus_GameData.h"
 #include "game/ui/AnalyticsManager.h"
-#include "game/ui/BonusDamageEstimate.h"
 #include "game/ui/PageLayout.h"
+#include "game/ui/TestBall.h"
 #include "script/teach/TeachModule.h"
 
 namespace {
@@ -334,7 +334,6 @@ void UI_BonusGameShopPage::Bind(bool on) {
 }
 
 void UI_BonusGameShopPage::OnOpen() {
-    KorvoUI::RefitPageLayout(transform());
 }
 
 void UI_BonusGameShopPage::OnShow() {
@@ -449,7 +448,8 @@ void UI_BonusGameShopPage::OnBuyBallAdClosed(bool success) {
 }
 
 void UI_BonusGameShopPage::OnClickStartBattle() {
-    if (BonusDamageEstimate::Current() <= 0.0F) {
+    TestBall* ball = TestBall::Instance();
+    if (ball == nullptr || ball->TestDamage() <= 0.0F) {
         UITipsModule::ShowDictTips(kNoDamageKey, kTipSeconds);
         return;
     }

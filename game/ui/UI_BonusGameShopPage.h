@@ -33,9 +33,10 @@
 #include "game/core/GearDragParams.h"
 #include "game/modes/BonusBoardParam.h"
 #include "game/modes/BonusMap.h"
+#include "game/ui/UI_TemplatePage.h"
 
-// The picture of an offered board.
-class BonusUIBoard : public engine::MonoBehaviour {
+// The picture of a board: an offer's, and the overlay's picture of the board being dragged.
+class BonusUIBoard : public engine::MonoBehaviour, public IBonusBoardPicture {
 public:
     BonusUIBoard() = default;
     BonusUIBoard(const BonusUIBoard& other)
@@ -46,7 +47,7 @@ public:
     // One child per side (up, right, down, left), shown where the board carries a pick.
     engine::Ref<engine::Transform> pickParent;
 
-    void Init(const BonusBoardParam& param);
+    void Init(const BonusBoardParam& param) override;
     // What the pictures show (read by tests and the template page).
     const std::string& BgShown() const { return _bgPath; }
     const std::string& IconShown() const { return _iconPath; }

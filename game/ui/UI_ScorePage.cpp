@@ -23,11 +23,6 @@ void Report(Ratings mode) {
 
 }  // namespace
 
-void ScoreRewardItem::Init(const ResInfo& info) {
-    _shown = info;
-    if (engine::Text* text = count.Get()) text->SetText(std::to_string(info.count));
-}
-
 // ---- the score page ----
 
 void UI_ScorePage::Bind(bool on) {
@@ -36,7 +31,6 @@ void UI_ScorePage::Bind(bool on) {
 }
 
 void UI_ScorePage::OnOpen() {
-    KorvoUI::RefitPageLayout(transform());
     Bind(true);
     Report(Ratings::show_ratingsguide_succ);
 }
@@ -47,14 +41,14 @@ void UI_ScorePage::OnClose() {
 
 void UI_ScorePage::OnShow() {
     const auto& rewards = cfg::Tables::Instance().TblGlobal().ScoreRewards();
-    ScoreRewardItem* prototype = ResPre.Get();
+    CmptRes* prototype = ResPre.Get();
     if (!prototype) return;
     while (_rewardList.size() < rewards.size()) {
-        ScoreRewardItem* copy = engine::Object::Instantiate(prototype, prototype->transform()->parent());
+        CmptRes* copy = engine::Object::Instantiate(prototype, prototype->transform()->parent());
         _rewardList.emplace_back(copy);
     }
     for (std::size_t i = 0; i < _rewardList.size(); ++i) {
-        ScoreRewardItem* item = _rewardList[i].Get();
+        CmptRes* item = _rewardList[i].Get();
         if (!item) continue;
         const bool shown = i < rewards.size();
         item->gameObject()->SetActive(shown);
@@ -100,7 +94,6 @@ void UI_NoneAttackGearTip::Bind(bool on) {
 }
 
 void UI_NoneAttackGearTip::OnOpen() {
-    KorvoUI::RefitPageLayout(transform());
     Bind(true);
 }
 void UI_NoneAttackGearTip::OnClose() {

@@ -23,22 +23,7 @@
 #include "engine/ui/Text.h"
 #include "framework/runtime/ui/UIPageBase.h"
 #include "game/core/GameSaveData.h"
-
-// One listed rating reward: its count (the resource widget of the get-resources area takes
-// its place once that area's widget is in the page's template).
-class ScoreRewardItem : public engine::MonoBehaviour {
-public:
-    ScoreRewardItem() = default;
-    ScoreRewardItem(const ScoreRewardItem& other) : engine::MonoBehaviour(other), count(other.count) {}
-
-    engine::Ref<engine::Text> count;
-
-    void Init(const ResInfo& info);
-    const ResInfo& Shown() const { return _shown; }
-
-private:
-    ResInfo _shown;
-};
+#include "game/ui/CmptRes.h"
 
 class UI_ScorePage : public UIPageBase<> {
 public:
@@ -56,7 +41,7 @@ public:
 
     engine::Ref<engine::Button> CancleBtn;
     engine::Ref<engine::Button> ConfirmBtn;
-    engine::Ref<ScoreRewardItem> ResPre;
+    engine::Ref<CmptRes> ResPre;
     std::string GoogleStoreUrl;
     std::string AppleStoreUrl;
     const std::string& StoreURL() const { return GoogleStoreUrl; }
@@ -72,7 +57,7 @@ public:
     void OnConfirmBtnClick();
     void Refresh(int32_t index) { (void)index; }
 
-    const std::vector<engine::Ref<ScoreRewardItem>>& RewardList() const { return _rewardList; }
+    const std::vector<engine::Ref<CmptRes>>& RewardList() const { return _rewardList; }
 
     static void SetGrantedPresenter(GrantedPresenter presenter) { presenter_() = std::move(presenter); }
 
@@ -83,7 +68,7 @@ private:
         return presenter;
     }
 
-    std::vector<engine::Ref<ScoreRewardItem>> _rewardList;
+    std::vector<engine::Ref<CmptRes>> _rewardList;
 };
 
 class UI_NoneAttackGearTip : public UIPageBase<> {

@@ -144,7 +144,6 @@ void UI_SettlementPage::Bind(bool on) {
 }
 
 void UI_SettlementPage::OnOpen() {
-    KorvoUI::RefitPageLayout(transform());
     Bind(true);
 }
 void UI_SettlementPage::OnClose() {

@@ -159,3 +159,30 @@ TEST_F(RectTransformTest, AddingARectTransformReplacesTheTransform) {
 }
 
 }  // namespace
+
+// A copy made under a parent keeps its layout values and is laid out in the parent's
+// rectangle, children included: a stretched root (no size on its own) fills the parent and
+// a corner badge sits at the parent's corner, whether the local or the world values stay.
+TEST_F(RectTransformTest, ACopyUnderAParentIsLaidOutInTheParentsRectangle) {
+    RectTransform* root = Make("page", nullptr);
+    root->SetAnchorMin({0, 0});
+    root->SetAnchorMax({1, 1});
+    root->SetSizeDelta({0, 0});
+    RectTransform* badge = Make("badge", root);
+    badge->SetAnchorMin({1, 1});
+    badge->SetAnchorMax({1, 1});
+    badge->SetSizeDelta({20, 10});
+    badge->SetAnchoredPosition({-10, -5});
+    root->gameObject()->SetActive(false);  // a template
+
+    for (const bool worldStays : {false, true}) {
+        SCOPED_TRACE(worldStays);
+        auto* copy = static_cast<RectTransform*>(
+            engine::Object::Instantiate(root->gameObject(), panel, worldStays)->transform());
+        ExpectRect(copy->rect(), -100, -50, 200, 100);
+        auto* copiedBadge = static_cast<RectTransform*>(copy->GetChild(0));
+        EXPECT_EQ(copiedBadge->anchoredPosition(), Vector2(-10, -5));
+        EXPECT_EQ(copiedBadge->localPosition(), Vector3(90, 45, 0));
+        EXPECT_EQ(badge->localPosition(), Vector3(-10, -5, 0));  // the template is left alone
+    }
+}

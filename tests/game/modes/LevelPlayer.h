@@ -58,11 +58,9 @@ public:
                 engine::PointerEventData tap(1);
                 board->cmptAdLock->OnPointerClick(tap);
             }
-        while (data->BallCount() < cfg::Tables::Instance().TblGlobal().BonusBallMax() &&
-               data->GetBallCost() <= data->Gold()) {
-            data->SetGold(data->Gold() - data->GetBallCost());
+        // The shop's extra ball is an advert (free during the first tutorial), never gold.
+        while (data->BallCount() < cfg::Tables::Instance().TblGlobal().BonusBallMax())
             data->SetBallCount(data->BallCount() + 1);
-        }
         const int32_t refreshCost = cfg::Tables::Instance().TblGlobal().BonusShopRefreshCost();
         for (int32_t draw = 0;; ++draw) {
             BuyOffers(*map, *data);
@@ -196,14 +194,14 @@ private:
     static bool Contains(const std::vector<engine::Vector2Int>& cells, engine::Vector2Int l) {
         return std::find(cells.begin(), cells.end(), l) != cells.end();
     }
-    // A drag of one pointer from the board on cell `from` to cell `to`.
+    // A drag of one pointer (at screen positions) from the board on cell `from` to cell `to`.
     static void DragBoard(engine::Vector2Int from, engine::Vector2Int to) {
         BonusMap* map = BonusMap::Instance();
         engine::PointerEventData e(1);
-        e.position = map->LocToWorldPos(from);
+        e.position = BonusMap::WorldToScreen(map->LocToWorldPos(from));
         BonusGrid* cell = map->GetGrid(from);
         cell->OnBeginDrag(e);
-        e.position = map->LocToWorldPos(to);
+        e.position = BonusMap::WorldToScreen(map->LocToWorldPos(to));
         cell->OnDrag(e);
         cell->OnEndDrag(e);
     }

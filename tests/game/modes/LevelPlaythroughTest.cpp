@@ -58,12 +58,7 @@ TEST_F(LevelPlaythrough, LevelOneIsWonThenLostWithARevive) {
     const int32_t waves =
         static_cast<int32_t>(cfg::Tables::Instance().TblGameLevel1().GetOrDefault(1)->EnemyList.size());
     ASSERT_EQ(waves, 3);
-    // The player starts with more gold than the shipped 100: the start kit alone does not yet
-    // beat the first level's boss wave (the goblins' coin drops have no script yet).
-    const cfg::Json shipped = cfgtest::ContentRows("tblglobal");
-    cfg::Json rich = shipped;
-    rich[0]["InitCoin"] = 2000;
-    cfg::Tables::Instance().InitTableJson("tblglobal", rich);
+    // The shipped level as shipped: its start gold, start boards and offers.
     phases.clear();
     StartLevel(1);
     std::vector<int32_t> goldAfterShop;
@@ -115,9 +110,8 @@ TEST_F(LevelPlaythrough, LevelOneIsWonThenLostWithARevive) {
     TheWorld()->ChangeGameMode(EGameModeType::MainMenu, false);
     ASSERT_TRUE(StepUntilMainMenu());
 
-    // With the shipped gold and no shopping the start boards stand off the chain's path and
-    // never charge: the wall falls, the revive is refused, the player is back on the menu.
-    cfg::Tables::Instance().InitTableJson("tblglobal", shipped);
+    // Without shopping the two start boards are too weak for the first wave: the wall falls,
+    // the revive is refused, the player is back on the menu.
     StartLevel(1);
     IntoBattle(false);
     ASSERT_TRUE(FightBattle(600.0F));

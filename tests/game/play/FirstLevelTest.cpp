@@ -6,6 +6,7 @@
 // start the battles: the wall falls, the level is revived once by advert, and lost.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Time.h"
@@ -16,16 +17,23 @@
 #include "channel/bridge/StandInHostSetup.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/interop/HostInterop.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/StoredSettings.h"
+#include "framework/runtime/DataStrategyText.h"
 #include "framework/runtime/ui/UIModule.h"
 #include "game/core/LevelSaveData.h"
+#include "game/core/PendingModuleHooks.h"
 #include "game/core/SaveRecordNow.h"
+#include "game/core/TeachSaveData.h"
 #include "game/modes/BonusBoard.h"
-#include "game/ui/BonusDamageEstimate.h"
+#include "game/modes/GameMode_BonusGame.h"
 #include "game/ui/UI_BonusChoosePage.h"
 #include "game/ui/UI_BonusGameShopPage.h"
 #include "game/ui/UI_RevivePage.h"
 #include "game/ui/UI_SettlementPage.h"
-#include "tests/config/TableTestUtil.h"
+#include "script/teach/TeachModule.h"
+#include "script/teach/UITeachMaskPage.h"
+#include "script/teach/UITeachTipsPage.h"
 #include "tests/game/modes/LevelPlayer.h"
 #include "tests/game/ui/ShopPagesTestSupport.h"
 
@@ -63,6 +71,13 @@ protected:
                 assets->configs.push_back(config);
                 return assets;
             });
+        if (playFirstTutorial_) {
+            // The game's own module hooks: a fresh start goes straight into level 1, where
+            // the first tutorial runs.
+            PendingModuleHooks::Current() = PendingModuleHooks::Game();
+            KorvoContent::StartGame();
+            return;
+        }
         KorvoContent::StartGame();
         for (int i = 0; i < 300 && !InMainMenu(); ++i)
             Step();
@@ -77,6 +92,9 @@ protected:
         ControllerRegistry::ResetForTests();
     }
     StandInHostSetup host_;
+    // Set by a fixture that plays the first tutorial: the game starts with its own hooks and
+    // the tutorial state is left as a fresh start has it.
+    bool playFirstTutorial_ = false;
 
     struct Outcome {
         bool settled = false;
@@ -87,11 +105,12 @@ protected:
         int frames = 0;
     };
 
-    // Plays level 1 to its settlement (at most `maxFrames` frames). An active player buys
-    // what it can afford and picks the first upgrade; a passive one only starts battles.
-    Outcome Play(bool active, int maxFrames) {
+    // Plays level 1 to its settlement (at most `maxFrames` frames; started from the menu unless
+    // it runs already). An active player buys what it can afford and picks the first upgrade; a
+    // passive one only starts battles.
+    Outcome Play(bool active, int maxFrames, bool startLevel = true) {
         Outcome out;
-        StartLevel(1);
+        if (startLevel) StartLevel(1);
         for (; out.frames < maxFrames && !out.settled; ++out.frames) {
             if (auto* settlement = Page<UI_SettlementPage>();
                 settlement && settlement->ShownWaveCount() > 0) {
@@ -194,12 +213,8 @@ TEST_F(FirstLevelTest, AnActivePlayerBuysBoardsAndPlaysToTheSettlement) {
     EXPECT_TRUE(InMainMenu());
 }
 
-// The win: the player starts with more gold than the shipped 100 (as the level play-through
-// does: the shipped start kit alone does not yet carry a player past level 1's boss wave).
+// The win, with the shipped start gold, start boards and offers.
 TEST_F(FirstLevelTest, AnActivePlayerWinsLevelOne) {
-    cfg::Json rich = cfgtest::ContentRows("tblglobal");
-    rich[0]["InitCoin"] = 2000;
-    cfg::Tables::Instance().InitTableJson("tblglobal", rich);
     const int32_t coinsBefore = Save().GetCurrency(1).count;
     const Outcome out = Play(true, 60000);
     ASSERT_TRUE(out.settled) << "after " << out.frames << " frames";
@@ -225,6 +240,60 @@ TEST_F(FirstLevelTest, APassivePlayerIsRevivedOnceAndLoses) {
         Step();
     EXPECT_TRUE(InMainMenu());
     EXPECT_EQ(Save().levelStars[1], 0);
+}
+
+// A fresh start plays the first tutorial: the game loads straight into level 1, the welcome
+// is closed by a tap after its cool-down, the tap in the mask's hole reaches the battle layer,
+// and the tutorial ends; the same level is then won, and the records hold the tutorial's end,
+// the stars, the rewards and the next level.
+class FirstTutorialTest : public FirstLevelTest {
+protected:
+    FirstTutorialTest() { playFirstTutorial_ = true; }
+    template <class T>
+    static bool Showing() {
+        return UIModule::Instance() && UIModule::Instance()->GetPage<T>() != nullptr;
+    }
+    bool StepUntil(const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i)
+            Step();
+        return done();
+    }
+    static TeachSaveData StoredTeach() {
+        TeachSaveData record;
+        DataStrategyText::Read(engine::StoredSettings::GetString("TeachData"), record);
+        return record;
+    }
+};
+
+TEST_F(FirstTutorialTest, TheFirstTutorialIsPlayedThroughAndLevelOneIsWon) {
+    ASSERT_TRUE(StepUntil([] { return GameMode_BonusGame::Instance() != nullptr; }, 300));
+    EXPECT_EQ(Save().playerSelectedLv, 1);
+    ASSERT_TRUE(StepUntil([] { return Showing<UITeachTipsPage>(); }, 200));
+    Step(60);  // the welcome's cool-down
+    Tap(engine::Vector2(540.0F, 300.0F));
+    ASSERT_TRUE(StepUntil([] { return Korvo::Script::TeachModule::GetState(1) == 30; }, 10));
+    ASSERT_TRUE(StepUntil([] { return Showing<UITeachMaskPage>(); }, 10));
+    Step(30);  // the mask's cool-down
+    const engine::Vector2 middle(engine::Screen::width() * 0.5F, engine::Screen::height() * 0.5F);
+    Tap(middle);
+    ASSERT_TRUE(StepUntil([] { return Korvo::Script::TeachModule::GetState(1) == 60; }, 10));
+    ASSERT_TRUE(StepUntil(
+        [] { return Korvo::Script::TeachModule::GetState(1) == TeachSaveData::CompleteState; }, 400));
+
+    const int32_t coinsBefore = Save().GetCurrency(1).count;
+    const Outcome out = Play(true, 60000, false);
+    ASSERT_TRUE(out.settled) << "after " << out.frames << " frames";
+    EXPECT_TRUE(out.win) << "bought " << out.boardsBought << ", frames " << out.frames;
+    for (int i = 0; i < 60 && !InMainMenu(); ++i)
+        Step();
+    EXPECT_TRUE(InMainMenu());
+    Step(2);                                  // the save-data module stores the changes
+    engine::StoredSettings::ResetForTests();  // what a new start reads
+    EXPECT_EQ(StoredTeach().states[1], TeachSaveData::CompleteState);
+    EXPECT_GT(Save().levelStars[1], 0);
+    EXPECT_GE(Save().playerUnlockedLv, 2);
+    EXPECT_EQ(SaveDataModule::LevelSave()->GetRewardData(1)->RewardType, E_LvRewardType::CanReward);
+    EXPECT_GT(Save().GetCurrency(1).count, coinsBefore);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // these pages (their templates and every language key they show).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
+#include <memory>
 #include <set>
 
 #include "config/gen/Gear.h"
@@ -19,6 +21,7 @@
 #include "game/ui/BonusGameWidgets.h"
 #include "game/ui/TestBall.h"
 #include "game/ui/UI_BonusGamePlayPage.h"
+#include "game/ui/UI_BonusGameShopPage.h"
 #include "game/ui/UI_GetResPage.h"
 #include "game/ui/UI_TemplatePage.h"
 #include "tests/game/ui/LevelPagesTestSupport.h"
@@ -160,9 +163,23 @@ TEST_F(LevelWidgetsTest, TheOverlayDrawsTheDragAndItsSellLook) {
     KorvoEventSystem::Emit(E_CustomEvent::BeginDragGear, E_CustomEvent::GearRow(gear), engine::Vector2(0, 0));
     EXPECT_EQ(page->bgModel.ResPath(), "Gears/body");  // the model shows it once loaded
 
-    KorvoEventSystem::Emit(E_CustomEvent::BeginDragBonus, DragBoardEventParam{}, engine::Vector2(10, 10));
+    // A board's drag shows that board's own look.
+    const auto cannon = cfg::Tables::Instance().TblBonusBoard().GetByKey("BB_Cannon");
+    ASSERT_NE(cannon, nullptr);
+    DragBoardEventParam dragged;
+    dragged.board =
+        std::make_shared<BonusBoardParam>(cannon, 2, std::array<bool, 4>{true, false, true, false}, true);
+    KorvoEventSystem::Emit(E_CustomEvent::BeginDragBonus, dragged, engine::Vector2(10, 10));
     EXPECT_TRUE(page->bonusUIBoard->activeSelf());
     EXPECT_FALSE(page->bgObject->activeSelf());
+    auto* picture = page->bonusUIBoard->GetComponent<BonusUIBoard>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->IconShown(), cannon->Icon);
+    EXPECT_EQ(picture->BgShown(), dragged.board->BgPath());
+    std::vector<bool> marks;
+    for (int32_t i = 0; i < picture->pickParent->childCount(); ++i)
+        marks.push_back(picture->pickParent->GetChild(i)->gameObject()->activeSelf());
+    EXPECT_EQ(marks, (std::vector<bool>{true, false, true, false}));
     KorvoEventSystem::Emit(E_CustomEvent::BonusShowSellTips, true);
     EXPECT_TRUE(page->sellTag->activeSelf());
     EXPECT_EQ(page->bonusUIBoard->transform()->localScale(), page->sellScale);

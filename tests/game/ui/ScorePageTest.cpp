@@ -5,6 +5,7 @@
 #include "config/gen/Tables.h"
 #include "content/LevelShopPagesContent.h"
 #include "engine/platform/Application.h"
+#include "framework/runtime/language/LanguageUtil.h"
 #include "framework/runtime/ui/UIModule.h"
 #include "game/ui/UI_ScorePage.h"
 #include "tests/game/ui/ShopPagesTestSupport.h"
@@ -41,6 +42,9 @@ TEST_F(ScorePageTest, RatingGrantsTheRewardsOnce) {
     for (const auto& item : page->RewardList())
         shown += item->gameObject()->activeSelf() ? 1 : 0;
     EXPECT_EQ(shown, rewards.size());
+    // The resource widgets show what confirming grants.
+    ASSERT_FALSE(page->RewardList().empty());
+    EXPECT_EQ(page->RewardList().front()->count->text(), LanguageUtil::GetFormatNum(rewards.front().count));
     Tap(page->ConfirmBtn.Get());
     EXPECT_TRUE(Save().OverseaScoreRecord);
     EXPECT_EQ(Held(rewards.front()), before + rewards.front().count);

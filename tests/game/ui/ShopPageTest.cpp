@@ -9,7 +9,7 @@
 #include "framework/runtime/TopBlock.h"
 #include "game/modes/BonusBoard.h"
 #include "game/modes/BonusCardsMgr.h"
-#include "game/ui/BonusDamageEstimate.h"
+#include "game/ui/TestBall.h"
 #include "game/ui/UI_BonusGameShopPage.h"
 #include "tests/game/ui/ShopPagesTestSupport.h"
 
@@ -27,10 +27,6 @@ protected:
         Step();
         shop = Page<UI_BonusGameShopPage>();
         ASSERT_NE(shop, nullptr);
-    }
-    void TearDown() override {
-        BonusDamageEstimate::SetSource({});
-        PagesTest::TearDown();
     }
     BonusGameShopItem* Item(std::size_t i) const { return shop->gameShopItems[i].Get(); }
     // Offer slot 0 holds `param` (the page is shown again to read it).
@@ -161,10 +157,14 @@ TEST_F(ShopPageTest, RefreshForGoldAndAllFreeByAdvert) {
     EXPECT_EQ(adRequests, std::vector<std::string>{"FreeAll"});
 }
 
-// The battle starts only while the damage estimate is above 0; the extra ball is an advert
-// away once the first tutorial is done.
+// The battle starts only while the gameplay page's test ball estimates damage above 0: no
+// board beside the chain, or a lone head ball, estimates 0; the extra ball is an advert away
+// once the first tutorial is done.
 TEST_F(ShopPageTest, StartIsRefusedWithoutDamageAndTheExtraBallNeedsAnAdvert) {
-    BonusDamageEstimate::SetSource([] { return 0.0F; });
+    BonusMap* map = BonusMap::Instance();
+    for (BonusBoard* board : map->AllBoard())
+        if (board) map->RemoveBoard(board->Location());
+    ASSERT_NE(TestBall::Instance(), nullptr);
     Tap(shop->btnStartBattle.Get());
     Step();
     EXPECT_EQ(Phase(), E_Phase::Main);
@@ -177,20 +177,18 @@ TEST_F(ShopPageTest, StartIsRefusedWithoutDamageAndTheExtraBallNeedsAnAdvert) {
     EXPECT_EQ(Data()->BallCount(), balls + 1);
     EXPECT_EQ(adRequests, (std::vector<std::string>{"AddBoddy", "AddBoddy"}));
 
-    BonusDamageEstimate::SetSource([] { return 12.5F; });
+    // An arrow whose pick faces the top pipe where the chain passes it (right of the start
+    // column, which now runs up to the top).
+    ASSERT_TRUE(
+        map->TryAddBoard(BonusBoardParam(Board("BB_Arrow"), 1, {true, false, false, false}, true), {7, 5}));
+    Data()->SetBallCount(1);
+    Tap(shop->btnStartBattle.Get());
+    Step();
+    EXPECT_EQ(Phase(), E_Phase::Main);
+    Data()->SetBallCount(2);
+    EXPECT_GT(TestBall::Instance()->TestDamage(), 0.0F);
     Tap(shop->btnStartBattle.Get());
     EXPECT_NE(Phase(), E_Phase::Main);
-}
-
-// The map's own estimate: no weapon board or a lone ball estimates 0.
-TEST_F(ShopPageTest, TheMapEstimateCountsWeaponBoardsPerBallAfterTheHead) {
-    const float before = BonusDamageEstimate::FromMap();
-    const engine::Vector2Int cell = FreeCell();
-    ASSERT_TRUE(BonusMap::Instance()->PlaceBoard(BonusBoardParam(Board("BB_Arrow"), 1, {}, true), cell));
-    Data()->SetBallCount(1);
-    EXPECT_EQ(BonusDamageEstimate::FromMap(), 0.0F);
-    Data()->SetBallCount(3);
-    EXPECT_GT(BonusDamageEstimate::FromMap(), before);
 }
 
 // A board from the map over the bin makes it larger and shows the sell tip; boards from the
