@@ -36,7 +36,11 @@ Collider2D::Collider2D(const Collider2D& other)
       offset_(other.offset_),
       density_(other.density_),
       friction_(other.friction_),
-      bounciness_(other.bounciness_) {}
+      bounciness_(other.bounciness_) {
+    // A copied trigger is mostly a pooled one (a bullet): room for the pairs it will
+    // touch now, so that its first lives do not grow the list inside a frame.
+    if (isTrigger_) freeSensor_.touching.reserve(kTouchingReserve);
+}
 
 Collider2D::~Collider2D() {
     Detach();

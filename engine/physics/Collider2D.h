@@ -97,6 +97,7 @@ private:
     std::vector<b2Fixture*> fixtures_;
     b2Body* ownBody_ = nullptr;  // static body when there is no Rigidbody2D
     // A trigger on a body of its own is a free sensor of the world (PhysicsWorld2D.h).
+    static constexpr std::size_t kTouchingReserve = 8;
     FreeSensor2D freeSensor_;
     b2Body* body_ = nullptr;  // the body the fixtures are on
     // Where the collider sits on its body when the fixtures were built.

@@ -31,11 +31,10 @@ public:
     using Fsm = ActorFSM<T>;
     using Order = ActorOrder<T>;
 
-    ActorFsmMgr_cmpt() = default;
-    // A copy (of a template's actor) starts idle. Its lists of ended states and
-    // orders get room for one entry now, so that a pooled actor's first lives
-    // (mostly one state and one order at a time) allocate at clone time rather
-    // than in a frame.
+    ActorFsmMgr_cmpt() { ReserveRetired(); }
+    // A copy (of a template's actor) starts idle. Both kinds get room for one ended
+    // state and order now, so that a pooled actor's first lives (mostly one state and
+    // one order at a time) allocate when it is made rather than in a frame.
     ActorFsmMgr_cmpt(const ActorFsmMgr_cmpt& other) : ActorCmpt<T>(other) { ReserveRetired(); }
     ~ActorFsmMgr_cmpt() override = default;
 
