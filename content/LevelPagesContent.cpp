@@ -344,7 +344,29 @@ const std::vector<std::string>& LevelPageLanguageKeys() {
     return keys;
 }
 
+const std::vector<std::string>& LevelPageAssetAddresses() {
+    static const std::vector<std::string> addresses = {"Icons/Currency/coin",
+                                                       "Icons/Currency/diamond",
+                                                       "Icons/Currency/adcoin",
+                                                       "Icons/Currency/ads",
+                                                       "Icons/Currency/exp",
+                                                       "Icons/Currency/power",
+                                                       "Icons/Currency/silver",
+                                                       "Icons/Currency/activity",
+                                                       "Icons/Currency/weekactivity",
+                                                       "Icons/Currency/carnivalactivity",
+                                                       std::string(UI_TemplatePage::kDragSound)};
+    return addresses;
+}
+
 void RegisterLevelPagesContent() {
+    for (const std::string& address : LevelPageAssetAddresses()) {
+        if (engine::AssetDatabase::IsRegistered(address)) continue;
+        if (address == UI_TemplatePage::kDragSound)
+            engine::AssetDatabase::AddCatalogEntry(address, "AudioClip", {{"length", 0.2}, {"channels", 1}});
+        else
+            engine::AssetDatabase::AddCatalogEntry(address, "Sprite", {{"width", 96}, {"height", 96}});
+    }
     if (!engine::Resources::Load<engine::Material>(kWallHpMaterialPath))
         engine::Resources::Register(kWallHpMaterialPath,
                                     std::make_shared<engine::Material>("Korvo/WallHp", "WallHpBar"));

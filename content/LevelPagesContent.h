@@ -25,6 +25,11 @@ const std::vector<std::string>& LevelPageLanguageKeys();
 // The material of the wall bar's two sprites (a float "_Progress").
 inline const std::string kWallHpMaterialPath = "Materials/WallHpBar";
 
+// The pictures and sounds these pages load by address that no template carries: the
+// currency icons the resource widget shows (every icon of the currency table) and the
+// template page's drag sound.
+const std::vector<std::string>& LevelPageAssetAddresses();
+
 // A resource widget (CmptRes: background, two icons, count, chip mark) under `parent`.
 engine::GameObject* MakeResWidget(engine::GameObject* parent);
 

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr const char* kDragSound = "chilundianji";
-
 IBonusBoardPicture* BoardPicture(engine::GameObject* board) {
     if (board == nullptr) return nullptr;
     for (engine::Component* component : board->GetComponents<engine::Component>())

@@ -35,6 +35,7 @@ public:
 
 class UI_TemplatePage : public UIPageBase<> {
 public:
+    static constexpr const char* kDragSound = "chilundianji";
     static constexpr float kDragSoundInterval = 0.15F;
 
     UI_TemplatePage() = default;

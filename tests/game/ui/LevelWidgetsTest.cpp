@@ -4,6 +4,7 @@
 // these pages (their templates and every language key they show).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <memory>
@@ -328,6 +329,18 @@ TEST_F(LevelWidgetsTest, TheTemplatesBuildAndEveryKeyTheyShowResolves) {
              page->gameObject()->GetComponentsInChildren<UILanguageLabel>(true))
             EXPECT_TRUE(known.count(label->key)) << label->key;
     }
+}
+
+// Every currency icon the table names and the template page's drag sound load by address.
+TEST_F(LevelWidgetsTest, EveryCurrencyIconAndTheDragSoundResolve) {
+    const std::vector<std::string>& listed = KorvoContent::LevelPageAssetAddresses();
+    for (const auto& row : cfg::Tables::Instance().TblCurrency().DataList()) {
+        SCOPED_TRACE(row->Id);
+        EXPECT_NE(std::find(listed.begin(), listed.end(), row->Icon), listed.end()) << row->Icon;
+    }
+    for (const std::string& address : listed)
+        EXPECT_TRUE(engine::AssetDatabase::IsRegistered(address)) << address;
+    EXPECT_TRUE(engine::AssetDatabase::IsRegistered(UI_TemplatePage::kDragSound));
 }
 
 }  // namespace
