@@ -14,12 +14,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "bench/RatioReporter.h"
-#include "config/Json.h"
-#include "config/gen/Tables.h"
 #include "content/GameCoreContent.h"
 #include "content/GameStateReset.h"
 #include "content/RuntimeContent.h"
@@ -39,12 +36,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr float kStep = leveltest::LevelPlayer::kStep;
 constexpr int32_t kLevel = 1;
-// The scripted player's start gold: the shipped 100 does not yet carry a start kit through the
-// boss wave (as in the play-through test).
-constexpr int32_t kStartGold = 2000;
 constexpr float kMaxLevelSeconds = 1800.0F;
-// Every iteration plays the same level: the same draws, picks and hits.
-constexpr uint32_t kSeed = 7;
+// Every iteration plays the same level: the same draws, picks and hits. With the shipped start
+// gold the scripted player (no cleverer than its few rules) wins level 1 for about half the
+// seeds; this is one of them.
+constexpr uint32_t kSeed = 3;
 
 double g_simulated = 0.0;  // simulated seconds of all iterations
 double g_wall = 0.0;       // their wall-clock seconds
@@ -72,7 +68,7 @@ int32_t StepUntil(Done done, int32_t frames) {
 }
 
 // The game started as the executable starts it, on a fresh data directory, into the main
-// menu; the player's start gold raised; every advert watched.
+// menu; every advert watched.
 bool StartGame() {
     engine::LogConsole::SetMinimumEchoLevel(engine::LogType::Error);
     engine::Engine::Reset();
@@ -85,10 +81,6 @@ bool StartGame() {
     EngineExtensions::EngineUtils::Initialize();
     KorvoContent::StartGame();
     if (StepUntil([] { return CurrentMode() == EGameModeType::MainMenu; }, 600) < 0) return false;
-    std::ifstream in(std::filesystem::path(KORVO_SOURCE_DIR) / "assets/Config/Tables/01/tblglobal.json");
-    cfg::Json global = cfg::Json::parse(in);
-    global[0]["InitCoin"] = kStartGold;
-    cfg::Tables::Instance().InitTableJson("tblglobal", global);
     BonusAdvert::SetRequester(BonusAdvert::Requester::Lambda(
         [](const std::string&, const std::string&, const lang::Action<bool>& closed) { closed(true); }));
     return true;
