@@ -283,17 +283,7 @@ bool BonusBoard::OnBallEnter(BonusBall& ball) {
     const engine::Vector2Int back = Opposite(d);
     if (back == _dir1 || back == _dir2) return false;
     ball.SetDirection(back);
-    if (!IsFrozen()) {
-        ball.SetGear(_param.BallGear());
-        ball.SetCharge(_param.BallCharge());
-        if (IsTestBall(ball)) return true;
-        TweenOneShot();
-    } else {
-        if (IsTestBall(ball)) return true;
-        if (InBattle()) cmptFreeze->ReduceFreeze();
-    }
-    PlayTouchSE();
-    return true;
+    return Touched(ball, _param.BallGear());
 }
 
 bool BonusBoard::OnBallTouchCenter(BonusBall& ball) {
@@ -309,8 +299,12 @@ bool BonusBoard::OnBallTouchCenter(BonusBall& ball) {
     // A notch of one direction opens on one side only: back out the way the ball came.
     if (turn == engine::Vector2Int::zero) turn = Opposite(d);
     ball.SetDirection(turn);
+    return Touched(ball, _param._lv);
+}
+
+bool BonusBoard::Touched(BonusBall& ball, int32_t gear) {
     if (!IsFrozen()) {
-        ball.SetGear(_param._lv);
+        ball.SetGear(gear);
         ball.SetCharge(_param.BallCharge());
         if (IsTestBall(ball)) return true;
         TweenOneShot();

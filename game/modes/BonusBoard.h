@@ -101,6 +101,9 @@ public:
     void RefreshPick();
     // The bump: once forward and back, on and on, or ending at its next return.
     void TweenOneShot();
+    // What a ball turned by this board takes from it (a frozen board gives nothing and
+    // thaws a little in battle); the test ball only turns. Always true.
+    bool Touched(BonusBall& ball, int32_t gear);
     void TweenLoop();
     void TweenEndLoop();
     // "SFX_Board01" ... "SFX_Board03" at random, at most once per 0.15 s.
