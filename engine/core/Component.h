@@ -99,7 +99,9 @@ public:
 
     // The object this component is attached to (never null while attached).
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // Inline (defined in GameObject.h, which this header includes at its end): the hottest
+    // accessor of game code, every position read goes through it.
+    inline Transform* transform() const;
 
     const std::string& name() const override;
     void SetName(std::string name) override;

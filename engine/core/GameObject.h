@@ -139,6 +139,10 @@ private:
     bool dead_ = false;
 };
 
+inline Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
+
 // ---- templates ----
 
 template <class T>

@@ -1,8 +1,34 @@
 #include "engine/core/RectTransform.h"
 
+#include <atomic>
+
 #include "engine/core/EngineInternal.h"
 
 namespace engine {
+
+namespace {
+
+// Atomic because transforms may be built off the main thread (templates); relaxed is enough:
+// a rect is only ever read and written by one thread at a time.
+std::atomic<uint64_t>& LayoutEpoch() {
+    static std::atomic<uint64_t> epoch{1};
+    return epoch;
+}
+
+}  // namespace
+
+void RectTransform::LayoutChanged() {
+    LayoutEpoch().fetch_add(1, std::memory_order_relaxed);
+}
+
+void RectTransform::RefreshLayoutCache() const {
+    const uint64_t epoch = LayoutEpoch().load(std::memory_order_relaxed);
+    if (cache_.epoch == epoch) return;
+    const Rect parentRect = ParentRect();
+    cache_.rect = ComputeRect(parentRect.size());
+    cache_.reference = AnchorReference(parentRect);
+    cache_.epoch = epoch;
+}
 
 RectTransform::RectTransform() : Transform(true) {}
 
@@ -19,7 +45,13 @@ Rect RectTransform::ComputeRect(const Vector2& parentSize) const {
 }
 
 Rect RectTransform::rect() const {
-    return ComputeRect(ParentRect().size());
+    RefreshLayoutCache();
+    return cache_.rect;
+}
+
+const Vector2& RectTransform::CurrentAnchorReference() const {
+    RefreshLayoutCache();
+    return cache_.reference;
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
@@ -34,11 +66,18 @@ void RectTransform::SyncLocalPosition(const Rect& parentRect) {
     const Vector2 reference = AnchorReference(parentRect);
     localPosition_.x = reference.x + anchoredPosition_.x;
     localPosition_.y = reference.y + anchoredPosition_.y;
-    MarkWorldDirty();
+    MarkWorldDirty(Stale::Position);
+}
+
+void RectTransform::SyncLocalPosition() {
+    const Vector2& reference = CurrentAnchorReference();
+    localPosition_.x = reference.x + anchoredPosition_.x;
+    localPosition_.y = reference.y + anchoredPosition_.y;
+    MarkWorldDirty(Stale::Position);
 }
 
 void RectTransform::AnchoredFromLocal() {
-    const Vector2 reference = AnchorReference(ParentRect());
+    const Vector2& reference = CurrentAnchorReference();
     anchoredPosition_ = Vector2(localPosition_.x - reference.x, localPosition_.y - reference.y);
 }
 
@@ -67,7 +106,8 @@ template <class F>
 void RectTransform::ChangeLayout(F&& change) {
     const Rect before = rect();
     change();
-    SyncLocalPosition(ParentRect());
+    LayoutChanged();
+    SyncLocalPosition();
     AfterOwnRectChange(before);
 }
 
@@ -88,13 +128,13 @@ void RectTransform::SetPivot(const Vector2& value) {
 
 void RectTransform::SetAnchoredPosition(const Vector2& value) {
     anchoredPosition_ = value;
-    SyncLocalPosition(ParentRect());
+    SyncLocalPosition();
 }
 
 void RectTransform::SetAnchoredPosition3D(const Vector3& value) {
     anchoredPosition_ = Vector2(value.x, value.y);
     localPosition_.z = value.z;
-    SyncLocalPosition(ParentRect());
+    SyncLocalPosition();
 }
 
 Vector2 RectTransform::offsetMin() const {
@@ -186,6 +226,7 @@ RectTransform* GameObject::AddRectTransform() {
         child->parent_ = rect;
         child->MarkWorldDirty();
     }
+    RectTransform::LayoutChanged();  // the children's parent is a rect now
     std::unique_ptr<Component> retired = std::move(components_.front());
     components_.front() = std::move(owned);
     transform_ = rect;

@@ -12,6 +12,12 @@
 // stretched sizes) and components on the changed objects get
 // OnRectTransformDimensionsChange.
 //
+// rect() and the anchor reference are cached: they depend only on the layout
+// values and parent links of this rect and its rect ancestors, and every write
+// of those anywhere moves one program-wide layout epoch. A cached value is good
+// while its epoch is current, so position writes and rect reads between layout
+// changes (a UI element moved every frame) cost a compare.
+//
 // Get one with GameObject::Create(name, true), or AddComponent<RectTransform>()
 // which replaces the Transform in place (same parent, children, sibling index
 // and local values; handles to the old Transform read null).
@@ -78,8 +84,11 @@ private:
     Rect ParentRect() const;
     Rect ComputeRect(const Vector2& parentSize) const;
     Vector2 AnchorReference(const Rect& parentRect) const;
+    // The anchor reference in the current parent rect (cached with rect()).
+    const Vector2& CurrentAnchorReference() const;
     // Writes localPosition.xy from the layout values.
     void SyncLocalPosition(const Rect& parentRect);
+    void SyncLocalPosition();
     // Reads anchoredPosition back from localPosition (after a position write).
     void AnchoredFromLocal();
     void ParentRectChanged(const Rect& oldParentRect, const Rect& newParentRect);
@@ -89,6 +98,26 @@ private:
     void AfterOwnRectChange(const Rect& before);
     // When the rect went from `before` to `now`: the dimension message, then each RectTransform child.
     void RectChanged(const Rect& before, const Rect& now);
+
+    // Every cached rect and anchor reference computed before this call is stale (a layout
+    // value or a parent link changed somewhere).
+    static void LayoutChanged();
+    void RefreshLayoutCache() const;
+
+    // rect() and the anchor reference as of a layout epoch; a copy starts empty (its parent
+    // is not the original's).
+    struct LayoutCache {
+        uint64_t epoch = 0;  // 0: never computed (epochs start at 1)
+        Rect rect;
+        Vector2 reference;
+        LayoutCache() = default;
+        LayoutCache(const LayoutCache&) {}
+        LayoutCache& operator=(const LayoutCache&) {
+            epoch = 0;
+            return *this;
+        }
+    };
+    mutable LayoutCache cache_;
 
     Vector2 anchorMin_{0.5F, 0.5F};
     Vector2 anchorMax_{0.5F, 0.5F};

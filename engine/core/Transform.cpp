@@ -43,19 +43,51 @@ Transform::~Transform() = default;
 
 // ---- cached world values ----
 
-void Transform::UpdateWorld() const {
-    if (!worldDirty_) return;
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    if (parent_) {
-        parent_->UpdateWorld();
-        localToWorld_ = parent_->localToWorld_ * local;
-        worldRotation_ = parent_->worldRotation_ * localRotation_;
-    } else {
-        localToWorld_ = local;
-        worldRotation_ = localRotation_;
+const detail::Basis3& Transform::LocalBasis() const {
+    if (localBasisDirty_) {
+        // The columns of TRS's upper 3x3: each rotated axis times its scale.
+        localBasis_ = detail::QuaternionToBasis(localRotation_);
+        localBasis_.c0 *= localScale_.x;
+        localBasis_.c1 *= localScale_.y;
+        localBasis_.c2 *= localScale_.z;
+        localBasisDirty_ = false;
     }
-    worldDirty_ = false;
-    inverseDirty_ = true;
+    return localBasis_;
+}
+
+// The parent's affine matrix times the local TRS, written out: the local matrix's last row is
+// (0, 0, 0, 1), so the terms a 4x4 product would add are exact zeros and the sums below, taken
+// in the same order, give the same floats. A position-only change recomputes the translation.
+void Transform::UpdateWorld() const {
+    const Matrix4x4* parentWorld = nullptr;
+    if (parent_) {
+        if (parent_->stale_ != Stale::None) parent_->UpdateWorld();
+        parent_->childRead_ = true;
+        parentWorld = &parent_->localToWorld_;
+    }
+    if (stale_ == Stale::All) {
+        const detail::Basis3& b = LocalBasis();
+        Matrix4x4& w = localToWorld_;
+        if (parentWorld) {
+            const Matrix4x4& p = *parentWorld;
+            const auto column = [&p](const Vector3& c) { return p.MultiplyVector(c); };
+            const Vector3 c0 = column(b.c0), c1 = column(b.c1), c2 = column(b.c2);
+            w.m00 = c0.x, w.m10 = c0.y, w.m20 = c0.z;
+            w.m01 = c1.x, w.m11 = c1.y, w.m21 = c1.z;
+            w.m02 = c2.x, w.m12 = c2.y, w.m22 = c2.z;
+            worldRotation_ = parent_->worldRotation_ * localRotation_;
+        } else {
+            w.m00 = b.c0.x, w.m10 = b.c0.y, w.m20 = b.c0.z;
+            w.m01 = b.c1.x, w.m11 = b.c1.y, w.m21 = b.c1.z;
+            w.m02 = b.c2.x, w.m12 = b.c2.y, w.m22 = b.c2.z;
+            worldRotation_ = localRotation_;
+        }
+    }
+    const Vector3 t = parentWorld ? parentWorld->MultiplyPoint3x4(localPosition_) : localPosition_;
+    localToWorld_.m03 = t.x;
+    localToWorld_.m13 = t.y;
+    localToWorld_.m23 = t.z;
+    stale_ = Stale::None;
 }
 
 // A new transform's stamps start in a range of their own (the high half counts transforms,
@@ -65,20 +97,22 @@ uint64_t Transform::FirstWorldStamp() {
     return (transforms.fetch_add(1, std::memory_order_relaxed) + 1) << 32U;
 }
 
-// Stale nodes have stale descendants only, so the walk stops at the first one. A node read
-// since its last change is fresh along with its ancestors, so a change anywhere above it
-// reaches it and gives it a new stamp.
-void Transform::MarkWorldDirty() {
-    if (worldDirty_) return;
-    worldDirty_ = true;
-    ++worldStamp_;
+// A node is never less stale than its parent, so the walk stops at a node already as stale as
+// the change. A node read since its last change is fresh along with its ancestors, so a change
+// anywhere above reaches it and gives it a new stamp. Children that have not recomputed their
+// world values since the last full walk are all fully stale: the walk over them is skipped
+// (for a unit moved every frame whose parts nobody reads, that is the whole cost of a move).
+void Transform::MarkWorldDirty(Stale level) {
+    if (stale_ >= level) return;
+    if (stale_ == Stale::None) ++worldStamp_;
+    stale_ = level;
     inverseDirty_ = true;
+    if (!childRead_) return;
+    // After a full walk every child is fully stale; after a position walk some may be
+    // stale in position only, and a later full change must still reach them.
+    if (level == Stale::All) childRead_ = false;
     for (Transform* child : children_)
-        child->MarkWorldDirty();
-}
-
-void Transform::LocalChanged() {
-    MarkWorldDirty();
+        child->MarkWorldDirty(level);
 }
 
 // ---- hierarchy ----
@@ -106,6 +140,8 @@ void Transform::AttachTo(Transform* parent) {
         detail::Scenes::AddRoot(scene, go);
     }
     if (detail::World::SceneOf(go) != scene) detail::World::SetSceneOfSubtree(go, scene);
+    // The rects of this subtree now lie in another parent rect.
+    if (isRect_) RectTransform::LayoutChanged();
     MarkWorldDirty();
 }
 
@@ -156,7 +192,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::AdoptWorld(const Matrix4x4& world, const Quaternion& worldRotation) {
     if (parent_) {
-        const Matrix4x4 local = parent_->worldToLocalMatrix() * world;
+        const Matrix4x4 local = Matrix4x4::AffineProduct(parent_->worldToLocalMatrix(), world);
         localRotation_ = Quaternion::Inverse(parent_->rotation()) * worldRotation;
         localPosition_ = local.GetPosition();
         localScale_ = ScaleOf(local, localRotation_);
@@ -165,6 +201,7 @@ void Transform::AdoptWorld(const Matrix4x4& world, const Quaternion& worldRotati
         localRotation_ = worldRotation;
         localScale_ = ScaleOf(world, worldRotation);
     }
+    localBasisDirty_ = true;
     MarkWorldDirty();
 }
 
@@ -260,39 +297,33 @@ void Transform::DetachChildren() {
 
 void Transform::SetLocalPosition(const Vector3& value) {
     localPosition_ = value;
-    LocalChanged();
+    MarkWorldDirty(Stale::Position);
     if (isRect_) static_cast<RectTransform*>(this)->AnchoredFromLocal();
 }
 
 void Transform::SetLocalRotation(const Quaternion& value) {
     localRotation_ = value;
-    LocalChanged();
+    localBasisDirty_ = true;
+    MarkWorldDirty();
 }
 
 void Transform::SetLocalScale(const Vector3& value) {
     localScale_ = value;
-    LocalChanged();
+    localBasisDirty_ = true;
+    MarkWorldDirty();
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
     localRotation_ = rotation;
+    localBasisDirty_ = true;
+    MarkWorldDirty();
     SetLocalPosition(position);
 }
 
 // ---- world values ----
 
-Vector3 Transform::position() const {
-    UpdateWorld();
-    return localToWorld_.GetPosition();
-}
-
 void Transform::SetPosition(const Vector3& value) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(value) : value);
-}
-
-Quaternion Transform::rotation() const {
-    UpdateWorld();
-    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& value) {
@@ -309,7 +340,7 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
 }
 
 Vector3 Transform::lossyScale() const {
-    UpdateWorld();
+    if (stale_ != Stale::None) UpdateWorld();
     return ScaleOf(localToWorld_, worldRotation_);
 }
 
@@ -323,15 +354,11 @@ void Transform::SetForward(const Vector3& value) {
     SetRotation(Quaternion::LookRotation(value));
 }
 
-const Matrix4x4& Transform::localToWorldMatrix() const {
-    UpdateWorld();
-    return localToWorld_;
-}
-
 const Matrix4x4& Transform::worldToLocalMatrix() const {
-    UpdateWorld();
+    if (stale_ != Stale::None) UpdateWorld();
     if (inverseDirty_) {
-        worldToLocal_ = localToWorld_.inverse();
+        // The world matrix is affine: its inverse is the 3x3 inverse and a translation.
+        worldToLocal_ = localToWorld_.AffineInverse();
         inverseDirty_ = false;
     }
     return worldToLocal_;

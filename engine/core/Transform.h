@@ -4,6 +4,17 @@
 // first in its component list. World values are cached and recomputed lazily:
 // changing a transform marks its subtree stale once (already stale nodes stop
 // the walk), so reading world values in a deep hierarchy stays cheap.
+//
+// The fast paths (see docs/architecture/engine-core.md, "Transform fast paths"):
+// - staleness has two levels: a move of the local position leaves the world
+//   rotation-scale basis of the node and of its subtree valid, so the next read
+//   recomputes the translation only (one affine point product);
+// - the local rotation-scale basis is kept and rebuilt only when the rotation
+//   or the scale changes; world matrices are composed as affine (3x4) products
+//   and inverted as affine matrices;
+// - a node remembers whether any child has read its world values since the
+//   last walk; while none has, a change skips the walk over the children (they
+//   are all stale already).
 
 #include <cstdint>
 #include <string_view>
@@ -12,6 +23,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/RotationBasis.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -66,9 +78,15 @@ public:
     void SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation);
 
     // ---- world values ----
-    Vector3 position() const;
+    Vector3 position() const {
+        if (stale_ != Stale::None) UpdateWorld();
+        return localToWorld_.GetPosition();
+    }
     void SetPosition(const Vector3& value);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (stale_ != Stale::None) UpdateWorld();
+        return worldRotation_;
+    }
     void SetRotation(const Quaternion& value);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(const Vector3& value) { SetRotation(Quaternion::Euler(value)); }
@@ -85,7 +103,10 @@ public:
     Vector3 forward() const { return rotation() * Vector3::forward; }
     void SetForward(const Vector3& value);
 
-    const Matrix4x4& localToWorldMatrix() const;
+    const Matrix4x4& localToWorldMatrix() const {
+        if (stale_ != Stale::None) UpdateWorld();
+        return localToWorld_;
+    }
     const Matrix4x4& worldToLocalMatrix() const;
 
     // Local point to world (position, rotation and scale apply), and back.
@@ -138,11 +159,17 @@ private:
     friend class GameObject;
     friend class RectTransform;
 
+    // How much of the cached world values is stale. Position: only the translation (the
+    // local position or an ancestor's translation moved; the world basis and rotation hold).
+    // All: everything. A node is never less stale than its parent.
+    enum class Stale : uint8_t { None, Position, All };
+
     // Sets the local values so that the world values become these (kept through a reparenting).
     void AdoptWorld(const Matrix4x4& world, const Quaternion& worldRotation);
+    // Recomputes the stale world values (the ancestors' first); called only when stale.
     void UpdateWorld() const;
-    void MarkWorldDirty();
-    void LocalChanged();
+    void MarkWorldDirty(Stale level = Stale::All);
+    const detail::Basis3& LocalBasis() const;
     // Structural moves (no hooks, no pose change).
     void DetachFromParentOrScene();
     void AttachTo(Transform* parent);
@@ -157,8 +184,14 @@ private:
     static uint64_t FirstWorldStamp();
 
     uint64_t worldStamp_ = FirstWorldStamp();
-    mutable bool worldDirty_ = true;
+    mutable Stale stale_ = Stale::All;
     mutable bool inverseDirty_ = true;
+    // The local rotation-scale basis needs rebuilding (rotation or scale written).
+    mutable bool localBasisDirty_ = true;
+    // Some child has recomputed its world values since the last full walk over the
+    // children, so it may be less than fully stale: only then must a change walk them.
+    mutable bool childRead_ = false;
+    mutable detail::Basis3 localBasis_;
     mutable Quaternion worldRotation_ = Quaternion::identity;
     mutable Matrix4x4 localToWorld_ = Matrix4x4::identity;
     mutable Matrix4x4 worldToLocal_ = Matrix4x4::identity;

@@ -146,18 +146,6 @@ Vector3 Matrix4x4::MultiplyPoint(const Vector3& point) const noexcept {
     return {res.x * w, res.y * w, res.z * w};
 }
 
-Vector3 Matrix4x4::MultiplyPoint3x4(const Vector3& point) const noexcept {
-    return {m00 * point.x + m01 * point.y + m02 * point.z + m03,
-            m10 * point.x + m11 * point.y + m12 * point.z + m13,
-            m20 * point.x + m21 * point.y + m22 * point.z + m23};
-}
-
-Vector3 Matrix4x4::MultiplyVector(const Vector3& vector) const noexcept {
-    return {m00 * vector.x + m01 * vector.y + m02 * vector.z,
-            m10 * vector.x + m11 * vector.y + m12 * vector.z,
-            m20 * vector.x + m21 * vector.y + m22 * vector.z};
-}
-
 Matrix4x4 Matrix4x4::inverse() const noexcept {
     double m[16], inv[16];
     ToDoubles(*this, m);
@@ -167,6 +155,27 @@ Matrix4x4 Matrix4x4::inverse() const noexcept {
     for (int i = 0; i < 16; ++i)
         result.*kElements[i] = static_cast<float>(inv[i] / det);
     return result;
+}
+
+Matrix4x4 Matrix4x4::AffineInverse() const noexcept {
+    const double a = m00, b = m01, c = m02, d = m10, e = m11, f = m12, g = m20, h = m21, i = m22;
+    // Cofactors of the upper 3x3 (its adjugate is their transpose).
+    const double c00 = e * i - f * h, c01 = f * g - d * i, c02 = d * h - e * g;
+    const double det = a * c00 + b * c01 + c * c02;
+    if (det == 0.0 || !std::isfinite(det)) return zero;
+    const double r = 1.0 / det;
+    const double i00 = c00 * r, i01 = (c * h - b * i) * r, i02 = (b * f - c * e) * r;
+    const double i10 = c01 * r, i11 = (a * i - c * g) * r, i12 = (c * d - a * f) * r;
+    const double i20 = c02 * r, i21 = (b * g - a * h) * r, i22 = (a * e - b * d) * r;
+    const double tx = m03, ty = m13, tz = m23;
+    Matrix4x4 out = identity;
+    out.m00 = static_cast<float>(i00), out.m01 = static_cast<float>(i01), out.m02 = static_cast<float>(i02);
+    out.m10 = static_cast<float>(i10), out.m11 = static_cast<float>(i11), out.m12 = static_cast<float>(i12);
+    out.m20 = static_cast<float>(i20), out.m21 = static_cast<float>(i21), out.m22 = static_cast<float>(i22);
+    out.m03 = static_cast<float>(-(i00 * tx + i01 * ty + i02 * tz));
+    out.m13 = static_cast<float>(-(i10 * tx + i11 * ty + i12 * tz));
+    out.m23 = static_cast<float>(-(i20 * tx + i21 * ty + i22 * tz));
+    return out;
 }
 
 Matrix4x4 Matrix4x4::transpose() const noexcept {
@@ -221,6 +230,19 @@ Matrix4x4 Matrix4x4::TRS(const Vector3& pos, const Quaternion& q, const Vector3&
     b.c1 *= s.y;
     b.c2 *= s.z;
     return FromBasis(b, pos);
+}
+
+Matrix4x4 Matrix4x4::AffineProduct(const Matrix4x4& l, const Matrix4x4& r) noexcept {
+    Matrix4x4 out = identity;
+    const Vector3 c0 = l.MultiplyVector({r.m00, r.m10, r.m20});
+    const Vector3 c1 = l.MultiplyVector({r.m01, r.m11, r.m21});
+    const Vector3 c2 = l.MultiplyVector({r.m02, r.m12, r.m22});
+    const Vector3 c3 = l.MultiplyPoint3x4({r.m03, r.m13, r.m23});
+    out.m00 = c0.x, out.m10 = c0.y, out.m20 = c0.z;
+    out.m01 = c1.x, out.m11 = c1.y, out.m21 = c1.z;
+    out.m02 = c2.x, out.m12 = c2.y, out.m22 = c2.z;
+    out.m03 = c3.x, out.m13 = c3.y, out.m23 = c3.z;
+    return out;
 }
 
 Matrix4x4 Matrix4x4::Translate(const Vector3& vector) noexcept {

@@ -57,12 +57,25 @@ struct Matrix4x4 {
     // The point transformed with the projective divide by w.
     Vector3 MultiplyPoint(const Vector3& point) const noexcept;
     // The point transformed by the affine part (rotation, scale, translation), no divide.
-    Vector3 MultiplyPoint3x4(const Vector3& point) const noexcept;
+    // Inline with MultiplyVector: every transform read and screen conversion ends here.
+    Vector3 MultiplyPoint3x4(const Vector3& point) const noexcept {
+        return {m00 * point.x + m01 * point.y + m02 * point.z + m03,
+                m10 * point.x + m11 * point.y + m12 * point.z + m13,
+                m20 * point.x + m21 * point.y + m22 * point.z + m23};
+    }
     // The direction transformed by the upper 3x3 (no translation).
-    Vector3 MultiplyVector(const Vector3& vector) const noexcept;
+    Vector3 MultiplyVector(const Vector3& vector) const noexcept {
+        return {m00 * vector.x + m01 * vector.y + m02 * vector.z,
+                m10 * vector.x + m11 * vector.y + m12 * vector.z,
+                m20 * vector.x + m21 * vector.y + m22 * vector.z};
+    }
 
     // General inverse (Laplace expansion in double); the zero matrix when singular.
     Matrix4x4 inverse() const noexcept;
+    // The inverse of an affine matrix (last row 0, 0, 0, 1; any TRS or product of them): the
+    // 3x3 inverse in double and the translation taken back through it; the zero matrix when
+    // singular. A fraction of the general inverse's work, equal to it within float rounding.
+    Matrix4x4 AffineInverse() const noexcept;
     Matrix4x4 transpose() const noexcept;
     float determinant() const noexcept;
     bool isIdentity() const noexcept;
@@ -84,6 +97,9 @@ struct Matrix4x4 {
     static float Determinant(const Matrix4x4& m) noexcept { return m.determinant(); }
     // Translation * rotation * scale: scales, then rotates, then moves a point.
     static Matrix4x4 TRS(const Vector3& pos, const Quaternion& q, const Vector3& s) noexcept;
+    // lhs * rhs for affine matrices (the last rows taken as 0, 0, 0, 1): the 3x4 part only,
+    // summed in the order of operator*, so the result has the same floats.
+    static Matrix4x4 AffineProduct(const Matrix4x4& lhs, const Matrix4x4& rhs) noexcept;
     static Matrix4x4 Translate(const Vector3& vector) noexcept;
     static Matrix4x4 Rotate(const Quaternion& q) noexcept;
     static Matrix4x4 Scale(const Vector3& vector) noexcept;

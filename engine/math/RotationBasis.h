@@ -1,6 +1,7 @@
 #pragma once
-// Internal to engine/math: rotations as 3x3 orthonormal bases, shared by
-// Quaternion and Matrix4x4. Not part of the engine surface.
+// Internal to the engine: rotations as 3x3 orthonormal bases, shared by
+// Quaternion and Matrix4x4 (and Transform, which keeps its local rotation-scale
+// basis as one). Not part of the engine surface.
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"

@@ -1,5 +1,6 @@
 #include "engine/platform/Screen.h"
 
+#include <atomic>
 #include <mutex>
 
 #include "lang/Exceptions.h"
@@ -7,11 +8,20 @@
 namespace engine {
 namespace {
 
+constexpr int32_t kDefaultWidth = 1080, kDefaultHeight = 1920;
+
+// The size is read for every screen conversion (hundreds a frame): it lives in one atomic
+// word, width in the high half, so a read takes no lock and never sees half of a change.
+// The other values, rarely read, stay under the mutex.
+constexpr uint64_t PackSize(int32_t width, int32_t height) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(width)) << 32U) | static_cast<uint32_t>(height);
+}
+
+constinit std::atomic<uint64_t> packedSize{PackSize(kDefaultWidth, kDefaultHeight)};
+
 struct ScreenState {
-    int32_t width = 1080;
-    int32_t height = 1920;
     float dpi = 440.0f;
-    Rect safeArea{0, 0, 1080, 1920};
+    Rect safeArea{0, 0, kDefaultWidth, kDefaultHeight};
     ScreenOrientation orientation = ScreenOrientation::Portrait;
 };
 
@@ -27,14 +37,17 @@ ScreenState& State() {
 
 }  // namespace
 
+Screen::Size Screen::size() {
+    const uint64_t packed = packedSize.load(std::memory_order_acquire);
+    return {static_cast<int32_t>(packed >> 32U), static_cast<int32_t>(packed & 0xFFFFFFFFU)};
+}
+
 int32_t Screen::width() {
-    std::lock_guard lock(Mutex());
-    return State().width;
+    return size().width;
 }
 
 int32_t Screen::height() {
-    std::lock_guard lock(Mutex());
-    return State().height;
+    return size().height;
 }
 
 float Screen::dpi() {
@@ -58,8 +71,7 @@ void Screen::SetResolution(int32_t width, int32_t height) {
         throw lang::ArgumentOutOfRangeException("height", "The screen height must be above zero.");
     std::lock_guard lock(Mutex());
     auto& s = State();
-    s.width = width;
-    s.height = height;
+    packedSize.store(PackSize(width, height), std::memory_order_release);
     s.safeArea = Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
 }
 
@@ -81,6 +93,7 @@ void Screen::SetOrientation(ScreenOrientation orientation) {
 void Screen::ResetForTests() {
     std::lock_guard lock(Mutex());
     State() = ScreenState{};
+    packedSize.store(PackSize(kDefaultWidth, kDefaultHeight), std::memory_order_release);
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 //
 // The safe area is a rectangle in pixels, origin at the bottom left.
 //
-// Thread-safe; read on the main thread.
+// Thread-safe; read on the main thread. The size reads take no lock.
 
 #include <cstdint>
 
@@ -23,6 +23,12 @@ enum class ScreenOrientation : int32_t {
 
 class Screen {
 public:
+    struct Size {
+        int32_t width;
+        int32_t height;
+    };
+    // Width and height of one resolution (never half of a change made meanwhile).
+    static Size size();
     static int32_t width();
     static int32_t height();
     static float dpi();

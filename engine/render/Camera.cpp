@@ -30,22 +30,40 @@ void Camera::SetPixelSize(int32_t width, int32_t height) {
     pixelHeight_ = height;
 }
 
-float Camera::aspect() const {
-    if (aspect_ > 0.f) return aspect_;
-    const int32_t h = pixelHeight();
-    return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.f;
+Camera::PixelSize Camera::Pixels() const {
+    if (pixelWidth_ > 0 && pixelHeight_ > 0) return {pixelWidth_, pixelHeight_};
+    const Screen::Size screen = Screen::size();
+    return {pixelWidth_ > 0 ? pixelWidth_ : screen.width, pixelHeight_ > 0 ? pixelHeight_ : screen.height};
 }
 
-Matrix4x4 Camera::worldToCameraMatrix() const {
+float Camera::AspectFor(PixelSize pixels) const {
+    if (aspect_ > 0.f) return aspect_;
+    return pixels.height > 0 ? static_cast<float>(pixels.width) / static_cast<float>(pixels.height) : 1.f;
+}
+
+float Camera::aspect() const {
+    return AspectFor(Pixels());
+}
+
+const Camera::ViewCache& Camera::View() const {
     const Transform* t = transform();
+    // Reading the position brings the world values up to date, so the stamp read next is theirs.
     const Vector3 position = t->position();
-    const Quaternion rotation = t->rotation();
-    if (view_.valid && view_.position.Equals(position) && view_.rotation.x == rotation.x &&
-        view_.rotation.y == rotation.y && view_.rotation.z == rotation.z && view_.rotation.w == rotation.w)
-        return view_.matrix;
-    const Matrix4x4 world = Matrix4x4::TRS(position, rotation, Vector3::one);
-    view_ = ViewCache{true, position, rotation, Matrix4x4::Scale(Vector3(1, 1, -1)) * world.inverse()};
-    return view_.matrix;
+    if (view_.stamp == t->worldStamp()) return view_;
+    const Matrix4x4 world = Matrix4x4::TRS(position, t->rotation(), Vector3::one);
+    view_.worldToCamera = Matrix4x4::Scale(Vector3(1, 1, -1)) * world.inverse();
+    view_.cameraToWorld = view_.worldToCamera.inverse();
+    view_.stamp = t->worldStamp();
+    return view_;
+}
+
+float Camera::HalfHeightAt(float distance) const {
+    if (orthographic_) return orthographicSize_;
+    if (fieldOfView_ != tanHalfFovOf_) {
+        tanHalfFov_ = std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+        tanHalfFovOf_ = fieldOfView_;
+    }
+    return tanHalfFov_ * distance;
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
@@ -56,41 +74,55 @@ Matrix4x4 Camera::projectionMatrix() const {
     return Matrix4x4::Perspective(fieldOfView_, aspect(), nearClipPlane_, farClipPlane_);
 }
 
-Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
-    const Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(position);
+Vector3 Camera::WorldToViewport(const Vector3& position, PixelSize pixels) const {
+    const Vector3 view = View().worldToCamera.MultiplyPoint3x4(position);
     const float distance = -view.z;
-    float halfH = orthographicSize_;
-    if (!orthographic_) halfH = std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad) * distance;
-    const float halfW = halfH * aspect();
+    const float halfH = HalfHeightAt(distance);
+    const float halfW = halfH * AspectFor(pixels);
     if (halfH == 0.f || halfW == 0.f) return Vector3(0.5f, 0.5f, distance);
     return Vector3(view.x / halfW * 0.5f + 0.5f, view.y / halfH * 0.5f + 0.5f, distance);
 }
 
-Vector3 Camera::ViewportToWorldPoint(const Vector3& position) const {
+Vector3 Camera::ViewportToWorld(const Vector3& position, PixelSize pixels) const {
     const float distance = position.z;
-    float halfH = orthographicSize_;
-    if (!orthographic_) halfH = std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad) * distance;
-    const float halfW = halfH * aspect();
+    const float halfH = HalfHeightAt(distance);
+    const float halfW = halfH * AspectFor(pixels);
     const Vector3 view((position.x * 2.f - 1.f) * halfW, (position.y * 2.f - 1.f) * halfH, -distance);
-    return cameraToWorldMatrix().MultiplyPoint3x4(view);
+    return View().cameraToWorld.MultiplyPoint3x4(view);
 }
 
+Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
+    return WorldToViewport(position, Pixels());
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& position) const {
+    return ViewportToWorld(position, Pixels());
+}
+
+// The screen conversions read the target size once for both the aspect and the pixels.
 Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
-    return ViewportToScreenPoint(WorldToViewportPoint(position));
+    const PixelSize pixels = Pixels();
+    const Vector3 v = WorldToViewport(position, pixels);
+    return Vector3(v.x * static_cast<float>(pixels.width), v.y * static_cast<float>(pixels.height), v.z);
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& position) const {
-    return ViewportToWorldPoint(ScreenToViewportPoint(position));
+    const PixelSize pixels = Pixels();
+    const Vector3 viewport(position.x / static_cast<float>(pixels.width),
+                           position.y / static_cast<float>(pixels.height), position.z);
+    return ViewportToWorld(viewport, pixels);
 }
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& position) const {
-    return Vector3(position.x / static_cast<float>(pixelWidth()),
-                   position.y / static_cast<float>(pixelHeight()), position.z);
+    const PixelSize pixels = Pixels();
+    return Vector3(position.x / static_cast<float>(pixels.width),
+                   position.y / static_cast<float>(pixels.height), position.z);
 }
 
 Vector3 Camera::ViewportToScreenPoint(const Vector3& position) const {
-    return Vector3(position.x * static_cast<float>(pixelWidth()),
-                   position.y * static_cast<float>(pixelHeight()), position.z);
+    const PixelSize pixels = Pixels();
+    return Vector3(position.x * static_cast<float>(pixels.width),
+                   position.y * static_cast<float>(pixels.height), position.z);
 }
 
 void Camera::OnEnable() {
@@ -121,10 +153,10 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 int32_t Camera::pixelWidth() const {
-    return pixelWidth_ > 0 ? pixelWidth_ : Screen::width();
+    return Pixels().width;
 }
 int32_t Camera::pixelHeight() const {
-    return pixelHeight_ > 0 ? pixelHeight_ : Screen::height();
+    return Pixels().height;
 }
 bool Camera::usesReversedZBuffer() {
     return State().reversedZ;

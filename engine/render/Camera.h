@@ -47,8 +47,8 @@ public:
     void ResetAspect() { aspect_ = 0.f; }
 
     // World to the camera's view space (x right, y up, looking down -z); ignores scale.
-    Matrix4x4 worldToCameraMatrix() const;
-    Matrix4x4 cameraToWorldMatrix() const { return worldToCameraMatrix().inverse(); }
+    Matrix4x4 worldToCameraMatrix() const { return View().worldToCamera; }
+    Matrix4x4 cameraToWorldMatrix() const { return View().cameraToWorld; }
     Matrix4x4 projectionMatrix() const;
 
     Vector3 WorldToViewportPoint(const Vector3& position) const;
@@ -72,15 +72,31 @@ protected:
     void OnDisable() override;
 
 private:
-    // The last view matrix and the placement it was built from: screen conversions
-    // of many points in one frame invert the camera's placement once.
+    // The view matrices and the world stamp of the camera's transform they were built at:
+    // screen conversions of many points in one frame invert the camera's placement once,
+    // and a conversion with the camera unmoved checks one stamp.
     struct ViewCache {
-        bool valid = false;
-        Vector3 position;
-        Quaternion rotation;
-        Matrix4x4 matrix;
+        uint64_t stamp = 0;  // 0: never built (stamps start above)
+        Matrix4x4 worldToCamera;
+        Matrix4x4 cameraToWorld;
     };
+    struct PixelSize {
+        int32_t width;
+        int32_t height;
+    };
+    const ViewCache& View() const;
+    // Both sides of the target in one read of the screen.
+    PixelSize Pixels() const;
+    float AspectFor(PixelSize pixels) const;
+    // Half the view's height at `distance` in front of the camera.
+    float HalfHeightAt(float distance) const;
+    Vector3 WorldToViewport(const Vector3& position, PixelSize pixels) const;
+    Vector3 ViewportToWorld(const Vector3& position, PixelSize pixels) const;
+
     mutable ViewCache view_;
+    // tan(fieldOfView / 2) and the field of view it was taken of (perspective conversions).
+    mutable float tanHalfFov_ = 0.f;
+    mutable float tanHalfFovOf_ = -1.f;
     bool orthographic_ = false;
     float orthographicSize_ = 5.f;
     float fieldOfView_ = 60.f;

@@ -186,3 +186,116 @@ TEST_F(RectTransformTest, ACopyUnderAParentIsLaidOutInTheParentsRectangle) {
         EXPECT_EQ(badge->localPosition(), Vector3(-10, -5, 0));  // the template is left alone
     }
 }
+
+namespace {
+
+// The layout worked out from the values alone (no cache): the rect and the anchor reference.
+struct FreshLayout {
+    Rect rect;
+    Vector2 reference;
+};
+FreshLayout Fresh(const RectTransform* t) {
+    Rect parentRect;
+    if (t->parent() && t->parent()->isRectTransform())
+        parentRect = Fresh(static_cast<const RectTransform*>(t->parent())).rect;
+    const Vector2 parentSize = parentRect.size();
+    const Vector2 size = Vector2::Scale(parentSize, t->anchorMax() - t->anchorMin()) + t->sizeDelta();
+    const Vector2 low = parentRect.min() + Vector2::Scale(parentSize, t->anchorMin());
+    const Vector2 high = parentRect.min() + Vector2::Scale(parentSize, t->anchorMax());
+    return {Rect(-t->pivot().x * size.x, -t->pivot().y * size.y, size.x, size.y),
+            low + Vector2::Scale(high - low, t->pivot())};
+}
+
+void ExpectNear2(const Vector2& actual, const Vector2& expected, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4F) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-4F) << what;
+}
+
+}  // namespace
+
+// rect() and the anchor reference are cached between layout changes. Each way the parent's
+// rectangle or the parent itself can change must refresh them: a bar read and written first
+// (so its cache is warm) then reads and writes what the values alone give.
+TEST_F(RectTransformTest, CachedLayoutFollowsEveryChangeOfTheParentRectangle) {
+    struct Case {
+        const char* name;
+        void (*change)(RectTransform* panel, RectTransform* container, RectTransform*& bar);
+    };
+    const Case cases[] = {
+        {"panel resized",
+         [](RectTransform* p, RectTransform*, RectTransform*&) {
+             p->SetSizeDelta({400, 60});
+         }},
+        {"panel pivot",
+         [](RectTransform* p, RectTransform*, RectTransform*&) {
+             p->SetPivot({0, 1});
+         }},
+        {"container anchors",
+         [](RectTransform*, RectTransform* c, RectTransform*&) {
+             c->SetAnchorMax({0.5F, 1});
+         }},
+        {"container offsets",
+         [](RectTransform*, RectTransform* c, RectTransform*&) {
+             c->SetOffsetMin({10, 20});
+         }},
+        {"container inset",
+         [](RectTransform*, RectTransform* c, RectTransform*&) {
+             c->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 5, 30);
+         }},
+        {"container sized",
+         [](RectTransform*, RectTransform* c, RectTransform*&) {
+             c->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 50);
+         }},
+        {"bar moved to another parent",
+         [](RectTransform*, RectTransform*, RectTransform*& b) {
+             auto* other = static_cast<RectTransform*>(GameObject::Create("other", true)->transform());
+             other->SetSizeDelta({60, 30});
+             b->SetParent(other, false);
+         }},
+        {"bar's plain parent made a rect",
+         [](RectTransform*, RectTransform* c, RectTransform*& b) {
+             GameObject* holder = GameObject::Create("holder");
+             holder->transform()->SetParent(c, false);
+             b->SetParent(holder->transform(), false);
+             (void)b->rect();  // cached under a plain parent: no rect
+             holder->AddComponent<RectTransform>()->SetSizeDelta({70, 40});
+         }},
+        {"container copied under another panel",
+         [](RectTransform*, RectTransform* c, RectTransform*& b) {
+             auto* other = static_cast<RectTransform*>(GameObject::Create("other", true)->transform());
+             other->SetSizeDelta({30, 300});
+             GameObject* copy = engine::Object::Instantiate(c->gameObject(), other, false);
+             b = static_cast<RectTransform*>(copy->transform()->GetChild(0));
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        RectTransform* root = Make("root", nullptr);
+        root->SetSizeDelta({200, 100});
+        RectTransform* container = Make("container", root);
+        container->SetAnchorMin({0, 0});
+        container->SetAnchorMax({1, 1});
+        container->SetSizeDelta({0, 0});
+        RectTransform* bar = Make("bar", container);
+        bar->SetAnchorMin({1, 1});
+        bar->SetAnchorMax({1, 1});
+        bar->SetSizeDelta({20, 10});
+        bar->SetLocalPosition({90, 40, 0});
+        ExpectNear2(bar->anchoredPosition(), Vector2(-10, -10), "before");
+        (void)container->rect();
+
+        test.change(root, container, bar);
+
+        const FreshLayout fresh = Fresh(bar);
+        EXPECT_EQ(bar->rect(), fresh.rect);
+        bar->SetLocalPosition({90, 40, 0});
+        ExpectNear2(bar->anchoredPosition(), Vector2(90, 40) - fresh.reference, "after a position write");
+        bar->SetAnchoredPosition({3, 4});
+        ExpectNear2(Vector2(bar->localPosition().x, bar->localPosition().y), fresh.reference + Vector2(3, 4),
+                    "after an anchored write");
+        if (bar->parent()->isRectTransform()) {
+            const auto* parent = static_cast<const RectTransform*>(bar->parent());
+            EXPECT_EQ(parent->rect(), Fresh(parent).rect);
+        }
+    }
+}

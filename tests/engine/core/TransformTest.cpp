@@ -8,6 +8,7 @@
 #include "engine/LogConsole.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "tests/support/EngineTest.h"
@@ -293,3 +294,143 @@ TEST_F(TransformTest, WorldStampMovesWithEveryChangeAboveAndStaysOtherwise) {
 }
 
 }  // namespace
+
+namespace {
+
+// The world matrix rebuilt from the local values alone, for comparing with the cached one.
+engine::Matrix4x4 ReferenceWorld(const Transform* t) {
+    const engine::Matrix4x4 local =
+        engine::Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+    return t->parent() ? ReferenceWorld(t->parent()) * local : local;
+}
+
+void ExpectMatrixNear(const engine::Matrix4x4& actual, const engine::Matrix4x4& expected,
+                      const std::string& what) {
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(actual[i], expected[i], 1e-4F) << what << " element " << i;
+}
+
+// A unit as the battle builds one: a root under a holder, parts, and a grandchild.
+struct Unit {
+    Transform* holder;
+    Transform* root;
+    Transform* part;
+    Transform* grandchild;
+};
+
+class TransformCacheTest : public TransformTest {
+protected:
+    Unit MakeUnit() {
+        Unit u{};
+        u.holder = Make("holder");
+        u.holder->SetLocalPosition({1, 2, 3});
+        u.holder->SetLocalScale({2, 2, 2});
+        u.root = Make("root", u.holder);
+        u.part = Make("part", u.root);
+        Make("other part", u.root);
+        u.grandchild = Make("grandchild", u.part);
+        u.grandchild->SetLocalPosition({0, 1, 0});
+        return u;
+    }
+};
+
+}  // namespace
+
+// Every mix of position-only moves, turns and scalings, read at any level in any order,
+// gives the world values the local values compose to: a position move leaves the world basis
+// of the subtree in place, a later turn must still reach nodes left stale in position only,
+// and the walk over children skipped while none was read must not lose a change.
+TEST_F(TransformCacheTest, CachedWorldValuesAlwaysMatchTheLocalValues) {
+    const Unit u = MakeUnit();
+    const std::vector<Transform*> nodes{u.holder, u.root, u.part, u.grandchild};
+    struct Step {
+        int node;
+        char change;  // 'p' position, 'r' rotation, 's' scale, 'w' world position, '-' none
+        int read;     // the node read afterwards (-1: none)
+    };
+    const Step steps[] = {
+        {1, 'p', 3},  {1, 'p', -1}, {1, 'r', 3},   // a move, another, then a turn before any read
+        {1, 'p', 2},  {0, 'r', 3},  {1, 'p', 1},   // the part read, the holder turned, the root moved
+        {2, 's', -1}, {1, 'p', 3},  {0, 'p', 2},   // scale below, move above, read between
+        {3, 'w', 3},  {1, 'w', 1},  {2, 'r', -1},  // world writes under scaled, turned parents
+        {0, 's', 0},  {1, '-', 3},  {2, 'p', 3},
+    };
+    float k = 1.0F;
+    for (const Step& s : steps) {
+        Transform* t = nodes[static_cast<size_t>(s.node)];
+        k += 0.5F;
+        switch (s.change) {
+            case 'p':
+                t->SetLocalPosition({k, -k, 0.5F * k});
+                break;
+            case 'r':
+                t->SetLocalRotation(Quaternion::Euler(10 * k, 20 * k, 30 * k));
+                break;
+            case 's':
+                t->SetLocalScale({1 + k, 1, 0.5F});
+                break;
+            case 'w':
+                t->SetPosition({k, k, -k});
+                ExpectNear(t->position(), {k, k, -k});
+                break;
+            default:
+                break;
+        }
+        // Only the node named is read (reading every node would leave nothing stale for the
+        // next step); it must match what its local values and its ancestors' compose to.
+        if (s.read < 0) continue;
+        const Transform* read = nodes[static_cast<size_t>(s.read)];
+        const std::string what = "after a change of node " + std::to_string(s.node) + " '" +
+                                 std::string(1, s.change) + "', node " + std::to_string(s.read);
+        ExpectMatrixNear(read->localToWorldMatrix(), ReferenceWorld(read), what);
+        ExpectMatrixNear(read->worldToLocalMatrix(), ReferenceWorld(read).inverse(), what + " inverse");
+    }
+    for (const Transform* t : nodes)
+        ExpectMatrixNear(t->localToWorldMatrix(), ReferenceWorld(t), "at the end");
+}
+
+// The stamp a physics sync keeps: a grandchild read, its grandparent moved twice with the
+// middle child re-read between; each move after a read must give the grandchild a stamp the
+// reader has not seen, and no read alone may move it.
+TEST_F(TransformCacheTest, TheStampASyncKeptMovesWithEveryMoveAboveAfterARead) {
+    const Unit u = MakeUnit();
+    (void)u.grandchild->position();
+    const uint64_t synced = u.grandchild->worldStamp();  // what the sync kept
+
+    u.root->SetPosition(u.root->position() + Vector3(1, 0, 0));
+    const uint64_t afterFirst = u.grandchild->worldStamp();
+    EXPECT_NE(afterFirst, synced) << "the first move reaches the unread grandchild";
+    (void)u.part->position();  // the middle re-read, the grandchild not
+    EXPECT_EQ(u.grandchild->worldStamp(), afterFirst) << "a read elsewhere moves nothing";
+    u.root->SetPosition(u.root->position() + Vector3(1, 0, 0));
+    EXPECT_NE(u.grandchild->worldStamp(), synced);
+    ExpectNear(u.grandchild->position(), ReferenceWorld(u.grandchild).GetPosition());
+
+    // The sync reads again and keeps the new stamp; the next move of the root, and one of
+    // the holder, must each be seen.
+    const uint64_t resynced = u.grandchild->worldStamp();
+    u.root->SetLocalPosition(u.root->localPosition() + Vector3(0, 1, 0));
+    EXPECT_NE(u.grandchild->worldStamp(), resynced);
+    (void)u.grandchild->position();
+    const uint64_t third = u.grandchild->worldStamp();
+    u.holder->SetLocalRotation(Quaternion::Euler(0, 0, 45));
+    EXPECT_NE(u.grandchild->worldStamp(), third);
+    ExpectNear(u.grandchild->position(), ReferenceWorld(u.grandchild).GetPosition());
+}
+
+// A transform replaced by a RectTransform, or a copy, starts with a fresh cache of its own:
+// the children and the copy compose with the new parent's values.
+TEST_F(TransformCacheTest, ReplacedAndCopiedTransformsComposeFromTheirOwnValues) {
+    const Unit u = MakeUnit();
+    u.part->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    (void)u.grandchild->position();
+    GameObject* copy = GameObject::Instantiate(u.root->gameObject(), u.holder, false);
+    Transform* copiedGrandchild = copy->transform()->Find("part/grandchild");
+    ASSERT_NE(copiedGrandchild, nullptr);
+    ExpectNear(copiedGrandchild->position(), u.grandchild->position());
+
+    auto* rect = u.part->gameObject()->AddComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    rect->SetLocalScale({3, 3, 3});
+    ExpectNear(u.grandchild->position(), ReferenceWorld(u.grandchild).GetPosition());
+}

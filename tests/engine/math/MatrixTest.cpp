@@ -83,6 +83,32 @@ TEST(Matrix4x4, InverseTimesTheMatrixIsIdentity) {
     EXPECT_TRUE(t.transpose().Equals(trs));
 }
 
+// The affine forms agree with the general ones on affine matrices: a product of TRS
+// matrices (skew included), a mirror, a tiny and a huge scale; singular gives zero.
+TEST(Matrix4x4, AffineInverseAndProductMatchTheGeneralOnes) {
+    const Matrix4x4 cases[] = {
+        Matrix4x4::identity,
+        Matrix4x4::TRS(Vector3(4, 5, -6), Quaternion::Euler(10, 200, -35), Vector3(1.5F, 0.25F, 3)),
+        Matrix4x4::TRS(Vector3(1, 0, 0), Quaternion::Euler(0, 0, 45), Vector3(2, 1, 1)) *
+            Matrix4x4::TRS(Vector3(0, 3, 0), Quaternion::Euler(30, 0, 0), Vector3(1, 4, 0.5F)),  // skewed
+        Matrix4x4::TRS(Vector3(-7, 2, 9), Quaternion::Euler(90, 0, 0), Vector3(-1, 1, 1)),       // mirrored
+        Matrix4x4::TRS(Vector3(100, -200, 50), Quaternion::identity, Vector3(0.001F, 0.001F, 0.001F)),
+        Matrix4x4::TRS(Vector3(0.5F, 0.5F, 0), Quaternion::Euler(0, 0, 10), Vector3(500, 500, 1)),
+    };
+    for (const Matrix4x4& m : cases) {
+        SCOPED_TRACE(m.ToString());
+        const Matrix4x4 general = m.inverse();
+        const Matrix4x4 affine = m.AffineInverse();
+        for (int i = 0; i < 16; ++i)
+            EXPECT_NEAR(affine[i], general[i], 1e-5F * std::fmax(1.0F, std::fabs(general[i])))
+                << "element " << i;
+        for (const Matrix4x4& other : cases)
+            EXPECT_TRUE(Matrix4x4::AffineProduct(m, other).Equals(m * other)) << "same floats as operator*";
+    }
+    EXPECT_TRUE(Matrix4x4::Scale(Vector3(1, 0, 1)).AffineInverse().Equals(Matrix4x4::zero));
+    EXPECT_TRUE(Matrix4x4::Scale(Vector3(1, NAN, 1)).AffineInverse().Equals(Matrix4x4::zero));
+}
+
 TEST(Matrix4x4, ProjectionsMapTheirVolumeToTheClipCube) {
     Matrix4x4 ortho = Matrix4x4::Ortho(-4, 4, -3, 3, 0.5F, 10);
     ExpectNear(ortho.MultiplyPoint(Vector3(4, 3, -10)), Vector3(1, 1, 1));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "lang/Exceptions.h"
 
 using engine::Screen;
@@ -28,4 +31,26 @@ TEST(Screen, DefaultsAreAPortraitPhoneAndValuesAreSettable) {
 
     Screen::ResetForTests();
     EXPECT_EQ(Screen::height(), 1920);
+}
+
+// The size is read without a lock while the host may set a new one: a reader sees one
+// resolution or the other, never the width of one and the height of the other.
+TEST(Screen, SizeReadsNeverMixTwoResolutions) {
+    Screen::ResetForTests();
+    std::atomic<bool> stop{false};
+    std::thread host([&] {
+        for (int i = 0; !stop.load(); ++i)
+            Screen::SetResolution(i % 2 ? 1000 : 3000, i % 2 ? 2000 : 500);
+    });
+    int mixed = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const Screen::Size s = Screen::size();
+        const bool known = (s.width == 1080 && s.height == 1920) || (s.width == 1000 && s.height == 2000) ||
+                           (s.width == 3000 && s.height == 500);
+        if (!known) ++mixed;
+    }
+    stop = true;
+    host.join();
+    EXPECT_EQ(mixed, 0);
+    Screen::ResetForTests();
 }

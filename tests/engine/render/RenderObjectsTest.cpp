@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -66,6 +67,60 @@ TEST_F(RenderObjects, MainCameraIsTheEnabledTaggedOne) {
     Engine::Step(0.1f);
     EXPECT_EQ(Camera::main(), nullptr);
     EXPECT_EQ(Camera::allCameras(), std::vector<Camera*>{other});
+}
+
+// The camera keeps its view matrices and its field of view's tangent between calls. After
+// each way its view can change (a move or turn of the camera or of the rig it sits on, its
+// lens, the screen), every conversion answers what a new camera placed the same way does.
+TEST_F(RenderObjects, CameraConversionsFollowEveryChangeOfTheView) {
+    auto* rig = GameObject::Create("rig")->transform();
+    auto* go = GameObject::Create("cam");
+    go->transform()->SetParent(rig, false);
+    go->transform()->SetLocalPosition(Vector3(0, 2, -10));
+    auto* camera = go->AddComponent<Camera>();
+    const Vector3 points[] = {Vector3(0, 0, 0), Vector3(3, -2, 5), Vector3(-1, 4, 20)};
+    const auto expectLikeANewCamera = [&](const char* what) {
+        SCOPED_TRACE(what);
+        auto* twinObject = GameObject::Create("twin");
+        twinObject->transform()->SetPositionAndRotation(go->transform()->position(),
+                                                        go->transform()->rotation());
+        auto* twin = twinObject->AddComponent<Camera>();
+        twin->SetOrthographic(camera->orthographic());
+        twin->SetOrthographicSize(camera->orthographicSize());
+        twin->SetFieldOfView(camera->fieldOfView());
+        for (const Vector3& p : points) {
+            ExpectNear(camera->WorldToScreenPoint(p), twin->WorldToScreenPoint(p));
+            ExpectNear(camera->WorldToViewportPoint(p), twin->WorldToViewportPoint(p));
+            const Vector3 screen(100, 700, 15);
+            ExpectNear(camera->ScreenToWorldPoint(screen), twin->ScreenToWorldPoint(screen));
+            ExpectNear(camera->cameraToWorldMatrix().MultiplyPoint3x4(p),
+                       twin->cameraToWorldMatrix().MultiplyPoint3x4(p));
+        }
+        EXPECT_EQ(camera->pixelWidth(), Screen::width());
+        Object::DestroyImmediate(twinObject);
+    };
+    const struct {
+        const char* what;
+        void (*change)(Transform* rig, Transform* cam, Camera* camera);
+    } changes[] = {
+        {"the camera moved",
+         [](Transform*, Transform* c, Camera*) { c->SetLocalPosition(Vector3(1, 2, -8)); }},
+        {"the camera turned",
+         [](Transform*, Transform* c, Camera*) { c->SetLocalRotation(Quaternion::Euler(0, 20, 0)); }},
+        {"the rig moved", [](Transform* r, Transform*, Camera*) { r->SetPosition(Vector3(5, 0, 0)); }},
+        {"the rig turned",
+         [](Transform* r, Transform*, Camera*) { r->SetRotation(Quaternion::Euler(10, 0, 5)); }},
+        {"the field of view", [](Transform*, Transform*, Camera* c) { c->SetFieldOfView(35); }},
+        {"orthographic", [](Transform*, Transform*, Camera* c) { c->SetOrthographic(true); }},
+        {"the size", [](Transform*, Transform*, Camera* c) { c->SetOrthographicSize(9); }},
+        {"the screen", [](Transform*, Transform*, Camera*) { Screen::SetResolution(1920, 1080); }},
+    };
+    expectLikeANewCamera("at the start");
+    for (const auto& c : changes) {
+        c.change(rig, go->transform(), camera);
+        expectLikeANewCamera(c.what);
+    }
+    Screen::ResetForTests();
 }
 
 // The _Color shortcut, by-name and by-id access reach the same values, and both ways of
