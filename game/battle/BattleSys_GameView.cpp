@@ -216,8 +216,13 @@ const ContainerMapping& BattleSys_GameView::Mapping() const {
 }
 
 engine::Vector3 BattleSys_GameView::ToContainer(const engine::Vector3& world) const {
-    const ContainerMapping& mapping = Mapping();
+    return ToContainer(Mapping(), world);
+}
+
+engine::Vector3 BattleSys_GameView::ToContainer(const ContainerMapping& mapping,
+                                                const engine::Vector3& world) const {
     if (mapping.affine) return mapping.Apply(world);
+    // Through the camera, canvas and container the mapping was just checked against.
     engine::Vector3 on;
     return ExactToContainer(mappingKey_, world, on) ? on : world;
 }
@@ -240,9 +245,8 @@ void BattleSys_GameView::RegisterUnitHpBar(UnitActor* unit) {
     world->AddActor(bar, false);
     world->AddTag(bar, unit);
     // Over its unit from the start (the pass runs at the head of the next world frame).
-    if (const int32_t index = bar->listIndex_;
-        index >= 0 && bars_[static_cast<std::size_t>(index)].bar == bar)
-        PlaceBar(bars_[static_cast<std::size_t>(index)], Mapping(), FullBars());
+    if (bar->listedIn_.Get() == this)
+        PlaceBar(bars_[static_cast<std::size_t>(bar->listIndex_)], Mapping(), FullBars());
 }
 
 void BattleSys_GameView::ListHpBar(UnitHpBar* bar) {
@@ -263,7 +267,7 @@ BattleSys_GameView::BarSlot BattleSys_GameView::SlotOf(UnitHpBar* bar) {
     slot.bar = bar;
     slot.transform = bar->transform();
     slot.unit = bar->unit_;
-    slot.unitObject = bar->unit_.Target();
+    if (const UnitActor* unit = bar->unit_.Actor()) slot.height = unit->hpBarHeight();
     return slot;
 }
 
@@ -295,28 +299,14 @@ void BattleSys_GameView::PlaceHpBars() {
     // One mapping and one read of the setting for the whole pass.
     const ContainerMapping& mapping = Mapping();
     const bool fullBars = FullBars();
-    // Units and bars are scattered in memory: ask for the unit and the bar's
-    // transform a few bars ahead of their turn (hints only; nothing is read).
-    constexpr std::size_t kAhead = 6;
-    const std::size_t count = bars_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) {
-            const BarSlot& ahead = bars_[i + kAhead];
-            __builtin_prefetch(ahead.unitObject, 0, 3);
-            const char* t = reinterpret_cast<const char*>(ahead.transform);
-            __builtin_prefetch(t, 0, 3);
-            __builtin_prefetch(t + 64, 0, 3);
-            __builtin_prefetch(t + 128, 0, 3);
-        }
-        PlaceBar(bars_[i], mapping, fullBars);
-    }
+    for (BarSlot& slot : bars_)
+        PlaceBar(slot, mapping, fullBars);
 }
 
 void BattleSys_GameView::PlaceBar(BarSlot& slot, const ContainerMapping& mapping, bool fullBars) {
     UnitActor* unit = slot.unit.Actor();
     if (!unit) return;
-    const engine::Vector3 over =
-        unit->transform()->position() + engine::Vector3(0.0F, unit->hpBarHeight(), 0.0F);
+    const engine::Vector3 over = unit->transform()->position() + engine::Vector3(0.0F, slot.height, 0.0F);
     const engine::Vector3 at = ToContainer(mapping, over);
     // Written only when the point moved, or when the bar was moved since (by its
     // parent or anyone else: the stamp tells); most bars of standing units skip it.

@@ -149,10 +149,10 @@ public:
     // (which one, its placement) or its canvas (which one, its mode, its camera)
     // changed since it was built. Not affine: use ToContainer per point.
     const ContainerMapping& Mapping() const;
-    // A point through a mapping from Mapping(): its map when affine, else exact.
-    engine::Vector3 ToContainer(const ContainerMapping& mapping, const engine::Vector3& world) const {
-        return mapping.affine ? mapping.Apply(world) : ToContainer(world);
-    }
+    // A point through the mapping Mapping() just returned (several points for one
+    // look-up; nothing it was built from may change in between): its map when
+    // affine, else the exact conversion through the camera and canvas it checked.
+    engine::Vector3 ToContainer(const ContainerMapping& mapping, const engine::Vector3& world) const;
 
     // A bar from the unit's side's pool, in the world and released with the unit;
     // placed over the unit at once.
@@ -229,7 +229,7 @@ private:
         UnitHpBar* bar = nullptr;
         engine::Transform* transform = nullptr;  // the bar's own
         ActorGuid<UnitActor> unit;
-        const void* unitObject = nullptr;  // the unit as listed: read ahead, never used
+        float height = 0.0F;  // the unit row's bar height (a row is kept for a life)
         engine::Vector3 placed;
         uint64_t placedStamp = 0;  // the bar transform's stamp right after that write
         bool hasPlaced = false;
