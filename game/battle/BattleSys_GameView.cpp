@@ -219,10 +219,7 @@ engine::Vector3 BattleSys_GameView::ToContainer(const engine::Vector3& world) co
     return ToContainer(Mapping(), world);
 }
 
-engine::Vector3 BattleSys_GameView::ToContainer(const ContainerMapping& mapping,
-                                                const engine::Vector3& world) const {
-    if (mapping.affine) return mapping.Apply(world);
-    // Through the camera, canvas and container the mapping was just checked against.
+engine::Vector3 BattleSys_GameView::ExactThroughChecked(const engine::Vector3& world) const {
     engine::Vector3 on;
     return ExactToContainer(mappingKey_, world, on) ? on : world;
 }

@@ -152,7 +152,9 @@ public:
     // A point through the mapping Mapping() just returned (several points for one
     // look-up; nothing it was built from may change in between): its map when
     // affine, else the exact conversion through the camera and canvas it checked.
-    engine::Vector3 ToContainer(const ContainerMapping& mapping, const engine::Vector3& world) const;
+    engine::Vector3 ToContainer(const ContainerMapping& mapping, const engine::Vector3& world) const {
+        return mapping.affine ? mapping.Apply(world) : ExactThroughChecked(world);
+    }
 
     // A bar from the unit's side's pool, in the world and released with the unit;
     // placed over the unit at once.
@@ -243,6 +245,9 @@ private:
     MappingKey CurrentKey() const;
     // The exact conversion; false when the point cannot be put on the plane.
     bool ExactToContainer(const MappingKey& key, const engine::Vector3& world, engine::Vector3& on) const;
+    // The exact conversion through the camera, canvas and container the mapping
+    // was last checked against (the point itself when the plane cannot be reached).
+    engine::Vector3 ExactThroughChecked(const engine::Vector3& world) const;
     void BuildMapping(const MappingKey& key) const;
     void PlaceBar(BarSlot& slot, const ContainerMapping& mapping, bool fullBars);
     static void UnlistFromOwner(UnitHpBar* bar);
