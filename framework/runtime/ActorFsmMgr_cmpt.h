@@ -83,7 +83,7 @@ public:
         if (!order) return;
         CallScope scope(*this);
         for (auto& dropped : _orders)
-            _retiredOrders.push_back(std::move(dropped));
+            RetireOrder(std::move(dropped), false);
         _orders.clear();
         _orders.push_back(std::move(order));
         const bool interruptible = !_fsm || _fsm->InterruptPriorityType() == E_FsmInterruptPriority::Always ||
@@ -154,11 +154,12 @@ protected:
 
 private:
     // While any call into states or orders runs, ended ones wait here, so none
-    // is destroyed under its own call.
+    // is destroyed under its own call. A scope runs around every frame of every
+    // unit, so leaving it costs one flag test when nothing ended.
     struct CallScope {
         explicit CallScope(ActorFsmMgr_cmpt& m) : mgr(m) { ++mgr._depth; }
         ~CallScope() {
-            if (--mgr._depth == 0) mgr.Flush();
+            if (--mgr._depth == 0 && mgr._retiredAny) mgr.Flush();
         }
         ActorFsmMgr_cmpt& mgr;
     };
@@ -174,8 +175,10 @@ private:
     void RetireFsm(std::unique_ptr<Fsm> fsm) {
         _fsm.reset();
         _retiredFsms.push_back(std::move(fsm));
+        _retiredAny = true;
     }
     void RetireOrder(std::unique_ptr<Order> order, bool pooled) {
+        _retiredAny = true;
         if (pooled)
             _pooledOrders.push_back(std::move(order));
         else
@@ -197,6 +200,7 @@ private:
             _flushPooled.clear();
             _flushDropped.clear();
         }
+        _retiredAny = false;
     }
 
     std::unique_ptr<Fsm> _fsm;
@@ -208,4 +212,5 @@ private:
     std::vector<std::unique_ptr<Order>> _flushPooled;
     std::vector<std::unique_ptr<Order>> _flushDropped;
     int32_t _depth = 0;
+    bool _retiredAny = false;  // something waits in the retired lists
 };

@@ -12,6 +12,7 @@
 #include "framework/runtime/World.h"
 #include "framework/runtime/language/LanguageUtil.h"
 #include "game/battle/CameraController.h"
+#include "game/battle/HUD_HealthView.h"
 #include "game/battle/UnitActor.h"
 #include "game/battle/UnitHpBar.h"
 #include "game/battle/UnitMovement.h"
@@ -111,6 +112,7 @@ void BattleSys_GameView::OnInit() {
                 data.pool = std::make_shared<PrefabPool<AtkPopText>>(prefab, parent, kHpBarPoolSize);
             kinds_.push_back(std::move(data));
         }
+    bars_.reserve(2 * static_cast<std::size_t>(kHpBarPoolSize));
     KorvoEventSystem::On(E_CustomEvent::DamageOrHeal,
                          lang::Action<DamageInfo>(this, &BattleSys_GameView::ShowDamageText));
     IBattleView::SetCurrent(this);
@@ -123,6 +125,11 @@ void BattleSys_GameView::OnRelease() {
                           lang::Action<DamageInfo>(this, &BattleSys_GameView::ShowDamageText));
     if (IBattleView::Current() == this) IBattleView::SetCurrent(nullptr);
     if (IsFightArea) BattleFightArea::Set(std::nullopt);
+    for (BarSlot& slot : bars_) {
+        slot.bar->listedIn_ = nullptr;
+        slot.bar->listIndex_ = -1;
+    }
+    bars_.clear();
     for (auto& pool : unitHpBarPools)
         if (pool) {
             pool->Clear();
@@ -140,32 +147,81 @@ PrefabPool<UnitHpBar>* BattleSys_GameView::HpBarPool(Korvo::E_Player side) const
     return s < unitHpBarPools.size() ? unitHpBarPools[s].get() : nullptr;
 }
 
-engine::Vector3 BattleSys_GameView::ToContainer(const engine::Vector3& world) const {
-    const engine::Camera* main = engine::Camera::main();
-    engine::RectTransform* rect = container.Get();
-    if (!main || !rect) return world;
-    const engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(main, world);
-    const engine::Canvas* canvas = ContainerCanvas(rect);
-    const engine::Camera* eye = !canvas || canvas->renderMode() == engine::RenderMode::ScreenSpaceOverlay
-                                    ? nullptr
-                                    : canvas->worldCamera();
-    engine::Vector3 on;
-    if (!engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, screen, eye, on))
-        return world;
-    return on;
+// ---- world points to the container ----
+
+BattleSys_GameView::Lens BattleSys_GameView::LensOf(const engine::Camera& camera) {
+    return Lens{camera.orthographic(),  camera.orthographicSize(), camera.fieldOfView(),
+                camera.nearClipPlane(), camera.farClipPlane(),     camera.aspect(),
+                camera.pixelWidth(),    camera.pixelHeight()};
 }
 
-const engine::Canvas* BattleSys_GameView::ContainerCanvas(engine::RectTransform* rect) const {
-    // Every bar and number asks each frame: the walk up the hierarchy is made once a frame.
-    const int32_t frame = engine::Time::frameCount();
-    engine::Canvas* canvas = canvas_.Get();
-    if (!canvas || frame != canvasFrame_ || canvasOf_ != rect) {
-        canvas = rect->gameObject()->GetComponentInParent<engine::Canvas>();
-        canvas_ = canvas;
-        canvasFrame_ = frame;
-        canvasOf_ = rect;
+BattleSys_GameView::MappingKey BattleSys_GameView::CurrentKey() const {
+    MappingKey key;
+    key.frame = engine::Time::frameCount();
+    key.camera = engine::Camera::main();
+    key.rect = container.Get();
+    if (key.camera) {
+        key.cameraStamp = key.camera->transform()->worldStamp();
+        key.cameraLens = LensOf(*key.camera);
     }
-    return canvas;
+    if (key.rect) {
+        key.rectStamp = key.rect->worldStamp();
+        key.canvas = key.rect->gameObject()->GetComponentInParent<engine::Canvas>();
+    }
+    if (key.canvas) {
+        key.renderMode = static_cast<int32_t>(key.canvas->renderMode());
+        if (key.canvas->renderMode() != engine::RenderMode::ScreenSpaceOverlay)
+            key.eye = key.canvas->worldCamera();
+    }
+    if (key.eye) {
+        key.eyeStamp = key.eye->transform()->worldStamp();
+        key.eyeLens = LensOf(*key.eye);
+    }
+    return key;
+}
+
+bool BattleSys_GameView::ExactToContainer(const MappingKey& key, const engine::Vector3& world,
+                                          engine::Vector3& on) const {
+    if (!key.camera || !key.rect) return false;
+    const engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(key.camera, world);
+    return engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*key.rect, screen, key.eye, on);
+}
+
+void BattleSys_GameView::BuildMapping(const MappingKey& key) const {
+    mappingKey_ = key;
+    mapping_ = ContainerMapping{};
+    if (!key.camera || !key.rect || !key.cameraLens.orthographic) return;
+    // Screen to plane is affine along parallel rays: the overlay's (no camera), or an
+    // orthographic camera's when the plane faces it (otherwise the distance to the
+    // plane, and whether it is in front, changes across the screen).
+    if (key.eye) {
+        if (!key.eyeLens.orthographic) return;
+        const engine::Vector3 normal = key.rect->rotation() * engine::Vector3::back;
+        const engine::Vector3 forward = key.eye->transform()->forward();
+        if (std::fabs(std::fabs(engine::Vector3::Dot(normal, forward)) - 1.0F) > 1e-6F) return;
+    }
+    engine::Vector3 o, x, y, z;
+    if (!ExactToContainer(key, engine::Vector3(0.0F, 0.0F, 0.0F), o) ||
+        !ExactToContainer(key, engine::Vector3(1.0F, 0.0F, 0.0F), x) ||
+        !ExactToContainer(key, engine::Vector3(0.0F, 1.0F, 0.0F), y) ||
+        !ExactToContainer(key, engine::Vector3(0.0F, 0.0F, 1.0F), z))
+        return;
+    mapping_ = ContainerMapping{true, o, x - o, y - o, z - o};
+}
+
+const ContainerMapping& BattleSys_GameView::Mapping() const {
+    const MappingKey key = CurrentKey();
+    if (!(key == mappingKey_)) BuildMapping(key);
+    return mapping_;
+}
+
+engine::Vector3 BattleSys_GameView::ToContainer(const engine::Vector3& world) const {
+    return ToContainer(Mapping(), world);
+}
+
+engine::Vector3 BattleSys_GameView::ExactThroughChecked(const engine::Vector3& world) const {
+    engine::Vector3 on;
+    return ExactToContainer(mappingKey_, world, on) ? on : world;
 }
 
 // ---- hit-point bars ----
@@ -185,6 +241,88 @@ void BattleSys_GameView::RegisterUnitHpBar(UnitActor* unit) {
     bar->gameObject()->SetActive(true);
     world->AddActor(bar, false);
     world->AddTag(bar, unit);
+    // Over its unit from the start (the pass runs at the head of the next world frame).
+    if (bar->listedIn_.Get() == this)
+        PlaceBar(bars_[static_cast<std::size_t>(bar->listIndex_)], Mapping(), FullBars());
+}
+
+void BattleSys_GameView::ListHpBar(UnitHpBar* bar) {
+    if (!bar) return;
+    if (bar->listedIn_.Get() == this) {
+        // Listed again (a new unit): it shows afresh.
+        bars_[static_cast<std::size_t>(bar->listIndex_)] = SlotOf(bar);
+        return;
+    }
+    UnlistFromOwner(bar);
+    bar->listedIn_ = engine::Ref<BattleSys_GameView>(this);
+    bar->listIndex_ = static_cast<int32_t>(bars_.size());
+    bars_.push_back(SlotOf(bar));
+}
+
+BattleSys_GameView::BarSlot BattleSys_GameView::SlotOf(UnitHpBar* bar) {
+    BarSlot slot;
+    slot.bar = bar;
+    slot.transform = bar->transform();
+    slot.unit = bar->unit_;
+    if (const UnitActor* unit = bar->unit_.Actor()) slot.height = unit->hpBarHeight();
+    return slot;
+}
+
+void BattleSys_GameView::UnlistHpBar(UnitHpBar* bar) {
+    if (!bar || bar->listedIn_.Get() != this) return;
+    const auto index = static_cast<std::size_t>(bar->listIndex_);
+    // Swap with the last: the pass does not depend on the order.
+    if (index + 1 != bars_.size()) {
+        bars_[index] = bars_.back();
+        bars_[index].bar->listIndex_ = static_cast<int32_t>(index);
+    }
+    bars_.pop_back();
+    bar->listedIn_ = nullptr;
+    bar->listIndex_ = -1;
+}
+
+void BattleSys_GameView::UnlistFromOwner(UnitHpBar* bar) {
+    if (BattleSys_GameView* owner = bar->listedIn_.Get()) owner->UnlistHpBar(bar);
+    bar->listedIn_ = nullptr;
+    bar->listIndex_ = -1;
+}
+
+void BattleSys_GameView::OnUpdate(float) {
+    PlaceHpBars();
+}
+
+void BattleSys_GameView::PlaceHpBars() {
+    if (bars_.empty()) return;
+    // One mapping and one read of the setting for the whole pass.
+    const ContainerMapping& mapping = Mapping();
+    const bool fullBars = FullBars();
+    for (BarSlot& slot : bars_)
+        PlaceBar(slot, mapping, fullBars);
+}
+
+void BattleSys_GameView::PlaceBar(BarSlot& slot, const ContainerMapping& mapping, bool fullBars) {
+    UnitActor* unit = slot.unit.Actor();
+    if (!unit) return;
+    const engine::Vector3 over = unit->transform()->position() + engine::Vector3(0.0F, slot.height, 0.0F);
+    const engine::Vector3 at = ToContainer(mapping, over);
+    // Written only when the point moved, or when the bar was moved since (by its
+    // parent or anyone else: the stamp tells); most bars of standing units skip it.
+    if (!slot.hasPlaced || !at.Equals(slot.placed) || slot.transform->worldStamp() != slot.placedStamp) {
+        slot.transform->SetPosition(at);
+        slot.placed = at;
+        slot.placedStamp = slot.transform->worldStamp();
+        slot.hasPlaced = true;
+    }
+    // Every path that changes what the bar shows changes one of these three.
+    const float health = unit->Health();
+    const float maxHealth = unit->MaxHealth();
+    if (slot.hasHealth && health == slot.health && maxHealth == slot.maxHealth && fullBars == slot.fullBars)
+        return;
+    slot.hasHealth = true;
+    slot.health = health;
+    slot.maxHealth = maxHealth;
+    slot.fullBars = fullBars;
+    if (HUD_HealthView* view = slot.bar->healthView.Get()) view->UpdateInfo(unit, fullBars);
 }
 
 // ---- pop-up texts ----

@@ -8,7 +8,13 @@
 //   CombatFeedbackConfig  the feedback settings (a data asset): pop-up text kinds,
 //                         their scale and height, the two health-bar templates;
 //   PopupTextData         one kind at run time: its template, MaxNum and the live
-//                         texts of the kind, oldest first (a PopTextCache ring).
+//                         texts of the kind, oldest first (a PopTextCache ring);
+//   ContainerMapping      world points to the container's plane as one affine map,
+//                         built once a frame while the main camera is orthographic.
+//
+// The view also places the live hit-point bars, in one pass of its world update
+// (see PlaceHpBars): a bar moves only when its point changed, and its health view
+// is told only when the unit's health, maximum or the full-bar setting changed.
 
 #include <array>
 #include <cstdint>
@@ -21,13 +27,16 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "framework/runtime/GameModeMonoCmpt.h"
+#include "framework/runtime/IUpdate.h"
 #include "framework/runtime/PrefabPool.h"
 #include "game/battle/AtkPopText.h"
 #include "game/battle/BattleSeams.h"
 #include "game/battle/DamageInfo.h"
+#include "game/core/actor/ActorGuid.h"
 #include "library/PlayerConfig.h"
 
 namespace engine {
+class Camera;
 class Canvas;
 class GameObject;
 class RectTransform;
@@ -86,6 +95,24 @@ private:
     std::size_t count_ = 0;
 };
 
+// World points to points on the container's plane, p = origin + x dx + y dy + z dz,
+// built from four exact conversions (the origin and one step along each axis).
+// Exact for an orthographic main camera seen on an overlay canvas (or a camera
+// canvas whose orthographic camera faces the container's plane); anything else
+// (a perspective camera, a tilted plane) keeps the exact conversion per point.
+struct ContainerMapping {
+    bool affine = false;
+    engine::Vector3 origin;
+    engine::Vector3 dx;
+    engine::Vector3 dy;
+    engine::Vector3 dz;
+    engine::Vector3 Apply(const engine::Vector3& p) const {
+        return engine::Vector3(origin.x + dx.x * p.x + dy.x * p.y + dz.x * p.z,
+                               origin.y + dx.y * p.x + dy.y * p.y + dz.y * p.z,
+                               origin.z + dx.z * p.x + dy.z * p.y + dz.z * p.z);
+    }
+};
+
 // One kind at run time.
 struct PopupTextData {
     E_PopupTextType Type = E_PopupTextType::None;
@@ -96,7 +123,9 @@ struct PopupTextData {
     std::shared_ptr<PrefabPool<AtkPopText>> pool;
 };
 
-class BattleSys_GameView final : public GameModeMonoCmpt<BattleSys_GameView>, public IBattleView {
+class BattleSys_GameView final : public GameModeMonoCmpt<BattleSys_GameView>,
+                                 public IBattleView,
+                                 public IUpdate {
 public:
     BattleSys_GameView() = default;
     BattleSys_GameView(const BattleSys_GameView& other);
@@ -113,11 +142,33 @@ public:
 
     engine::Transform* Container() const;
     // A world point on the container's plane, seen through the main camera (the
-    // point itself without a camera).
+    // point itself without a camera, or when the plane cannot be reached).
     engine::Vector3 ToContainer(const engine::Vector3& world) const;
+    // The mapping of this frame as it stands now: rebuilt when the frame, the main
+    // camera (which one, its placement, its lens, the screen size), the container
+    // (which one, its placement) or its canvas (which one, its mode, its camera)
+    // changed since it was built. Not affine: use ToContainer per point.
+    const ContainerMapping& Mapping() const;
+    // A point through the mapping Mapping() just returned (several points for one
+    // look-up; nothing it was built from may change in between): its map when
+    // affine, else the exact conversion through the camera and canvas it checked.
+    engine::Vector3 ToContainer(const ContainerMapping& mapping, const engine::Vector3& world) const {
+        return mapping.affine ? mapping.Apply(world) : ExactThroughChecked(world);
+    }
 
-    // A bar from the unit's side's pool, in the world and released with the unit.
+    // A bar from the unit's side's pool, in the world and released with the unit;
+    // placed over the unit at once.
     void RegisterUnitHpBar(UnitActor* unit);
+    // The bars placed by PlaceHpBars (a bar lists itself in UnitHpBar::Init and
+    // leaves at its release or destruction).
+    void ListHpBar(UnitHpBar* bar);
+    void UnlistHpBar(UnitHpBar* bar);
+    int32_t ListedHpBarCount() const { return static_cast<int32_t>(bars_.size()); }
+    // Every listed bar over its unit, through this frame's mapping: the bar's
+    // position is written only when its point changed or something else moved
+    // the bar (its transform's stamp), and its health view is updated only when
+    // the unit's health, maximum or the full-bar setting changed.
+    void PlaceHpBars();
     // The common tip of a text over an actor.
     void PlayCommonTips(const std::string& text, const Actor* actor, float height);
     // A text of a kind (see BattleSys_GameView.cpp); null without the kind.
@@ -138,17 +189,74 @@ public:
     void Vibrate() override;
     engine::Vector3 WorldToScreen(const engine::Vector3& world) const override;
 
+    // ---- IUpdate: the bars are placed in the world frame ----
+    bool Enabled() const override { return GameModeMonoCmpt<BattleSys_GameView>::Enabled(); }
+    void OnUpdate(float delta) override;
+
 protected:
     void OnInit() override;
     void OnRelease() override;
 
 private:
-    // The canvas above the container, looked up once a frame.
-    const engine::Canvas* ContainerCanvas(engine::RectTransform* rect) const;
+    // What a camera's conversions depend on besides its placement.
+    struct Lens {
+        bool orthographic = false;
+        float size = 0.0F;
+        float fieldOfView = 0.0F;
+        float nearClip = 0.0F;
+        float farClip = 0.0F;
+        float aspect = 0.0F;
+        int32_t width = 0;
+        int32_t height = 0;
+        bool operator==(const Lens&) const = default;
+    };
+    // Everything the mapping was built from; stamps are never reused, so a
+    // replaced camera or container never matches its predecessor.
+    struct MappingKey {
+        int32_t frame = -1;
+        const engine::Camera* camera = nullptr;
+        uint64_t cameraStamp = 0;
+        Lens cameraLens;
+        const engine::RectTransform* rect = nullptr;
+        uint64_t rectStamp = 0;
+        const engine::Canvas* canvas = nullptr;
+        int32_t renderMode = 0;
+        const engine::Camera* eye = nullptr;
+        uint64_t eyeStamp = 0;
+        Lens eyeLens;
+        bool operator==(const MappingKey&) const = default;
+    };
+    // A listed bar with what it last showed.
+    struct BarSlot {
+        UnitHpBar* bar = nullptr;
+        engine::Transform* transform = nullptr;  // the bar's own
+        ActorGuid<UnitActor> unit;
+        float height = 0.0F;  // the unit row's bar height (a row is kept for a life)
+        engine::Vector3 placed;
+        uint64_t placedStamp = 0;  // the bar transform's stamp right after that write
+        bool hasPlaced = false;
+        bool hasHealth = false;
+        bool fullBars = false;
+        float health = 0.0F;
+        float maxHealth = 0.0F;
+    };
+
+    static Lens LensOf(const engine::Camera& camera);
+    MappingKey CurrentKey() const;
+    // The exact conversion; false when the point cannot be put on the plane.
+    bool ExactToContainer(const MappingKey& key, const engine::Vector3& world, engine::Vector3& on) const;
+    // The exact conversion through the camera, canvas and container the mapping
+    // was last checked against (the point itself when the plane cannot be reached).
+    engine::Vector3 ExactThroughChecked(const engine::Vector3& world) const;
+    void BuildMapping(const MappingKey& key) const;
+    void PlaceBar(BarSlot& slot, const ContainerMapping& mapping, bool fullBars);
+    static void UnlistFromOwner(UnitHpBar* bar);
+    static BarSlot SlotOf(UnitHpBar* bar);
+    bool FullBars() const { return config && config->fullHPShowBar; }
 
     std::vector<PopupTextData> kinds_;
-    mutable engine::Ref<engine::Canvas> canvas_;
-    mutable int32_t canvasFrame_ = -1;
-    mutable const engine::RectTransform* canvasOf_ = nullptr;
+    mutable MappingKey mappingKey_;
+    mutable ContainerMapping mapping_;
+    std::vector<BarSlot> bars_;
     std::array<std::shared_ptr<PrefabPool<UnitHpBar>>, 3> unitHpBarPools;
 };

@@ -187,10 +187,12 @@ void BattleSys_Unit::Forget(const UnitActor* unit) {
 }
 
 void BattleSys_Unit::ApplyUnitMovement(float dt, float timeScale) {
+    if (timeScale == 0.0F) return;
+    const std::optional<engine::Rect> area = BattleFightArea::Current();  // one read for the pass
     for (std::size_t i = 0; i < _allUnits.size(); ++i)
         if (UnitActor* unit = _allUnits[i].Actor())
             if (UnitCmpt_Movement* movement = unit->movementCmpt())
-                movement->ApplyFrameMovement(dt, timeScale);
+                movement->ApplyFrameMovement(dt, timeScale, area);
 }
 
 void BattleSys_Unit::LateUpdate() {

@@ -34,9 +34,12 @@ void HUD_HealthView::SetPosition(const engine::Vector3& position, float y) {
 }
 
 void HUD_HealthView::UpdateInfo(const UnitActor* owner) {
-    if (!owner) return;
     const BattleSys_GameView* view = BattleSys_GameView::Instance();
-    const bool fullBars = view && view->config && view->config->fullHPShowBar;
+    UpdateInfo(owner, view && view->config && view->config->fullHPShowBar);
+}
+
+void HUD_HealthView::UpdateInfo(const UnitActor* owner, bool fullBars) {
+    if (!owner) return;
     const float health = owner->Health();
     const float max = owner->MaxHealth();
     const bool show = fullBars || health != max;
@@ -46,6 +49,15 @@ void HUD_HealthView::UpdateInfo(const UnitActor* owner) {
         SetPercent(fraction);
         m_LastHP = fraction;
     }
+}
+
+void HUD_HealthView::ResetShown() {
+    m_EaseMainBarHandle.Cancel();
+    m_EaseBufferBarHandle.Cancel();
+    punch_.Cancel();
+    if (engine::Image* main = _healthImage.Get()) main->SetFillAmount(1.0F);
+    if (engine::Image* trail = _historyHealthImage.Get()) trail->SetFillAmount(1.0F);
+    m_LastHP = 1.0F;
 }
 
 void HUD_HealthView::SetPercent(float v) {

@@ -41,6 +41,10 @@ public:
     // Shows the bar when full bars are configured or the owner is hurt, and tweens
     // to the owner's health fraction when it changed.
     void UpdateInfo(const UnitActor* owner);
+    // The same with the full-bar setting given (the game view reads it once a frame).
+    void UpdateInfo(const UnitActor* owner, bool fullBars);
+    // Full and at rest, as a new bar: the tweens stop, both fills are 1 and so is m_LastHP.
+    void ResetShown();
     // Tweens both bars from their current fills to `v` and punches the scale root.
     void SetPercent(float v);
 

@@ -63,12 +63,16 @@ void UnitHUD::UpdateHPValueAndPosition() {
     }
     BattleSys_GameView* view = BattleSys_GameView::Instance();
     if (!view) return;
+    // Three points through one look-up of the frame's mapping.
+    const ContainerMapping& mapping = view->Mapping();
     const engine::Vector3 at = unit->transform()->position();
-    transform()->SetPosition(view->ToContainer(at));
+    transform()->SetPosition(view->ToContainer(mapping, at));
     if (engine::GameObject* t = txtRoot.Get())
-        t->transform()->SetPosition(view->ToContainer(at + engine::Vector3(0.0F, txtRootHeight, 0.0F)));
+        t->transform()->SetPosition(
+            view->ToContainer(mapping, at + engine::Vector3(0.0F, txtRootHeight, 0.0F)));
     if (engine::GameObject* b = barRoot.Get())
-        b->transform()->SetPosition(view->ToContainer(at + engine::Vector3(0.0F, barRootHeight, 0.0F)));
+        b->transform()->SetPosition(
+            view->ToContainer(mapping, at + engine::Vector3(0.0F, barRootHeight, 0.0F)));
 }
 
 void UnitHUD::LateUpdate() {

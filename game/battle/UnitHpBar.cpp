@@ -8,22 +8,15 @@
 void UnitHpBar::Init(const ActorGuid<UnitActor>& unit) {
     unit_ = unit;
     if (HUD_HealthView* view = healthView.Get()) {
-        view->m_LastHP = 1.0F;
+        // A pooled bar may come from a unit that was hurt: nothing of that shows.
+        view->ResetShown();
         if (const UnitActor* u = unit.Actor(); u && u->Config()) view->Init(u->Config()->HpBarLen * 80.0F);
     }
-}
-
-void UnitHpBar::OnUpdate(float) {
-    UnitActor* unit = unit_.Actor();
-    BattleSys_GameView* view = BattleSys_GameView::Instance();
-    if (!unit || !view) return;
-    const engine::Vector3 over =
-        unit->transform()->position() + engine::Vector3(0.0F, unit->hpBarHeight(), 0.0F);
-    transform()->SetPosition(view->ToContainer(over));
-    if (HUD_HealthView* bar = healthView.Get()) bar->UpdateInfo(unit);
+    if (BattleSys_GameView* view = BattleSys_GameView::Instance()) view->ListHpBar(this);
 }
 
 void UnitHpBar::OnPreRelease() {
+    if (BattleSys_GameView* view = listedIn_.Get()) view->UnlistHpBar(this);
     unit_ = ActorGuid<UnitActor>();
     GameActor::OnPreRelease();
 }
@@ -36,4 +29,9 @@ void UnitHpBar::OnRelease() {
     CancelAllMotion();
     std::shared_ptr<PrefabPool<UnitHpBar>> pool = std::move(Pool);
     pool->Release(this);
+}
+
+void UnitHpBar::OnDestroy() {
+    if (BattleSys_GameView* view = listedIn_.Get()) view->UnlistHpBar(this);
+    GameActor::OnDestroy();
 }

@@ -92,13 +92,22 @@ void UnitCmpt_Movement::SetColliderEnable(bool enable) {
 
 engine::Vector3 UnitCmpt_Movement::GetTotalMovement(float dt, E_MovePriority mask) {
     if (_moveData.empty()) return engine::Vector3::zero;
-    const bool armor = SuperArmor();
+    // Super armor only matters to hit-backs; a unit walking with no hit-back on it
+    // (nearly every unit on nearly every frame) does not read its flags.
+    bool hitBack = false;
+    for (const MoveData& m : _moveData)
+        hitBack = hitBack || m.Priority == E_MovePriority::BeHitMove;
+    const bool armor = hitBack && SuperArmor();
     int32_t ceiling = 0;
     for (const MoveData& m : _moveData) {
         if (!m.Overlap || (armor && m.Priority == E_MovePriority::BeHitMove)) continue;
         if (static_cast<int32_t>(m.Priority) > ceiling) ceiling = static_cast<int32_t>(m.Priority);
     }
+    // Summed from the last request to the first, as requests always were; the ones
+    // that run out are dropped by compacting the list once afterwards (most frames
+    // every request is a one-frame Move, so the list empties).
     engine::Vector3 total = engine::Vector3::zero;
+    bool ended = false;
     for (std::size_t i = _moveData.size(); i-- > 0;) {
         MoveData& m = _moveData[i];
         if (!HasBits(m.Priority, mask)) continue;
@@ -106,7 +115,12 @@ engine::Vector3 UnitCmpt_Movement::GetTotalMovement(float dt, E_MovePriority mas
         if (static_cast<int32_t>(m.Priority) >= ceiling && !suppressedByArmor)
             total += m.Delta + m.Velocity * dt;
         m.Duration -= dt;
-        if (m.Duration < 0.0F) _moveData.erase(_moveData.begin() + static_cast<std::ptrdiff_t>(i));
+        ended = ended || m.Duration < 0.0F;
+    }
+    if (ended) {
+        // Only requests the mask let through were aged, so only they can have run out.
+        std::erase_if(_moveData,
+                      [mask](const MoveData& m) { return m.Duration < 0.0F && HasBits(m.Priority, mask); });
     }
     return total;
 }
@@ -119,23 +133,39 @@ bool UnitCmpt_Movement::TryMoveByCollider(const engine::Vector3& delta) {
 }
 
 void UnitCmpt_Movement::ApplyFrameMovement(float dt, float timeScale) {
+    ApplyFrameMovement(dt, timeScale, BattleFightArea::Current());
+}
+
+// Once per unit per frame: the position is read once and written at most once,
+// with the move and the fight-area clamp worked out on the value in between.
+void UnitCmpt_Movement::ApplyFrameMovement(float dt, float timeScale,
+                                           const std::optional<engine::Rect>& area) {
     if (timeScale == 0.0F) return;
     UnitActor* unit = Owner();
     engine::Vector3 delta;
     if (_parabolaPath.GetDelta(dt, delta)) {
-        if (GameUtils::IsAvailable(unit)) transform()->SetPosition(transform()->position() + delta);
+        if (GameUtils::IsAvailable(unit)) {
+            engine::Transform* t = transform();
+            t->SetPosition(t->position() + delta);
+        }
         return;
     }
     const engine::Vector3 total = GetTotalMovement(dt, E_MovePriority::All);
-    if (total.x * total.x + total.y * total.y > 0.000001F)
-        TryMoveByCollider(engine::Vector3(total.x, total.y, 0.0F));
-    const auto& area = BattleFightArea::Current();
-    if (!area || (unit && unit->isFakeActor)) return;
+    const bool moves = total.x * total.x + total.y * total.y > 0.000001F && _collider;
+    const bool clamps = area && !(unit && unit->isFakeActor);
+    if (!moves && !clamps) return;
     engine::Transform* t = transform();
-    const engine::Vector3 p = t->position();
-    const float x = engine::Mathf::Clamp(p.x, area->xMin(), area->xMax());
-    const float y = engine::Mathf::Clamp(p.y, area->yMin(), area->yMax());
-    if (x != p.x || y != p.y) t->SetPosition(engine::Vector3(x, y, p.z));
+    const engine::Vector3 from = t->position();
+    engine::Vector3 p = from;
+    if (moves) {
+        p.x += total.x;
+        p.y += total.y;
+    }
+    if (clamps) {
+        p.x = engine::Mathf::Clamp(p.x, area->xMin(), area->xMax());
+        p.y = engine::Mathf::Clamp(p.y, area->yMin(), area->yMax());
+    }
+    if (moves || p.x != from.x || p.y != from.y) t->SetPosition(p);
 }
 
 void UnitCmpt_Movement::TestHitBack() {

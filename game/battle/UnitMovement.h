@@ -94,6 +94,8 @@ public:
     // The frame's move, after all updates: `dt` is the world's scaled frame time
     // and `timeScale` its time scale (0: nothing moves and nothing ages).
     void ApplyFrameMovement(float dt, float timeScale);
+    // The same inside a given fight area (the movement pass reads the area once for all units).
+    void ApplyFrameMovement(float dt, float timeScale, const std::optional<engine::Rect>& area);
 
     int32_t RequestCount() const { return static_cast<int32_t>(_moveData.size()); }
     bool HitFlying() const { return _parabolaPath.Running(); }

@@ -65,32 +65,39 @@ void MoveToPointFSM::Init(const engine::Vector3& start, const engine::Vector3& e
     _start = start;
     _end = end;
     _endTime = GameTime() + 0.5F;
+    _seg = end - start;
+    _segSq = _seg.x * _seg.x + _seg.y * _seg.y;
+    const engine::Vector3 dir = Normalized2D(_seg);
+    _dirX = dir.x;
+    _dirY = dir.y;
 }
 
 void MoveToPointFSM::Start(UnitFsmMgr* mgr) {
     Play(mgr->Owner(), "Move", true);
 }
 
+// Runs for every walking unit every frame: the position is read once and one
+// square root serves both the arrival test and the direction to the end.
 bool MoveToPointFSM::Update(UnitFsmMgr* mgr, float deltaTime) {
     UnitActor* unit = mgr->Owner();
     if (CheckCommonState(unit)) return false;
     const float step = unit->MoveSpeed() * deltaTime;
     engine::Transform* t = unit->transform();
     const engine::Vector3 position = t->position();
-    if (Distance2D(position, _end) <= step) {
+    const float toEndX = _end.x - position.x;
+    const float toEndY = _end.y - position.y;
+    const float distance = std::sqrt(toEndX * toEndX + toEndY * toEndY);
+    if (distance <= step) {
         t->SetPosition(_end);
         return true;
     }
-    const engine::Vector3 seg = _end - _start;
-    const float segSq = seg.x * seg.x + seg.y * seg.y;
-    const engine::Vector3 dir = Normalized2D(seg);
-    const engine::Vector3 rel = position - _start;
-    const float along = rel.x * dir.x + rel.y * dir.y;
-    const float progress = segSq > 0.0F ? (along * along) / segSq : 1.0F;
+    const float along = (position.x - _start.x) * _dirX + (position.y - _start.y) * _dirY;
+    const float progress = _segSq > 0.0F ? (along * along) / _segSq : 1.0F;
     if (progress >= 1.0F) return true;
     unit->SetMoveProgress(progress);
-    MoveBy(unit, Normalized2D(_end - position) * step);
-    unit->FaceTo(seg);
+    const float k = distance > 0.00001F ? step / distance : 0.0F;
+    MoveBy(unit, engine::Vector3(toEndX * k, toEndY * k, 0.0F));
+    unit->FaceTo(_seg);
     return GameTime() >= _endTime;
 }
 

@@ -38,6 +38,12 @@ private:
     engine::Vector3 _start;
     engine::Vector3 _end;
     float _endTime = 0.0F;
+    // Constant for the state, so worked out once in Init: the segment, its 2D
+    // direction (zero for a segment of no length) and its squared 2D length.
+    engine::Vector3 _seg;
+    float _dirX = 0.0F;
+    float _dirY = 0.0F;
+    float _segSq = 0.0F;
 };
 
 // One attack with weapon group 0 at the unit's attack target.

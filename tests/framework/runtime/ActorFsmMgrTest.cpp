@@ -152,3 +152,63 @@ TEST_F(ActorFsmMgrTest, EndedStatesGoBackToTheirPool) {
     mgr.ChangeFSM(nullptr, E_FsmInterruptPriority::Always);
     EXPECT_EQ(pool.Count(), before + 1);
 }
+
+// Ended states and orders wait until the outermost call returns, then go back to
+// their pools (or, dropped by SetOrder, are destroyed). Every way in must mark
+// that something waits, or the object would stay in the manager's lists.
+TEST_F(ActorFsmMgrTest, EveryWayAStateOrOrderEndsHandsItBackWhenTheCallReturns) {
+    auto& states = Korvo::StaticSimplePool<State>::Pool();
+    auto& orders = Korvo::StaticSimplePool<ChangeOrder>::Pool();
+    struct Case {
+        const char* name;
+        void (*run)(Mgr&);
+        int32_t statesBack, ordersBack;
+    };
+    const Case cases[] = {
+        {"a state finishing in its update",
+         [](Mgr& m) {
+             m.ChangeFSM(std::make_unique<State>("s", E_FsmInterruptPriority::Always, 1),
+                         E_FsmInterruptPriority::Always);
+             m.OnUpdate(0.1F);
+         },
+         1, 0},
+        {"a state replaced",
+         [](Mgr& m) {
+             m.ChangeFSM(std::make_unique<State>("s", E_FsmInterruptPriority::Always),
+                         E_FsmInterruptPriority::Always);
+             m.ChangeFSM(std::make_unique<State>("t", E_FsmInterruptPriority::Always),
+                         E_FsmInterruptPriority::Always);
+         },
+         1, 0},
+        {"an order done at once", [](Mgr& m) { m.AddOrder(std::make_unique<ChangeOrder>("o", 0)); }, 0, 1},
+        {"orders and the state cleared",
+         [](Mgr& m) {
+             m.AddOrder(std::make_unique<ChangeOrder>("o", 0));
+             m.AddOrder(std::make_unique<ChangeOrder>("p", 0));
+             m.Clear();
+         },
+         1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mgr.Clear();
+        const int32_t statesBefore = states.Count(), ordersBefore = orders.Count();
+        c.run(mgr);
+        EXPECT_EQ(states.Count(), statesBefore + c.statesBack);
+        EXPECT_EQ(orders.Count(), ordersBefore + c.ordersBack);
+    }
+
+    // Orders dropped by SetOrder are destroyed, not pooled, once the call returns.
+    struct Counted : ChangeOrder {
+        explicit Counted(int* deaths) : deaths(deaths) {}
+        ~Counted() override { ++*deaths; }
+        int* deaths;
+    };
+    mgr.Clear();
+    int deaths = 0;
+    mgr.ChangeFSM(std::make_unique<State>("busy", E_FsmInterruptPriority::Force),
+                  E_FsmInterruptPriority::Force);
+    mgr.AddOrder(std::make_unique<Counted>(&deaths));
+    mgr.SetOrder(std::make_unique<ChangeOrder>("c"));
+    EXPECT_EQ(deaths, 1);
+}

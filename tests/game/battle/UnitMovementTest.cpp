@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/battle/BattleSys_Unit.h"
 #include "game/battle/UnitCmpt_Model.h"
 #include "game/battle/UnitMovement.h"
 #include "tests/game/battle/BattleTestSupport.h"
@@ -107,6 +108,44 @@ TEST_F(UnitMovement, WithoutACapsuleOnlyAHitFlyMoves) {
     m->HitFly({1, 0, 0}, 2, 1, 0.1F);
     m->ApplyFrameMovement(0.1F, 1.0F);
     EXPECT_FLOAT_EQ(bare->transform()->position().x, 2.0F);
+}
+
+// Requests that run out leave the others where they are, and a mask ages only the
+// requests it lets through.
+TEST_F(UnitMovement, EndedRequestsLeaveTheOthersAndAMaskAgesOnlyItsOwn) {
+    move->DurationMove({1, 0, 0}, 10, E_MovePriority::NormalMove, false);
+    move->Move({0, 1, 0}, E_MovePriority::NormalMove, false);  // ends after one frame, between two
+    move->DurationMove({0, 0, 1}, 0.15F, E_MovePriority::Skill, false);
+    engine::Vector3 total = move->GetTotalMovement(0.1F, E_MovePriority::NormalMove);
+    EXPECT_NEAR(total.x, 0.1F, 1e-6F);
+    EXPECT_NEAR(total.y, 1.0F, 1e-6F);
+    EXPECT_EQ(total.z, 0.0F);                  // the skill request is masked out...
+    EXPECT_EQ(move->RequestCount(), 2);        // ...and neither aged nor dropped
+    for (int frame = 0; frame < 2; ++frame) {  // 0.15 s of skill: two frames, then gone
+        total = move->GetTotalMovement(0.1F, E_MovePriority::All);
+        EXPECT_NEAR(total.x, 0.1F, 1e-6F);
+        EXPECT_NEAR(total.z, 0.1F, 1e-6F);
+    }
+    EXPECT_EQ(move->RequestCount(), 1);
+    total = move->GetTotalMovement(0.1F, E_MovePriority::All);
+    EXPECT_NEAR(total.x, 0.1F, 1e-6F);
+    EXPECT_EQ(total.z, 0.0F);
+}
+
+// The unit system's pass moves and clamps every unit in the fight area read for
+// the pass, also units that asked for no move; a paused world moves nothing.
+TEST_F(UnitMovement, ThePassClampsStandingUnitsAndStopsAtTimeScaleZero) {
+    BattleSys_Unit* system = BattleSys_Unit::Instance();
+    ASSERT_NE(system, nullptr);
+    unit->transform()->SetPosition({4, 5, 0});
+    BattleFightArea::Set(engine::Rect::MinMaxRect(-1, -1, 1, 6));
+    system->ApplyUnitMovement(0.1F, 0.0F);
+    EXPECT_EQ(unit->transform()->position(), engine::Vector3(4, 5, 0));
+    system->ApplyUnitMovement(0.1F, 1.0F);
+    EXPECT_EQ(unit->transform()->position(), engine::Vector3(1, 5, 0));
+    move->Move({-0.5F, 3, 0}, E_MovePriority::NormalMove, false);  // moved, then held at the top
+    system->ApplyUnitMovement(0.1F, 1.0F);
+    EXPECT_EQ(unit->transform()->position(), engine::Vector3(0.5F, 6, 0));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <typeinfo>
 
 #include "engine/core/Time.h"
@@ -132,6 +133,42 @@ TEST_F(UnitStates, TheFrogCrushesOnceThenDies) {
         EXPECT_FALSE(UnitActor::IsAlive(frog)) << c.prey;
         Step(2);
     }
+}
+
+// The road move walks straight at its end (wherever the unit stands), reports its
+// progress along the segment, and a pooled state taken again for another segment
+// walks that one.
+TEST_F(UnitStates, ARoadMoveHeadsForItsEndAndAReusedOneTakesItsNewSegment) {
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2, {3, 5, 0});
+    goblin->fsmMgr.Clear();
+    goblin->propertyCmpt.SetBaseProperty(3, 1.0F, true);  // 1 unit a second
+    goblin->transform()->SetPosition({3, 5, 0});
+    auto move = TakePooled<MoveToPointFSM>();
+    const MoveToPointFSM* first = move.get();
+    move->Init({0, 5, 0}, {0, 0, 0});  // the unit stands 3 to the side of the segment's start
+    goblin->fsmMgr.ChangeFSM(std::move(move), E_FsmInterruptPriority::Always);
+    Step(1, 0.1F);  // asks for 0.1 toward (0, 0), applied after the updates
+    Step(1, 0.1F);  // progress from there: its projection on the segment, squared, over 25
+    const engine::Vector3 p = goblin->transform()->position();
+    const float back = std::sqrt(3.0F * 3.0F + 5.0F * 5.0F);
+    EXPECT_NEAR(p.x, 3.0F - 0.2F * 3.0F / back, 2e-3F);
+    EXPECT_NEAR(p.y, 5.0F - 0.2F * 5.0F / back, 2e-3F);
+    const float along = 0.1F * 5.0F / back;
+    EXPECT_NEAR(goblin->MoveProgress(), along * along / 25.0F, 1e-4F);
+
+    goblin->fsmMgr.ChangeFSM(nullptr, E_FsmInterruptPriority::Always);
+    Step(1, 0.1F);  // the ended state is back in its pool
+    auto again = TakePooled<MoveToPointFSM>();
+    EXPECT_EQ(again.get(), first);
+    const engine::Vector3 from = goblin->transform()->position();
+    again->Init(from, from + engine::Vector3(-4, 0, 0));
+    goblin->fsmMgr.ChangeFSM(std::move(again), E_FsmInterruptPriority::Always);
+    Step(3, 0.1F);
+    const engine::Vector3 now = goblin->transform()->position();
+    EXPECT_NEAR(now.x - from.x, -0.3F, 2e-3F);
+    EXPECT_NEAR(now.y, from.y, 1e-4F);
+    EXPECT_NEAR(goblin->MoveProgress(), 0.2F * 0.2F / 16.0F, 1e-4F);
+    EXPECT_EQ(goblin->Facing, -1);  // faces the new segment
 }
 
 }  // namespace

@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/RectTransform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/battle/BattleSys_GameView.h"
+#include "game/battle/CameraController.h"
+#include "game/battle/HUD_HealthView.h"
+#include "game/battle/UnitHpBar.h"
+#include "tests/game/battle/BattleTestSupport.h"
+
+namespace {
+
+// The conversion as it is defined: through the screen, onto the container's plane
+// (the point itself when there is no camera or the plane cannot be reached).
+engine::Vector3 Exact(const BattleSys_GameView& view, const engine::Vector3& world) {
+    const engine::Camera* main = engine::Camera::main();
+    engine::RectTransform* rect = view.container.Get();
+    if (!main || !rect) return world;
+    const engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(main, world);
+    const engine::Canvas* canvas = rect->gameObject()->GetComponentInParent<engine::Canvas>();
+    const engine::Camera* eye = !canvas || canvas->renderMode() == engine::RenderMode::ScreenSpaceOverlay
+                                    ? nullptr
+                                    : canvas->worldCamera();
+    engine::Vector3 on;
+    return engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, screen, eye, on) ? on
+                                                                                                    : world;
+}
+
+// Container points are canvas units (pixels on the overlay): a stale mapping is off
+// by tens of them, rounding by far less than this.
+constexpr float kNear = 0.01F;
+
+void ExpectNear(const engine::Vector3& got, const engine::Vector3& want) {
+    EXPECT_NEAR(got.x, want.x, kNear);
+    EXPECT_NEAR(got.y, want.y, kNear);
+    EXPECT_NEAR(got.z, want.z, kNear);
+}
+
+const std::vector<engine::Vector3>& Probes() {
+    static const std::vector<engine::Vector3> probes = {{0.0F, 0.0F, 0.0F},
+                                                        {1.5F, -2.0F, 0.0F},
+                                                        {-3.25F, 7.5F, 0.0F},
+                                                        {2.0F, 11.2F, 0.0F},
+                                                        {0.5F, 0.5F, 3.0F}};
+    return probes;
+}
+
+class HpBars : public battletest::BattleTest {
+protected:
+    void SetUp() override {
+        battletest::BattleTest::SetUp();
+        view = BattleSys_GameView::Instance();
+        ASSERT_NE(view, nullptr);
+        camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        screenWidth = engine::Screen::width();
+        screenHeight = engine::Screen::height();
+    }
+    void TearDown() override {
+        engine::Screen::SetResolution(screenWidth, screenHeight);
+        battletest::BattleTest::TearDown();
+    }
+
+    UnitHpBar* BarOf(const UnitActor* unit) const {
+        for (UnitHpBar* bar : view->container->gameObject()->GetComponentsInChildren<UnitHpBar>(true))
+            if (bar->Unit() == unit) return bar;
+        return nullptr;
+    }
+    engine::Vector3 Over(const UnitActor* unit) const {
+        return unit->transform()->position() + engine::Vector3(0.0F, unit->hpBarHeight(), 0.0F);
+    }
+
+    BattleSys_GameView* view = nullptr;
+    engine::Camera* camera = nullptr;
+    int32_t screenWidth = 0;
+    int32_t screenHeight = 0;
+};
+
+// The shipped view (orthographic camera, overlay canvas) maps world points by one
+// affine map that agrees with the conversion through the screen.
+TEST_F(HpBars, TheFramesMappingAgreesWithTheConversionThroughTheScreen) {
+    ASSERT_TRUE(camera->orthographic());
+    EXPECT_TRUE(view->Mapping().affine);
+    for (const engine::Vector3& p : Probes()) {
+        SCOPED_TRACE(p.ToString());
+        ExpectNear(view->ToContainer(p), Exact(*view, p));
+    }
+}
+
+// A change made to the shipped view within one frame, by name.
+struct ViewChange {
+    const char* name;
+    std::function<void(BattleSys_GameView&, engine::Camera&)> apply;
+    bool affine = true;  // what the mapping is after it
+};
+
+std::string NameOf(const ::testing::TestParamInfo<ViewChange>& info) {
+    return info.param.name;
+}
+void PrintTo(const ViewChange& change, std::ostream* os) {
+    *os << change.name;
+}
+
+void ToCameraCanvas(BattleSys_GameView& view, engine::Camera& camera) {
+    auto* canvas = view.container->gameObject()->GetComponentInParent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(&camera);
+    engine::Canvas::ForceUpdateCanvases();
+}
+
+class HpBarMapping : public HpBars, public ::testing::WithParamInterface<ViewChange> {};
+
+// What the affine map cannot stand for keeps the exact conversion, point by point
+// (a perspective camera; a camera canvas whose plane is tilted to its camera); an
+// orthographic camera canvas facing its camera maps affinely.
+class HpBarMappingKinds : public HpBarMapping {};
+
+TEST_P(HpBarMappingKinds, TheMappingIsAffineOnlyWhereItIsExact) {
+    GetParam().apply(*view, *camera);
+    EXPECT_EQ(view->Mapping().affine, GetParam().affine);
+    for (const engine::Vector3& p : Probes()) {
+        SCOPED_TRACE(p.ToString());
+        const engine::Vector3 exact = Exact(*view, p);
+        if (GetParam().affine)
+            ExpectNear(view->ToContainer(p), exact);
+        else
+            EXPECT_TRUE(view->ToContainer(p).Equals(exact));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HpBarMappingKinds,
+                         ::testing::Values(ViewChange{"PerspectiveCamera",
+                                                      [](BattleSys_GameView&, engine::Camera& c) {
+                                                          c.SetOrthographic(false);
+                                                      },
+                                                      false},
+                                           ViewChange{"CameraCanvasFacingItsCamera", ToCameraCanvas, true},
+                                           ViewChange{"CameraCanvasTilted",
+                                                      [](BattleSys_GameView& v, engine::Camera& c) {
+                                                          ToCameraCanvas(v, c);
+                                                          v.container->SetLocalRotation(
+                                                              engine::Quaternion::Euler(0.0F, 20.0F, 0.0F));
+                                                      },
+                                                      false}),
+                         NameOf);
+
+// The mapping is rebuilt within a frame when anything it was built from changes:
+// each change moves the probes' container points, and the next conversion of the
+// same frame sees it.
+class HpBarMappingChanges : public HpBarMapping {};
+
+TEST_P(HpBarMappingChanges, AChangeWithinTheFrameIsSeenAtOnce) {
+    const int32_t frame = engine::Time::frameCount();
+    std::vector<engine::Vector3> before;
+    for (const engine::Vector3& p : Probes())
+        before.push_back(view->ToContainer(p));
+    GetParam().apply(*view, *camera);
+    ASSERT_EQ(engine::Time::frameCount(), frame);
+    bool moved = false;
+    for (std::size_t i = 0; i < Probes().size(); ++i) {
+        SCOPED_TRACE(Probes()[i].ToString());
+        const engine::Vector3 exact = Exact(*view, Probes()[i]);
+        moved = moved || (exact - before[i]).magnitude() > 1.0F;
+        ExpectNear(view->ToContainer(Probes()[i]), exact);
+    }
+    EXPECT_TRUE(moved) << "the change should move the probes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, HpBarMappingChanges,
+    ::testing::Values(
+        ViewChange{"CameraMoved",
+                   [](BattleSys_GameView&, engine::Camera& c) {
+                       c.transform()->SetPosition(c.transform()->position() +
+                                                  engine::Vector3(0.75F, -0.5F, 0.0F));
+                   }},
+        ViewChange{"CameraZoomed",
+                   [](BattleSys_GameView&, engine::Camera& c) {
+                       c.SetOrthographicSize(c.orthographicSize() * 1.5F);
+                   }},
+        ViewChange{"ScreenResized",
+                   [](BattleSys_GameView&, engine::Camera&) { engine::Screen::SetResolution(720, 1600); }},
+        ViewChange{"AnotherMainCamera",
+                   [](BattleSys_GameView&, engine::Camera& c) {
+                       c.SetEnabled(false);
+                       auto* other = engine::GameObject::Create("Other Camera");
+                       other->SetTag("MainCamera");
+                       auto* lens = other->AddComponent<engine::Camera>();
+                       lens->SetOrthographic(true);
+                       lens->SetOrthographicSize(3.0F);
+                       other->transform()->SetPosition(engine::Vector3(2.0F, 1.0F, -10.0F));
+                   }},
+        ViewChange{"ContainerMovedOffItsPlane",
+                   [](BattleSys_GameView& v, engine::Camera&) {
+                       v.container->SetPosition(v.container->position() + engine::Vector3(0.0F, 0.0F, 40.0F));
+                   }},
+        ViewChange{"ContainerTilted",
+                   [](BattleSys_GameView& v, engine::Camera&) {
+                       v.container->SetLocalRotation(engine::Quaternion::Euler(25.0F, 0.0F, 0.0F));
+                   }},
+        ViewChange{"CanvasToCameraMode",
+                   [](BattleSys_GameView& v, engine::Camera& c) {
+                       auto* canvas = v.container->gameObject()->GetComponentInParent<engine::Canvas>();
+                       canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+                       canvas->SetWorldCamera(&c);
+                   }}),
+    NameOf);
+
+// The world frame places each bar over its unit; a bar is written again when its
+// unit moved, when something else moved the bar, and when its container moved.
+TEST_F(HpBars, BarsFollowTheirUnitsAndArePutBackWhenMovedByAnythingElse) {
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2, engine::Vector3(1.0F, 6.0F, 0.0F));
+    ASSERT_TRUE(goblin.IsValid());
+    UnitHpBar* bar = BarOf(goblin.Actor());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->Listed());
+    engine::Transform* t = bar->transform();
+
+    // The world frame runs the pass: the unit is placed far away, one frame later its bar is there.
+    goblin->transform()->SetPosition(engine::Vector3(-2.0F, 3.0F, 0.0F));
+    const engine::Vector3 target = view->ToContainer(Over(goblin.Actor()));
+    Step();
+    ExpectNear(t->position(), target);
+
+    goblin->transform()->SetPosition(engine::Vector3(2.5F, -1.0F, 0.0F));
+    view->PlaceHpBars();
+    ExpectNear(t->position(), view->ToContainer(Over(goblin.Actor())));
+
+    t->SetPosition(engine::Vector3(-500.0F, -500.0F, 0.0F));
+    view->PlaceHpBars();
+    ExpectNear(t->position(), view->ToContainer(Over(goblin.Actor())));
+
+    // The bar is the container's child: moving the container carries it off the
+    // point, which (on the overlay) stays the same.
+    view->container->SetPosition(view->container->position() + engine::Vector3(120.0F, -80.0F, 0.0F));
+    view->PlaceHpBars();
+    ExpectNear(t->position(), view->ToContainer(Over(goblin.Actor())));
+}
+
+// A change of what a unit's bar shows, by name.
+struct HealthChange {
+    const char* name;
+    std::function<void(BattleSys_GameView&, UnitActor&)> apply;
+    bool shown;  // the health view's object afterwards
+};
+
+void PrintTo(const HealthChange& change, std::ostream* os) {
+    *os << change.name;
+}
+
+class HpBarHealth : public HpBars, public ::testing::WithParamInterface<HealthChange> {};
+
+// Every way the shown health can change reaches the bar's health view in the next pass.
+TEST_P(HpBarHealth, EveryChangeShowsInTheNextPass) {
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2, engine::Vector3(0.0F, 6.0F, 0.0F));
+    ASSERT_TRUE(goblin.IsValid());
+    UnitHpBar* bar = BarOf(goblin.Actor());
+    ASSERT_NE(bar, nullptr);
+    HUD_HealthView* health = bar->healthView.Get();
+    view->PlaceHpBars();
+    ASSERT_FALSE(health->gameObject()->activeSelf());  // full health hides it
+    ASSERT_FLOAT_EQ(health->m_LastHP, 1.0F);
+
+    GetParam().apply(*view, *goblin.Actor());
+    const float drawn = health->m_LastHP;
+    const bool wasShown = health->gameObject()->activeSelf();
+    view->PlaceHpBars();
+    // Each change alters what the bar must show: a pass that missed it would leave both.
+    EXPECT_TRUE(health->m_LastHP != drawn || health->gameObject()->activeSelf() != wasShown);
+    EXPECT_EQ(health->gameObject()->activeSelf(), GetParam().shown);
+    EXPECT_FLOAT_EQ(health->m_LastHP, goblin->Health() / goblin->MaxHealth());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, HpBarHealth,
+    ::testing::Values(
+        HealthChange{"Damage",
+                     [](BattleSys_GameView&, UnitActor& u) { u.ReduceHealth(u.MaxHealth() * 0.25F); }, true},
+        HealthChange{"HealedToFull",
+                     [](BattleSys_GameView& v, UnitActor& u) {
+                         u.ReduceHealth(u.MaxHealth() * 0.5F);
+                         v.PlaceHpBars();
+                         u.SetHealth(u.MaxHealth());
+                     },
+                     false},
+        // Health kept, maximum lowered (a raise scales health with it).
+        HealthChange{"MaximumLowered",
+                     [](BattleSys_GameView& v, UnitActor& u) {
+                         u.ReduceHealth(u.MaxHealth() * 0.25F);
+                         v.PlaceHpBars();
+                         const float health = u.Health();
+                         u.propertyCmpt.ChangeBaseProperty(0, -u.MaxHealth() * 0.2F, false);
+                         ASSERT_FLOAT_EQ(u.Health(), health);
+                     },
+                     true},
+        HealthChange{"FullBarsConfigured",
+                     [](BattleSys_GameView& v, UnitActor&) {
+                         auto config = std::make_shared<CombatFeedbackConfig>(*v.config);
+                         config->fullHPShowBar = true;
+                         v.config = config;
+                     },
+                     true}),
+    [](const ::testing::TestParamInfo<HealthChange>& info) { return std::string(info.param.name); });
+
+// A pass with nothing changed leaves the health view alone: a fill set by hand stays.
+TEST_F(HpBars, AnUnchangedUnitIsNotDrawnAgain) {
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2, engine::Vector3(0.0F, 6.0F, 0.0F));
+    UnitHpBar* bar = BarOf(goblin.Actor());
+    ASSERT_NE(bar, nullptr);
+    goblin->ReduceHealth(goblin->MaxHealth() * 0.5F);
+    view->PlaceHpBars();
+    HUD_HealthView* health = bar->healthView.Get();
+    ASSERT_FLOAT_EQ(health->m_LastHP, 0.5F);
+    health->m_LastHP = 0.25F;
+    view->PlaceHpBars();
+    EXPECT_FLOAT_EQ(health->m_LastHP, 0.25F);
+}
+
+// A bar leaves the view's list with its unit and comes back from the pool for the
+// next unit as a new bar: listed, full, no tween of its last unit's health.
+TEST_F(HpBars, APooledBarServesTheNextUnitAfresh) {
+    auto first = Spawn("E_Goblin", Korvo::E_Player::P2, engine::Vector3(0.0F, 6.0F, 0.0F));
+    UnitHpBar* bar = BarOf(first.Actor());
+    ASSERT_NE(bar, nullptr);
+    const int32_t listed = view->ListedHpBarCount();
+    first->ReduceHealth(first->MaxHealth() * 0.75F);
+    Step(80, 0.02F);  // both fills settle at a quarter
+    HUD_HealthView* health = bar->healthView.Get();
+    ASSERT_NEAR(health->_historyHealthImage->fillAmount(), 0.25F, 1e-4F);
+
+    Units()->DestroyUnit(first.Actor());
+    EXPECT_FALSE(bar->Listed());
+    EXPECT_EQ(view->ListedHpBarCount(), listed - 1);
+    Step();
+
+    auto second = Spawn("E_Goblin", Korvo::E_Player::P2, engine::Vector3(1.0F, 6.0F, 0.0F));
+    ASSERT_EQ(BarOf(second.Actor()), bar) << "the pool hands the same bar out again";
+    EXPECT_TRUE(bar->Listed());
+    EXPECT_EQ(view->ListedHpBarCount(), listed);
+    EXPECT_FLOAT_EQ(health->m_LastHP, 1.0F);
+    EXPECT_FLOAT_EQ(health->_healthImage->fillAmount(), 1.0F);
+    EXPECT_FLOAT_EQ(health->_historyHealthImage->fillAmount(), 1.0F);
+    second->ReduceHealth(second->MaxHealth() * 0.5F);
+    Step(3, 0.02F);
+    // The new hurt tweens down from full.
+    EXPECT_LT(health->_healthImage->fillAmount(), 1.0F);
+    EXPECT_GT(health->_healthImage->fillAmount(), 0.5F);
+}
+
+// A bar destroyed outright, and every bar when the view is released, leave the
+// list; the pass never reaches them again.
+TEST_F(HpBars, DestroyedBarsAndAReleasedViewEmptyTheList) {
+    auto a = Spawn("E_Goblin", Korvo::E_Player::P2, engine::Vector3(0.0F, 6.0F, 0.0F));
+    auto b = Spawn("E_Goblin", Korvo::E_Player::P2, engine::Vector3(1.0F, 6.0F, 0.0F));
+    UnitHpBar* barA = BarOf(a.Actor());
+    UnitHpBar* barB = BarOf(b.Actor());
+    ASSERT_NE(barA, nullptr);
+    ASSERT_NE(barB, nullptr);
+    const int32_t listed = view->ListedHpBarCount();
+    engine::Object::DestroyImmediate(barA->gameObject());
+    EXPECT_EQ(view->ListedHpBarCount(), listed - 1);
+    view->PlaceHpBars();
+    Step();
+
+    engine::Ref<UnitHpBar> kept(barB);
+    StopMode();
+    if (UnitHpBar* left = kept.Get()) {
+        EXPECT_FALSE(left->Listed());
+    }
+}
+
+}  // namespace
