@@ -31,14 +31,20 @@
 #include "framework/runtime/World.h"
 #include "game/battle/BattleSys_SpawnEnemy.h"
 #include "game/battle/BattleSys_Unit.h"
+#include "game/battle/EmitterConfig.h"
 #include "game/battle/UnitActor.h"
 
 namespace {
 
 constexpr int kUnits = 500;
 constexpr float kFrame = 1.0F / 60.0F;
-// Slow enough that no enemy reaches the wall during the run.
-constexpr float kSpeed = 0.02F;
+// Frames the program steps: the pools' warm-up and each benchmark's run.
+constexpr int kWarmFrames = 120, kRunFrames = 1000;
+// Set from the road: every enemy walks the road's segments all through the run and
+// none reaches their end, where the enemies leave the road to chase the wall. A step
+// shorter than 0.001 is below the movement pass's dead zone: a speed under 0.06 a
+// second would leave them standing.
+float speed = 0.0F;
 
 std::string ReadAsset(const std::string& address) {
     std::ifstream in(std::string(KORVO_SOURCE_DIR) + "/assets/" + address + ".json", std::ios::binary);
@@ -73,6 +79,8 @@ void Build() {
     engine::Random::InitState(11);
     LoadTables();
     KorvoContent::RegisterRuntimeContent();
+    EmitterConfig::Clear();
+    EmitterConfig::LoadNow(EmitterConfig::kAddress);  // the goblins' claws
     auto* host = engine::GameObject::Create("GameInstance");
     host->AddComponent<PrefabPoolModule>();
     world = engine::GameObject::Create("World")->AddComponent<World>();
@@ -91,9 +99,13 @@ void Build() {
         args.spawnPos = road->StartPos();
         units->SpawnUnit(std::move(args));
     }
+    float length = 0.0F;
+    for (int p = 1; p < road->PointCount() - 1; ++p)
+        length += engine::Vector3::Distance(road->GetPos(p - 1, 0.5F), road->GetPos(p, 0.5F));
+    speed = 0.75F * length / (static_cast<float>(kWarmFrames + kRunFrames) * kFrame);
     for (const auto& ref : units->AllUnits()) {
         UnitActor* unit = ref.Actor();
-        unit->propertyCmpt.SetBaseProperty(3, kSpeed, true);
+        unit->propertyCmpt.SetBaseProperty(3, speed, true);
         Walker w{road->StartPos().x, road->StartPos().y, {}, 0};
         // The same road: its inner points on a lane, then the end.
         const float lane = engine::Random::Range(0.0F, 1.0F);
@@ -102,7 +114,7 @@ void Build() {
         w.lane.push_back(road->EndPos());
         walkers.push_back(std::move(w));
     }
-    for (int i = 0; i < 120; ++i) {  // warm the pools
+    for (int i = 0; i < kWarmFrames; ++i) {  // warm the pools
         world->OnUpdate(kFrame);
         units->ApplyUnitMovement(kFrame, 1.0F);
     }
@@ -110,17 +122,29 @@ void Build() {
 
 void BattleFrame(benchmark::State& state) {
     Build();
+    std::vector<engine::Vector3> from;
+    for (const auto& ref : units->AllUnits())
+        from.push_back(ref.Actor()->transform()->position());
     const long long before = korvo_bench::Allocations();
     for (auto _ : state) {
         world->OnUpdate(kFrame);
         units->ApplyUnitMovement(kFrame, 1.0F);
     }
     const long long made = korvo_bench::Allocations() - before;
+    // How far the enemies walked in the timed frames, on average (a standing crowd
+    // would measure a different frame).
+    float walked = 0.0F;
+    std::size_t i = 0;
+    for (const auto& ref : units->AllUnits())
+        if (i < from.size())
+            walked += engine::Vector3::Distance(from[i++], ref.Actor()->transform()->position());
+    state.counters["walked"] =
+        from.empty() ? 0.0 : static_cast<double>(walked) / static_cast<double>(from.size());
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
     state.counters["units"] = static_cast<double>(units->AllUnits().size());
 }
-BENCHMARK(BattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(kRunFrames);
 
 void PlainWalkLoop(benchmark::State& state) {
     Build();
@@ -130,7 +154,7 @@ void PlainWalkLoop(benchmark::State& state) {
             const engine::Vector3& target = w.lane[w.next];
             const float dx = target.x - w.x, dy = target.y - w.y;
             const float d = std::sqrt(dx * dx + dy * dy);
-            const float step = kSpeed * kFrame;
+            const float step = speed * kFrame;
             if (d <= step) {
                 w.x = target.x;
                 w.y = target.y;
@@ -143,7 +167,7 @@ void PlainWalkLoop(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(PlainWalkLoop)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(PlainWalkLoop)->Unit(benchmark::kMicrosecond)->Iterations(kRunFrames);
 
 }  // namespace
 
@@ -152,9 +176,9 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     korvo_bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("BattleFrame/iterations:3000", "PlainWalkLoop/iterations:3000",
+    reporter.PrintRatio("BattleFrame/iterations:1000", "PlainWalkLoop/iterations:1000",
                         "battle frame (500 units) against a plain walk loop", "at most 10");
-    const double frame = reporter.Time("BattleFrame/iterations:3000");
+    const double frame = reporter.Time("BattleFrame/iterations:1000");
     if (frame >= 0) std::printf("one battle frame of %d units: %.1f us\n", kUnits, frame);
     benchmark::Shutdown();
     return 0;
