@@ -53,6 +53,9 @@ public:
     void ChangeExtraProperty(int32_t id, float value, bool init);
 
     const std::vector<PropertyEntry>& Entries() const { return _entries; }
+    // Moves on whenever any final value may have changed (an entry was written or
+    // the table was filled again): a reader that caches final values compares it.
+    uint32_t Version() const { return _version; }
     // The shared template of final values (built on first use).
     static const FinalValues& TempFinal();
 
@@ -65,6 +68,7 @@ protected:
 
     FinalValues _finalValues{};
     std::vector<PropertyEntry> _entries;
+    uint32_t _version = 0;
 
 private:
     PropertyEntry* Entry(int32_t id) {

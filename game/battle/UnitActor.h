@@ -9,6 +9,14 @@
 // alive (OnUpdate: regeneration, buffs, scale) -> death state -> removed by the
 // unit system (OnPreRelease) -> back to its pool.
 //
+// The frame step does only what can change anything: the property values it
+// needs are read again only when the property component's version moves,
+// regeneration runs only when there is some (or health lies outside [0, max]),
+// the buffs only when there are some, and the scale is written only when
+// UNIT_SCALE, animScale or Facing change. The unit owns the scale of its scale
+// transform and the facing of its model: what others write there stays until
+// one of those inputs changes (or the next life).
+//
 // The unit is the data object of its skill scripts: its variables come from one
 // variable system shared by every unit, and it stands for itself (GameScriptActors).
 
@@ -137,8 +145,14 @@ public:
     // Nothing at 0 health; reaching 0 enters the death state (the model is not told).
     // No clamp to the maximum, and a negative amount heals.
     void ReduceHealth(float amount);
-    // Faces a direction (the sign of its x): Facing and the model's face.
-    void FaceTo(const engine::Vector3& direction);
+    // Faces a direction (the sign of its x): Facing and the model's face. The
+    // walk state calls it every frame, so the model is told only when the face it
+    // shows turns (the unit owns its model's facing).
+    void FaceTo(const engine::Vector3& direction) {
+        const int32_t face = direction.x >= 0.0F ? 1 : -1;
+        Facing = face;
+        if (face != faceShown_) ShowFace(direction, face);
+    }
     // A valid world actor whose health is above 0.
     static bool IsAlive(const UnitActor* actor) { return Actor::IsValid(actor) && actor->_hp > 0.0F; }
     static bool IsAlive(const ActorGuid<UnitActor>& unit) {
@@ -158,6 +172,13 @@ protected:
 
 private:
     void EnterDeath();
+    void ShowFace(const engine::Vector3& direction, int32_t face);
+    // The final values the frame step reads, taken again when the property
+    // component says something changed (its Version).
+    void RefreshProperties();
+    bool PropertiesChanged() const { return !propertiesRead_ || propertyCmpt.Version() != propertyVersion_; }
+    // Forgets what the frame step last read and wrote (a new life, a new table).
+    void ForgetShown();
 
     std::shared_ptr<const cfg::UnitConfig> _config;
     engine::Ref<UnitCmpt_Model> modelCmpt_;
@@ -167,4 +188,17 @@ private:
     float _hp = 1.0F;
     float _moveProgress = 0.0F;
     int32_t _moveLine = 0;
+
+    // ---- what the frame step last read and wrote ----
+    // Regeneration, maximum health and scale, as of propertyVersion_.
+    float regeneration_ = 0.0F;
+    float maxHealth_ = 0.0F;
+    float unitScale_ = 1.0F;
+    uint32_t propertyVersion_ = 0;
+    bool propertiesRead_ = false;
+    // The scale last written to ScaleTransform (valid when scaleWritten_).
+    engine::Vector3 scaleShown_;
+    bool scaleWritten_ = false;
+    // The face last handed to the model (0: none yet this life).
+    int32_t faceShown_ = 0;
 };

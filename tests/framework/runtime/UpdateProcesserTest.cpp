@@ -200,3 +200,47 @@ TEST_F(UpdateProcesserTest, AnAsleepUpdaterKeepsItsPlaceUntilWoken) {
     p.OnUpdate(0.1F);
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c"}));
 }
+
+TEST_F(UpdateProcesserTest, TheAwakeCountFollowsEveryChangeSoAnAllAsleepListIsSkipped) {
+    UpdateProcesser p;
+    Updater a("a"), b("b"), c("c");
+    p.AddUpdater(&a);
+    p.AddUpdater(&b);
+    p.AddUpdater(&c);
+    EXPECT_EQ(p.AwakeUpdateCount(), 3);
+    p.SetAsleep(&a, true);
+    p.SetAsleep(&a, true);  // twice is once
+    p.SetAsleep(&b, true);
+    EXPECT_EQ(p.AwakeUpdateCount(), 1);
+    // Removing an asleep entry leaves the count; removing an awake one lowers it.
+    p.RemoveUpdater(&a);
+    EXPECT_EQ(p.AwakeUpdateCount(), 1);
+    p.RemoveUpdater(&c);
+    EXPECT_EQ(p.AwakeUpdateCount(), 0);
+    p.RemoveUpdater(&c);  // not listed: nothing
+    EXPECT_EQ(p.AwakeUpdateCount(), 0);
+    p.OnUpdate(0.1F);
+    EXPECT_TRUE(calls.empty());
+    // Any wake-up walks the list again, in order.
+    p.AddUpdater(&c);
+    p.SetAsleep(&b, false);
+    EXPECT_EQ(p.AwakeUpdateCount(), 2);
+    p.OnUpdate(0.1F);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b", "c"}));
+    // An updater that puts itself and the rest to sleep mid-pass ends the walking
+    // from the next pass on; the one woken from outside runs again.
+    b.during = [&] {
+        p.SetAsleep(&b, true);
+        p.SetAsleep(&c, true);
+    };
+    calls.clear();
+    p.OnUpdate(0.1F);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b"}));
+    EXPECT_EQ(p.AwakeUpdateCount(), 0);
+    p.SetAsleep(&c, false);
+    calls.clear();
+    p.OnUpdate(0.1F);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c"}));
+    p.Clear();
+    EXPECT_EQ(p.AwakeUpdateCount(), 0);
+}
