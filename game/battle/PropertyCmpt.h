@@ -53,9 +53,6 @@ public:
     void ChangeExtraProperty(int32_t id, float value, bool init);
 
     const std::vector<PropertyEntry>& Entries() const { return _entries; }
-    // Moves on whenever any final value may have changed (an entry was written or
-    // the table was filled again): a reader that caches final values compares it.
-    uint32_t Version() const { return _version; }
     // The shared template of final values (built on first use).
     static const FinalValues& TempFinal();
 
@@ -65,10 +62,12 @@ protected:
     // Builds the template when needed, sizes the entries like the unit defaults,
     // and copies the template into the final values (all dirty).
     void _Init();
+    // Called whenever any final value may have changed (an entry was written, the
+    // table was filled again), for owners that cache final values.
+    virtual void OnValuesChanged() {}
 
     FinalValues _finalValues{};
     std::vector<PropertyEntry> _entries;
-    uint32_t _version = 0;
 
 private:
     PropertyEntry* Entry(int32_t id) {

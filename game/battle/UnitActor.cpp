@@ -77,7 +77,7 @@ void UnitActor::OnInit() {
 }
 
 void UnitActor::ForgetShown() {
-    propertiesRead_ = false;
+    propertiesChanged_ = true;
     scaleWritten_ = false;
     faceShown_ = 0;
 }
@@ -86,8 +86,7 @@ void UnitActor::RefreshProperties() {
     regeneration_ = Get(cfg::E_PropertyType::HP_REC);
     maxHealth_ = MaxHealth();
     unitScale_ = Get(cfg::E_PropertyType::UNIT_SCALE);
-    propertyVersion_ = propertyCmpt.Version();
-    propertiesRead_ = true;
+    propertiesChanged_ = false;
 }
 
 void UnitActor::InitData() {
@@ -143,13 +142,13 @@ void UnitActor::ShowFace(const engine::Vector3& direction, int32_t face) {
 }
 
 void UnitActor::OnUpdate(float delta) {
-    if (PropertiesChanged()) RefreshProperties();
+    if (propertiesChanged_) RefreshProperties();
     // Without regeneration, health inside [0, maximum] stays as it is.
     if (regeneration_ != 0.0F || !(_hp >= 0.0F && _hp <= maxHealth_) || !std::isfinite(delta))
         SetHealth(_hp + regeneration_ * delta);
     if (buffCmpt.Count() > 0) buffCmpt.OnUpdate(delta);
     // Health and buffs may have changed properties (a buff of scale, a death).
-    if (PropertiesChanged()) RefreshProperties();
+    if (propertiesChanged_) RefreshProperties();
     const float s = unitScale_ * animScale;
     const engine::Vector3 scale(s * static_cast<float>(Facing), s, s);
     // Compared with what was written, not with the transform: no transform read

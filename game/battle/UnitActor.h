@@ -10,7 +10,7 @@
 // unit system (OnPreRelease) -> back to its pool.
 //
 // The frame step does only what can change anything: the property values it
-// needs are read again only when the property component's version moves,
+// needs are read again only when the property component says they changed,
 // regeneration runs only when there is some (or health lies outside [0, max]),
 // the buffs only when there are some, and the scale is written only when
 // UNIT_SCALE, animScale or Facing change. The unit owns the scale of its scale
@@ -75,7 +75,28 @@ struct SkillData {
 class UnitActor : public GameActor,
                   public Korvo::Script::ISimpleVar<UnitActor>,
                   public Korvo::Script::GameScriptActors {
+    // ---- what the frame step reads and last did ----
+    // First in the object, next to Facing, with animScale and the buffs after
+    // them: the step runs for every unit every frame, and this way it touches two
+    // or three cache lines of the unit instead of five.
+    float _hp = 1.0F;
+    // Regeneration, maximum health and UNIT_SCALE as last read (stale while
+    // propertiesChanged_; the property component sets it on every change).
+    float regeneration_ = 0.0F;
+    float maxHealth_ = 0.0F;
+    float unitScale_ = 1.0F;
+    bool propertiesChanged_ = true;
+    bool scaleWritten_ = false;
+    // The face last handed to the model (0: none yet this life).
+    int32_t faceShown_ = 0;
+    // The scale last written to ScaleTransform (valid when scaleWritten_).
+    engine::Vector3 scaleShown_;
+
 public:
+    // Extra scale multiplier animated by the jump state.
+    float animScale = 1.0F;
+    BuffCmpt buffCmpt;
+
     UnitActor() = default;
     // A copy of a template keeps the authored colliders and scale child (pointed at
     // the copy's own), the damage switch and the facing; everything else starts fresh.
@@ -94,7 +115,6 @@ public:
     ActorGuid<UnitActor> attackTarget;
     ActorGuid<UnitActor> attackTargetUnit;
     mutable UnitPropertyCmpt propertyCmpt;
-    BuffCmpt buffCmpt;
     ActorFsmMgr_cmpt<UnitActor> fsmMgr;
     // Weapons and skills, set by their components while they exist (not owned).
     IUnitWeapons* weapons = nullptr;
@@ -110,8 +130,6 @@ public:
     float destroyTimer = 0.0F;
     // Marks a snake body segment (survives a level sweep of the enemy side).
     bool IsLongBody = false;
-    // Extra scale multiplier animated by the jump state.
-    float animScale = 1.0F;
 
     // ---- views ----
     const std::shared_ptr<const cfg::UnitConfig>& Config() const { return _config; }
@@ -173,11 +191,11 @@ protected:
 private:
     void EnterDeath();
     void ShowFace(const engine::Vector3& direction, int32_t face);
-    // The final values the frame step reads, taken again when the property
-    // component says something changed (its Version).
+    friend class UnitPropertyCmpt;
+    // The property component's values changed: the frame step reads them again.
+    void PropertiesChanged() { propertiesChanged_ = true; }
     void RefreshProperties();
-    bool PropertiesChanged() const { return !propertiesRead_ || propertyCmpt.Version() != propertyVersion_; }
-    // Forgets what the frame step last read and wrote (a new life, a new table).
+    // Forgets what the frame step last read and wrote (a new life).
     void ForgetShown();
 
     std::shared_ptr<const cfg::UnitConfig> _config;
@@ -185,20 +203,6 @@ private:
     engine::Ref<UnitCmpt_Movement> movementCmpt_;
     engine::Ref<UnitCmpt_EmitterGroup> emitterCmpt_;
     engine::Ref<engine::Transform> _scaleTran;
-    float _hp = 1.0F;
     float _moveProgress = 0.0F;
     int32_t _moveLine = 0;
-
-    // ---- what the frame step last read and wrote ----
-    // Regeneration, maximum health and scale, as of propertyVersion_.
-    float regeneration_ = 0.0F;
-    float maxHealth_ = 0.0F;
-    float unitScale_ = 1.0F;
-    uint32_t propertyVersion_ = 0;
-    bool propertiesRead_ = false;
-    // The scale last written to ScaleTransform (valid when scaleWritten_).
-    engine::Vector3 scaleShown_;
-    bool scaleWritten_ = false;
-    // The face last handed to the model (0: none yet this life).
-    int32_t faceShown_ = 0;
 };
