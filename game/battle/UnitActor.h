@@ -116,7 +116,8 @@ public:
     ActorGuid<UnitActor> attackTargetUnit;
     mutable UnitPropertyCmpt propertyCmpt;
     ActorFsmMgr_cmpt<UnitActor> fsmMgr;
-    // Weapons and skills, set by their components while they exist (not owned).
+    // Weapons and skills, set by their components while they exist (not owned);
+    // skills only while the unit has some.
     IUnitWeapons* weapons = nullptr;
     IUnitSpells* spells = nullptr;
     IUnitAuras* auras = nullptr;

@@ -65,14 +65,18 @@ void UnitSpellCmpt::OnInit() {
     _skillCdTimer.clear();
     UnitActor* unit = Owner();
     if (!unit) return;
-    unit->spells = this;
-    if (!unit->Config()) return;
-    for (const std::string& key : unit->Config()->Skills) {
-        auto row = cfg::Tables::Instance().TblSkill().GetOrDefault(key);
-        if (!row) continue;
-        SetSkillCdTimer(row->SkillId, row->InitCd);
-        _skills.push_back(std::move(row));
+    if (unit->Config()) {
+        for (const std::string& key : unit->Config()->Skills) {
+            auto row = cfg::Tables::Instance().TblSkill().GetOrDefault(key);
+            if (!row) continue;
+            SetSkillCdTimer(row->SkillId, row->InitCd);
+            _skills.push_back(std::move(row));
+        }
     }
+    // A unit without skills never casts (so never waits for a skill's script):
+    // it is not given the component at all, and the battle states, which ask every
+    // frame, stop at the unit's own pointer instead of reaching into this object.
+    unit->spells = _skills.empty() ? nullptr : this;
 }
 
 void UnitSpellCmpt::OnRelease() {

@@ -15,7 +15,8 @@
 // its unit's update list while no script runs and no cool-down is above 0, and
 // wakes whenever a script starts (Call, ForceCall, a cast) or a cool-down is set
 // above 0. A spent cool-down stops falling while the component sleeps (it reads
-// at or below 0 either way, which is all a cast asks of it).
+// at or below 0 either way, which is all a cast asks of it). The unit's `spells`
+// names the component only when the unit has skills.
 
 #include <cstdint>
 #include <memory>

@@ -99,6 +99,11 @@ TEST_F(Skills, OneSkillAtATime) {
 TEST_F(Skills, ASleepingSpellComponentWakesForEveryKindOfWork) {
     auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 2, 0});
     UnitSpellCmpt* spells = Spells(archer.Actor());
+    // The states reach the skills through the unit, which names them only when it has some.
+    EXPECT_EQ(archer->spells, static_cast<IUnitSpells*>(spells));
+    auto goblin = Standing("E_Goblin", Korvo::E_Player::P2, {-30, 30, 0});
+    ASSERT_NE(Spells(goblin.Actor()), nullptr);
+    EXPECT_EQ(goblin->spells, nullptr);
     Step(110, 0.02F);  // past T_First's initial cool-down: nothing left to step
     const float spent = spells->GetSkillCdTimer("T_First");
     ASSERT_LE(spent, 0.0F);
