@@ -1,6 +1,6 @@
 #include "framework/runtime/UpdateProcesser.h"
 
-void UpdateProcesser::WalkUpdates(float delta) {
+void UpdateProcesser::OnUpdate(float delta) {
     // By index, re-reading the count: the list may change under the walk.
     for (uint32_t i = 0; i < _updateComponents.Size(); ++i) {
         const Entry<IUpdate> entry = _updateComponents[i];  // the call may grow the list and move its entries

@@ -21,8 +21,6 @@
 // its life token), the life tokens live in a side array, and the first few
 // entries of each list are stored inside the processor itself (an actor's
 // components are then read from the actor's own memory, with no list to load).
-// The processor counts its awake update entries, so an update pass over a list
-// whose entries all sleep (or that is empty) returns before the walk, inline.
 
 #include <cstdint>
 #include <cstring>
@@ -47,10 +45,8 @@ public:
         if (!comp) return;
         if constexpr (std::is_polymorphic_v<T>) {
             const lang::Trackable* tracked = dynamic_cast<const lang::Trackable*>(comp);
-            if (auto* u = dynamic_cast<IUpdate*>(comp)) {
+            if (auto* u = dynamic_cast<IUpdate*>(comp))
                 _updateComponents.PushBack({u, TakeLifeSlot(tracked), false});
-                ++_awakeUpdates;
-            }
             if (auto* l = dynamic_cast<ILateUpdate*>(comp))
                 _lateUpdatesComponents.PushBack({l, TakeLifeSlot(tracked), false});
         }
@@ -60,10 +56,7 @@ public:
     void RemoveUpdater(T* comp) {
         if (!comp) return;
         if constexpr (std::is_polymorphic_v<T>) {
-            if (auto* u = dynamic_cast<IUpdate*>(comp)) {
-                bool wasAsleep = false;
-                if (RemoveFirstLive(_updateComponents, u, &wasAsleep) && !wasAsleep) --_awakeUpdates;
-            }
+            if (auto* u = dynamic_cast<IUpdate*>(comp)) RemoveFirstLive(_updateComponents, u);
             if (auto* l = dynamic_cast<ILateUpdate*>(comp)) RemoveFirstLive(_lateUpdatesComponents, l);
         }
     }
@@ -73,12 +66,6 @@ public:
     void SetAsleep(IUpdate* comp, bool asleep) {
         for (uint32_t i = 0; i < _updateComponents.Size(); ++i) {
             if (_updateComponents[i].item == comp && Alive(_updateComponents[i].life)) {
-                if (_updateComponents[i].asleep != asleep) {
-                    if (asleep)
-                        --_awakeUpdates;
-                    else
-                        ++_awakeUpdates;
-                }
                 _updateComponents[i].asleep = asleep;
                 return;
             }
@@ -90,27 +77,19 @@ public:
         _lateUpdatesComponents.Clear();
         _lives.clear();
         _freeLives.clear();
-        _awakeUpdates = 0;
     }
 
-    // Calls OnUpdate(delta) on each listed, awake IUpdate whose Enabled is true.
-    // Inline up to the walk: most actors of a frame have every entry asleep or
-    // none at all, and then pay one load and no call.
-    void OnUpdate(float delta) {
-        if (_awakeUpdates > 0) WalkUpdates(delta);
-    }
+    // Calls OnUpdate(delta) on each listed IUpdate whose Enabled is true.
+    void OnUpdate(float delta);
     // Calls OnLateUpdate(delta) on each listed ILateUpdate whose Enabled is true.
     void OnLateUpdate(float delta);
 
     int32_t UpdateCount() const { return static_cast<int32_t>(_updateComponents.Size()); }
-    // Update entries not asleep (destroyed updaters count until they are removed).
-    int32_t AwakeUpdateCount() const { return static_cast<int32_t>(_awakeUpdates); }
     int32_t LateUpdateCount() const { return static_cast<int32_t>(_lateUpdatesComponents.Size()); }
 
     // Asks the memory system for the first updaters of the update list (a frame
     // walk calls it a little ahead of OnUpdate). Never changes anything.
     void PrefetchUpdaters() const {
-        if (_awakeUpdates == 0) return;
         const uint32_t n =
             _updateComponents.Size() < kPrefetchCount ? _updateComponents.Size() : kPrefetchCount;
         for (uint32_t i = 0; i < n; ++i)
@@ -126,8 +105,6 @@ public:
 private:
     static constexpr uint32_t kPrefetchCount = 4;
     static constexpr int32_t kUntracked = -1;
-
-    void WalkUpdates(float delta);
 
     template <class I>
     struct Entry {
@@ -199,23 +176,19 @@ private:
         _lives[static_cast<std::size_t>(life)].reset();
         _freeLives.push_back(life);
     }
-    // False when no entry of `item` was live; `wasAsleep` says how the removed one was.
     template <class List, class I>
-    bool RemoveFirstLive(List& list, I* item, bool* wasAsleep = nullptr) {
+    void RemoveFirstLive(List& list, I* item) {
         for (uint32_t i = 0; i < list.Size(); ++i) {
             if (list[i].item == item && Alive(list[i].life)) {
-                if (wasAsleep) *wasAsleep = list[i].asleep;
                 FreeLifeSlot(list[i].life);
                 list.Erase(i);
-                return true;
+                return;
             }
         }
-        return false;
     }
 
     InlineList<Entry<IUpdate>, 4> _updateComponents;
     InlineList<Entry<ILateUpdate>, 1> _lateUpdatesComponents;
     std::vector<std::weak_ptr<const void>> _lives;  // life tokens of tracked updaters
     std::vector<int32_t> _freeLives;
-    uint32_t _awakeUpdates = 0;  // update entries not asleep
 };

@@ -90,20 +90,17 @@ TEST_F(ActorView, TheFallingFallbackRunsOnlyWhileTheBodyDrops) {
     rb->SetIsKinematic(true);
     view->_rb = rb;
     view->RagDollRoot = goblin->transform();
-    const int32_t awake = goblin->updateProcesser().AwakeUpdateCount();
     Step(3, 0.02F);
     EXPECT_FLOAT_EQ(rb->velocity().y, 0.0F);
 
     view->AddRagdollForce(engine::Vector3::zero, engine::Vector3::zero);
     ASSERT_TRUE(view->SimulateDropping());
-    EXPECT_EQ(goblin->updateProcesser().AwakeUpdateCount(), awake + 1);
     Step(3, 0.02F);
     const float falling = rb->velocity().y;
     EXPECT_LT(falling, 0.0F);
 
     view->SetEnabled(false);
     EXPECT_FALSE(view->SimulateDropping());
-    EXPECT_EQ(goblin->updateProcesser().AwakeUpdateCount(), awake);
     view->SetEnabled(true);
     rb->SetVelocity(engine::Vector3::zero);
     Step(3, 0.02F);
