@@ -70,7 +70,13 @@ ActorCmpt_View::ActorCmpt_View(const ActorCmpt_View& other)
       ObstacleADDuration(other.ObstacleADDuration),
       gravityScale(other.gravityScale) {}
 
+void ActorCmpt_View::OnInitBegin(Actor* actor) {
+    ActorMonoCmpt<UnitActor>::OnInitBegin(actor);
+    asleep_ = false;  // listed afresh
+}
+
 void ActorCmpt_View::OnInit() {
+    SetSimulateDropping(_bSimulateDropping);  // asleep unless it drops already
     headTotalForce = 0.0F;
     bodyTotalForce = 0.0F;
     SetDirection(engine::Vector3::right);
@@ -273,7 +279,7 @@ void ActorCmpt_View::AddRagdollForce(const engine::Vector3& headForce, const eng
     engine::Rigidbody* rb = _rb.Get();
     if (!rb) return;
     // A weak device drops the body as one piece instead of simulating the doll.
-    _bSimulateDropping = true;
+    SetSimulateDropping(true);
     rb->SetIsKinematic(false);
     rb->SetDrag(1.0F);
     rb->SetAngularDrag(5.0F);
@@ -281,6 +287,17 @@ void ActorCmpt_View::AddRagdollForce(const engine::Vector3& headForce, const eng
     const engine::Vector3 at =
         rb->transform()->position() + engine::Random::onUnitSphere() * engine::Random::Range(0.0F, 0.1F);
     rb->AddForceAtPosition((headForce + chestForce) / 15.0F, at);
+}
+
+void ActorCmpt_View::SetSimulateDropping(bool value) {
+    _bSimulateDropping = value;
+    // Only the fall needs the update: a view that does not drop costs its unit's
+    // update walk nothing.
+    if (asleep_ == !value) return;
+    if (UnitActor* unit = Owner(); unit && Inited()) {
+        unit->updateProcesser().SetAsleep(static_cast<IUpdate*>(this), !value);
+        asleep_ = !value;
+    }
 }
 
 void ActorCmpt_View::OnUpdate(float) {

@@ -83,7 +83,6 @@ public:
     float bodyTotalForce = 0.0F;
     engine::Vector3 lastHeadForce;
     engine::Vector3 lastBodyForce;
-    bool _bSimulateDropping = false;
 
     // The facing follows the sign of a movement's x beyond 0.0001.
     void SetDirection(const engine::Vector3& movement);
@@ -113,8 +112,11 @@ public:
     static float GetScaleByLevel(int32_t level);
 
     // ---- IUpdate: the falling fallback, while it drops ----
+    // The view sleeps on its unit's update list whenever it does not drop: the
+    // dropping flag is written only through SetSimulateDropping, which wakes it.
     bool Enabled() const override { return _bSimulateDropping && ActorMonoCmpt<UnitActor>::Enabled(); }
     void OnUpdate(float delta) override;
+    bool SimulateDropping() const { return _bSimulateDropping; }
 
     // The last value the flash handed to its hook (1 when none runs).
     float FlashValue() const { return flashValue_; }
@@ -129,10 +131,11 @@ public:
     static const int32_t kCombine;
 
 protected:
+    void OnInitBegin(Actor* actor) override;
     void OnInit() override;
     void OnInitEnd() override;
-    void OnRelease() override {}
-    void OnDisable() override { _bSimulateDropping = false; }
+    void OnRelease() override { asleep_ = false; }  // the owner's lists are emptied
+    void OnDisable() override { SetSimulateDropping(false); }
     void OnDestroy() override { flash_.Cancel(); }
     // The flash hooks: what the value does to the rendering is the renderer's
     // (nothing is drawn here).
@@ -140,6 +143,8 @@ protected:
     virtual void OnFlashWhiteAll(float value) { (void)value; }
 
 private:
+    // Dropping starts (true) or stops (false); the view's update entry wakes or sleeps with it.
+    void SetSimulateDropping(bool value);
     void PlayLegacy(const std::string& name);
     void Trigger(int32_t id);
     void Flash(E_FlashWhiteMode mode);
@@ -149,4 +154,6 @@ private:
 
     engine::MotionHandle flash_;
     float flashValue_ = 1.0F;
+    bool _bSimulateDropping = false;
+    bool asleep_ = false;  // the update entry is asleep on the owner's list
 };

@@ -21,6 +21,7 @@ void PropertyCmpt<>::_Init() {
     const auto length = static_cast<std::size_t>(PropertyUtil::ArrayLength());
     if (_entries.size() != length) _entries.assign(length, PropertyEntry{});
     _finalValues = TempFinal();
+    OnValuesChanged();
 }
 
 std::unique_ptr<std::vector<float>> PropertyCmpt<>::Snapshot() {
@@ -41,12 +42,14 @@ void PropertyCmpt<>::InitPropertyEntry(const std::vector<PropertyEntry>& entries
     std::copy_n(entries.begin(), std::min(entries.size(), _entries.size()), _entries.begin());
     for (auto& v : _finalValues)
         v._dirty = true;
+    OnValuesChanged();
 }
 
 void PropertyCmpt<>::InitEmptyPropertyEntry() {
     std::fill(_entries.begin(), _entries.end(), PropertyEntry{});
     for (auto& v : _finalValues)
         v._dirty = true;
+    OnValuesChanged();
 }
 
 void PropertyCmpt<>::SetBaseProperty(int32_t id, float value, bool init) {
@@ -92,4 +95,5 @@ void PropertyCmpt<>::UpdateFinalProperty(int32_t id, bool init) {
     entry.finalValue = value;
     const auto t = static_cast<std::size_t>(f.type);
     if (t < _finalValues.size()) _finalValues[t]._dirty = true;
+    OnValuesChanged();
 }

@@ -62,6 +62,9 @@ protected:
     // Builds the template when needed, sizes the entries like the unit defaults,
     // and copies the template into the final values (all dirty).
     void _Init();
+    // Called whenever any final value may have changed (an entry was written, the
+    // table was filled again), for owners that cache final values.
+    virtual void OnValuesChanged() {}
 
     FinalValues _finalValues{};
     std::vector<PropertyEntry> _entries;

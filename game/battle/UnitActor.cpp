@@ -73,6 +73,20 @@ void UnitActor::OnInit() {
     animScale = 1.0F;
     skillData.Clear();
     if (!_scaleTran) _scaleTran = engine::Ref<engine::Transform>(transform()->Find("Scale"));
+    ForgetShown();
+}
+
+void UnitActor::ForgetShown() {
+    propertiesChanged_ = true;
+    scaleWritten_ = false;
+    faceShown_ = 0;
+}
+
+void UnitActor::RefreshProperties() {
+    regeneration_ = Get(cfg::E_PropertyType::HP_REC);
+    maxHealth_ = MaxHealth();
+    unitScale_ = Get(cfg::E_PropertyType::UNIT_SCALE);
+    propertiesChanged_ = false;
 }
 
 void UnitActor::InitData() {
@@ -94,6 +108,7 @@ void UnitActor::InitData() {
     if (Tags() == cfg::E_TagType::Wall) layer = ColliderLayerDefine::Wall();
     if (layer >= 0) gameObject()->SetLayer(layer);
     deathReson = E_PropertyChangeReason::Damage;
+    ForgetShown();  // the spawner has set the object's own scale meanwhile
 }
 
 void UnitActor::SetHealth(float value) {
@@ -119,21 +134,30 @@ void UnitActor::EnterDeath() {
     fsmMgr.ChangeFSM(TakePooled<UnitDeathFSM>(), E_FsmInterruptPriority::Death);
 }
 
-void UnitActor::FaceTo(const engine::Vector3& direction) {
-    Facing = direction.x >= 0.0F ? 1 : -1;
-    if (UnitCmpt_Model* m = modelCmpt_.Get()) m->SetFace(direction);
+void UnitActor::ShowFace(const engine::Vector3& direction, int32_t face) {
+    if (UnitCmpt_Model* m = modelCmpt_.Get()) {
+        m->SetFace(direction);
+        faceShown_ = face;
+    }
 }
 
 void UnitActor::OnUpdate(float delta) {
+    if (propertiesChanged_) RefreshProperties();
     // Without regeneration, health inside [0, maximum] stays as it is.
-    const float regeneration = Get(cfg::E_PropertyType::HP_REC);
-    if (regeneration != 0.0F || !(_hp >= 0.0F && _hp <= MaxHealth()) || !std::isfinite(delta))
-        SetHealth(_hp + regeneration * delta);
-    buffCmpt.OnUpdate(delta);
-    const float s = Get(cfg::E_PropertyType::UNIT_SCALE) * animScale;
+    if (regeneration_ != 0.0F || !(_hp >= 0.0F && _hp <= maxHealth_) || !std::isfinite(delta))
+        SetHealth(_hp + regeneration_ * delta);
+    if (buffCmpt.Count() > 0) buffCmpt.OnUpdate(delta);
+    // Health and buffs may have changed properties (a buff of scale, a death).
+    if (propertiesChanged_) RefreshProperties();
+    const float s = unitScale_ * animScale;
     const engine::Vector3 scale(s * static_cast<float>(Facing), s, s);
+    // Compared with what was written, not with the transform: no transform read
+    // (nor its handle's check) while the scale stands.
+    if (scaleWritten_ && scale.Equals(scaleShown_)) return;
     engine::Transform* target = ScaleTransform();
     if (!target->localScale().Equals(scale)) target->SetLocalScale(scale);
+    scaleShown_ = scale;
+    scaleWritten_ = true;
 }
 
 void UnitActor::OnPreRelease() {

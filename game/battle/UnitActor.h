@@ -9,6 +9,14 @@
 // alive (OnUpdate: regeneration, buffs, scale) -> death state -> removed by the
 // unit system (OnPreRelease) -> back to its pool.
 //
+// The frame step does only what can change anything: the property values it
+// needs are read again only when the property component says they changed,
+// regeneration runs only when there is some (or health lies outside [0, max]),
+// the buffs only when there are some, and the scale is written only when
+// UNIT_SCALE, animScale or Facing change. The unit owns the scale of its scale
+// transform and the facing of its model: what others write there stays until
+// one of those inputs changes (or the next life).
+//
 // The unit is the data object of its skill scripts: its variables come from one
 // variable system shared by every unit, and it stands for itself (GameScriptActors).
 
@@ -67,7 +75,28 @@ struct SkillData {
 class UnitActor : public GameActor,
                   public Korvo::Script::ISimpleVar<UnitActor>,
                   public Korvo::Script::GameScriptActors {
+    // ---- what the frame step reads and last did ----
+    // First in the object, next to Facing, with animScale and the buffs after
+    // them: the step runs for every unit every frame, and this way it touches two
+    // or three cache lines of the unit instead of five.
+    float _hp = 1.0F;
+    // Regeneration, maximum health and UNIT_SCALE as last read (stale while
+    // propertiesChanged_; the property component sets it on every change).
+    float regeneration_ = 0.0F;
+    float maxHealth_ = 0.0F;
+    float unitScale_ = 1.0F;
+    bool propertiesChanged_ = true;
+    bool scaleWritten_ = false;
+    // The face last handed to the model (0: none yet this life).
+    int32_t faceShown_ = 0;
+    // The scale last written to ScaleTransform (valid when scaleWritten_).
+    engine::Vector3 scaleShown_;
+
 public:
+    // Extra scale multiplier animated by the jump state.
+    float animScale = 1.0F;
+    BuffCmpt buffCmpt;
+
     UnitActor() = default;
     // A copy of a template keeps the authored colliders and scale child (pointed at
     // the copy's own), the damage switch and the facing; everything else starts fresh.
@@ -86,9 +115,9 @@ public:
     ActorGuid<UnitActor> attackTarget;
     ActorGuid<UnitActor> attackTargetUnit;
     mutable UnitPropertyCmpt propertyCmpt;
-    BuffCmpt buffCmpt;
     ActorFsmMgr_cmpt<UnitActor> fsmMgr;
-    // Weapons and skills, set by their components while they exist (not owned).
+    // Weapons and skills, set by their components while they exist (not owned);
+    // skills only while the unit has some.
     IUnitWeapons* weapons = nullptr;
     IUnitSpells* spells = nullptr;
     IUnitAuras* auras = nullptr;
@@ -102,8 +131,6 @@ public:
     float destroyTimer = 0.0F;
     // Marks a snake body segment (survives a level sweep of the enemy side).
     bool IsLongBody = false;
-    // Extra scale multiplier animated by the jump state.
-    float animScale = 1.0F;
 
     // ---- views ----
     const std::shared_ptr<const cfg::UnitConfig>& Config() const { return _config; }
@@ -137,8 +164,14 @@ public:
     // Nothing at 0 health; reaching 0 enters the death state (the model is not told).
     // No clamp to the maximum, and a negative amount heals.
     void ReduceHealth(float amount);
-    // Faces a direction (the sign of its x): Facing and the model's face.
-    void FaceTo(const engine::Vector3& direction);
+    // Faces a direction (the sign of its x): Facing and the model's face. The
+    // walk state calls it every frame, so the model is told only when the face it
+    // shows turns (the unit owns its model's facing).
+    void FaceTo(const engine::Vector3& direction) {
+        const int32_t face = direction.x >= 0.0F ? 1 : -1;
+        Facing = face;
+        if (face != faceShown_) ShowFace(direction, face);
+    }
     // A valid world actor whose health is above 0.
     static bool IsAlive(const UnitActor* actor) { return Actor::IsValid(actor) && actor->_hp > 0.0F; }
     static bool IsAlive(const ActorGuid<UnitActor>& unit) {
@@ -158,13 +191,19 @@ protected:
 
 private:
     void EnterDeath();
+    void ShowFace(const engine::Vector3& direction, int32_t face);
+    friend class UnitPropertyCmpt;
+    // The property component's values changed: the frame step reads them again.
+    void PropertiesChanged() { propertiesChanged_ = true; }
+    void RefreshProperties();
+    // Forgets what the frame step last read and wrote (a new life).
+    void ForgetShown();
 
     std::shared_ptr<const cfg::UnitConfig> _config;
     engine::Ref<UnitCmpt_Model> modelCmpt_;
     engine::Ref<UnitCmpt_Movement> movementCmpt_;
     engine::Ref<UnitCmpt_EmitterGroup> emitterCmpt_;
     engine::Ref<engine::Transform> _scaleTran;
-    float _hp = 1.0F;
     float _moveProgress = 0.0F;
     int32_t _moveLine = 0;
 };

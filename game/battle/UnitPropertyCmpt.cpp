@@ -17,3 +17,7 @@ void UnitPropertyCmpt::UpdateFinalProperty(int32_t id, bool init) {
     else if (after < health)
         _owner->SetHealth(after);
 }
+
+void UnitPropertyCmpt::OnValuesChanged() {
+    if (_owner) _owner->PropertiesChanged();
+}

@@ -2,6 +2,7 @@
 // UnitPropertyCmpt: the property component every unit owns. A change of a
 // maximum-health entry (outside initialisation) keeps the unit's health fraction
 // when the maximum grows, and caps health at the new maximum when it shrinks.
+// Every change of values is told to the unit, whose frame step caches some.
 
 #include "game/battle/PropertyCmpt.h"
 
@@ -10,4 +11,5 @@ class UnitActor;
 class UnitPropertyCmpt final : public PropertyCmpt<UnitActor> {
 protected:
     void UpdateFinalProperty(int32_t id, bool init) override;
+    void OnValuesChanged() override;
 };

@@ -11,9 +11,27 @@ using Korvo::Script::ScriptUtil;
 
 // ---- UnitScriptCmpt ----
 
+void UnitScriptCmpt::OnInitBegin(Actor* actor) {
+    ActorMonoCmpt<UnitActor>::OnInitBegin(actor);
+    asleep_ = false;  // listed afresh
+}
+
+void UnitScriptCmpt::OnInitEnd() {
+    if (!HasWork()) Sleep(true);
+}
+
 void UnitScriptCmpt::OnUpdate(float delta) {
     _script.Update(delta);
     _OnUpdate(delta);
+    if (!HasWork()) Sleep(true);
+}
+
+void UnitScriptCmpt::Sleep(bool asleep) {
+    if (asleep == asleep_) return;
+    if (UnitActor* unit = Owner(); unit && Inited()) {
+        unit->updateProcesser().SetAsleep(static_cast<IUpdate*>(this), asleep);
+        asleep_ = asleep;
+    }
 }
 
 bool UnitScriptCmpt::StartScript(const ScriptConfigPtr& config) {
@@ -21,6 +39,7 @@ bool UnitScriptCmpt::StartScript(const ScriptConfigPtr& config) {
     if (!config || !unit) return false;
     if (!Korvo::Script::ParseResultExtension::GetBool(config->Condition(), *unit)) return false;
     _script.Init(config, *unit, Korvo::Script::UpdateType::Sync);
+    Sleep(false);  // the script is stepped from the next update on
     _script.Update(0.0F);
     return true;
 }
@@ -46,14 +65,18 @@ void UnitSpellCmpt::OnInit() {
     _skillCdTimer.clear();
     UnitActor* unit = Owner();
     if (!unit) return;
-    unit->spells = this;
-    if (!unit->Config()) return;
-    for (const std::string& key : unit->Config()->Skills) {
-        auto row = cfg::Tables::Instance().TblSkill().GetOrDefault(key);
-        if (!row) continue;
-        SetSkillCdTimer(row->SkillId, row->InitCd);
-        _skills.push_back(std::move(row));
+    if (unit->Config()) {
+        for (const std::string& key : unit->Config()->Skills) {
+            auto row = cfg::Tables::Instance().TblSkill().GetOrDefault(key);
+            if (!row) continue;
+            SetSkillCdTimer(row->SkillId, row->InitCd);
+            _skills.push_back(std::move(row));
+        }
     }
+    // A unit without skills never casts (so never waits for a skill's script):
+    // it is not given the component at all, and the battle states, which ask every
+    // frame, stop at the unit's own pointer instead of reaching into this object.
+    unit->spells = _skills.empty() ? nullptr : this;
 }
 
 void UnitSpellCmpt::OnRelease() {
@@ -69,6 +92,13 @@ void UnitSpellCmpt::_OnUpdate(float) {
         cd.timer -= dt;
 }
 
+bool UnitSpellCmpt::HasWork() const {
+    if (Spelling()) return true;
+    for (const SkillCdData& cd : _skillCdTimer)
+        if (cd.timer > 0.0F) return true;
+    return false;
+}
+
 void UnitSpellCmpt::SetSkillCdTimer(const std::string& skillId, float value) {
     bool found = false;
     for (SkillCdData& cd : _skillCdTimer) {
@@ -78,6 +108,7 @@ void UnitSpellCmpt::SetSkillCdTimer(const std::string& skillId, float value) {
         found = true;
     }
     if (!found) _skillCdTimer.push_back(SkillCdData{skillId, value, value});
+    if (value > 0.0F) Sleep(false);  // the cool-down runs
 }
 
 float UnitSpellCmpt::GetSkillCdTimer(const std::string& skillId) const {
@@ -88,7 +119,9 @@ float UnitSpellCmpt::GetSkillCdTimer(const std::string& skillId) const {
 
 bool UnitSpellCmpt::CheckAndCastSkill() {
     UnitActor* unit = Owner();
-    if (!unit) return false;
+    // While a script runs no skill starts (Call refuses), and nothing before the
+    // call changes anything: the states ask every frame, so say so at once.
+    if (!unit || _skills.empty() || Spelling()) return false;
     for (const auto& skill : _skills) {
         if (GetSkillCdTimer(skill->SkillId) > 0.0F) continue;
         if (skill->TargetTag != cfg::E_TagType::None) {

@@ -9,6 +9,14 @@
 //                   sits in the skill state.
 // Both are components on the unit's template, gathered by the unit when it is
 // initialised; the skill list and the cool-downs start over with each life.
+//
+// The cast check runs from the battle states, not from the update: the update
+// only steps the running script and the cool-downs. So the component sleeps on
+// its unit's update list while no script runs and no cool-down is above 0, and
+// wakes whenever a script starts (Call, ForceCall, a cast) or a cool-down is set
+// above 0. A spent cool-down stops falling while the component sleeps (it reads
+// at or below 0 either way, which is all a cast asks of it). The unit's `spells`
+// names the component only when the unit has skills.
 
 #include <cstdint>
 #include <memory>
@@ -43,13 +51,25 @@ public:
     void OnUpdate(float delta) override;
 
 protected:
-    void OnRelease() override { _script.Clear(); }
+    void OnInitBegin(Actor* actor) override;
+    // Asleep from here on when there is nothing to step.
+    void OnInitEnd() override;
+    void OnRelease() override {
+        _script.Clear();
+        asleep_ = false;  // the owner's lists are emptied
+    }
     virtual void _OnUpdate(float delta) { (void)delta; }
+    // Whether the update has anything to step (a running script here).
+    virtual bool HasWork() const { return Spelling(); }
+    // Wakes the update entry (work was given) or puts it to sleep.
+    void Sleep(bool asleep);
 
     Korvo::Script::KorvoScript<UnitActor> _script;
 
 private:
     bool StartScript(const Korvo::Script::ScriptConfigPtr& config);
+
+    bool asleep_ = false;  // the update entry is asleep on the owner's list
 };
 
 class UnitSpellCmpt final : public UnitScriptCmpt, public IUnitSpells {
@@ -80,8 +100,10 @@ public:
 protected:
     void OnInit() override;
     void OnRelease() override;
-    // Every cool-down falls by the engine's frame time (below 0 too).
+    // Every cool-down falls by the engine's frame time (below 0 too, while awake).
     void _OnUpdate(float delta) override;
+    // A script runs or a cool-down is above 0.
+    bool HasWork() const override;
 
 private:
     std::vector<SkillCdData> _skillCdTimer;

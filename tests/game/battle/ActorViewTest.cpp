@@ -55,7 +55,7 @@ TEST_F(ActorView, AStrongDeviceThrowsTheRagDollAndAWeakOneDropsTheBodyWhole) {
     settings->devicePerformance = E_DevicePerformance::Low;
     ActorCmpt_View* weak = Doll();
     weak->AddRagdollForce(engine::Vector3(0, 3, 0), engine::Vector3(3, 0, 0));
-    EXPECT_TRUE(weak->_bSimulateDropping);
+    EXPECT_TRUE(weak->SimulateDropping());
     EXPECT_FALSE(weak->_rb->isKinematic());
     for (const auto& rb : weak->RagDollJoints)
         EXPECT_TRUE(rb->isKinematic());
@@ -74,6 +74,41 @@ TEST_F(ActorView, FacingFollowsTheSignOfTheMovement) {
     EXPECT_EQ(goblin->Facing, -1);
     view->SetDirection(engine::Vector3(0.5F, 0, 0));
     EXPECT_EQ(goblin->Facing, 1);
+}
+
+// The view sleeps on its unit's update list until a weak device's knock-down
+// starts the fall; disabling it stops the fall and a later knock-down wakes it again.
+TEST_F(ActorView, TheFallingFallbackRunsOnlyWhileTheBodyDrops) {
+    auto* settings = engine::GameObject::Create("Settings")->AddComponent<GameSettingModule>();
+    settings->devicePerformance = E_DevicePerformance::Low;
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2);
+    goblin->fsmMgr.Clear();
+    auto* view = goblin->gameObject()->GetComponent<ActorCmpt_View>();
+    ASSERT_NE(view, nullptr);
+    auto* rb = goblin->gameObject()->AddComponent<engine::Rigidbody>();
+    rb->SetUseGravity(false);  // only the fallback pulls it down
+    rb->SetIsKinematic(true);
+    view->_rb = rb;
+    view->RagDollRoot = goblin->transform();
+    Step(3, 0.02F);
+    EXPECT_FLOAT_EQ(rb->velocity().y, 0.0F);
+
+    view->AddRagdollForce(engine::Vector3::zero, engine::Vector3::zero);
+    ASSERT_TRUE(view->SimulateDropping());
+    Step(3, 0.02F);
+    const float falling = rb->velocity().y;
+    EXPECT_LT(falling, 0.0F);
+
+    view->SetEnabled(false);
+    EXPECT_FALSE(view->SimulateDropping());
+    view->SetEnabled(true);
+    rb->SetVelocity(engine::Vector3::zero);
+    Step(3, 0.02F);
+    EXPECT_FLOAT_EQ(rb->velocity().y, 0.0F);
+
+    view->AddRagdollForce(engine::Vector3::zero, engine::Vector3::zero);
+    Step(3, 0.02F);
+    EXPECT_LT(rb->velocity().y, 0.0F);
 }
 
 }  // namespace

@@ -93,6 +93,40 @@ TEST_F(Skills, OneSkillAtATime) {
     EXPECT_FLOAT_EQ(spells->GetSkillCdTimer("T_Second"), 4.0F);
 }
 
+// With no script running and every cool-down spent the component sleeps (its
+// timers stand still); a cool-down set from outside, a script called without a
+// cast, and a cast each wake it, and it sleeps again once their work is done.
+TEST_F(Skills, ASleepingSpellComponentWakesForEveryKindOfWork) {
+    auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 2, 0});
+    UnitSpellCmpt* spells = Spells(archer.Actor());
+    // The states reach the skills through the unit, which names them only when it has some.
+    EXPECT_EQ(archer->spells, static_cast<IUnitSpells*>(spells));
+    auto goblin = Standing("E_Goblin", Korvo::E_Player::P2, {-30, 30, 0});
+    ASSERT_NE(Spells(goblin.Actor()), nullptr);
+    EXPECT_EQ(goblin->spells, nullptr);
+    Step(110, 0.02F);  // past T_First's initial cool-down: nothing left to step
+    const float spent = spells->GetSkillCdTimer("T_First");
+    ASSERT_LE(spent, 0.0F);
+    Step(10, 0.02F);
+    EXPECT_FLOAT_EQ(spells->GetSkillCdTimer("T_First"), spent);
+
+    spells->SetSkillCdTimer("T_Second", 0.5F);
+    Step(10, 0.02F);
+    EXPECT_NEAR(spells->GetSkillCdTimer("T_Second"), 0.3F, 0.03F);
+    Step(20, 0.02F);
+    EXPECT_LE(spells->GetSkillCdTimer("T_Second"), 0.0F);
+
+    ASSERT_TRUE(spells->Call(std::string("T_Second")));  // no cool-down involved
+    Step(60, 0.02F);
+    EXPECT_FALSE(spells->Spelling());
+
+    ASSERT_TRUE(spells->CheckAndCastSkill());  // T_First: script and cool-down
+    EXPECT_FLOAT_EQ(spells->GetSkillCdTimer("T_First"), 5.0F);
+    Step(60, 0.02F);
+    EXPECT_FALSE(spells->Spelling());
+    EXPECT_NEAR(spells->GetSkillCdTimer("T_First"), 3.8F, 0.05F);
+}
+
 // Auras: a buff stack for each admitted unit entering, the whole buff off when it
 // leaves, and off every unit when the aura ends.
 class Auras : public battletest::BulletTest {

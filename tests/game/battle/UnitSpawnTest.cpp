@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/foundation/KorvoEventSystem.h"
+#include "game/battle/ActorCmpt_View.h"
 #include "game/battle/BattleSys_GearSpawnUnit.h"
 #include "game/battle/UnitCmpt_Model.h"
 #include "game/battle/UnitOrders.h"
@@ -198,6 +199,53 @@ TEST_F(UnitActors, ScaleAndFacingGoToTheScaleChild) {
     EXPECT_FLOAT_EQ(scale->localScale().x, -2.0F);
     EXPECT_FLOAT_EQ(scale->localScale().y, 2.0F);
     EXPECT_FLOAT_EQ(unit->transform()->localScale().x, 1.0F);
+}
+
+// The frame step reads its properties again only when they change and writes the
+// scale only when one of its inputs changes: every input, changed after a frame
+// with no change, shows at the next frame.
+TEST_F(UnitActors, TheFrameStepFollowsEveryChangeOfItsInputs) {
+    auto unit = Spawn("E_Orc", Korvo::E_Player::P2);
+    unit->fsmMgr.Clear();  // no walk turning it
+    engine::Transform* scale = unit->transform()->Find("Scale");
+    engine::Transform* face = unit->modelCmpt()->modelParent.Get();
+    ASSERT_NE(scale, nullptr);
+    ASSERT_NE(face, nullptr);
+    Step();
+    EXPECT_TRUE(scale->localScale().Equals(engine::Vector3::one));
+
+    unit->SetHealth(unit->MaxHealth() / 2);
+    const float half = unit->Health();
+    Step(1, 0.02F);
+    EXPECT_FLOAT_EQ(unit->Health(), half);  // no regeneration
+    unit->propertyCmpt.SetBaseProperty(2, 100, false);
+    Step(1, 0.02F);
+    EXPECT_FLOAT_EQ(unit->Health(), half + 2.0F);
+    unit->propertyCmpt.SetBaseProperty(2, 0, false);
+    unit->ReduceHealth(-unit->MaxHealth());  // a heal past the maximum
+    Step();
+    EXPECT_FLOAT_EQ(unit->Health(), unit->MaxHealth());
+
+    unit->propertyCmpt.SetBaseProperty(13, 2, false);
+    Step();
+    EXPECT_FLOAT_EQ(scale->localScale().y, 2.0F);
+    unit->animScale = 1.5F;
+    Step();
+    EXPECT_FLOAT_EQ(scale->localScale().y, 3.0F);
+    unit->gameObject()->GetComponent<ActorCmpt_View>()->SetDirection(engine::Vector3(-1, 0, 0));
+    Step();
+    EXPECT_FLOAT_EQ(scale->localScale().x, -3.0F);
+    EXPECT_FLOAT_EQ(face->localScale().x, 1.0F);  // the view turns the unit, not its model
+
+    // Facing: the model turns with each change of side, however often it is asked.
+    unit->FaceTo(engine::Vector3(-1, 0, 0));
+    unit->FaceTo(engine::Vector3(-2, 1, 0));
+    EXPECT_FLOAT_EQ(face->localScale().x, -1.0F);
+    unit->FaceTo(engine::Vector3(3, 0, 0));
+    EXPECT_EQ(unit->Facing, 1);
+    EXPECT_FLOAT_EQ(face->localScale().x, 1.0F);
+    Step();
+    EXPECT_FLOAT_EQ(scale->localScale().x, 3.0F);
 }
 
 TEST_F(UnitActors, HealthTextRoundsHalvesToEven) {
