@@ -60,6 +60,17 @@ protected:
     ActorMonoCmpt() = default;
     ActorMonoCmpt(const ActorMonoCmpt& other) : ActorMonoCmpt<>(other) {}
 
+    // Puts `update` (this component's own update entry) to sleep on its owner's update
+    // list, or wakes it; `state` remembers what the list holds, so a repeated call costs
+    // one compare. Before init nothing changes (every entry is added awake).
+    void SetUpdateAsleep(IUpdate* update, bool asleep, bool& state) {
+        if (asleep == state) return;
+        if (T* owner = Owner(); owner && Inited()) {
+            owner->updateProcesser().SetAsleep(update, asleep);
+            state = asleep;
+        }
+    }
+
     // Stores the owner when it is of the expected type; otherwise stores nothing.
     void OnInitBegin(Actor* actor) override {
         if (auto* typed = dynamic_cast<T*>(actor)) _owner = typed;

@@ -293,11 +293,7 @@ void ActorCmpt_View::SetSimulateDropping(bool value) {
     _bSimulateDropping = value;
     // Only the fall needs the update: a view that does not drop costs its unit's
     // update walk nothing.
-    if (asleep_ == !value) return;
-    if (UnitActor* unit = Owner(); unit && Inited()) {
-        unit->updateProcesser().SetAsleep(static_cast<IUpdate*>(this), !value);
-        asleep_ = !value;
-    }
+    SetUpdateAsleep(static_cast<IUpdate*>(this), !value, asleep_);
 }
 
 void ActorCmpt_View::OnUpdate(float) {

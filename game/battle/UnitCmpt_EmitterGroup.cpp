@@ -106,11 +106,7 @@ void UnitCmpt_EmitterGroup::OnUpdate(float delta) {
 }
 
 void UnitCmpt_EmitterGroup::Sleep(bool asleep) {
-    if (asleep == asleep_) return;
-    if (UnitActor* unit = Owner(); unit && Inited()) {
-        unit->updateProcesser().SetAsleep(static_cast<IUpdate*>(this), asleep);
-        asleep_ = asleep;
-    }
+    SetUpdateAsleep(static_cast<IUpdate*>(this), asleep, asleep_);
 }
 
 void UnitCmpt_EmitterGroup::Clear() {

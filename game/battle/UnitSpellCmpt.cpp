@@ -27,11 +27,7 @@ void UnitScriptCmpt::OnUpdate(float delta) {
 }
 
 void UnitScriptCmpt::Sleep(bool asleep) {
-    if (asleep == asleep_) return;
-    if (UnitActor* unit = Owner(); unit && Inited()) {
-        unit->updateProcesser().SetAsleep(static_cast<IUpdate*>(this), asleep);
-        asleep_ = asleep;
-    }
+    SetUpdateAsleep(static_cast<IUpdate*>(this), asleep, asleep_);
 }
 
 bool UnitScriptCmpt::StartScript(const ScriptConfigPtr& config) {
