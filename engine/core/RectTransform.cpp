@@ -63,14 +63,14 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
 }
 
 void RectTransform::SyncLocalPosition(const Rect& parentRect) {
-    const Vector2 reference = AnchorReference(parentRect);
-    localPosition_.x = reference.x + anchoredPosition_.x;
-    localPosition_.y = reference.y + anchoredPosition_.y;
-    MarkWorldDirty(Stale::Position);
+    PlaceAt(AnchorReference(parentRect));
 }
 
 void RectTransform::SyncLocalPosition() {
-    const Vector2& reference = CurrentAnchorReference();
+    PlaceAt(CurrentAnchorReference());
+}
+
+void RectTransform::PlaceAt(const Vector2& reference) {
     localPosition_.x = reference.x + anchoredPosition_.x;
     localPosition_.y = reference.y + anchoredPosition_.y;
     MarkWorldDirty(Stale::Position);

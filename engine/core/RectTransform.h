@@ -89,6 +89,8 @@ private:
     // Writes localPosition.xy from the layout values.
     void SyncLocalPosition(const Rect& parentRect);
     void SyncLocalPosition();
+    // localPosition.xy = reference + anchoredPosition (a position-only change).
+    void PlaceAt(const Vector2& reference);
     // Reads anchoredPosition back from localPosition (after a position write).
     void AnchoredFromLocal();
     void ParentRectChanged(const Rect& oldParentRect, const Rect& newParentRect);

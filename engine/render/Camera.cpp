@@ -99,30 +99,33 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& position) const {
     return ViewportToWorld(position, Pixels());
 }
 
-// The screen conversions read the target size once for both the aspect and the pixels.
-Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
-    const PixelSize pixels = Pixels();
-    const Vector3 v = WorldToViewport(position, pixels);
-    return Vector3(v.x * static_cast<float>(pixels.width), v.y * static_cast<float>(pixels.height), v.z);
-}
-
-Vector3 Camera::ScreenToWorldPoint(const Vector3& position) const {
-    const PixelSize pixels = Pixels();
-    const Vector3 viewport(position.x / static_cast<float>(pixels.width),
-                           position.y / static_cast<float>(pixels.height), position.z);
-    return ViewportToWorld(viewport, pixels);
-}
-
-Vector3 Camera::ScreenToViewportPoint(const Vector3& position) const {
-    const PixelSize pixels = Pixels();
+Vector3 Camera::ScreenToViewport(const Vector3& position, PixelSize pixels) {
     return Vector3(position.x / static_cast<float>(pixels.width),
                    position.y / static_cast<float>(pixels.height), position.z);
 }
 
-Vector3 Camera::ViewportToScreenPoint(const Vector3& position) const {
-    const PixelSize pixels = Pixels();
+Vector3 Camera::ViewportToScreen(const Vector3& position, PixelSize pixels) {
     return Vector3(position.x * static_cast<float>(pixels.width),
                    position.y * static_cast<float>(pixels.height), position.z);
+}
+
+// The screen conversions read the target size once for both the aspect and the pixels.
+Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
+    const PixelSize pixels = Pixels();
+    return ViewportToScreen(WorldToViewport(position, pixels), pixels);
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& position) const {
+    const PixelSize pixels = Pixels();
+    return ViewportToWorld(ScreenToViewport(position, pixels), pixels);
+}
+
+Vector3 Camera::ScreenToViewportPoint(const Vector3& position) const {
+    return ScreenToViewport(position, Pixels());
+}
+
+Vector3 Camera::ViewportToScreenPoint(const Vector3& position) const {
+    return ViewportToScreen(position, Pixels());
 }
 
 void Camera::OnEnable() {

@@ -92,6 +92,8 @@ private:
     float HalfHeightAt(float distance) const;
     Vector3 WorldToViewport(const Vector3& position, PixelSize pixels) const;
     Vector3 ViewportToWorld(const Vector3& position, PixelSize pixels) const;
+    static Vector3 ScreenToViewport(const Vector3& position, PixelSize pixels);
+    static Vector3 ViewportToScreen(const Vector3& position, PixelSize pixels);
 
     mutable ViewCache view_;
     // tan(fieldOfView / 2) and the field of view it was taken of (perspective conversions).
