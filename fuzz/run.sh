@@ -10,7 +10,7 @@ seconds="${1:-30}"
 scripts/setup.sh
 jobs="${KORVO_JOBS:-$(nproc)}"
 targets=(fuzz_ScriptTextFuzz fuzz_ExpressionFuzz fuzz_TableFuzz)
-cmake --preset fuzz -DKORVO_WERROR=ON >/dev/null
+cmake --preset fuzz -DKORVO_WERROR=ON -DKORVO_LEAN_DEBUG_INFO=ON >/dev/null
 cmake --build --preset fuzz -j"$jobs" --target "${targets[@]}"
 
 out=build/fuzz

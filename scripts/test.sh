@@ -16,6 +16,6 @@ if [ "${mem_kb:-0}" -gt 0 ]; then
 fi
 # KORVO_JOBS overrides the count (for machines shared by several builds).
 jobs="${KORVO_JOBS:-$jobs}"
-cmake --preset "$preset" -DKORVO_WERROR=ON >/dev/null
+cmake --preset "$preset" -DKORVO_WERROR=ON -DKORVO_LEAN_DEBUG_INFO=ON >/dev/null
 cmake --build --preset "$preset" -j"$jobs"
 ctest --preset "$preset" -j"$(nproc)"
