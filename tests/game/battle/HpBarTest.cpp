@@ -246,6 +246,51 @@ TEST_F(HpBars, BarsFollowTheirUnitsAndArePutBackWhenMovedByAnythingElse) {
     view->container->SetPosition(view->container->position() + engine::Vector3(120.0F, -80.0F, 0.0F));
     view->PlaceHpBars();
     ExpectNear(t->position(), view->ToContainer(Over(goblin.Actor())));
+
+    // The unit stands while the view changes: its bar still moves with the map.
+    camera->SetOrthographicSize(camera->orthographicSize() * 1.5F);
+    view->PlaceHpBars();
+    ExpectNear(t->position(), Exact(*view, Over(goblin.Actor())));
+    camera->SetOrthographic(false);
+    view->PlaceHpBars();
+    ExpectNear(t->position(), Exact(*view, Over(goblin.Actor())));
+    camera->SetOrthographic(true);
+
+    // A bar taken out from under the container is still placed over its unit.
+    t->SetParent(view->container->parent(), true);
+    t->SetPosition(engine::Vector3(-500.0F, -500.0F, 0.0F));
+    view->PlaceHpBars();
+    ExpectNear(t->position(), view->ToContainer(Over(goblin.Actor())));
+}
+
+// While the units report their health changes, the pass reads a unit's health only
+// after a report (UnitHealthChanged); the full-bar setting needs none.
+TEST_F(HpBars, ReportedHealthRedrawsOnlyAfterAReport) {
+    view->SetHealthReported(true);
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2, engine::Vector3(0.0F, 6.0F, 0.0F));
+    UnitHpBar* bar = BarOf(goblin.Actor());
+    ASSERT_NE(bar, nullptr);
+    HUD_HealthView* health = bar->healthView.Get();
+    view->PlaceHpBars();
+    ASSERT_FLOAT_EQ(health->m_LastHP, 1.0F);
+
+    goblin->ReduceHealth(goblin->MaxHealth() * 0.5F);
+    view->PlaceHpBars();
+    EXPECT_FLOAT_EQ(health->m_LastHP, 1.0F) << "no report, no read";
+    view->UnitHealthChanged(*goblin.Actor());
+    view->PlaceHpBars();
+    EXPECT_FLOAT_EQ(health->m_LastHP, 0.5F);
+    EXPECT_TRUE(health->gameObject()->activeSelf());
+
+    goblin->SetHealth(goblin->MaxHealth());
+    view->UnitHealthChanged(*goblin.Actor());
+    view->PlaceHpBars();
+    EXPECT_FALSE(health->gameObject()->activeSelf());
+    auto config = std::make_shared<CombatFeedbackConfig>(*view->config);
+    config->fullHPShowBar = true;
+    view->config = config;
+    view->PlaceHpBars();
+    EXPECT_TRUE(health->gameObject()->activeSelf());
 }
 
 // A change of what a unit's bar shows, by name.
