@@ -130,6 +130,7 @@ void BattleSys_GameView::OnRelease() {
         slot.bar->listIndex_ = -1;
     }
     bars_.clear();
+    healthVersions_.clear();
     for (auto& pool : unitHpBarPools)
         if (pool) {
             pool->Clear();
@@ -192,17 +193,15 @@ void BattleSys_GameView::BuildMapping(const MappingKey& key) const {
     // The bars' map: the container's inverse after the plane's. Its version moves
     // only when the map differs (the key holds the frame, so the maps are built
     // again every frame): a bar whose unit stood keeps its point without a product.
-    LocalMapping local;
+    ContainerMapping map;
     if (mapping_.affine) {
         const engine::Matrix4x4& inverse = key.rect->worldToLocalMatrix();
-        local.affine = true;
-        local.origin = inverse.MultiplyPoint3x4(mapping_.origin);
-        local.dx = inverse.MultiplyVector(mapping_.dx);
-        local.dy = inverse.MultiplyVector(mapping_.dy);
-        local.dz = inverse.MultiplyVector(mapping_.dz);
+        map = ContainerMapping{true, inverse.MultiplyPoint3x4(mapping_.origin),
+                               inverse.MultiplyVector(mapping_.dx), inverse.MultiplyVector(mapping_.dy),
+                               inverse.MultiplyVector(mapping_.dz)};
     }
-    local.version = local.SameMap(local_) ? local_.version : local_.version + 1;
-    local_ = local;
+    if (!map.SameAffineMap(local_.map)) ++local_.version;
+    local_.map = map;
 }
 
 void BattleSys_GameView::BuildPlaneMapping(const MappingKey& key) const {
@@ -340,7 +339,7 @@ void BattleSys_GameView::PlaceBar(BarSlot& slot, const LocalMapping& local, bool
     // point: no read of its position and no product, only a compare with the bar's
     // own (anything else may have moved the bar; it is put back).
     if (slot.hasPlaced && slot.unitStamp == slot.unitTransform->worldStamp() &&
-        slot.mapVersion == local.version && local.affine && bar->parent() == mappingKey_.rect) {
+        slot.mapVersion == local.version && local.map.affine && bar->parent() == mappingKey_.rect) {
         if (!bar->localPosition().Equals(slot.local)) bar->SetLocalPosition(slot.local);
     } else {
         const engine::Vector3 over =
@@ -372,11 +371,7 @@ void BattleSys_GameView::WriteBar(BarSlot& slot, const engine::Vector3& over, co
     // The local position straight from the map (no detour through world space and
     // the container's inverse per bar); the exact conversion where it is not affine.
     const engine::Vector3 at =
-        local.affine ? engine::Vector3(
-                           local.origin.x + local.dx.x * over.x + local.dy.x * over.y + local.dz.x * over.z,
-                           local.origin.y + local.dx.y * over.x + local.dy.y * over.y + local.dz.y * over.z,
-                           local.origin.z + local.dx.z * over.x + local.dy.z * over.y + local.dz.z * over.z)
-                     : rect->InverseTransformPoint(ExactThroughChecked(over));
+        local.map.affine ? local.map.Apply(over) : rect->InverseTransformPoint(ExactThroughChecked(over));
     if (!bar->localPosition().Equals(at)) bar->SetLocalPosition(at);
     slot.local = at;
 }

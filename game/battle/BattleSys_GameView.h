@@ -111,6 +111,11 @@ struct ContainerMapping {
                                origin.y + dx.y * p.x + dy.y * p.y + dz.y * p.z,
                                origin.z + dx.z * p.x + dy.z * p.y + dz.z * p.z);
     }
+    // Both affine with the very same terms.
+    bool SameAffineMap(const ContainerMapping& o) const {
+        return affine && o.affine && origin.Equals(o.origin) && dx.Equals(o.dx) && dy.Equals(o.dy) &&
+               dz.Equals(o.dz);
+    }
 };
 
 // One kind at run time.
@@ -261,16 +266,8 @@ private:
     // the map it holds changed (or is not affine), so a bar whose unit did not move
     // keeps its local point without a product.
     struct LocalMapping {
-        bool affine = false;
-        engine::Vector3 origin;
-        engine::Vector3 dx;
-        engine::Vector3 dy;
-        engine::Vector3 dz;
+        ContainerMapping map;
         uint32_t version = 1;
-        bool SameMap(const LocalMapping& o) const {
-            return affine && o.affine && origin.Equals(o.origin) && dx.Equals(o.dx) && dy.Equals(o.dy) &&
-                   dz.Equals(o.dz);
-        }
     };
 
     static Lens LensOf(const engine::Camera& camera);
@@ -301,6 +298,8 @@ private:
     // so every bar of a unit hears of a change and a bar needs no back-reference
     // (grown only when a bar is listed for a unit past its end).
     std::vector<uint32_t> healthVersions_;
+    // Whether the units call UnitHealthChanged on every change of health or maximum;
+    // until they do, every pass compares each bar's values with its unit's.
     bool healthReported_ = false;
     std::array<std::shared_ptr<PrefabPool<UnitHpBar>>, 3> unitHpBarPools;
 };
