@@ -417,6 +417,12 @@ TEST_F(HpBars, DestroyedBarsAndAReleasedViewEmptyTheList) {
     EXPECT_EQ(view->ListedHpBarCount(), listed - 1);
     view->PlaceHpBars();
     Step();
+    // A unit destroyed outright: the pass never reaches its freed transform again.
+    auto c = Spawn("E_Goblin", Korvo::E_Player::P2, engine::Vector3(2.0F, 6.0F, 0.0F));
+    ASSERT_NE(BarOf(c.Actor()), nullptr);
+    engine::Object::DestroyImmediate(c->gameObject());
+    view->PlaceHpBars();
+    Step();
 
     engine::Ref<UnitHpBar> kept(barB);
     StopMode();
