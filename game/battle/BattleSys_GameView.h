@@ -180,6 +180,9 @@ public:
     // a unit's health only after such a call; otherwise it compares every bar's
     // health and maximum with the unit's each pass.
     void UnitHealthChanged(const UnitActor& unit);
+    // Whether UnitActor calls UnitHealthChanged on every change of health or maximum
+    // (SetHealth on a change, ReduceHealth, PropertiesChanged); the view's start value.
+    static constexpr bool kUnitsReportHealth = false;
     void SetHealthReported(bool reported) { healthReported_ = reported; }
     bool HealthReported() const { return healthReported_; }
     // The common tip of a text over an actor.
@@ -298,8 +301,8 @@ private:
     // so every bar of a unit hears of a change and a bar needs no back-reference
     // (grown only when a bar is listed for a unit past its end).
     std::vector<uint32_t> healthVersions_;
-    // Whether the units call UnitHealthChanged on every change of health or maximum;
-    // until they do, every pass compares each bar's values with its unit's.
-    bool healthReported_ = false;
+    // Whether the pass waits for UnitHealthChanged; otherwise every pass compares each
+    // bar's values with its unit's.
+    bool healthReported_ = kUnitsReportHealth;
     std::array<std::shared_ptr<PrefabPool<UnitHpBar>>, 3> unitHpBarPools;
 };
