@@ -130,6 +130,7 @@ void BattleSys_GameView::OnRelease() {
         slot.bar->listIndex_ = -1;
     }
     bars_.clear();
+    healthVersions_.clear();
     for (auto& pool : unitHpBarPools)
         if (pool) {
             pool->Clear();
@@ -188,6 +189,22 @@ bool BattleSys_GameView::ExactToContainer(const MappingKey& key, const engine::V
 }
 
 void BattleSys_GameView::BuildMapping(const MappingKey& key) const {
+    BuildPlaneMapping(key);
+    // The bars' map: the container's inverse after the plane's. Its version moves
+    // only when the map differs (the key holds the frame, so the maps are built
+    // again every frame): a bar whose unit stood keeps its point without a product.
+    ContainerMapping map;
+    if (mapping_.affine) {
+        const engine::Matrix4x4& inverse = key.rect->worldToLocalMatrix();
+        map = ContainerMapping{true, inverse.MultiplyPoint3x4(mapping_.origin),
+                               inverse.MultiplyVector(mapping_.dx), inverse.MultiplyVector(mapping_.dy),
+                               inverse.MultiplyVector(mapping_.dz)};
+    }
+    if (!map.SameAffineMap(local_.map)) ++local_.version;
+    local_.map = map;
+}
+
+void BattleSys_GameView::BuildPlaneMapping(const MappingKey& key) const {
     mappingKey_ = key;
     mapping_ = ContainerMapping{};
     if (!key.camera || !key.rect || !key.cameraLens.orthographic) return;
@@ -242,8 +259,10 @@ void BattleSys_GameView::RegisterUnitHpBar(UnitActor* unit) {
     world->AddActor(bar, false);
     world->AddTag(bar, unit);
     // Over its unit from the start (the pass runs at the head of the next world frame).
-    if (bar->listedIn_.Get() == this)
-        PlaceBar(bars_[static_cast<std::size_t>(bar->listIndex_)], Mapping(), FullBars());
+    if (bar->listedIn_.Get() == this) {
+        Mapping();
+        PlaceBar(bars_[static_cast<std::size_t>(bar->listIndex_)], local_, FullBars());
+    }
 }
 
 void BattleSys_GameView::ListHpBar(UnitHpBar* bar) {
@@ -264,8 +283,20 @@ BattleSys_GameView::BarSlot BattleSys_GameView::SlotOf(UnitHpBar* bar) {
     slot.bar = bar;
     slot.transform = bar->transform();
     slot.unit = bar->unit_;
-    if (const UnitActor* unit = bar->unit_.Actor()) slot.height = unit->hpBarHeight();
+    if (const UnitActor* unit = bar->unit_.Actor()) {
+        slot.unitTransform = unit->transform();
+        slot.height = unit->hpBarHeight();
+        slot.unitSlot = unit->SlotIndex();
+        if (slot.unitSlot >= healthVersions_.size()) healthVersions_.resize(slot.unitSlot + 1, 0);
+        slot.healthVersion = healthVersions_[slot.unitSlot];
+    }
     return slot;
+}
+
+void BattleSys_GameView::UnitHealthChanged(const UnitActor& unit) {
+    const uint32_t index = unit.SlotIndex();
+    // A unit without a listed bar has nothing to redraw (its bar, once listed, draws anyway).
+    if (index < healthVersions_.size()) ++healthVersions_[index];
 }
 
 void BattleSys_GameView::UnlistHpBar(UnitHpBar* bar) {
@@ -293,36 +324,69 @@ void BattleSys_GameView::OnUpdate(float) {
 
 void BattleSys_GameView::PlaceHpBars() {
     if (bars_.empty()) return;
-    // One mapping and one read of the setting for the whole pass.
-    const ContainerMapping& mapping = Mapping();
+    // One check of the mapping and one read of the setting for the whole pass.
+    Mapping();
     const bool fullBars = FullBars();
     for (BarSlot& slot : bars_)
-        PlaceBar(slot, mapping, fullBars);
+        PlaceBar(slot, local_, fullBars);
 }
 
-void BattleSys_GameView::PlaceBar(BarSlot& slot, const ContainerMapping& mapping, bool fullBars) {
+void BattleSys_GameView::PlaceBar(BarSlot& slot, const LocalMapping& local, bool fullBars) {
     UnitActor* unit = slot.unit.Actor();
-    if (!unit) return;
-    const engine::Vector3 over = unit->transform()->position() + engine::Vector3(0.0F, slot.height, 0.0F);
-    const engine::Vector3 at = ToContainer(mapping, over);
-    // Written only when the point moved, or when the bar was moved since (by its
-    // parent or anyone else: the stamp tells); most bars of standing units skip it.
-    if (!slot.hasPlaced || !at.Equals(slot.placed) || slot.transform->worldStamp() != slot.placedStamp) {
-        slot.transform->SetPosition(at);
-        slot.placed = at;
-        slot.placedStamp = slot.transform->worldStamp();
-        slot.hasPlaced = true;
+    if (!unit || !slot.unitTransform) return;
+    engine::Transform* bar = slot.transform;
+    // A unit that did not move (its stamp holds) under the same map keeps its bar's
+    // point: no read of its position and no product, only a compare with the bar's
+    // own (anything else may have moved the bar; it is put back).
+    if (slot.hasPlaced && slot.unitStamp == slot.unitTransform->worldStamp() &&
+        slot.mapVersion == local.version && local.map.affine && bar->parent() == mappingKey_.rect) {
+        if (!bar->localPosition().Equals(slot.local)) bar->SetLocalPosition(slot.local);
+    } else {
+        const engine::Vector3 over =
+            slot.unitTransform->position() + engine::Vector3(0.0F, slot.height, 0.0F);
+        slot.unitStamp = slot.unitTransform->worldStamp();
+        slot.mapVersion = local.version;
+        WriteBar(slot, over, local);
     }
-    // Every path that changes what the bar shows changes one of these three.
-    const float health = unit->Health();
-    const float maxHealth = unit->MaxHealth();
+    // The health view: only when what it shows changed. Without reports from the
+    // units every pass compares health and maximum (every path that changes what
+    // the bar shows changes one of these); with them, a unit's version tells.
+    if (healthReported_ && slot.hasHealth && fullBars == slot.fullBars &&
+        healthVersions_[slot.unitSlot] == slot.healthVersion)  // a drawn slot has its unit's slot
+        return;
+    DrawHealth(slot, *unit, fullBars);
+}
+
+void BattleSys_GameView::WriteBar(BarSlot& slot, const engine::Vector3& over, const LocalMapping& local) {
+    engine::Transform* bar = slot.transform;
+    engine::RectTransform* rect = mappingKey_.rect;
+    slot.hasPlaced = true;
+    if (!rect || bar->parent() != rect) {
+        // Not under the container (or none): through world space, worked out again every pass.
+        bar->SetPosition(ToContainer(mapping_, over));
+        slot.local = bar->localPosition();
+        slot.mapVersion = 0;
+        return;
+    }
+    // The local position straight from the map (no detour through world space and
+    // the container's inverse per bar); the exact conversion where it is not affine.
+    const engine::Vector3 at =
+        local.map.affine ? local.map.Apply(over) : rect->InverseTransformPoint(ExactThroughChecked(over));
+    if (!bar->localPosition().Equals(at)) bar->SetLocalPosition(at);
+    slot.local = at;
+}
+
+void BattleSys_GameView::DrawHealth(BarSlot& slot, const UnitActor& unit, bool fullBars) {
+    const float health = unit.Health();
+    const float maxHealth = unit.MaxHealth();
+    if (slot.unitSlot != kNoUnit) slot.healthVersion = healthVersions_[slot.unitSlot];
     if (slot.hasHealth && health == slot.health && maxHealth == slot.maxHealth && fullBars == slot.fullBars)
         return;
     slot.hasHealth = true;
     slot.health = health;
     slot.maxHealth = maxHealth;
     slot.fullBars = fullBars;
-    if (HUD_HealthView* view = slot.bar->healthView.Get()) view->UpdateInfo(unit, fullBars);
+    if (HUD_HealthView* view = slot.bar->healthView.Get()) view->UpdateInfo(&unit, fullBars);
 }
 
 // ---- pop-up texts ----

@@ -111,6 +111,11 @@ struct ContainerMapping {
                                origin.y + dx.y * p.x + dy.y * p.y + dz.y * p.z,
                                origin.z + dx.z * p.x + dy.z * p.y + dz.z * p.z);
     }
+    // Both affine with the very same terms.
+    bool SameAffineMap(const ContainerMapping& o) const {
+        return affine && o.affine && origin.Equals(o.origin) && dx.Equals(o.dx) && dy.Equals(o.dy) &&
+               dz.Equals(o.dz);
+    }
 };
 
 // One kind at run time.
@@ -164,11 +169,22 @@ public:
     void ListHpBar(UnitHpBar* bar);
     void UnlistHpBar(UnitHpBar* bar);
     int32_t ListedHpBarCount() const { return static_cast<int32_t>(bars_.size()); }
-    // Every listed bar over its unit, through this frame's mapping: the bar's
-    // position is written only when its point changed or something else moved
-    // the bar (its transform's stamp), and its health view is updated only when
-    // the unit's health, maximum or the full-bar setting changed.
+    // Every listed bar over its unit, through this frame's mapping: the bar's local
+    // position is worked out again only when its unit moved (its transform's stamp)
+    // or the mapping changed, and written only when it differs from the bar's (so
+    // a bar moved by anything else is put back); its health view is updated only
+    // when the unit's health, maximum or the full-bar setting changed.
     void PlaceHpBars();
+    // The unit's health or maximum changed: its bar is redrawn in the next pass.
+    // While the units report every change (SetHealthReported(true)), the pass reads
+    // a unit's health only after such a call; otherwise it compares every bar's
+    // health and maximum with the unit's each pass.
+    void UnitHealthChanged(const UnitActor& unit);
+    // Whether UnitActor calls UnitHealthChanged on every change of health or maximum
+    // (SetHealth on a change, ReduceHealth, PropertiesChanged); the view's start value.
+    static constexpr bool kUnitsReportHealth = false;
+    void SetHealthReported(bool reported) { healthReported_ = reported; }
+    bool HealthReported() const { return healthReported_; }
     // The common tip of a text over an actor.
     void PlayCommonTips(const std::string& text, const Actor* actor, float height);
     // A text of a kind (see BattleSys_GameView.cpp); null without the kind.
@@ -217,7 +233,7 @@ private:
         const engine::Camera* camera = nullptr;
         uint64_t cameraStamp = 0;
         Lens cameraLens;
-        const engine::RectTransform* rect = nullptr;
+        engine::RectTransform* rect = nullptr;
         uint64_t rectStamp = 0;
         const engine::Canvas* canvas = nullptr;
         int32_t renderMode = 0;
@@ -226,19 +242,35 @@ private:
         Lens eyeLens;
         bool operator==(const MappingKey&) const = default;
     };
-    // A listed bar with what it last showed.
+    static constexpr uint32_t kNoUnit = ~0U;
+    // A listed bar with what it last showed, kept in one dense array that the pass
+    // walks front to back: per bar it reads its slot, the unit's identity slot and
+    // transform, and the bar's transform; the bar's actor, object and health view
+    // are reached only when what they show changed.
     struct BarSlot {
-        UnitHpBar* bar = nullptr;
-        engine::Transform* transform = nullptr;  // the bar's own
         ActorGuid<UnitActor> unit;
-        float height = 0.0F;  // the unit row's bar height (a row is kept for a life)
-        engine::Vector3 placed;
-        uint64_t placedStamp = 0;  // the bar transform's stamp right after that write
+        engine::Transform* unitTransform = nullptr;  // the unit's (alive while `unit` is valid)
+        engine::Transform* transform = nullptr;      // the bar's own
+        uint64_t unitStamp = 0;       // the unit transform's stamp when its position was last read
+        engine::Vector3 local;        // the bar's local position as last written
+        float height = 0.0F;          // the unit row's bar height (a row is kept for a life)
+        uint32_t mapVersion = 0;      // the local mapping `local` was worked out with
+        uint32_t unitSlot = kNoUnit;  // the unit's identity slot (Actor::SlotIndex)
+        uint32_t healthVersion = 0;   // the unit's health version when last drawn
         bool hasPlaced = false;
         bool hasHealth = false;
         bool fullBars = false;
         float health = 0.0F;
         float maxHealth = 0.0F;
+        UnitHpBar* bar = nullptr;
+    };
+    // World points to the container's local space (where the bars' local positions
+    // live): the container's inverse after the mapping. Its version moves only when
+    // the map it holds changed (or is not affine), so a bar whose unit did not move
+    // keeps its local point without a product.
+    struct LocalMapping {
+        ContainerMapping map;
+        uint32_t version = 1;
     };
 
     static Lens LensOf(const engine::Camera& camera);
@@ -248,15 +280,29 @@ private:
     // The exact conversion through the camera, canvas and container the mapping
     // was last checked against (the point itself when the plane cannot be reached).
     engine::Vector3 ExactThroughChecked(const engine::Vector3& world) const;
+    // The plane's mapping and the bars' local one from it.
     void BuildMapping(const MappingKey& key) const;
-    void PlaceBar(BarSlot& slot, const ContainerMapping& mapping, bool fullBars);
+    void BuildPlaneMapping(const MappingKey& key) const;
+    void PlaceBar(BarSlot& slot, const LocalMapping& local, bool fullBars);
+    // Writes the bar's point (its local position under the container).
+    void WriteBar(BarSlot& slot, const engine::Vector3& over, const LocalMapping& local);
+    void DrawHealth(BarSlot& slot, const UnitActor& unit, bool fullBars);
     static void UnlistFromOwner(UnitHpBar* bar);
-    static BarSlot SlotOf(UnitHpBar* bar);
+    BarSlot SlotOf(UnitHpBar* bar);
     bool FullBars() const { return config && config->fullHPShowBar; }
 
     std::vector<PopupTextData> kinds_;
     mutable MappingKey mappingKey_;
     mutable ContainerMapping mapping_;
+    mutable LocalMapping local_;
     std::vector<BarSlot> bars_;
+    // A health version per unit identity slot (Actor::SlotIndex), moved by
+    // UnitHealthChanged: a bar redraws when its unit's differs from the one it drew,
+    // so every bar of a unit hears of a change and a bar needs no back-reference
+    // (grown only when a bar is listed for a unit past its end).
+    std::vector<uint32_t> healthVersions_;
+    // Whether the pass waits for UnitHealthChanged; otherwise every pass compares each
+    // bar's values with its unit's.
+    bool healthReported_ = kUnitsReportHealth;
     std::array<std::shared_ptr<PrefabPool<UnitHpBar>>, 3> unitHpBarPools;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -246,6 +247,54 @@ TEST_F(HpBars, BarsFollowTheirUnitsAndArePutBackWhenMovedByAnythingElse) {
     view->container->SetPosition(view->container->position() + engine::Vector3(120.0F, -80.0F, 0.0F));
     view->PlaceHpBars();
     ExpectNear(t->position(), view->ToContainer(Over(goblin.Actor())));
+
+    // The unit stands while the view changes: its bar still moves with the map.
+    camera->SetOrthographicSize(camera->orthographicSize() * 1.5F);
+    view->PlaceHpBars();
+    ExpectNear(t->position(), Exact(*view, Over(goblin.Actor())));
+    camera->SetOrthographic(false);
+    view->PlaceHpBars();
+    ExpectNear(t->position(), Exact(*view, Over(goblin.Actor())));
+    camera->SetOrthographic(true);
+
+    // A bar taken out from under the container is still placed over its unit.
+    t->SetParent(view->container->parent(), true);
+    t->SetPosition(engine::Vector3(-500.0F, -500.0F, 0.0F));
+    view->PlaceHpBars();
+    ExpectNear(t->position(), view->ToContainer(Over(goblin.Actor())));
+}
+
+// While the units report their health changes, the pass reads a unit's health only
+// after a report (UnitHealthChanged); the full-bar setting needs none.
+TEST_F(HpBars, ReportedHealthRedrawsOnlyAfterAReport) {
+    view->SetHealthReported(true);
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2, engine::Vector3(0.0F, 6.0F, 0.0F));
+    UnitHpBar* bar = BarOf(goblin.Actor());
+    ASSERT_NE(bar, nullptr);
+    HUD_HealthView* health = bar->healthView.Get();
+    view->PlaceHpBars();
+    ASSERT_FLOAT_EQ(health->m_LastHP, 1.0F);
+
+    goblin->ReduceHealth(goblin->MaxHealth() * 0.5F);
+    if (!BattleSys_GameView::kUnitsReportHealth) {
+        // The change alone (the unit does not report it yet) is not read.
+        view->PlaceHpBars();
+        EXPECT_FLOAT_EQ(health->m_LastHP, 1.0F) << "no report, no read";
+    }
+    view->UnitHealthChanged(*goblin.Actor());
+    view->PlaceHpBars();
+    EXPECT_FLOAT_EQ(health->m_LastHP, 0.5F);
+    EXPECT_TRUE(health->gameObject()->activeSelf());
+
+    goblin->SetHealth(goblin->MaxHealth());
+    view->UnitHealthChanged(*goblin.Actor());
+    view->PlaceHpBars();
+    EXPECT_FALSE(health->gameObject()->activeSelf());
+    auto config = std::make_shared<CombatFeedbackConfig>(*view->config);
+    config->fullHPShowBar = true;
+    view->config = config;
+    view->PlaceHpBars();
+    EXPECT_TRUE(health->gameObject()->activeSelf());
 }
 
 // A change of what a unit's bar shows, by name.
@@ -259,10 +308,20 @@ void PrintTo(const HealthChange& change, std::ostream* os) {
     *os << change.name;
 }
 
-class HpBarHealth : public HpBars, public ::testing::WithParamInterface<HealthChange> {};
+// What a unit does on every change of its health or maximum once the units report
+// them (BattleSys_GameView::kUnitsReportHealth); until then the test reports for it.
+void Report(BattleSys_GameView& view, const UnitActor& unit) {
+    if (!BattleSys_GameView::kUnitsReportHealth) view.UnitHealthChanged(unit);
+}
 
-// Every way the shown health can change reaches the bar's health view in the next pass.
+// A change, and whether the pass relies on the units' reports (else it compares).
+class HpBarHealth : public HpBars, public ::testing::WithParamInterface<std::tuple<HealthChange, bool>> {};
+
+// Every way the shown health can change reaches the bar's health view in the next
+// pass, whether the pass compares every unit's health or waits for reports.
 TEST_P(HpBarHealth, EveryChangeShowsInTheNextPass) {
+    const HealthChange& change = std::get<0>(GetParam());
+    view->SetHealthReported(std::get<1>(GetParam()));
     auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2, engine::Vector3(0.0F, 6.0F, 0.0F));
     ASSERT_TRUE(goblin.IsValid());
     UnitHpBar* bar = BarOf(goblin.Actor());
@@ -272,46 +331,60 @@ TEST_P(HpBarHealth, EveryChangeShowsInTheNextPass) {
     ASSERT_FALSE(health->gameObject()->activeSelf());  // full health hides it
     ASSERT_FLOAT_EQ(health->m_LastHP, 1.0F);
 
-    GetParam().apply(*view, *goblin.Actor());
+    change.apply(*view, *goblin.Actor());
     const float drawn = health->m_LastHP;
     const bool wasShown = health->gameObject()->activeSelf();
     view->PlaceHpBars();
     // Each change alters what the bar must show: a pass that missed it would leave both.
     EXPECT_TRUE(health->m_LastHP != drawn || health->gameObject()->activeSelf() != wasShown);
-    EXPECT_EQ(health->gameObject()->activeSelf(), GetParam().shown);
+    EXPECT_EQ(health->gameObject()->activeSelf(), change.shown);
     EXPECT_FLOAT_EQ(health->m_LastHP, goblin->Health() / goblin->MaxHealth());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, HpBarHealth,
-    ::testing::Values(
-        HealthChange{"Damage",
-                     [](BattleSys_GameView&, UnitActor& u) { u.ReduceHealth(u.MaxHealth() * 0.25F); }, true},
-        HealthChange{"HealedToFull",
-                     [](BattleSys_GameView& v, UnitActor& u) {
-                         u.ReduceHealth(u.MaxHealth() * 0.5F);
-                         v.PlaceHpBars();
-                         u.SetHealth(u.MaxHealth());
-                     },
-                     false},
-        // Health kept, maximum lowered (a raise scales health with it).
-        HealthChange{"MaximumLowered",
-                     [](BattleSys_GameView& v, UnitActor& u) {
-                         u.ReduceHealth(u.MaxHealth() * 0.25F);
-                         v.PlaceHpBars();
-                         const float health = u.Health();
-                         u.propertyCmpt.ChangeBaseProperty(0, -u.MaxHealth() * 0.2F, false);
-                         ASSERT_FLOAT_EQ(u.Health(), health);
-                     },
-                     true},
-        HealthChange{"FullBarsConfigured",
-                     [](BattleSys_GameView& v, UnitActor&) {
-                         auto config = std::make_shared<CombatFeedbackConfig>(*v.config);
-                         config->fullHPShowBar = true;
-                         v.config = config;
-                     },
-                     true}),
-    [](const ::testing::TestParamInfo<HealthChange>& info) { return std::string(info.param.name); });
+    ::testing::Combine(::testing::Values(HealthChange{"Damage",
+                                                      [](BattleSys_GameView& v, UnitActor& u) {
+                                                          u.ReduceHealth(u.MaxHealth() * 0.25F);
+                                                          Report(v, u);
+                                                      },
+                                                      true},
+                                         HealthChange{"HealedToFull",
+                                                      [](BattleSys_GameView& v, UnitActor& u) {
+                                                          u.ReduceHealth(u.MaxHealth() * 0.5F);
+                                                          Report(v, u);
+                                                          v.PlaceHpBars();
+                                                          u.SetHealth(u.MaxHealth());
+                                                          Report(v, u);
+                                                      },
+                                                      false},
+                                         // Health kept, maximum lowered (a raise scales health with it).
+                                         HealthChange{"MaximumLowered",
+                                                      [](BattleSys_GameView& v, UnitActor& u) {
+                                                          u.ReduceHealth(u.MaxHealth() * 0.25F);
+                                                          Report(v, u);
+                                                          v.PlaceHpBars();
+                                                          const float health = u.Health();
+                                                          u.propertyCmpt.ChangeBaseProperty(
+                                                              0, -u.MaxHealth() * 0.2F, false);
+                                                          Report(v, u);
+                                                          ASSERT_FLOAT_EQ(u.Health(), health);
+                                                      },
+                                                      true},
+                                         HealthChange{"FullBarsConfigured",
+                                                      [](BattleSys_GameView& v, UnitActor&) {
+                                                          auto config =
+                                                              std::make_shared<CombatFeedbackConfig>(
+                                                                  *v.config);
+                                                          config->fullHPShowBar = true;
+                                                          v.config = config;
+                                                      },
+                                                      true}),
+                       ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<HealthChange, bool>>& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) ? "Reported" : "Compared");
+    });
 
 // A pass with nothing changed leaves the health view alone: a fill set by hand stays.
 TEST_F(HpBars, AnUnchangedUnitIsNotDrawnAgain) {
@@ -370,6 +443,12 @@ TEST_F(HpBars, DestroyedBarsAndAReleasedViewEmptyTheList) {
     const int32_t listed = view->ListedHpBarCount();
     engine::Object::DestroyImmediate(barA->gameObject());
     EXPECT_EQ(view->ListedHpBarCount(), listed - 1);
+    view->PlaceHpBars();
+    Step();
+    // A unit destroyed outright: the pass never reaches its freed transform again.
+    auto c = Spawn("E_Goblin", Korvo::E_Player::P2, engine::Vector3(2.0F, 6.0F, 0.0F));
+    ASSERT_NE(BarOf(c.Actor()), nullptr);
+    engine::Object::DestroyImmediate(c->gameObject());
     view->PlaceHpBars();
     Step();
 
