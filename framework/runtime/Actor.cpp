@@ -147,6 +147,7 @@ void Actor::InitActor(World* world) {
     ForEachComponent([](IKorvoComponent<Actor>* c) { c->InitComponent_CallByActor(); });
     ForEachComponent([](IKorvoComponent<Actor>* c) { c->InitEndComponent_CallByActor(); });
 
+    RefreshWalk();  // also for an actor without components
     inited_ = true;
     runing_ = true;
     LateInit();

@@ -28,7 +28,10 @@ public:
     // A copy (Instantiate of a template) is a fresh, uninitialised actor.
     // The own update's sleep is the class's choice and is copied with it.
     Actor(const Actor& other)
-        : engine::MonoBehaviour(other), slot_(TakeSlot(this)), ownUpdateAsleep_(other.ownUpdateAsleep_) {}
+        : engine::MonoBehaviour(other),
+          slot_(TakeSlot(this)),
+          ownUpdateAsleep_(other.ownUpdateAsleep_),
+          offWalk_(other.ownUpdateAsleep_) {}  // a copy has no component updates yet
     Actor& operator=(const Actor&) = delete;
     // An actor destroyed while a world still lists it takes itself off that world.
     ~Actor() override;

@@ -307,23 +307,17 @@ void World::OnUpdate(float delta) {
         // An actor with nothing awake is passed by on its entry's mark alone, and
         // is not prefetched.
         for (std::size_t i = 0; i < _updaters.size(); ++i) {
-            if (i + kActorAhead < _updaters.size()) {
-                const FrameEntry& ahead = _updaters[i + kActorAhead];
-                if (!ahead.offWalk())
-                    if (const Actor* actor = ahead.actor()) actor->PrefetchForUpdate();
-            }
-            if (i + kComponentsAhead < _updaters.size()) {
-                const FrameEntry& ahead = _updaters[i + kComponentsAhead];
-                if (!ahead.offWalk())
-                    if (const Actor* actor = ahead.actor()) actor->_updateProcesser.PrefetchUpdaters();
-            }
+            if (i + kActorAhead < _updaters.size())
+                if (const Actor* ahead = _updaters[i + kActorAhead].awakeActor()) ahead->PrefetchForUpdate();
+            if (i + kComponentsAhead < _updaters.size())
+                if (const Actor* ahead = _updaters[i + kComponentsAhead].awakeActor())
+                    ahead->_updateProcesser.PrefetchUpdaters();
             const FrameEntry entry = _updaters[i];
-            if (entry.offWalk()) continue;
-            if (Actor* actor = entry.actor()) {
+            if (Actor* actor = entry.awakeActor()) {
                 if (!actor->ReleaseTag()) actor->ActorUpdate(scaled);
                 continue;
             }
-            if (!Alive(entry)) continue;
+            if (entry.offWalk() || !Alive(entry)) continue;
             if (!entry.ptr->ReleaseTag()) entry.ptr->OnWorldUpdate(scaled);
         }
     }

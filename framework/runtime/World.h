@@ -237,6 +237,11 @@ private:
         }
         int32_t lifeSlot() const { return (aux & kLifeBit) ? static_cast<int32_t>(aux >> 1U) : -1; }
         bool offWalk() const { return (aux & (kLifeBit | kOffWalkBit)) == kOffWalkBit; }
+        // The actor of an actor entry without the mark, else null: one test, as cheap as
+        // telling an actor entry from another before there were marks.
+        Actor* awakeActor() const {
+            return (aux & (kLifeBit | kOffWalkBit)) == 0 ? reinterpret_cast<Actor*>(aux) : nullptr;
+        }
         void SetOffWalk(bool off) { aux = off ? (aux | kOffWalkBit) : (aux & ~kOffWalkBit); }
     };
     static_assert(alignof(Actor) >= 4, "an actor's entry keeps two bits of its address");

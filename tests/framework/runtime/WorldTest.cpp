@@ -383,3 +383,28 @@ TEST_F(WorldSleepTest, AnActorListedTwiceSleepsAndWakesOnBothEntries) {
     s->SetOwnUpdateAsleep(true);
     EXPECT_EQ(Frame(), Seen{});
 }
+
+namespace {
+
+// A mover whose class sleeps its own update from construction.
+class Dozer : public Mover {
+public:
+    Dozer() { SetOwnUpdateAsleep(true); }
+    Dozer(const Dozer& other) : Mover(other) {}
+};
+
+}  // namespace
+
+TEST_F(WorldSleepTest, AClassThatSleepsItsOwnUpdateFromConstructionIsOffTheWalkAndSoAreItsCopies) {
+    auto* templateObject = engine::GameObject::CreateTemplate("Dozer");
+    templateObject->AddComponent<Dozer>()->label = "copy";
+    auto* direct = engine::GameObject::Create("direct")->AddComponent<Dozer>();
+    direct->label = "direct";
+    world->AddActor(direct, true);
+    Dozer* copy = world->SpawnActor<Dozer>(templateObject->GetComponent<Dozer>());
+    Spawn("a");
+    EXPECT_FALSE(copy->OnWorldWalk());
+    EXPECT_EQ(Frame(), (Seen{"a.update"}));
+    copy->SetOwnUpdateAsleep(false);
+    EXPECT_EQ(Frame(), (Seen{"copy.update", "a.update"}));
+}
