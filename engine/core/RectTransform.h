@@ -110,8 +110,8 @@ private:
     // is not the original's).
     struct LayoutCache {
         uint64_t epoch = 0;  // 0: never computed (epochs start at 1)
-        Rect rect;
         Vector2 reference;
+        Rect rect;
         LayoutCache() = default;
         LayoutCache(const LayoutCache&) {}
         LayoutCache& operator=(const LayoutCache&) {
@@ -119,11 +119,12 @@ private:
             return *this;
         }
     };
+    // What a position write touches first, next to the transform's own position fields.
+    Vector2 anchoredPosition_;
     mutable LayoutCache cache_;
 
     Vector2 anchorMin_{0.5F, 0.5F};
     Vector2 anchorMax_{0.5F, 0.5F};
-    Vector2 anchoredPosition_;
     Vector2 sizeDelta_{100.0F, 100.0F};
     Vector2 pivot_{0.5F, 0.5F};
 };

@@ -34,9 +34,9 @@ Transform::Transform(bool isRect) : isRect_(isRect) {}
 // A copy keeps the local values; parent and children are the copier's business.
 Transform::Transform(const Transform& other)
     : Component(other),
-      localPosition_(other.localPosition_),
       localRotation_(other.localRotation_),
       localScale_(other.localScale_),
+      localPosition_(other.localPosition_),
       isRect_(other.isRect_) {}
 
 Transform::~Transform() = default;
@@ -111,6 +111,10 @@ void Transform::MarkWorldDirty(Stale level) {
     // After a full walk every child is fully stale; after a position walk some may be
     // stale in position only, and a later full change must still reach them.
     if (level == Stale::All) childRead_ = false;
+    MarkChildren(level);
+}
+
+void Transform::MarkChildren(Stale level) {
     for (Transform* child : children_)
         child->MarkWorldDirty(level);
 }
@@ -295,10 +299,8 @@ void Transform::DetachChildren() {
 
 // ---- local values ----
 
-void Transform::SetLocalPosition(const Vector3& value) {
-    localPosition_ = value;
-    MarkWorldDirty(Stale::Position);
-    if (isRect_) static_cast<RectTransform*>(this)->AnchoredFromLocal();
+void Transform::AnchoredFromLocalOfRect() {
+    static_cast<RectTransform*>(this)->AnchoredFromLocal();
 }
 
 void Transform::SetLocalRotation(const Quaternion& value) {
@@ -321,10 +323,6 @@ void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quate
 }
 
 // ---- world values ----
-
-void Transform::SetPosition(const Vector3& value) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(value) : value);
-}
 
 void Transform::SetRotation(const Quaternion& value) {
     SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * value : value);
@@ -354,14 +352,13 @@ void Transform::SetForward(const Vector3& value) {
     SetRotation(Quaternion::LookRotation(value));
 }
 
-const Matrix4x4& Transform::worldToLocalMatrix() const {
+void Transform::RefreshWorldToLocal() const {
     if (stale_ != Stale::None) UpdateWorld();
     if (inverseDirty_) {
         // The world matrix is affine: its inverse is the 3x3 inverse and a translation.
         worldToLocal_ = localToWorld_.AffineInverse();
         inverseDirty_ = false;
     }
-    return worldToLocal_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {

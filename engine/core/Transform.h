@@ -67,7 +67,15 @@ public:
 
     // ---- local values ----
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& value);
+    // Inline: units and bars are moved every frame. A write after a read of the world
+    // values gives the node its one position mark and a new stamp (and reaches the
+    // children only when one of them was read since); a write after a write finds the
+    // node marked already and ends at the store.
+    void SetLocalPosition(const Vector3& value) {
+        localPosition_ = value;
+        if (stale_ == Stale::None) MarkPositionStale();
+        if (isRect_) AnchoredFromLocalOfRect();
+    }
     const Quaternion& localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& value);
     // Euler angles in degrees, each in [0, 360).
@@ -82,7 +90,9 @@ public:
         if (stale_ != Stale::None) UpdateWorld();
         return localToWorld_.GetPosition();
     }
-    void SetPosition(const Vector3& value);
+    void SetPosition(const Vector3& value) {
+        SetLocalPosition(parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(value) : value);
+    }
     Quaternion rotation() const {
         if (stale_ != Stale::None) UpdateWorld();
         return worldRotation_;
@@ -107,7 +117,10 @@ public:
         if (stale_ != Stale::None) UpdateWorld();
         return localToWorld_;
     }
-    const Matrix4x4& worldToLocalMatrix() const;
+    const Matrix4x4& worldToLocalMatrix() const {
+        if (stale_ != Stale::None || inverseDirty_) RefreshWorldToLocal();
+        return worldToLocal_;
+    }
 
     // Local point to world (position, rotation and scale apply), and back.
     Vector3 TransformPoint(const Vector3& point) const;
@@ -169,32 +182,46 @@ private:
     // Recomputes the stale world values (the ancestors' first); called only when stale.
     void UpdateWorld() const;
     void MarkWorldDirty(Stale level = Stale::All);
+    // MarkWorldDirty(Stale::Position) for a node that is not stale.
+    void MarkPositionStale() {
+        ++worldStamp_;
+        stale_ = Stale::Position;
+        inverseDirty_ = true;
+        if (childRead_) MarkChildren(Stale::Position);
+    }
+    void MarkChildren(Stale level);
+    void RefreshWorldToLocal() const;
+    // RectTransform::AnchoredFromLocal (the rect's anchored position follows a position write).
+    void AnchoredFromLocalOfRect();
     const detail::Basis3& LocalBasis() const;
     // Structural moves (no hooks, no pose change).
     void DetachFromParentOrScene();
     void AttachTo(Transform* parent);
 
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
-    Vector3 localPosition_;
-    Quaternion localRotation_ = Quaternion::identity;
-    Vector3 localScale_ = Vector3::one;
-    bool isRect_ = false;
-
     static uint64_t FirstWorldStamp();
 
-    uint64_t worldStamp_ = FirstWorldStamp();
-    mutable Stale stale_ = Stale::All;
-    mutable bool inverseDirty_ = true;
+    // Layout: what a move and a read of the position touch is kept together at the end
+    // (the world matrix, whose translation is its last column, then the parent, the local
+    // position, the marks and the stamp), next to a RectTransform's own position fields;
+    // the rest comes first.
+    std::vector<Transform*> children_;
+    Quaternion localRotation_ = Quaternion::identity;
+    Vector3 localScale_ = Vector3::one;
+    mutable detail::Basis3 localBasis_;
+    mutable Matrix4x4 worldToLocal_ = Matrix4x4::identity;
+    mutable Quaternion worldRotation_ = Quaternion::identity;
     // The local rotation-scale basis needs rebuilding (rotation or scale written).
     mutable bool localBasisDirty_ = true;
+    mutable Matrix4x4 localToWorld_ = Matrix4x4::identity;
+    Transform* parent_ = nullptr;
+    Vector3 localPosition_;
+    mutable Stale stale_ = Stale::All;
+    mutable bool inverseDirty_ = true;
     // Some child has recomputed its world values since the last full walk over the
     // children, so it may be less than fully stale: only then must a change walk them.
     mutable bool childRead_ = false;
-    mutable detail::Basis3 localBasis_;
-    mutable Quaternion worldRotation_ = Quaternion::identity;
-    mutable Matrix4x4 localToWorld_ = Matrix4x4::identity;
-    mutable Matrix4x4 worldToLocal_ = Matrix4x4::identity;
+    bool isRect_ = false;
+    uint64_t worldStamp_ = FirstWorldStamp();
 };
 
 }  // namespace engine

@@ -85,6 +85,24 @@ void Actor::SetRuning(bool value) {
     if (!value) NotifyRelease();
 }
 
+void Actor::SetOwnUpdateAsleep(bool asleep) {
+    ownUpdateAsleep_ = asleep;
+    RefreshWalk();
+}
+
+void Actor::SetComponentUpdateAsleep(IUpdate* update, bool asleep) {
+    _updateProcesser.SetAsleep(update, asleep);
+    RefreshWalk();
+}
+
+void Actor::RefreshWalk() {
+    const bool off = ownUpdateAsleep_ && !_updateProcesser.AnyUpdateAwake();
+    if (off == offWalk_) return;
+    offWalk_ = off;
+    if (worldListings_ > 0)
+        if (World* world = listingWorld_.Get()) world->SetWalkMark(this, off);
+}
+
 World* Actor::CurrentWorld() const {
     return world_.Get();
 }
@@ -123,11 +141,13 @@ void Actor::InitActor(World* world) {
 
     ForEachComponent([this](IKorvoComponent<Actor>* c) {
         _updateProcesser.AddUpdater(c);
+        RefreshWalk();  // an added update is awake
         c->InitBeginComponent_CallByActor(this);
     });
     ForEachComponent([](IKorvoComponent<Actor>* c) { c->InitComponent_CallByActor(); });
     ForEachComponent([](IKorvoComponent<Actor>* c) { c->InitEndComponent_CallByActor(); });
 
+    RefreshWalk();  // also for an actor without components
     inited_ = true;
     runing_ = true;
     LateInit();
@@ -144,12 +164,13 @@ void Actor::PreReleaseActor() {
     }
     _updateProcesser.Clear();
     _components.clear();
+    RefreshWalk();
     OnPreRelease();
 }
 
 void Actor::ActorUpdate(float delta) {
     if (!inited_) return;
-    OnUpdate(delta);
+    if (!ownUpdateAsleep_) OnUpdate(delta);
     _updateProcesser.OnUpdate(delta);
 }
 

@@ -26,7 +26,12 @@ class Actor : public engine::MonoBehaviour, public IReleaseUpdate {
 public:
     Actor() : slot_(TakeSlot(this)) {}
     // A copy (Instantiate of a template) is a fresh, uninitialised actor.
-    Actor(const Actor& other) : engine::MonoBehaviour(other), slot_(TakeSlot(this)) {}
+    // The own update's sleep is the class's choice and is copied with it.
+    Actor(const Actor& other)
+        : engine::MonoBehaviour(other),
+          slot_(TakeSlot(this)),
+          ownUpdateAsleep_(other.ownUpdateAsleep_),
+          offWalk_(other.ownUpdateAsleep_) {}  // a copy has no component updates yet
     Actor& operator=(const Actor&) = delete;
     // An actor destroyed while a world still lists it takes itself off that world.
     ~Actor() override;
@@ -42,7 +47,7 @@ public:
     // Releases the components last to first, empties the processor and the
     // component list, then runs OnPreRelease. Nothing for an uninitialised actor.
     void PreReleaseActor();
-    // When initialised: OnUpdate, then the components' update pass.
+    // When initialised: OnUpdate (unless it sleeps), then the components' update pass.
     void ActorUpdate(float delta);
     // When initialised: OnLateUpdate, then the components' late pass. The world
     // does not call it.
@@ -92,7 +97,23 @@ public:
     // The components in phase order (derived actors append theirs in OnInit).
     std::vector<IKorvoComponent<Actor>*>& components() { return _components; }
     const std::vector<IKorvoComponent<Actor>*>& components() const { return _components; }
-    UpdateProcesser& updateProcesser() { return _updateProcesser; }
+    // Read-only: the actor adds its components' updaters and puts them to sleep
+    // itself, so that the world's walk stays in step (SetComponentUpdateAsleep).
+    const UpdateProcesser& updateProcesser() const { return _updateProcesser; }
+
+    // ---- sleeping updates ----
+    // The actor's own OnUpdate is not called while asleep (its components' updates
+    // still are, unless they sleep too). Awake unless the class says otherwise; the
+    // setting is kept across release and reuse (a class that sleeps it for a while
+    // sets it again in OnInit).
+    void SetOwnUpdateAsleep(bool asleep);
+    bool OwnUpdateAsleep() const { return ownUpdateAsleep_; }
+    // Puts a component's update entry to sleep or wakes it (UpdateProcesser::SetAsleep).
+    void SetComponentUpdateAsleep(IUpdate* update, bool asleep);
+    // Whether the world's frame walk visits the actor: its own update or some
+    // component update is awake. A woken actor is visited in the frame it wakes
+    // when the walk has not passed it yet, else from the next frame.
+    bool OnWorldWalk() const { return !offWalk_; }
 
 protected:
     // Before the components are gathered: append plain components here.
@@ -114,6 +135,9 @@ private:
     void ForEachComponent(F call);
     // Tells the world that lists the actor that its ReleaseTag may have turned true.
     void NotifyRelease();
+    // Works out whether anything of the actor is awake and tells the listing world
+    // when that changed.
+    void RefreshWalk();
     // Asks the memory system for what ActorUpdate reads of the actor itself (the
     // world's frame walk calls it ahead of the actor's turn).
     void PrefetchForUpdate() const {
@@ -138,8 +162,13 @@ private:
     // The world whose updater list holds this actor, and how many times it does.
     engine::Ref<World> listingWorld_;
     int32_t worldListings_ = 0;
+    // The index of the actor's (last) entry in that world's frame list: a hint the
+    // world checks before it trusts it.
+    uint32_t worldIndex_ = 0;
     UpdateProcesser _updateProcesser;
     uint64_t _guid = 0;
     bool inited_ = false;
     bool runing_ = false;
+    bool ownUpdateAsleep_ = false;
+    bool offWalk_ = false;  // what the listing world was last told
 };

@@ -66,7 +66,7 @@ protected:
     void SetUpdateAsleep(IUpdate* update, bool asleep, bool& state) {
         if (asleep == state) return;
         if (T* owner = Owner(); owner && Inited()) {
-            owner->updateProcesser().SetAsleep(update, asleep);
+            owner->SetComponentUpdateAsleep(update, asleep);  // keeps the world's walk in step
             state = asleep;
         }
     }

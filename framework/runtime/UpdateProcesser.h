@@ -71,6 +71,12 @@ public:
             }
         }
     }
+    // Whether some live entry of the update list is awake.
+    bool AnyUpdateAwake() const {
+        for (uint32_t i = 0; i < _updateComponents.Size(); ++i)
+            if (!_updateComponents[i].asleep && Alive(_updateComponents[i].life)) return true;
+        return false;
+    }
     // Empties both lists.
     void Clear() {
         _updateComponents.Clear();

@@ -199,11 +199,13 @@ void World::Append(IReleaseUpdate* updater) {
     entry.ptr = updater;
     if (auto* actor = dynamic_cast<Actor*>(updater)) {
         entry.aux = reinterpret_cast<uintptr_t>(actor);
+        entry.SetOffWalk(!actor->OnWorldWalk());
         if (actor->listingWorld_.RawAddress() != static_cast<const engine::Object*>(this)) {
             actor->listingWorld_ = engine::Ref<World>(this);
             actor->worldListings_ = 0;
         }
         ++actor->worldListings_;
+        actor->worldIndex_ = static_cast<uint32_t>(_updaters.size());
     } else {
         if (auto* tracked = dynamic_cast<const lang::Trackable*>(updater)) {
             std::size_t slot;
@@ -256,6 +258,16 @@ void World::ForgetDestroyed(Actor* actor) {
     actor->worldListings_ = 0;
 }
 
+void World::SetWalkMark(Actor* actor, bool offWalk) {
+    const uint32_t hint = actor->worldIndex_;
+    if (actor->worldListings_ == 1 && hint < _updaters.size() && _updaters[hint].actor() == actor) {
+        _updaters[hint].SetOffWalk(offWalk);
+        return;
+    }
+    for (FrameEntry& entry : _updaters)  // listed more than once
+        if (entry.actor() == actor) entry.SetOffWalk(offWalk);
+}
+
 void World::AddTagKey(IReleaseUpdate* updater, TagKey tag) {
     ListNodeExtensions::AddNode(_mapTag, tag, MakeRef(updater), &_nodePool);
     ListNodeExtensions::AddNode(_mapUpdaterTag, updater, tag, &_tagNodePool);
@@ -292,19 +304,20 @@ void World::OnUpdate(float delta) {
         // entries). Actors are scattered in memory, so the walk asks for an actor's
         // object well ahead of its turn and for its components a little ahead.
         constexpr std::size_t kActorAhead = 8, kComponentsAhead = 4;
+        // An actor with nothing awake is passed by on its entry's mark alone, and
+        // is not prefetched.
         for (std::size_t i = 0; i < _updaters.size(); ++i) {
-            if (i + kActorAhead < _updaters.size()) {
-                if (const Actor* ahead = _updaters[i + kActorAhead].actor()) ahead->PrefetchForUpdate();
-            }
+            if (i + kActorAhead < _updaters.size())
+                if (const Actor* ahead = _updaters[i + kActorAhead].awakeActor()) ahead->PrefetchForUpdate();
             if (i + kComponentsAhead < _updaters.size())
-                if (const Actor* ahead = _updaters[i + kComponentsAhead].actor())
+                if (const Actor* ahead = _updaters[i + kComponentsAhead].awakeActor())
                     ahead->_updateProcesser.PrefetchUpdaters();
             const FrameEntry entry = _updaters[i];
-            if (Actor* actor = entry.actor()) {
+            if (Actor* actor = entry.awakeActor()) {
                 if (!actor->ReleaseTag()) actor->ActorUpdate(scaled);
                 continue;
             }
-            if (!Alive(entry)) continue;
+            if (entry.offWalk() || !Alive(entry)) continue;
             if (!entry.ptr->ReleaseTag()) entry.ptr->OnWorldUpdate(scaled);
         }
     }
@@ -362,6 +375,9 @@ void World::Sweep() {
         for (int32_t index : indexes)
             Unlist(_updaters[static_cast<std::size_t>(index)]);
         Korvo::ArrayUtil::RemoveByIndexes(_updaters, indexes);
+        // The actors after the first dropped entry moved: their index hints follow.
+        for (std::size_t i = static_cast<std::size_t>(indexes.front()); i < _updaters.size(); ++i)
+            if (Actor* actor = _updaters[i].actor()) actor->worldIndex_ = static_cast<uint32_t>(i);
     }
     indexes.clear();
 }

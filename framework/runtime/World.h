@@ -223,14 +223,28 @@ private:
     };
     // An entry of the frame list, 16 bytes: the updater, and either the actor
     // (for an actor), the slot of its life token in _lives (tagged with the low
-    // bit, for another tracked updater) or nothing. An emptied entry (an actor
-    // destroyed from outside) has no updater; the sweep drops it.
+    // bit, for another tracked updater) or nothing. An actor's entry carries its
+    // walk mark in the second bit: set while nothing of the actor is awake, so the
+    // walk passes it by reading the entry alone (the actor's memory is not
+    // touched). An emptied entry (an actor destroyed from outside) has no
+    // updater; the sweep drops it.
     struct FrameEntry {
+        static constexpr uintptr_t kLifeBit = 1U, kOffWalkBit = 2U;
         IReleaseUpdate* ptr = nullptr;
         uintptr_t aux = 0;
-        Actor* actor() const { return (aux & 1U) ? nullptr : reinterpret_cast<Actor*>(aux); }
-        int32_t lifeSlot() const { return (aux & 1U) ? static_cast<int32_t>(aux >> 1U) : -1; }
+        Actor* actor() const {
+            return (aux & kLifeBit) ? nullptr : reinterpret_cast<Actor*>(aux & ~kOffWalkBit);
+        }
+        int32_t lifeSlot() const { return (aux & kLifeBit) ? static_cast<int32_t>(aux >> 1U) : -1; }
+        bool offWalk() const { return (aux & (kLifeBit | kOffWalkBit)) == kOffWalkBit; }
+        // The actor of an actor entry without the mark, else null: one test, as cheap as
+        // telling an actor entry from another before there were marks.
+        Actor* awakeActor() const {
+            return (aux & (kLifeBit | kOffWalkBit)) == 0 ? reinterpret_cast<Actor*>(aux) : nullptr;
+        }
+        void SetOffWalk(bool off) { aux = off ? (aux | kOffWalkBit) : (aux & ~kOffWalkBit); }
     };
+    static_assert(alignof(Actor) >= 4, "an actor's entry keeps two bits of its address");
     using TagKey = const void*;
 
     template <class Tag>
@@ -254,6 +268,8 @@ private:
     void Unlist(const FrameEntry& entry);
     // An actor that this world lists is being destroyed: forget it and its tags.
     void ForgetDestroyed(Actor* actor);
+    // The actor's walk state changed: mark its entries.
+    void SetWalkMark(Actor* actor, bool offWalk);
     void AddTagKey(IReleaseUpdate* updater, TagKey tag);
     void RemoveUpdaterByTagKey(TagKey tag);
     void Sweep();

@@ -7,6 +7,7 @@
 
 #include "engine/LogConsole.h"
 #include "engine/tween/Motion.h"
+#include "framework/runtime/ActorMonoCmpt.h"
 #include "tests/framework/runtime/RuntimeTestSupport.h"
 
 using runtimetest::Events;
@@ -249,4 +250,161 @@ TEST_F(WorldTest, AnUpdaterReplacedAtTheSameAddressWithinAFrameKeepsItsOwnEntryA
     EXPECT_EQ(Events(), (std::vector<std::string>{"trigger.update 0.100000", "new.release"}));
     EXPECT_EQ(world->UpdaterCount(), 1);
     fresh->~TrackedWorldUpdater();
+}
+
+namespace {
+
+class Sleeper;
+
+// A component of a sleeper's object whose update can be put to sleep.
+class NapPart : public ActorMonoCmpt<Sleeper>, public IUpdate {
+public:
+    bool Enabled() const override { return ActorMonoCmpt<Sleeper>::Enabled(); }
+    void OnUpdate(float) override;
+    void Sleep(bool asleep) { SetUpdateAsleep(this, asleep, asleep_); }
+    bool sleepOnInit = false;
+
+protected:
+    void OnInit() override {
+        if (sleepOnInit) Sleep(true);
+    }
+    void OnRelease() override { asleep_ = false; }  // entries are added awake
+
+private:
+    bool asleep_ = false;
+};
+
+// A mover whose own update sleeps, kept (as a pool keeps it) when released.
+class Sleeper : public Mover {
+protected:
+    void OnInit() override { SetOwnUpdateAsleep(true); }
+    void OnRelease() override { Events().push_back(label + ".release"); }
+};
+
+void NapPart::OnUpdate(float) {
+    Events().push_back(Owner()->label + ".part");
+}
+
+class WorldSleepTest : public WorldTest {
+protected:
+    Sleeper* SpawnSleeper(const std::string& label, bool withPart, bool partAsleep = false) {
+        auto* object = engine::GameObject::Create(label);
+        auto* sleeper = object->AddComponent<Sleeper>();
+        sleeper->label = label;
+        if (withPart) object->AddComponent<NapPart>()->sleepOnInit = partAsleep;
+        world->AddActor(sleeper, true);
+        return sleeper;
+    }
+    std::vector<std::string> Frame() {
+        Events().clear();
+        world->OnUpdate(0.1F);
+        std::vector<std::string> seen;
+        for (const std::string& e : Events())  // the names only
+            seen.push_back(e.substr(0, e.find(' ')));
+        return seen;
+    }
+    using Seen = std::vector<std::string>;
+};
+
+}  // namespace
+
+TEST_F(WorldSleepTest, AnActorWithNothingAwakeIsPassedByAndItsWakeTakesEffectWhereTheWalkIs) {
+    Mover* a = Spawn("a");
+    Sleeper* s = SpawnSleeper("s", false);
+    Mover* z = Spawn("z");
+    EXPECT_FALSE(s->OnWorldWalk());
+    EXPECT_EQ(Frame(), (Seen{"a.update", "z.update"}));
+    // Woken ahead of its turn: visited in the same frame.
+    a->duringUpdate = [&] { s->SetOwnUpdateAsleep(false); };
+    EXPECT_EQ(Frame(), (Seen{"a.update", "s.update", "z.update"}));
+    a->duringUpdate = nullptr;
+    // Put to sleep ahead of its turn: passed by at once.
+    a->duringUpdate = [&] { s->SetOwnUpdateAsleep(true); };
+    EXPECT_EQ(Frame(), (Seen{"a.update", "z.update"}));
+    a->duringUpdate = nullptr;
+    // Woken after its turn: visited from the next frame.
+    z->duringUpdate = [&] { s->SetOwnUpdateAsleep(false); };
+    EXPECT_EQ(Frame(), (Seen{"a.update", "z.update"}));
+    z->duringUpdate = nullptr;
+    EXPECT_EQ(Frame(), (Seen{"a.update", "s.update", "z.update"}));
+    // A wake while paused counts once the world resumes.
+    s->SetOwnUpdateAsleep(true);
+    world->Pause("p");
+    EXPECT_EQ(Frame(), Seen{});
+    s->SetOwnUpdateAsleep(false);
+    world->Resume("p");
+    EXPECT_EQ(Frame(), (Seen{"a.update", "s.update", "z.update"}));
+}
+
+TEST_F(WorldSleepTest, AComponentUpdateKeepsTheActorOnTheWalkAndItsWakeBringsItBack) {
+    Mover* a = Spawn("a");
+    Sleeper* s = SpawnSleeper("s", true);
+    NapPart* part = s->gameObject()->GetComponent<NapPart>();
+    EXPECT_EQ(Frame(), (Seen{"a.update", "s.part"}));  // the own update is skipped, the part's is not
+    part->Sleep(true);
+    EXPECT_FALSE(s->OnWorldWalk());
+    EXPECT_EQ(Frame(), (Seen{"a.update"}));
+    a->duringUpdate = [&] { part->Sleep(false); };
+    EXPECT_EQ(Frame(), (Seen{"a.update", "s.part"}));
+    a->duringUpdate = nullptr;
+    // The own update woken while the part sleeps.
+    part->Sleep(true);
+    s->SetOwnUpdateAsleep(false);
+    EXPECT_EQ(Frame(), (Seen{"a.update", "s.update"}));
+    // A part that sleeps from its own initialisation keeps a fresh actor off the walk.
+    SpawnSleeper("t", true, true);
+    EXPECT_EQ(Frame(), (Seen{"a.update", "s.update"}));
+}
+
+TEST_F(WorldSleepTest, ASleepingActorIsReleasedAndComesBackOnTheWalkWhenReused) {
+    Mover* a = Spawn("a");
+    Sleeper* s = SpawnSleeper("s", true, true);
+    Sleeper* t = SpawnSleeper("t", false);
+    EXPECT_EQ(Frame(), (Seen{"a.update"}));
+    world->RemoveActor(s);
+    world->RemoveActor(a);
+    EXPECT_EQ(Frame(), (Seen{"s.release", "a.release"}));
+    EXPECT_EQ(world->UpdaterCount(), 1);
+    // The entries moved down: a wake still reaches the right one.
+    t->SetOwnUpdateAsleep(false);
+    EXPECT_EQ(Frame(), (Seen{"t.update"}));
+    // Reused, the released actor gets its part's update back, awake.
+    s->gameObject()->GetComponent<NapPart>()->sleepOnInit = false;
+    s->gameObject()->SetActive(true);
+    world->AddActor(s, true);
+    EXPECT_EQ(Frame(), (Seen{"t.update", "s.part"}));
+}
+
+TEST_F(WorldSleepTest, AnActorListedTwiceSleepsAndWakesOnBothEntries) {
+    Sleeper* s = SpawnSleeper("s", false);
+    world->AddUpdater(s);
+    s->SetOwnUpdateAsleep(false);
+    EXPECT_EQ(Frame(), (Seen{"s.update", "s.update"}));
+    s->SetOwnUpdateAsleep(true);
+    EXPECT_EQ(Frame(), Seen{});
+}
+
+namespace {
+
+// A mover whose class sleeps its own update from construction.
+class Dozer : public Mover {
+public:
+    Dozer() { SetOwnUpdateAsleep(true); }
+    Dozer(const Dozer& other) : Mover(other) {}
+};
+
+}  // namespace
+
+TEST_F(WorldSleepTest, AClassThatSleepsItsOwnUpdateFromConstructionIsOffTheWalkAndSoAreItsCopies) {
+    auto* templateObject = engine::GameObject::CreateTemplate("Dozer");
+    templateObject->AddComponent<Dozer>()->label = "copy";
+    auto* direct = engine::GameObject::Create("direct")->AddComponent<Dozer>();
+    direct->label = "direct";
+    world->AddActor(direct, true);
+    Dozer* copy = world->SpawnActor<Dozer>(templateObject->GetComponent<Dozer>());
+    Spawn("a");
+    EXPECT_FALSE(copy->OnWorldWalk());
+    EXPECT_EQ(Frame(), (Seen{"a.update"}));
+    copy->SetOwnUpdateAsleep(false);
+    EXPECT_EQ(Frame(), (Seen{"copy.update", "a.update"}));
 }
