@@ -36,6 +36,9 @@ public:
     bool Listed() const { return listIndex_ >= 0; }
 
 protected:
+    // The bar has no update work of its own (the game view places and draws it), so
+    // the world's frame walk passes it by.
+    void OnInit() override { SetOwnUpdateAsleep(true); }
     void OnPreRelease() override;
     void OnRelease() override;
     void OnDestroy() override;

@@ -226,6 +226,8 @@ TEST_F(HpBars, BarsFollowTheirUnitsAndArePutBackWhenMovedByAnythingElse) {
     UnitHpBar* bar = BarOf(goblin.Actor());
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->Listed());
+    // The view places it: the world's frame walk passes the bar by.
+    EXPECT_FALSE(bar->OnWorldWalk());
     engine::Transform* t = bar->transform();
 
     // The world frame runs the pass: the unit is placed far away, one frame later its bar is there.
