@@ -166,13 +166,44 @@ void UnitActor::OnPreRelease() {
     propertyCmpt.OnRelease();
     attackTargetUnit = ActorGuid<UnitActor>();
     attackTarget = ActorGuid<UnitActor>();
+    // Out of the lists first: the count by line takes the line the unit had.
+    if (BattleSys_Unit* units = BattleSys_Unit::Instance()) units->Forget(this);
+    listedByUnits_ = false;
+    countedByLine_ = false;
+    walkSlot_ = -1;  // the state manager's release ended any walk
     _moveProgress = 0.0F;
     _moveLine = 0;
-    if (BattleSys_Unit* units = BattleSys_Unit::Instance()) units->Forget(this);
     GameActor::OnPreRelease();
+}
+
+float UnitActor::MoveProgress() const {
+    if (walkSlot_ >= 0)
+        if (const BattleSys_Unit* units = BattleSys_Unit::Instance(); units && walkSlot_ < units->WalkSlots())
+            return units->WalkProgress(walkSlot_);
+    return _moveProgress;
+}
+
+void UnitActor::SetMoveLine(int32_t value) {
+    if (countedByLine_)
+        if (BattleSys_Unit* units = BattleSys_Unit::Instance()) units->EnemyLineChanged(_moveLine, value);
+    _moveLine = value;
+}
+
+void UnitActor::TurnedByOther() {
+    if (walkSlot_ < 0) return;
+    if (BattleSys_Unit* units = BattleSys_Unit::Instance(); units && walkSlot_ < units->WalkSlots())
+        units->FaceWalkAgain(walkSlot_);
+}
+
+void UnitActor::WalkGoesGeneral() {
+    if (BattleSys_Unit* units = BattleSys_Unit::Instance(); units && walkSlot_ < units->WalkSlots())
+        units->WalkGoesGeneral(walkSlot_);
 }
 
 void UnitActor::OnDestroy() {
     engine::Debug::Log("OnDestroy");
+    // Destroyed while listed (not released): out of the lists and the count by line.
+    if (listedByUnits_)
+        if (BattleSys_Unit* units = BattleSys_Unit::Instance()) units->Forget(this);
     GameActor::OnDestroy();
 }

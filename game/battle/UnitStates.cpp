@@ -70,17 +70,70 @@ void MoveToPointFSM::Init(const engine::Vector3& start, const engine::Vector3& e
     const engine::Vector3 dir = Normalized2D(_seg);
     _dirX = dir.x;
     _dirY = dir.y;
+    _walk = -1;
+    _outsidePass = false;
+}
+
+MoveToPointFSM::~MoveToPointFSM() {
+    if (_walk >= 0)
+        if (BattleSys_Unit* system = BattleSys_Unit::Instance()) system->EndWalk(_walk, this);
 }
 
 void MoveToPointFSM::Start(UnitFsmMgr* mgr) {
     Play(mgr->Owner(), "Move", true);
 }
 
-// Runs for every walking unit every frame: the position is read once and one
-// square root serves both the arrival test and the direction to the end.
+// The pass takes the walk at the state's first update, so that its first step
+// falls in the same frame as the state's own first step would.
 bool MoveToPointFSM::Update(UnitFsmMgr* mgr, float deltaTime) {
     UnitActor* unit = mgr->Owner();
     if (CheckCommonState(unit)) return false;
+    if (_walk < 0 && !_outsidePass) {
+        if (BattleSys_Unit* system = BattleSys_Unit::Instance()) {
+            BattleSys_Unit::WalkSegment segment;
+            segment.start = _start;
+            segment.end = _end;
+            segment.dirX = _dirX;
+            segment.dirY = _dirY;
+            segment.segSq = _segSq;
+            segment.endTime = _endTime;
+            _walk = system->StartWalk(this, unit, segment);
+        }
+        _outsidePass = _walk < 0;
+    }
+    BattleSys_Unit* system = _outsidePass ? nullptr : BattleSys_Unit::Instance();
+    if (!system || !system->Walks(_walk, this)) {
+        // Outside the pass, or the pass dropped the walk (its system went away).
+        if (_walk >= 0) unit->walkSlot_ = -1;
+        _walk = -1;
+        _outsidePass = true;
+        return StepSelf(unit, deltaTime);
+    }
+    // Woken (or a unit with skills): what the pass keeps of the unit is read again.
+    system->SetWalkSpeed(_walk, unit->MoveSpeed());
+    const int32_t face = _seg.x >= 0.0F ? 1 : -1;
+    if (unit->Facing != face || unit->faceShown_ != face) system->FaceWalkAgain(_walk);
+    if (!unit->spells) mgr->Sleep(true);
+    return false;
+}
+
+void MoveToPointFSM::OnDestroy(UnitFsmMgr* mgr) {
+    LeavePass(mgr->Owner());
+}
+
+void MoveToPointFSM::LeavePass(UnitActor* unit) {
+    if (_walk < 0) return;
+    if (BattleSys_Unit* system = BattleSys_Unit::Instance()) {
+        const float progress = system->EndWalk(_walk, this);
+        if (unit && progress >= 0.0F) unit->SetMoveProgress(progress);
+    }
+    if (unit) unit->walkSlot_ = -1;
+    _walk = -1;
+}
+
+// Runs for every walking unit every frame: the position is read once and one
+// square root serves both the arrival test and the direction to the end.
+bool MoveToPointFSM::StepSelf(UnitActor* unit, float deltaTime) {
     const float step = unit->MoveSpeed() * deltaTime;
     engine::Transform* t = unit->transform();
     const engine::Vector3 position = t->position();

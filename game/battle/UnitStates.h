@@ -28,13 +28,36 @@ public:
 };
 
 // Walks toward a point of the road for at most half a second of game time.
+//
+// A unit of the battle unit system is stepped by that system's road walk pass
+// (BattleSys_Unit) from the state's first update on: the state registers there,
+// and its update, which then only checks for interruptions and refreshes the
+// walk's speed and facing, puts the unit's state manager to sleep (unless the unit
+// has skills, whose cast check needs every frame). The pass ends the state on
+// arrival or at its end time. What wakes the manager: a state or order change
+// (death included), a battle flag (frozen), a property change (the speed), and
+// a new life. A turn by anything else is told to the pass by UnitActor::FaceTo.
+// Without the system the state steps itself, as below.
 class MoveToPointFSM final : public UnitBattleFsm {
 public:
+    MoveToPointFSM() = default;
+    MoveToPointFSM(const MoveToPointFSM&) = delete;
+    MoveToPointFSM& operator=(const MoveToPointFSM&) = delete;
+    // A state destroyed while it walks (its unit destroyed outright) leaves the pass.
+    ~MoveToPointFSM() override;
+
     void Init(const engine::Vector3& start, const engine::Vector3& end);
     void Start(UnitFsmMgr* mgr) override;
     bool Update(UnitFsmMgr* mgr, float deltaTime) override;
+    void OnDestroy(UnitFsmMgr* mgr) override;
 
 private:
+    // Steps the walk itself (a unit outside the battle unit system).
+    bool StepSelf(UnitActor* unit, float deltaTime);
+    void LeavePass(UnitActor* unit);
+
+    int32_t _walk = -1;         // the slot in the unit system's pass, or -1
+    bool _outsidePass = false;  // the system would not take the walk: it steps itself
     engine::Vector3 _start;
     engine::Vector3 _end;
     float _endTime = 0.0F;
