@@ -93,6 +93,13 @@ class UnitActor : public GameActor,
     engine::Vector3 scaleShown_;
     // The unit's slot in the unit system's road walk pass while a road walk runs (else -1).
     int32_t walkSlot_ = -1;
+    // The last frame step found nothing to do (no property change pending, no
+    // regeneration, health inside [0, maximum], no buffs, the scale written) with
+    // these animScale and Facing: until WakeUpdate, or one of them changes, the
+    // next step is this one test.
+    bool updateIdle_ = false;
+    int32_t idleFacing_ = 0;
+    float idleAnimScale_ = 0.0F;
 
 public:
     // Extra scale multiplier animated by the jump state.
@@ -174,13 +181,19 @@ public:
     // shows turns (the unit owns its model's facing).
     void FaceTo(const engine::Vector3& direction) {
         const int32_t face = direction.x >= 0.0F ? 1 : -1;
-        if (face != Facing && walkSlot_ >= 0) TurnedByOther();
+        if (face != Facing) {
+            WakeUpdate();  // the scale's sign turns
+            if (walkSlot_ >= 0) TurnedByOther();
+        }
         Facing = face;
         if (face != faceShown_) ShowFace(direction, face);
     }
     // Facing was turned by something else than the road walk: a walk in progress
     // turns the unit along its segment again at its next step, as it does every step.
     void TurnedByOther();
+    // Something the frame step reads changed (health, a buff added, a property,
+    // animScale, Facing, a new life): the next step looks at everything again.
+    void WakeUpdate() { updateIdle_ = false; }
     // A move request or a hit-fly was given: a walk in the unit system's pass goes
     // through the movement component while they last.
     void MoveRequested() {
@@ -214,6 +227,7 @@ private:
     // a sleeping state manager wakes (a road walk reads its speed again).
     void PropertiesChanged() {
         propertiesChanged_ = true;
+        WakeUpdate();
         fsmMgr.Wake();
     }
     // A battle flag changed (a frozen unit leaves its walk): the state manager wakes.
