@@ -241,6 +241,18 @@ TEST_F(WalkPass, AReleasedWalkerLeavesThePassAndItsReusedObjectWalksAgain) {
     EXPECT_NE(At(again), start);
 }
 
+// A walking enemy's own frame step has nothing to do; what it reads still reaches it.
+TEST_F(WalkPass, AnIdleUnitsStepSeesAHealPastTheMaximumAndANewBuff) {
+    auto goblin = Walker();
+    goblin->ReduceHealth(-goblin->MaxHealth());  // a heal past the maximum
+    Step(1, kDt);
+    EXPECT_FLOAT_EQ(goblin->Health(), goblin->MaxHealth());
+    goblin->buffCmpt.AddBuff("BF_Burn", 1);  // no properties: only its ticks and end
+    ASSERT_EQ(goblin->buffCmpt.Count(), 1);
+    Step(70, kDt);  // its 3 seconds
+    EXPECT_EQ(goblin->buffCmpt.Count(), 0);
+}
+
 TEST_F(WalkPass, EnemiesAreCountedByLineForTheWall) {
     const int32_t afraid = cfg::Tables::Instance().TblGlobal().BonusBaseAfraidLineCount();
     auto a = Spawn("E_Goblin", Korvo::E_Player::P2, {0, 9, 0});
