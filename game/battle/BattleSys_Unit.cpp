@@ -321,32 +321,21 @@ void BattleSys_Unit::StepWalks(float dt, float timeScale, const std::optional<en
         engine::Transform* t = w.transform;
         const bool trusted = t->worldStamp() == w.stamp;
         const engine::Vector3 from = trusted ? w.last : t->position();
-        const float step = w.speed * dt;
-        const float toEndX = w.seg.end.x - from.x;
-        const float toEndY = w.seg.end.y - from.y;
-        const float distance = std::sqrt(toEndX * toEndX + toEndY * toEndY);
+        const RoadWalkStep step = StepRoadWalk(w.seg, from.x, from.y, w.speed * dt);
         engine::Vector3 p = from;
         bool write = false;
-        bool finished;
-        if (distance <= step) {
-            p = w.seg.end;  // arrived
+        bool finished = step.arrived || step.past;
+        if (step.arrived) {
+            p = w.seg.end;
             write = true;
-            finished = true;
-        } else {
-            const float along = (from.x - w.seg.start.x) * w.seg.dirX + (from.y - w.seg.start.y) * w.seg.dirY;
-            const float progress = w.seg.segSq > 0.0F ? (along * along) / w.seg.segSq : 1.0F;
-            finished = progress >= 1.0F;
-            if (!finished) {
-                w.progress = progress;
-                const float k = distance > 0.00001F ? step / distance : 0.0F;
-                const float dx = toEndX * k, dy = toEndY * k;
-                if (dx * dx + dy * dy > 0.000001F && (w.flags & kCollider)) {
-                    p.x += dx;
-                    p.y += dy;
-                    write = true;
-                }
-                finished = now >= w.seg.endTime;
+        } else if (!step.past) {
+            w.progress = step.progress;
+            if (step.dx * step.dx + step.dy * step.dy > 0.000001F && (w.flags & kCollider)) {
+                p.x += step.dx;
+                p.y += step.dy;
+                write = true;
             }
+            finished = now >= w.seg.endTime;
         }
         if (areaSet && (w.flags & kClamps)) {
             p.x = engine::Mathf::Clamp(p.x, xMin, xMax);
@@ -378,29 +367,17 @@ void BattleSys_Unit::StepWalkGeneral(std::size_t i, float dt, float timeScale,
     UnitCmpt_Movement* movement = unit->movementCmpt();
     engine::Transform* t = w.transform;
     const engine::Vector3 position = t->position();
-    const float step = w.speed * dt;
-    const float toEndX = w.seg.end.x - position.x;
-    const float toEndY = w.seg.end.y - position.y;
-    const float distance = std::sqrt(toEndX * toEndX + toEndY * toEndY);
-    bool finished;
-    if (distance <= step) {
+    const RoadWalkStep step = StepRoadWalk(w.seg, position.x, position.y, w.speed * dt);
+    bool finished = step.arrived || step.past;
+    if (step.arrived) {
         t->SetPosition(w.seg.end);
-        finished = true;
-    } else {
-        const float along =
-            (position.x - w.seg.start.x) * w.seg.dirX + (position.y - w.seg.start.y) * w.seg.dirY;
-        const float progress = w.seg.segSq > 0.0F ? (along * along) / w.seg.segSq : 1.0F;
-        finished = progress >= 1.0F;
-        if (!finished) {
-            w.progress = progress;
-            const float k = distance > 0.00001F ? step / distance : 0.0F;
-            if (movement)
-                movement->Move(engine::Vector3(toEndX * k, toEndY * k, 0.0F), E_MovePriority::NormalMove,
-                               false);
-            unit->FaceTo(w.seg.end - w.seg.start);
-            w.flags &= static_cast<uint8_t>(~kFaceDue);
-            finished = now >= w.seg.endTime;
-        }
+    } else if (!step.past) {
+        w.progress = step.progress;
+        if (movement)
+            movement->Move(engine::Vector3(step.dx, step.dy, 0.0F), E_MovePriority::NormalMove, false);
+        unit->FaceTo(w.seg.end - w.seg.start);
+        w.flags &= static_cast<uint8_t>(~kFaceDue);
+        finished = now >= w.seg.endTime;
     }
     if (movement) movement->ApplyFrameMovement(dt, timeScale, area);
     if (!movement || (movement->RequestCount() == 0 && !movement->HitFlying()))

@@ -34,6 +34,7 @@
 #include "framework/runtime/GameModeMonoCmpt.h"
 #include "game/battle/BattleUtil.h"
 #include "game/battle/UnitSpawnArgs.h"
+#include "game/battle/UnitStates.h"
 
 class UnitActor;
 class MoveToPointFSM;
@@ -74,14 +75,7 @@ public:
     void Forget(UnitActor* unit);
 
     // ---- the road walk pass (called by MoveToPointFSM and the unit) ----
-    struct WalkSegment {
-        engine::Vector3 start;
-        engine::Vector3 end;
-        float dirX = 0.0F;
-        float dirY = 0.0F;
-        float segSq = 0.0F;
-        float endTime = 0.0F;
-    };
+    using WalkSegment = RoadWalkSegment;
     // Registers the walk of `unit` (a unit of this system) and returns its slot,
     // or -1 when the unit is not one of this system's.
     int32_t StartWalk(const MoveToPointFSM* fsm, UnitActor* unit, const WalkSegment& segment);

@@ -9,6 +9,7 @@
 // the frame time the state is given (the world's scaled time), so a world time
 // scale of 0 stops them.
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/math/Vector2.h"
@@ -18,6 +19,50 @@
 #include "library/IOnRelease.h"
 
 class UnitActor;
+
+// A road walk's segment, worked out once: its ends, its 2D direction (zero for a
+// segment of no length), its squared 2D length, and the game time the walk ends.
+struct RoadWalkSegment {
+    engine::Vector3 start;
+    engine::Vector3 end;
+    float dirX = 0.0F;
+    float dirY = 0.0F;
+    float segSq = 0.0F;
+    float endTime = 0.0F;
+};
+
+// One step of `step` along a road walk from (x, y): arrived (the end lies within the
+// step), past (the progress, the squared share of the segment covered, is at least
+// 1), or the move (dx, dy) toward the end and the progress before it. One square root
+// serves the arrival test and the direction. The walk state and the unit system's
+// pass both step with it.
+struct RoadWalkStep {
+    bool arrived = false;
+    bool past = false;
+    float progress = 0.0F;
+    float dx = 0.0F;
+    float dy = 0.0F;
+};
+inline RoadWalkStep StepRoadWalk(const RoadWalkSegment& seg, float x, float y, float step) {
+    RoadWalkStep out;
+    const float toEndX = seg.end.x - x;
+    const float toEndY = seg.end.y - y;
+    const float distance = std::sqrt(toEndX * toEndX + toEndY * toEndY);
+    if (distance <= step) {
+        out.arrived = true;
+        return out;
+    }
+    const float along = (x - seg.start.x) * seg.dirX + (y - seg.start.y) * seg.dirY;
+    out.progress = seg.segSq > 0.0F ? (along * along) / seg.segSq : 1.0F;
+    if (out.progress >= 1.0F) {
+        out.past = true;
+        return out;
+    }
+    const float k = distance > 0.00001F ? step / distance : 0.0F;
+    out.dx = toEndX * k;
+    out.dy = toEndY * k;
+    return out;
+}
 
 // Base of the states that frozen and skill states may interrupt.
 class UnitBattleFsm : public UnitFsm {
@@ -58,15 +103,7 @@ private:
 
     int32_t _walk = -1;         // the slot in the unit system's pass, or -1
     bool _outsidePass = false;  // the system would not take the walk: it steps itself
-    engine::Vector3 _start;
-    engine::Vector3 _end;
-    float _endTime = 0.0F;
-    // Constant for the state, so worked out once in Init: the segment, its 2D
-    // direction (zero for a segment of no length) and its squared 2D length.
-    engine::Vector3 _seg;
-    float _dirX = 0.0F;
-    float _dirY = 0.0F;
-    float _segSq = 0.0F;
+    RoadWalkSegment _segment;  // constant for the state, so worked out once in Init
 };
 
 // One attack with weapon group 0 at the unit's attack target.
