@@ -12,6 +12,12 @@
 // their type's pool (StaticSimplePool) when they end; a state or order that is
 // replaced or dropped from inside its own call is kept alive until that call
 // returns.
+//
+// Sleep: a state with nothing to do until something interrupts it (a road walk
+// stepped by its battle system's pass) may put the manager's update to sleep on
+// its owner's update list. Every call that changes the state or the orders wakes
+// it (ChangeFSM, AddOrder, SetOrder, Clear, FinishFsm), and so does Wake(); a new
+// life starts awake.
 
 #include <cstdint>
 #include <deque>
@@ -54,6 +60,7 @@ public:
     bool ChangeFSM(std::unique_ptr<Fsm>&& value, E_FsmInterruptPriority priority) {
         if (_fsm && static_cast<int32_t>(priority) < static_cast<int32_t>(_fsm->InterruptPriorityType()))
             return false;
+        Wake();
         CallScope scope(*this);
         if (_fsm) {
             Fsm* old = _fsm.get();
@@ -70,6 +77,7 @@ public:
     // (and, done, makes way for the next).
     void AddOrder(std::unique_ptr<Order> order) {
         if (!order) return;
+        Wake();
         CallScope scope(*this);
         Order* added = order.get();
         _orders.push_back(std::move(order));
@@ -81,6 +89,7 @@ public:
     // the order waits for it to end.
     void SetOrder(std::unique_ptr<Order> order) {
         if (!order) return;
+        Wake();
         CallScope scope(*this);
         for (auto& dropped : _orders)
             RetireOrder(std::move(dropped), false);
@@ -96,6 +105,7 @@ public:
 
     // Ends the running state and destroys every queued order (OnDestroy, pooled).
     void Clear() {
+        Wake();
         CallScope scope(*this);
         RemoveCurFsm();
         while (!_orders.empty()) {
@@ -108,6 +118,30 @@ public:
 
     int32_t OrderCount() const { return static_cast<int32_t>(_orders.size()); }
     Order* CurrentOrder() const { return _orders.empty() ? nullptr : _orders.front().get(); }
+
+    // Ends the running state as if its update had reported it finished, when it is
+    // still `fsm` (false otherwise); the manager wakes to run the next order.
+    bool FinishFsm(const Fsm* fsm) {
+        if (!fsm || _fsm.get() != fsm) return false;
+        Wake();
+        RemoveCurFsm();
+        return true;
+    }
+
+    // The manager's update leaves (true) or rejoins its owner's update list. Before
+    // init nothing changes (every entry is listed awake).
+    void Sleep(bool asleep) {
+        if (asleep == asleep_) return;
+        if (T* owner = this->Owner(); owner && this->Inited()) {
+            owner->updateProcesser().SetAsleep(static_cast<IUpdate*>(this), asleep);
+            asleep_ = asleep;
+        }
+    }
+    // Inline and one compare when awake: every state and order change calls it.
+    void Wake() {
+        if (asleep_) Sleep(false);
+    }
+    bool Asleep() const { return asleep_; }
 
     bool Enabled() const override { return ActorCmpt<T>::Enabled(); }
     void OnUpdate(float delta) override {
@@ -150,7 +184,14 @@ protected:
         if (_fsm.get() == old) RetireFsm(std::move(_fsm));
     }
 
-    void OnRelease() override { Clear(); }
+    void OnInitBegin(Actor* owner) override {
+        ActorCmpt<T>::OnInitBegin(owner);
+        asleep_ = false;  // listed afresh
+    }
+    void OnRelease() override {
+        Clear();
+        asleep_ = false;  // the owner's lists are emptied
+    }
 
 private:
     // While any call into states or orders runs, ended ones wait here, so none
@@ -212,5 +253,7 @@ private:
     std::vector<std::unique_ptr<Order>> _flushPooled;
     std::vector<std::unique_ptr<Order>> _flushDropped;
     int32_t _depth = 0;
-    bool _retiredAny = false;  // something waits in the retired lists
+    bool _retiredAny = false;
+    bool asleep_ =
+        false;  // the update entry is asleep on the owner's list  // something waits in the retired lists
 };

@@ -88,7 +88,14 @@ void ActorCmpt_View::OnInitEnd() {
 
 void ActorCmpt_View::SetDirection(const engine::Vector3& movement) {
     if (std::fabs(movement.x) <= 0.0001F) return;
-    if (UnitActor* unit = Owner()) unit->Facing = movement.x >= 0.0F ? 1 : -1;
+    if (UnitActor* unit = Owner()) {
+        const int32_t face = movement.x >= 0.0F ? 1 : -1;
+        if (unit->Facing != face) {
+            unit->WakeUpdate();     // the scale's sign turns
+            unit->TurnedByOther();  // a road walk turns it back at its next step
+        }
+        unit->Facing = face;
+    }
 }
 
 // ---- the advert bubble ----

@@ -127,13 +127,9 @@ void BattleSys_PlayerWall::OnUpdate(float) {
     } else if (_beHit) {
         state = E_State::BeHit;
     } else if (BattleSys_Unit* units = BattleSys_Unit::Instance()) {
+        // The unit system counts its enemies by line: one number, not a scan of them all.
         const int32_t afraidLine = cfg::Tables::Instance().TblGlobal().BonusBaseAfraidLineCount();
-        for (const auto& ref : units->GetAllUnitsByPlayer(Korvo::E_Player::P2)) {
-            if (const UnitActor* enemy = ref.Actor(); enemy && enemy->MoveLine() >= afraidLine) {
-                state = E_State::Afraid;
-                break;
-            }
-        }
+        if (units->EnemiesFromLine(afraidLine) > 0) state = E_State::Afraid;
     }
     ChangeState(state);
     _beHit = false;

@@ -6,6 +6,7 @@
 #include "config/gen/Tables.h"
 #include "engine/LogConsole.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/platform/Random.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/PrefabPoolModule.h"
@@ -22,13 +23,15 @@
 
 namespace {
 
+// The index of the unit of this id in the list, or -1.
+std::ptrdiff_t IndexIn(const UnitList& list, uint64_t guid) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].guid == guid) return static_cast<std::ptrdiff_t>(i);
+    return -1;
+}
+
 void RemoveFrom(UnitList& list, uint64_t guid) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].guid == guid) {
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
-        }
-    }
+    if (const std::ptrdiff_t i = IndexIn(list, guid); i >= 0) list.erase(list.begin() + i);
 }
 
 }  // namespace
@@ -38,15 +41,37 @@ void BattleSys_Unit::OnInit() {
                          UnitDeathFSM, UnitFrozenFsm, UnitSkillFsm, UnitJumpToBattleFsm, WoGuaStartFSM,
                          MoveToPointLocal2D, SharedFsmHandle<WoGuaWatchFSM>, MoveToPointOrder,
                          UnitBattleOrder, UnitHold>();
-    _allUnits.clear();
-    _p0Units.clear();
-    _p1Units.clear();
+    ClearLists();
+    _walks.reserve(64);
+    _walkOwners.reserve(64);
+    _finishedWalks.reserve(64);
 }
 
 void BattleSys_Unit::OnRelease() {
+    ClearLists();
+}
+
+// Units still alive forget that they are listed here (a later system counts afresh).
+void BattleSys_Unit::ClearLists() {
+    for (const auto& ref : _allUnits) {
+        if (UnitActor* unit = ref.Target()) {
+            unit->listedByUnits_ = false;
+            unit->countedByLine_ = false;
+        }
+    }
+    for (const WalkOwner& owner : _walkOwners)
+        if (UnitActor* unit = owner.unit.Target(); unit && owner.fsm) unit->walkSlot_ = -1;
     _allUnits.clear();
+    _allSlots.clear();
     _p0Units.clear();
     _p1Units.clear();
+    _walks.clear();
+    _walkOwners.clear();
+    _freeWalks.clear();
+    _finishedWalks.clear();
+    std::fill(_walkingBySlot.begin(), _walkingBySlot.end(), uint8_t{0});
+    _walkerCount = 0;
+    _enemiesByLine.clear();
 }
 
 const UnitList& BattleSys_Unit::GetAllUnitsByPlayer(Korvo::E_Player player) const {
@@ -134,8 +159,14 @@ void BattleSys_Unit::BuildUnit(UnitSpawnArgs& args) {
 
     const ActorGuid<UnitActor> handle(unit);
     _allUnits.push_back(handle);
+    _allSlots.push_back(unit->SlotIndex());
+    unit->listedByUnits_ = true;
     if (args.player == Korvo::E_Player::P1) _p0Units.push_back(handle);
-    if (args.player == Korvo::E_Player::P2) _p1Units.push_back(handle);
+    if (args.player == Korvo::E_Player::P2) {
+        _p1Units.push_back(handle);
+        unit->countedByLine_ = true;
+        AddToLine(unit->MoveLine(), 1);
+    }
 
     if (args.callback) args.callback.Invoke(handle);
     if (args.config->ShowHpBar && handle.IsValid())
@@ -179,20 +210,214 @@ void BattleSys_Unit::DestroyUnit(UnitActor* actor) {
     Forget(actor);
 }
 
-void BattleSys_Unit::Forget(const UnitActor* unit) {
+void BattleSys_Unit::Forget(UnitActor* unit) {
     if (!unit || unit->GUID() == 0) return;
-    RemoveFrom(_allUnits, unit->GUID());
+    if (unit->countedByLine_) {
+        AddToLine(unit->MoveLine(), -1);
+        unit->countedByLine_ = false;
+    }
+    unit->listedByUnits_ = false;
+    if (const std::ptrdiff_t i = IndexIn(_allUnits, unit->GUID()); i >= 0) {
+        _allUnits.erase(_allUnits.begin() + i);
+        _allSlots.erase(_allSlots.begin() + i);
+    }
     RemoveFrom(_p0Units, unit->GUID());
     RemoveFrom(_p1Units, unit->GUID());
+}
+
+// ---- enemies by line ----
+
+void BattleSys_Unit::AddToLine(int32_t line, int32_t count) {
+    const auto index = static_cast<std::size_t>(std::max(line, 0));
+    if (index >= _enemiesByLine.size()) _enemiesByLine.resize(index + 1, 0);
+    _enemiesByLine[index] += count;
+}
+
+void BattleSys_Unit::EnemyLineChanged(int32_t from, int32_t to) {
+    if (from == to) return;
+    AddToLine(from, -1);
+    AddToLine(to, 1);
+}
+
+int32_t BattleSys_Unit::EnemiesFromLine(int32_t line) const {
+    int32_t count = 0;
+    for (std::size_t i = static_cast<std::size_t>(std::max(line, 0)); i < _enemiesByLine.size(); ++i)
+        count += _enemiesByLine[i];
+    return count;
+}
+
+// ---- the road walk pass ----
+
+int32_t BattleSys_Unit::StartWalk(const MoveToPointFSM* fsm, UnitActor* unit, const WalkSegment& segment) {
+    if (!fsm || !unit || !unit->listedByUnits_) return -1;
+    int32_t slot;
+    if (!_freeWalks.empty()) {
+        slot = _freeWalks.back();
+        _freeWalks.pop_back();
+    } else {
+        slot = static_cast<int32_t>(_walks.size());
+        _walks.emplace_back();
+        _walkOwners.emplace_back();
+    }
+    Walk& w = _walks[static_cast<std::size_t>(slot)];
+    w.transform = unit->transform();
+    w.stamp = 0;
+    w.seg = segment;
+    w.speed = unit->MoveSpeed();
+    w.progress = unit->_moveProgress;
+    const UnitCmpt_Movement* movement = unit->movementCmpt();
+    w.flags = kLive;
+    if (movement && movement->Collider()) w.flags |= kCollider;
+    if (!unit->isFakeActor) w.flags |= kClamps;
+    if (movement && (movement->RequestCount() > 0 || movement->HitFlying())) w.flags |= kGeneral;
+    // The walk turns the unit at every step it moves; the turn matters only when it
+    // faces (or shows) the other way now, and anything that turns it later asks again.
+    const int32_t face = segment.end.x - segment.start.x >= 0.0F ? 1 : -1;
+    if (unit->Facing != face || unit->faceShown_ != face) w.flags |= kFaceDue;
+    WalkOwner& owner = _walkOwners[static_cast<std::size_t>(slot)];
+    owner.fsm = fsm;
+    owner.unit = ActorGuid<UnitActor>(unit);
+    owner.actorSlot = unit->SlotIndex();
+    if (owner.actorSlot >= _walkingBySlot.size()) _walkingBySlot.resize(owner.actorSlot + 1, 0);
+    _walkingBySlot[owner.actorSlot] = 1;
+    unit->walkSlot_ = slot;
+    ++_walkerCount;
+    return slot;
+}
+
+float BattleSys_Unit::EndWalk(int32_t slot, const MoveToPointFSM* fsm) {
+    if (slot < 0 || slot >= WalkSlots()) return -1.0F;
+    Walk& w = _walks[static_cast<std::size_t>(slot)];
+    WalkOwner& owner = _walkOwners[static_cast<std::size_t>(slot)];
+    if (!(w.flags & kLive) || owner.fsm != fsm) return -1.0F;
+    const float progress = w.progress;
+    _walkingBySlot[owner.actorSlot] = 0;
+    w = Walk{};
+    owner = WalkOwner{};
+    _freeWalks.push_back(slot);
+    --_walkerCount;
+    return progress;
+}
+
+// The walk of MoveToPointFSM and the movement component's frame move in one, for a
+// walk with nothing else on it: read the position (the one written last frame while
+// the transform's stamp says nothing moved it since), step toward the segment's end
+// with the state's arrival and progress tests, add the move unless it lies inside
+// the movement's dead zone, clamp into the fight area, and write the transform once.
+// Only the walk's record and its transform are touched; everything that would need
+// the unit (a turn, another move request, the state's end) leaves the tight loop.
+void BattleSys_Unit::StepWalks(float dt, float timeScale, const std::optional<engine::Rect>& area,
+                               float now) {
+    const bool areaSet = area.has_value();
+    const float xMin = areaSet ? area->xMin() : 0.0F, xMax = areaSet ? area->xMax() : 0.0F;
+    const float yMin = areaSet ? area->yMin() : 0.0F, yMax = areaSet ? area->yMax() : 0.0F;
+    for (std::size_t i = 0; i < _walks.size(); ++i) {
+        Walk& w = _walks[i];
+        if (!(w.flags & kLive)) continue;
+        if (w.flags & (kGeneral | kFaceDue)) {
+            StepWalkGeneral(i, dt, timeScale, area, now);
+            continue;
+        }
+        engine::Transform* t = w.transform;
+        const bool trusted = t->worldStamp() == w.stamp;
+        const engine::Vector3 from = trusted ? w.last : t->position();
+        const RoadWalkStep step = StepRoadWalk(w.seg, from.x, from.y, w.speed * dt);
+        engine::Vector3 p = from;
+        bool write = false;
+        bool finished = step.arrived || step.past;
+        if (step.arrived) {
+            p = w.seg.end;
+            write = true;
+        } else if (!step.past) {
+            w.progress = step.progress;
+            if (step.dx * step.dx + step.dy * step.dy > 0.000001F && (w.flags & kCollider)) {
+                p.x += step.dx;
+                p.y += step.dy;
+                write = true;
+            }
+            finished = now >= w.seg.endTime;
+        }
+        if (areaSet && (w.flags & kClamps)) {
+            p.x = engine::Mathf::Clamp(p.x, xMin, xMax);
+            p.y = engine::Mathf::Clamp(p.y, yMin, yMax);
+            write = write || p.x != from.x || p.y != from.y;
+        }
+        if (write) {
+            t->SetPosition(p);
+            w.last = p;
+            w.stamp = t->worldStamp();
+        } else if (!trusted) {
+            w.last = from;
+            w.stamp = t->worldStamp();
+        }
+        if (finished) {
+            w.flags |= kFinished;
+            _finishedWalks.push_back(static_cast<int32_t>(i));
+        }
+    }
+}
+
+// The same step the state itself takes, through the unit's movement component (the
+// walk's move joins the other requests, or waits behind a hit-fly as it always did).
+void BattleSys_Unit::StepWalkGeneral(std::size_t i, float dt, float timeScale,
+                                     const std::optional<engine::Rect>& area, float now) {
+    Walk& w = _walks[i];
+    UnitActor* unit = _walkOwners[i].unit.Actor();
+    if (!unit) return;
+    UnitCmpt_Movement* movement = unit->movementCmpt();
+    engine::Transform* t = w.transform;
+    const engine::Vector3 position = t->position();
+    const RoadWalkStep step = StepRoadWalk(w.seg, position.x, position.y, w.speed * dt);
+    bool finished = step.arrived || step.past;
+    if (step.arrived) {
+        t->SetPosition(w.seg.end);
+    } else if (!step.past) {
+        w.progress = step.progress;
+        if (movement)
+            movement->Move(engine::Vector3(step.dx, step.dy, 0.0F), E_MovePriority::NormalMove, false);
+        unit->FaceTo(w.seg.end - w.seg.start);
+        w.flags &= static_cast<uint8_t>(~kFaceDue);
+        finished = now >= w.seg.endTime;
+    }
+    if (movement) movement->ApplyFrameMovement(dt, timeScale, area);
+    if (!movement || (movement->RequestCount() == 0 && !movement->HitFlying()))
+        w.flags &= static_cast<uint8_t>(~kGeneral);
+    w.stamp = 0;  // read the position again next frame
+    if (finished) {
+        w.flags |= kFinished;
+        _finishedWalks.push_back(static_cast<int32_t>(i));
+    }
+}
+
+// After the pass: the states that arrived or ran out end, as when their update
+// reports them finished (their manager wakes and runs the next order next frame).
+void BattleSys_Unit::EndFinishedWalks() {
+    for (const int32_t slot : _finishedWalks) {
+        const auto i = static_cast<std::size_t>(slot);
+        if (i >= _walks.size() || !(_walks[i].flags & kFinished)) continue;
+        _walks[i].flags &= static_cast<uint8_t>(~kFinished);
+        const MoveToPointFSM* fsm = _walkOwners[i].fsm;
+        UnitActor* unit = _walkOwners[i].unit.Actor();
+        if (!unit || !unit->fsmMgr.FinishFsm(fsm)) EndWalk(slot, fsm);
+    }
+    _finishedWalks.clear();
 }
 
 void BattleSys_Unit::ApplyUnitMovement(float dt, float timeScale) {
     if (timeScale == 0.0F) return;
     const std::optional<engine::Rect> area = BattleFightArea::Current();  // one read for the pass
-    for (std::size_t i = 0; i < _allUnits.size(); ++i)
+    const World* world = World::Current();
+    if (_walkerCount > 0) StepWalks(dt, timeScale, area, world ? world->GameTime() : 0.0F);
+    // Every other unit through its movement component; the walkers are told apart by
+    // their identity slot, without reading the unit.
+    for (std::size_t i = 0; i < _allUnits.size(); ++i) {
+        const uint32_t slot = _allSlots[i];
+        if (slot < _walkingBySlot.size() && _walkingBySlot[slot]) continue;
         if (UnitActor* unit = _allUnits[i].Actor())
             if (UnitCmpt_Movement* movement = unit->movementCmpt())
                 movement->ApplyFrameMovement(dt, timeScale, area);
+    }
+    if (!_finishedWalks.empty()) EndFinishedWalks();
 }
 
 void BattleSys_Unit::LateUpdate() {

@@ -33,6 +33,7 @@ void BuffCmpt::AddBuff(const std::shared_ptr<const cfg::BuffConfig>& config, int
         created->Init(this, config);
         buff = created.get();
         _buffs.push_back(std::move(created));
+        if (_owner) _owner->WakeUpdate();  // its frame step now steps the buffs
         buff->OnCreate();
         // A created-trigger may have removed it already.
         if (!Holds(buff)) return;

@@ -93,7 +93,9 @@ public:
     // Counts a flag up (true) or down (false); the counter may go below 0.
     void ChangeBattleFlag(E_BattleFlagType flag, bool addOrRemove) {
         const auto f = static_cast<std::size_t>(flag);
-        if (f < _battleFlags.size()) _battleFlags[f] += addOrRemove ? 1 : -1;
+        if (f >= _battleFlags.size()) return;
+        _battleFlags[f] += addOrRemove ? 1 : -1;
+        OnBattleFlagChanged(flag);
     }
     bool HasBattleFlag(E_BattleFlagType flag) const {
         const auto f = static_cast<std::size_t>(flag);
@@ -101,6 +103,9 @@ public:
     }
 
 protected:
+    // A flag's counter moved (for owners whose sleeping parts a flag may concern).
+    virtual void OnBattleFlagChanged(E_BattleFlagType flag) { (void)flag; }
+
     T* _owner = nullptr;
     std::array<int32_t, kBattleFlagSlots> _battleFlags{};
 };

@@ -78,6 +78,7 @@ void UnitActor::OnInit() {
 
 void UnitActor::ForgetShown() {
     propertiesChanged_ = true;
+    updateIdle_ = false;
     scaleWritten_ = false;
     faceShown_ = 0;
 }
@@ -112,6 +113,7 @@ void UnitActor::InitData() {
 }
 
 void UnitActor::SetHealth(float value) {
+    WakeUpdate();
     const float old = _hp;
     _hp = std::clamp(value, 0.0F, std::max(MaxHealth(), 0.0F));
     // Regeneration sets health every frame; the model hears only of a change.
@@ -122,6 +124,7 @@ void UnitActor::SetHealth(float value) {
 
 void UnitActor::ReduceHealth(float amount) {
     if (_hp <= 0.0F) return;
+    WakeUpdate();  // a heal past the maximum is clamped by the next step
     if (_hp - amount <= 0.0F) {
         _hp = 0.0F;
         EnterDeath();
@@ -142,6 +145,8 @@ void UnitActor::ShowFace(const engine::Vector3& direction, int32_t face) {
 }
 
 void UnitActor::OnUpdate(float delta) {
+    // The frame step of nearly every unit on nearly every frame: nothing changed.
+    if (updateIdle_ && animScale == idleAnimScale_ && Facing == idleFacing_ && std::isfinite(delta)) return;
     if (propertiesChanged_) RefreshProperties();
     // Without regeneration, health inside [0, maximum] stays as it is.
     if (regeneration_ != 0.0F || !(_hp >= 0.0F && _hp <= maxHealth_) || !std::isfinite(delta))
@@ -153,11 +158,16 @@ void UnitActor::OnUpdate(float delta) {
     const engine::Vector3 scale(s * static_cast<float>(Facing), s, s);
     // Compared with what was written, not with the transform: no transform read
     // (nor its handle's check) while the scale stands.
-    if (scaleWritten_ && scale.Equals(scaleShown_)) return;
-    engine::Transform* target = ScaleTransform();
-    if (!target->localScale().Equals(scale)) target->SetLocalScale(scale);
-    scaleShown_ = scale;
-    scaleWritten_ = true;
+    if (!scaleWritten_ || !scale.Equals(scaleShown_)) {
+        engine::Transform* target = ScaleTransform();
+        if (!target->localScale().Equals(scale)) target->SetLocalScale(scale);
+        scaleShown_ = scale;
+        scaleWritten_ = true;
+    }
+    updateIdle_ = !propertiesChanged_ && regeneration_ == 0.0F && _hp >= 0.0F && _hp <= maxHealth_ &&
+                  buffCmpt.Count() == 0;
+    idleAnimScale_ = animScale;
+    idleFacing_ = Facing;
 }
 
 void UnitActor::OnPreRelease() {
@@ -166,13 +176,44 @@ void UnitActor::OnPreRelease() {
     propertyCmpt.OnRelease();
     attackTargetUnit = ActorGuid<UnitActor>();
     attackTarget = ActorGuid<UnitActor>();
+    // Out of the lists first: the count by line takes the line the unit had.
+    if (BattleSys_Unit* units = BattleSys_Unit::Instance()) units->Forget(this);
+    listedByUnits_ = false;
+    countedByLine_ = false;
+    walkSlot_ = -1;  // the state manager's release ended any walk
     _moveProgress = 0.0F;
     _moveLine = 0;
-    if (BattleSys_Unit* units = BattleSys_Unit::Instance()) units->Forget(this);
     GameActor::OnPreRelease();
+}
+
+float UnitActor::MoveProgress() const {
+    if (walkSlot_ >= 0)
+        if (const BattleSys_Unit* units = BattleSys_Unit::Instance(); units && walkSlot_ < units->WalkSlots())
+            return units->WalkProgress(walkSlot_);
+    return _moveProgress;
+}
+
+void UnitActor::SetMoveLine(int32_t value) {
+    if (countedByLine_)
+        if (BattleSys_Unit* units = BattleSys_Unit::Instance()) units->EnemyLineChanged(_moveLine, value);
+    _moveLine = value;
+}
+
+void UnitActor::TurnedByOther() {
+    if (walkSlot_ < 0) return;
+    if (BattleSys_Unit* units = BattleSys_Unit::Instance(); units && walkSlot_ < units->WalkSlots())
+        units->FaceWalkAgain(walkSlot_);
+}
+
+void UnitActor::WalkGoesGeneral() {
+    if (BattleSys_Unit* units = BattleSys_Unit::Instance(); units && walkSlot_ < units->WalkSlots())
+        units->WalkGoesGeneral(walkSlot_);
 }
 
 void UnitActor::OnDestroy() {
     engine::Debug::Log("OnDestroy");
+    // Destroyed while listed (not released): out of the lists and the count by line.
+    if (listedByUnits_)
+        if (BattleSys_Unit* units = BattleSys_Unit::Instance()) units->Forget(this);
     GameActor::OnDestroy();
 }

@@ -91,6 +91,15 @@ class UnitActor : public GameActor,
     int32_t faceShown_ = 0;
     // The scale last written to ScaleTransform (valid when scaleWritten_).
     engine::Vector3 scaleShown_;
+    // The unit's slot in the unit system's road walk pass while a road walk runs (else -1).
+    int32_t walkSlot_ = -1;
+    // The last frame step found nothing to do (no property change pending, no
+    // regeneration, health inside [0, maximum], no buffs, the scale written) with
+    // these animScale and Facing: until WakeUpdate, or one of them changes, the
+    // next step is this one test.
+    bool updateIdle_ = false;
+    int32_t idleFacing_ = 0;
+    float idleAnimScale_ = 0.0F;
 
 public:
     // Extra scale multiplier animated by the jump state.
@@ -147,10 +156,13 @@ public:
     float MoveSpeed() const override { return Get(cfg::E_PropertyType::MOV_SPE); }
     float hpBarHeight() const { return _config ? _config->HpBarHeight : 0.0F; }
     float Health() const { return _hp; }
-    float MoveProgress() const { return _moveProgress; }
+    // How far along its road segment the unit is (a walk in the unit system's pass
+    // keeps it there).
+    float MoveProgress() const;
     void SetMoveProgress(float value) { _moveProgress = value; }
     int32_t MoveLine() const { return _moveLine; }
-    void SetMoveLine(int32_t value) { _moveLine = value; }
+    // The unit system counts its enemies by line.
+    void SetMoveLine(int32_t value);
     engine::Transform* ScaleTransform() const;
 
     // ---- operations ----
@@ -169,8 +181,23 @@ public:
     // shows turns (the unit owns its model's facing).
     void FaceTo(const engine::Vector3& direction) {
         const int32_t face = direction.x >= 0.0F ? 1 : -1;
+        if (face != Facing) {
+            WakeUpdate();  // the scale's sign turns
+            if (walkSlot_ >= 0) TurnedByOther();
+        }
         Facing = face;
         if (face != faceShown_) ShowFace(direction, face);
+    }
+    // Facing was turned by something else than the road walk: a walk in progress
+    // turns the unit along its segment again at its next step, as it does every step.
+    void TurnedByOther();
+    // Something the frame step reads changed (health, a buff added, a property,
+    // animScale, Facing, a new life): the next step looks at everything again.
+    void WakeUpdate() { updateIdle_ = false; }
+    // A move request or a hit-fly was given: a walk in the unit system's pass goes
+    // through the movement component while they last.
+    void MoveRequested() {
+        if (walkSlot_ >= 0) WalkGoesGeneral();
     }
     // A valid world actor whose health is above 0.
     static bool IsAlive(const UnitActor* actor) { return Actor::IsValid(actor) && actor->_hp > 0.0F; }
@@ -191,10 +218,20 @@ protected:
 
 private:
     void EnterDeath();
+    void WalkGoesGeneral();
     void ShowFace(const engine::Vector3& direction, int32_t face);
     friend class UnitPropertyCmpt;
-    // The property component's values changed: the frame step reads them again.
-    void PropertiesChanged() { propertiesChanged_ = true; }
+    friend class BattleSys_Unit;
+    friend class MoveToPointFSM;
+    // The property component's values changed: the frame step reads them again, and
+    // a sleeping state manager wakes (a road walk reads its speed again).
+    void PropertiesChanged() {
+        propertiesChanged_ = true;
+        WakeUpdate();
+        fsmMgr.Wake();
+    }
+    // A battle flag changed (a frozen unit leaves its walk): the state manager wakes.
+    void BattleFlagChanged() { fsmMgr.Wake(); }
     void RefreshProperties();
     // Forgets what the frame step last read and wrote (a new life).
     void ForgetShown();
@@ -206,4 +243,7 @@ private:
     engine::Ref<engine::Transform> _scaleTran;
     float _moveProgress = 0.0F;
     int32_t _moveLine = 0;
+    // In the unit system's lists; an enemy there is in its count by line too.
+    bool listedByUnits_ = false;
+    bool countedByLine_ = false;
 };

@@ -73,17 +73,20 @@ bool UnitCmpt_Movement::SuperArmor() const {
 
 void UnitCmpt_Movement::Move(const engine::Vector3& delta, E_MovePriority priority, bool overlap) {
     _moveData.push_back(MoveData{priority, overlap, delta, engine::Vector3::zero, 0.0F});
+    if (UnitActor* unit = Owner()) unit->MoveRequested();
 }
 
 void UnitCmpt_Movement::DurationMove(const engine::Vector3& velocity, float duration, E_MovePriority priority,
                                      bool overlap) {
     _moveData.push_back(MoveData{priority, overlap, engine::Vector3::zero, velocity, duration});
+    if (UnitActor* unit = Owner()) unit->MoveRequested();
 }
 
 void UnitCmpt_Movement::HitFly(const engine::Vector3& dir, float dist, float height, float duration) {
     if (SuperArmor()) return;
     const engine::Vector3 start = transform()->position();
     _parabolaPath.Init(start, start + dir * dist, height, duration);
+    if (UnitActor* unit = Owner()) unit->MoveRequested();
 }
 
 void UnitCmpt_Movement::SetColliderEnable(bool enable) {

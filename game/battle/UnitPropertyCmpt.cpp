@@ -21,3 +21,7 @@ void UnitPropertyCmpt::UpdateFinalProperty(int32_t id, bool init) {
 void UnitPropertyCmpt::OnValuesChanged() {
     if (_owner) _owner->PropertiesChanged();
 }
+
+void UnitPropertyCmpt::OnBattleFlagChanged(E_BattleFlagType) {
+    if (_owner) _owner->BattleFlagChanged();
+}

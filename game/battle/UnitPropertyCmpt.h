@@ -12,4 +12,6 @@ class UnitPropertyCmpt final : public PropertyCmpt<UnitActor> {
 protected:
     void UpdateFinalProperty(int32_t id, bool init) override;
     void OnValuesChanged() override;
+    // A flag (frozen, say) may interrupt a walk whose state manager sleeps.
+    void OnBattleFlagChanged(E_BattleFlagType flag) override;
 };

@@ -62,43 +62,81 @@ bool UnitBattleFsm::CheckCommonState(UnitActor* owner) {
 // ---- MoveToPointFSM ----
 
 void MoveToPointFSM::Init(const engine::Vector3& start, const engine::Vector3& end) {
-    _start = start;
-    _end = end;
-    _endTime = GameTime() + 0.5F;
-    _seg = end - start;
-    _segSq = _seg.x * _seg.x + _seg.y * _seg.y;
-    const engine::Vector3 dir = Normalized2D(_seg);
-    _dirX = dir.x;
-    _dirY = dir.y;
+    _segment.start = start;
+    _segment.end = end;
+    _segment.endTime = GameTime() + 0.5F;
+    const engine::Vector3 seg = end - start;
+    _segment.segSq = seg.x * seg.x + seg.y * seg.y;
+    const engine::Vector3 dir = Normalized2D(seg);
+    _segment.dirX = dir.x;
+    _segment.dirY = dir.y;
+    _walk = -1;
+    _outsidePass = false;
+}
+
+MoveToPointFSM::~MoveToPointFSM() {
+    if (_walk >= 0)
+        if (BattleSys_Unit* system = BattleSys_Unit::Instance()) system->EndWalk(_walk, this);
 }
 
 void MoveToPointFSM::Start(UnitFsmMgr* mgr) {
     Play(mgr->Owner(), "Move", true);
 }
 
-// Runs for every walking unit every frame: the position is read once and one
-// square root serves both the arrival test and the direction to the end.
+// The pass takes the walk at the state's first update, so that its first step
+// falls in the same frame as the state's own first step would.
 bool MoveToPointFSM::Update(UnitFsmMgr* mgr, float deltaTime) {
     UnitActor* unit = mgr->Owner();
     if (CheckCommonState(unit)) return false;
-    const float step = unit->MoveSpeed() * deltaTime;
+    if (_walk < 0 && !_outsidePass) {
+        if (BattleSys_Unit* system = BattleSys_Unit::Instance())
+            _walk = system->StartWalk(this, unit, _segment);
+        _outsidePass = _walk < 0;
+    }
+    BattleSys_Unit* system = _outsidePass ? nullptr : BattleSys_Unit::Instance();
+    if (!system || !system->Walks(_walk, this)) {
+        // Outside the pass, or the pass dropped the walk (its system went away).
+        if (_walk >= 0) unit->walkSlot_ = -1;
+        _walk = -1;
+        _outsidePass = true;
+        return StepSelf(unit, deltaTime);
+    }
+    // Woken (or a unit with skills): what the pass keeps of the unit is read again.
+    system->SetWalkSpeed(_walk, unit->MoveSpeed());
+    const int32_t face = _segment.end.x - _segment.start.x >= 0.0F ? 1 : -1;
+    if (unit->Facing != face || unit->faceShown_ != face) system->FaceWalkAgain(_walk);
+    if (!unit->spells) mgr->Sleep(true);
+    return false;
+}
+
+void MoveToPointFSM::OnDestroy(UnitFsmMgr* mgr) {
+    LeavePass(mgr->Owner());
+}
+
+void MoveToPointFSM::LeavePass(UnitActor* unit) {
+    if (_walk < 0) return;
+    if (BattleSys_Unit* system = BattleSys_Unit::Instance()) {
+        const float progress = system->EndWalk(_walk, this);
+        if (unit && progress >= 0.0F) unit->SetMoveProgress(progress);
+    }
+    if (unit) unit->walkSlot_ = -1;
+    _walk = -1;
+}
+
+// The walk of a unit outside the unit system: it posts its move as a request.
+bool MoveToPointFSM::StepSelf(UnitActor* unit, float deltaTime) {
     engine::Transform* t = unit->transform();
     const engine::Vector3 position = t->position();
-    const float toEndX = _end.x - position.x;
-    const float toEndY = _end.y - position.y;
-    const float distance = std::sqrt(toEndX * toEndX + toEndY * toEndY);
-    if (distance <= step) {
-        t->SetPosition(_end);
+    const RoadWalkStep step = StepRoadWalk(_segment, position.x, position.y, unit->MoveSpeed() * deltaTime);
+    if (step.arrived) {
+        t->SetPosition(_segment.end);
         return true;
     }
-    const float along = (position.x - _start.x) * _dirX + (position.y - _start.y) * _dirY;
-    const float progress = _segSq > 0.0F ? (along * along) / _segSq : 1.0F;
-    if (progress >= 1.0F) return true;
-    unit->SetMoveProgress(progress);
-    const float k = distance > 0.00001F ? step / distance : 0.0F;
-    MoveBy(unit, engine::Vector3(toEndX * k, toEndY * k, 0.0F));
-    unit->FaceTo(_seg);
-    return GameTime() >= _endTime;
+    if (step.past) return true;
+    unit->SetMoveProgress(step.progress);
+    MoveBy(unit, engine::Vector3(step.dx, step.dy, 0.0F));
+    unit->FaceTo(_segment.end - _segment.start);
+    return GameTime() >= _segment.endTime;
 }
 
 // ---- UnitAttackFSM2 ----
@@ -276,7 +314,7 @@ bool UnitJumpToBattleFsm::Update(UnitFsmMgr* mgr, float deltaTime) {
     _progressTime += deltaTime;
     const float t = engine::Mathf::Clamp01(_duration > 0.0F ? _progressTime / _duration : 1.0F);
     if (BattleSys_Unit* system = BattleSys_Unit::Instance())
-        unit->animScale = system->parabolaScaleCurve.Evaluate(t);
+        unit->animScale = system->parabolaScaleCurve.Evaluate(t);  // the unit's step compares it
     const float height = cfg::Tables::Instance().TblGlobal().JumpHeight();
     engine::Vector3 position = engine::Vector3::Lerp(startPos, targetPos, t);
     position.y += height * std::sin((1.0F - std::fabs(2.0F * t - 1.0F)) * 90.0F * kDeg2Rad);

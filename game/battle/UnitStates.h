@@ -9,6 +9,7 @@
 // the frame time the state is given (the world's scaled time), so a world time
 // scale of 0 stops them.
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/math/Vector2.h"
@@ -19,6 +20,50 @@
 
 class UnitActor;
 
+// A road walk's segment, worked out once: its ends, its 2D direction (zero for a
+// segment of no length), its squared 2D length, and the game time the walk ends.
+struct RoadWalkSegment {
+    engine::Vector3 start;
+    engine::Vector3 end;
+    float dirX = 0.0F;
+    float dirY = 0.0F;
+    float segSq = 0.0F;
+    float endTime = 0.0F;
+};
+
+// One step of `step` along a road walk from (x, y): arrived (the end lies within the
+// step), past (the progress, the squared share of the segment covered, is at least
+// 1), or the move (dx, dy) toward the end and the progress before it. One square root
+// serves the arrival test and the direction. The walk state and the unit system's
+// pass both step with it.
+struct RoadWalkStep {
+    bool arrived = false;
+    bool past = false;
+    float progress = 0.0F;
+    float dx = 0.0F;
+    float dy = 0.0F;
+};
+inline RoadWalkStep StepRoadWalk(const RoadWalkSegment& seg, float x, float y, float step) {
+    RoadWalkStep out;
+    const float toEndX = seg.end.x - x;
+    const float toEndY = seg.end.y - y;
+    const float distance = std::sqrt(toEndX * toEndX + toEndY * toEndY);
+    if (distance <= step) {
+        out.arrived = true;
+        return out;
+    }
+    const float along = (x - seg.start.x) * seg.dirX + (y - seg.start.y) * seg.dirY;
+    out.progress = seg.segSq > 0.0F ? (along * along) / seg.segSq : 1.0F;
+    if (out.progress >= 1.0F) {
+        out.past = true;
+        return out;
+    }
+    const float k = distance > 0.00001F ? step / distance : 0.0F;
+    out.dx = toEndX * k;
+    out.dy = toEndY * k;
+    return out;
+}
+
 // Base of the states that frozen and skill states may interrupt.
 class UnitBattleFsm : public UnitFsm {
 public:
@@ -28,22 +73,37 @@ public:
 };
 
 // Walks toward a point of the road for at most half a second of game time.
+//
+// A unit of the battle unit system is stepped by that system's road walk pass
+// (BattleSys_Unit) from the state's first update on: the state registers there,
+// and its update, which then only checks for interruptions and refreshes the
+// walk's speed and facing, puts the unit's state manager to sleep (unless the unit
+// has skills, whose cast check needs every frame). The pass ends the state on
+// arrival or at its end time. What wakes the manager: a state or order change
+// (death included), a battle flag (frozen), a property change (the speed), and
+// a new life. A turn by anything else is told to the pass by UnitActor::FaceTo.
+// Without the system the state steps itself, as below.
 class MoveToPointFSM final : public UnitBattleFsm {
 public:
+    MoveToPointFSM() = default;
+    MoveToPointFSM(const MoveToPointFSM&) = delete;
+    MoveToPointFSM& operator=(const MoveToPointFSM&) = delete;
+    // A state destroyed while it walks (its unit destroyed outright) leaves the pass.
+    ~MoveToPointFSM() override;
+
     void Init(const engine::Vector3& start, const engine::Vector3& end);
     void Start(UnitFsmMgr* mgr) override;
     bool Update(UnitFsmMgr* mgr, float deltaTime) override;
+    void OnDestroy(UnitFsmMgr* mgr) override;
 
 private:
-    engine::Vector3 _start;
-    engine::Vector3 _end;
-    float _endTime = 0.0F;
-    // Constant for the state, so worked out once in Init: the segment, its 2D
-    // direction (zero for a segment of no length) and its squared 2D length.
-    engine::Vector3 _seg;
-    float _dirX = 0.0F;
-    float _dirY = 0.0F;
-    float _segSq = 0.0F;
+    // Steps the walk itself (a unit outside the battle unit system).
+    bool StepSelf(UnitActor* unit, float deltaTime);
+    void LeavePass(UnitActor* unit);
+
+    int32_t _walk = -1;         // the slot in the unit system's pass, or -1
+    bool _outsidePass = false;  // the system would not take the walk: it steps itself
+    RoadWalkSegment _segment;  // constant for the state, so worked out once in Init
 };
 
 // One attack with weapon group 0 at the unit's attack target.
