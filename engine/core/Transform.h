@@ -201,18 +201,19 @@ private:
     static uint64_t FirstWorldStamp();
 
     // Layout: what a move and a read of the position touch is kept together at the end
-    // (the world matrix, whose translation is its last column, then the parent, the local
-    // position, the marks and the stamp), next to a RectTransform's own position fields;
+    // (the world matrix, whose translation is its last column, the world rotation, the
+    // parent, the local position, the marks and the stamp), next to a RectTransform's own
+    // position fields;
     // the rest comes first.
     std::vector<Transform*> children_;
     Quaternion localRotation_ = Quaternion::identity;
     Vector3 localScale_ = Vector3::one;
     mutable detail::Basis3 localBasis_;
     mutable Matrix4x4 worldToLocal_ = Matrix4x4::identity;
-    mutable Quaternion worldRotation_ = Quaternion::identity;
     // The local rotation-scale basis needs rebuilding (rotation or scale written).
     mutable bool localBasisDirty_ = true;
     mutable Matrix4x4 localToWorld_ = Matrix4x4::identity;
+    mutable Quaternion worldRotation_ = Quaternion::identity;  // read with the position (physics sync)
     Transform* parent_ = nullptr;
     Vector3 localPosition_;
     mutable Stale stale_ = Stale::All;
