@@ -133,7 +133,7 @@ public:
     void Sleep(bool asleep) {
         if (asleep == asleep_) return;
         if (T* owner = this->Owner(); owner && this->Inited()) {
-            owner->updateProcesser().SetAsleep(static_cast<IUpdate*>(this), asleep);
+            owner->SetComponentUpdateAsleep(static_cast<IUpdate*>(this), asleep);
             asleep_ = asleep;
         }
     }

@@ -182,7 +182,7 @@ public:
     void UnitHealthChanged(const UnitActor& unit);
     // Whether UnitActor calls UnitHealthChanged on every change of health or maximum
     // (SetHealth on a change, ReduceHealth, PropertiesChanged); the view's start value.
-    static constexpr bool kUnitsReportHealth = false;
+    static constexpr bool kUnitsReportHealth = true;
     void SetHealthReported(bool reported) { healthReported_ = reported; }
     bool HealthReported() const { return healthReported_; }
     // The common tip of a text over an actor.

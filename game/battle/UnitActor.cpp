@@ -1,11 +1,14 @@
 #include "game/battle/UnitActor.h"
 
+#include "game/battle/BattleSys_GameView.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/LogConsole.h"
 #include "engine/core/GameObject.h"
 #include "framework/foundation/GameObjUitl.h"
+#include "game/battle/BattleSys_GameView.h"
 #include "game/battle/BattleSys_Unit.h"
 #include "game/battle/BattleSys_VFX.h"
 #include "game/battle/ColliderLayerDefine.h"
@@ -70,7 +73,7 @@ void UnitActor::OnInit() {
         for (const auto& row : _config->Triggers_Ref())
             if (row) triggers.push_back(row);
     causeDamageCb.Clear();
-    animScale = 1.0F;
+    animScale_ = 1.0F;
     skillData.Clear();
     if (!_scaleTran) _scaleTran = engine::Ref<engine::Transform>(transform()->Find("Scale"));
     ForgetShown();
@@ -78,7 +81,7 @@ void UnitActor::OnInit() {
 
 void UnitActor::ForgetShown() {
     propertiesChanged_ = true;
-    updateIdle_ = false;
+    WakeUpdate();
     scaleWritten_ = false;
     faceShown_ = 0;
 }
@@ -117,20 +120,27 @@ void UnitActor::SetHealth(float value) {
     const float old = _hp;
     _hp = std::clamp(value, 0.0F, std::max(MaxHealth(), 0.0F));
     // Regeneration sets health every frame; the model hears only of a change.
-    if (_hp != old)
+    if (_hp != old) {
         if (UnitCmpt_Model* m = modelCmpt_.Get()) m->OnUnitDamage();
+        ReportHealth();
+    }
     if (old > 0.0F && _hp <= 0.0F) EnterDeath();
 }
 
 void UnitActor::ReduceHealth(float amount) {
     if (_hp <= 0.0F) return;
     WakeUpdate();  // a heal past the maximum is clamped by the next step
+    if (amount != 0.0F) ReportHealth();
     if (_hp - amount <= 0.0F) {
         _hp = 0.0F;
         EnterDeath();
     } else {
         _hp -= amount;
     }
+}
+
+void UnitActor::ReportHealth() const {
+    if (BattleSys_GameView* view = BattleSys_GameView::Instance()) view->UnitHealthChanged(*this);
 }
 
 void UnitActor::EnterDeath() {
@@ -146,7 +156,7 @@ void UnitActor::ShowFace(const engine::Vector3& direction, int32_t face) {
 
 void UnitActor::OnUpdate(float delta) {
     // The frame step of nearly every unit on nearly every frame: nothing changed.
-    if (updateIdle_ && animScale == idleAnimScale_ && Facing == idleFacing_ && std::isfinite(delta)) return;
+    if (updateIdle_ && animScale_ == idleAnimScale_ && Facing == idleFacing_ && std::isfinite(delta)) return;
     if (propertiesChanged_) RefreshProperties();
     // Without regeneration, health inside [0, maximum] stays as it is.
     if (regeneration_ != 0.0F || !(_hp >= 0.0F && _hp <= maxHealth_) || !std::isfinite(delta))
@@ -154,7 +164,7 @@ void UnitActor::OnUpdate(float delta) {
     if (buffCmpt.Count() > 0) buffCmpt.OnUpdate(delta);
     // Health and buffs may have changed properties (a buff of scale, a death).
     if (propertiesChanged_) RefreshProperties();
-    const float s = unitScale_ * animScale;
+    const float s = unitScale_ * animScale_;
     const engine::Vector3 scale(s * static_cast<float>(Facing), s, s);
     // Compared with what was written, not with the transform: no transform read
     // (nor its handle's check) while the scale stands.
@@ -166,8 +176,10 @@ void UnitActor::OnUpdate(float delta) {
     }
     updateIdle_ = !propertiesChanged_ && regeneration_ == 0.0F && _hp >= 0.0F && _hp <= maxHealth_ &&
                   buffCmpt.Count() == 0;
-    idleAnimScale_ = animScale;
+    idleAnimScale_ = animScale_;
     idleFacing_ = Facing;
+    // Every input of the step wakes it (WakeUpdate): until then the world passes the unit by.
+    if (updateIdle_) SetOwnUpdateAsleep(true);
 }
 
 void UnitActor::OnPreRelease() {

@@ -101,9 +101,10 @@ class UnitActor : public GameActor,
     int32_t idleFacing_ = 0;
     float idleAnimScale_ = 0.0F;
 
+    // Extra scale multiplier animated by the jump state (SetAnimScale).
+    float animScale_ = 1.0F;
+
 public:
-    // Extra scale multiplier animated by the jump state.
-    float animScale = 1.0F;
     BuffCmpt buffCmpt;
 
     UnitActor() = default;
@@ -193,7 +194,18 @@ public:
     void TurnedByOther();
     // Something the frame step reads changed (health, a buff added, a property,
     // animScale, Facing, a new life): the next step looks at everything again.
-    void WakeUpdate() { updateIdle_ = false; }
+    // The world's frame walk passes the unit by while its step sleeps.
+    void WakeUpdate() {
+        updateIdle_ = false;
+        if (OwnUpdateAsleep()) SetOwnUpdateAsleep(false);
+    }
+    // The extra scale multiplier the jump state animates.
+    float animScale() const { return animScale_; }
+    void SetAnimScale(float value) {
+        if (value == animScale_) return;
+        animScale_ = value;
+        WakeUpdate();
+    }
     // A move request or a hit-fly was given: a walk in the unit system's pass goes
     // through the movement component while they last.
     void MoveRequested() {
@@ -229,7 +241,10 @@ private:
         propertiesChanged_ = true;
         WakeUpdate();
         fsmMgr.Wake();
+        ReportHealth();  // the maximum may have changed
     }
+    // Tells the game view that what the unit's health bar shows may have changed.
+    void ReportHealth() const;
     // A battle flag changed (a frozen unit leaves its walk): the state manager wakes.
     void BattleFlagChanged() { fsmMgr.Wake(); }
     void RefreshProperties();

@@ -314,7 +314,7 @@ bool UnitJumpToBattleFsm::Update(UnitFsmMgr* mgr, float deltaTime) {
     _progressTime += deltaTime;
     const float t = engine::Mathf::Clamp01(_duration > 0.0F ? _progressTime / _duration : 1.0F);
     if (BattleSys_Unit* system = BattleSys_Unit::Instance())
-        unit->animScale = system->parabolaScaleCurve.Evaluate(t);  // the unit's step compares it
+        unit->SetAnimScale(system->parabolaScaleCurve.Evaluate(t));
     const float height = cfg::Tables::Instance().TblGlobal().JumpHeight();
     engine::Vector3 position = engine::Vector3::Lerp(startPos, targetPos, t);
     position.y += height * std::sin((1.0F - std::fabs(2.0F * t - 1.0F)) * 90.0F * kDeg2Rad);
@@ -328,7 +328,7 @@ void UnitJumpToBattleFsm::OnDestroy(UnitFsmMgr* mgr) {
     if (!unit) return;
     unit->propertyCmpt.ChangeBattleFlag(E_BattleFlagType::Invincible, false);
     if (UnitCmpt_Movement* movement = unit->movementCmpt()) movement->SetColliderEnable(true);
-    unit->animScale = 1.0F;
+    unit->SetAnimScale(1.0F);
     if (UnitCmpt_Model* model = unit->modelCmpt())
         if (engine::GameObject* trail = model->trailFx.Get()) trail->SetActive(false);
 }

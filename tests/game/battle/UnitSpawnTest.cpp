@@ -147,7 +147,7 @@ TEST_F(UnitSpawn, CargoBecomesJumpingPlayerUnits) {
         EXPECT_NEAR(unit->transform()->position().y, 1.0F, 0.3F);
         EXPECT_FALSE(unit->propertyCmpt.HasBattleFlag(E_BattleFlagType::Invincible));
         EXPECT_TRUE(unit->movementCmpt()->Collider()->enabled());
-        EXPECT_FLOAT_EQ(unit->animScale, 1.0F);
+        EXPECT_FLOAT_EQ(unit->animScale(), 1.0F);
     }
     BattleSys_GearSpawnUnit::Instance()->stopSpawn = true;
     KorvoEventSystem::Emit(E_CustomEvent::GearSpawnUnit, engine::Vector3(0, -2, 0), cargo);
@@ -229,7 +229,7 @@ TEST_F(UnitActors, TheFrameStepFollowsEveryChangeOfItsInputs) {
     unit->propertyCmpt.SetBaseProperty(13, 2, false);
     Step();
     EXPECT_FLOAT_EQ(scale->localScale().y, 2.0F);
-    unit->animScale = 1.5F;
+    unit->SetAnimScale(1.5F);
     Step();
     EXPECT_FLOAT_EQ(scale->localScale().y, 3.0F);
     unit->gameObject()->GetComponent<ActorCmpt_View>()->SetDirection(engine::Vector3(-1, 0, 0));

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "game/battle/ActorCmpt_View.h"
 #include "game/battle/BattleSys_PlayerWall.h"
 #include "game/battle/UnitOrders.h"
 #include "game/battle/UnitStates.h"
@@ -251,6 +252,38 @@ TEST_F(WalkPass, AnIdleUnitsStepSeesAHealPastTheMaximumAndANewBuff) {
     ASSERT_EQ(goblin->buffCmpt.Count(), 1);
     Step(70, kDt);  // its 3 seconds
     EXPECT_EQ(goblin->buffCmpt.Count(), 0);
+}
+
+// A walking enemy without skills has nothing awake: the world's frame walk passes it
+// by, and each input of its own step brings it back for as long as it has work.
+TEST_F(WalkPass, AnIdleWalkerIsOffTheWorldsWalkUntilAnInputOfItsStepChanges) {
+    auto goblin = Walker();
+    EXPECT_TRUE(goblin->OwnUpdateAsleep());
+    EXPECT_FALSE(goblin->OnWorldWalk());
+    const float unitScale = goblin->Get(cfg::E_PropertyType::UNIT_SCALE);
+
+    goblin->SetAnimScale(1.5F);  // the jump's scale
+    EXPECT_TRUE(goblin->OnWorldWalk());
+    Step(1, kDt);
+    EXPECT_FLOAT_EQ(goblin->ScaleTransform()->localScale().y, 1.5F * unitScale);
+    EXPECT_FALSE(goblin->OnWorldWalk()) << "asleep again once the scale is written";
+
+    // A turn by the view flips the scale's sign; the walk turns it back along its segment.
+    const int32_t walking = goblin->Facing;
+    goblin->gameObject()->GetComponent<ActorCmpt_View>()->SetDirection({-static_cast<float>(walking), 0, 0});
+    Step(1, kDt);
+    EXPECT_EQ(goblin->ScaleTransform()->localScale().x<0.0F, walking> 0);
+    Step(2, kDt);  // the pass turns it back; the next step writes the scale
+    EXPECT_EQ(goblin->ScaleTransform()->localScale().x > 0.0F, walking > 0);
+
+    goblin->ReduceHealth(1.0F);
+    EXPECT_TRUE(goblin->OnWorldWalk()) << "a hit wakes the step";
+    Step(1, kDt);
+    EXPECT_FALSE(goblin->OnWorldWalk());
+    goblin->buffCmpt.AddBuff("BF_Burn", 1);
+    EXPECT_TRUE(goblin->OnWorldWalk()) << "a buff wakes the step, which ticks it";
+    Step(1, kDt);
+    EXPECT_TRUE(goblin->OnWorldWalk());
 }
 
 TEST_F(WalkPass, EnemiesAreCountedByLineForTheWall) {
