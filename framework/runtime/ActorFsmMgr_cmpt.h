@@ -253,7 +253,6 @@ private:
     std::vector<std::unique_ptr<Order>> _flushPooled;
     std::vector<std::unique_ptr<Order>> _flushDropped;
     int32_t _depth = 0;
-    bool _retiredAny = false;
-    bool asleep_ =
-        false;  // the update entry is asleep on the owner's list  // something waits in the retired lists
+    bool _retiredAny = false;  // something waits in the retired lists
+    bool asleep_ = false;      // the update entry is asleep on the owner's list
 };

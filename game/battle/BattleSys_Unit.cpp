@@ -350,10 +350,7 @@ void BattleSys_Unit::StepWalks(float dt, float timeScale, const std::optional<en
             w.last = from;
             w.stamp = t->worldStamp();
         }
-        if (finished) {
-            w.flags |= kFinished;
-            _finishedWalks.push_back(static_cast<int32_t>(i));
-        }
+        if (finished) MarkFinished(i);
     }
 }
 
@@ -383,10 +380,12 @@ void BattleSys_Unit::StepWalkGeneral(std::size_t i, float dt, float timeScale,
     if (!movement || (movement->RequestCount() == 0 && !movement->HitFlying()))
         w.flags &= static_cast<uint8_t>(~kGeneral);
     w.stamp = 0;  // read the position again next frame
-    if (finished) {
-        w.flags |= kFinished;
-        _finishedWalks.push_back(static_cast<int32_t>(i));
-    }
+    if (finished) MarkFinished(i);
+}
+
+void BattleSys_Unit::MarkFinished(std::size_t i) {
+    _walks[i].flags |= kFinished;
+    _finishedWalks.push_back(static_cast<int32_t>(i));
 }
 
 // After the pass: the states that arrived or ran out end, as when their update

@@ -133,6 +133,8 @@ private:
     void StepWalks(float dt, float timeScale, const std::optional<engine::Rect>& area, float now);
     void StepWalkGeneral(std::size_t i, float dt, float timeScale, const std::optional<engine::Rect>& area,
                          float now);
+    // The walk in `i` arrived or ran out: its state ends after the pass.
+    void MarkFinished(std::size_t i);
     void EndFinishedWalks();
     void ClearLists();
     void AddToLine(int32_t line, int32_t count);
@@ -157,7 +159,7 @@ private:
     std::vector<int32_t> _freeWalks;
     std::vector<int32_t> _finishedWalks;
     int32_t _walkerCount = 0;
-    // Live enemies by MoveLine (the last entry counts every line beyond).
+    // Live enemies by MoveLine (a negative line counts as 0; grown as lines are reached).
     std::vector<int32_t> _enemiesByLine;
     std::vector<engine::Vector3> _path;
 };

@@ -1,7 +1,5 @@
 #include "game/battle/UnitActor.h"
 
-#include "game/battle/BattleSys_GameView.h"
-
 #include <algorithm>
 #include <cmath>
 
