@@ -5,8 +5,10 @@
 // objects of many derived types (state-machine states, say) returns each one to its
 // own pool without knowing its type.
 
+#include <cstddef>
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "library/SimplePool.h"
@@ -34,9 +36,9 @@ public:
     static void Release(std::unique_ptr<T> obj) {
         if (!obj) return;
         auto [address, type] = detail::MostDerived(obj.get());
-        auto it = Pools().find(std::type_index(*type));
-        if (it == Pools().end()) return;
-        if (it->second->ReleaseObject(address, *type)) static_cast<void>(obj.release());
+        SimplePool<>* pool = Find(*type);
+        if (!pool) return;
+        if (pool->ReleaseObject(address, *type)) static_cast<void>(obj.release());
     }
 
     // Whether a pool is registered for exactly this type.
@@ -58,6 +60,28 @@ private:
     static std::unordered_map<std::type_index, SimplePool<>*>& Pools() {
         static auto* pools = new std::unordered_map<std::type_index, SimplePool<>*>();
         return *pools;
+    }
+
+    // The pool registered for a run-time type, or null. The types released lately
+    // are remembered by the address of their type_info (a type_index hashes and
+    // compares the type's name): a state machine hands back a few kinds of states
+    // all the time. A remembered pool stays valid, as the registry only grows;
+    // a type not registered yet is never remembered.
+    static SimplePool<>* Find(const std::type_info& type) {
+        struct Recent {
+            const std::type_info* type = nullptr;
+            SimplePool<>* pool = nullptr;
+        };
+        static constexpr std::size_t kRecent = 8;
+        static Recent recent[kRecent];
+        static std::size_t next = 0;
+        for (const Recent& r : recent)
+            if (r.type == &type) return r.pool;
+        const auto it = Pools().find(std::type_index(type));
+        if (it == Pools().end()) return nullptr;
+        recent[next] = Recent{&type, it->second};
+        next = (next + 1) % kRecent;
+        return it->second;
     }
 };
 

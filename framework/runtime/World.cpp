@@ -307,6 +307,9 @@ void World::OnUpdate(float delta) {
         // An actor with nothing awake is passed by on its entry's mark alone, and
         // is not prefetched.
         for (std::size_t i = 0; i < _updaters.size(); ++i) {
+            // Most entries of a battle sleep: their mark alone passes them, before any
+            // look-ahead.
+            if (_updaters[i].offWalk()) continue;
             if (i + kActorAhead < _updaters.size())
                 if (const Actor* ahead = _updaters[i + kActorAhead].awakeActor()) ahead->PrefetchForUpdate();
             if (i + kComponentsAhead < _updaters.size())
@@ -317,7 +320,7 @@ void World::OnUpdate(float delta) {
                 if (!actor->ReleaseTag()) actor->ActorUpdate(scaled);
                 continue;
             }
-            if (entry.offWalk() || !Alive(entry)) continue;
+            if (!Alive(entry)) continue;
             if (!entry.ptr->ReleaseTag()) entry.ptr->OnWorldUpdate(scaled);
         }
     }

@@ -332,8 +332,22 @@ void BattleSys_GameView::PlaceHpBars() {
 }
 
 void BattleSys_GameView::PlaceBar(BarSlot& slot, const LocalMapping& local, bool fullBars) {
+    // The health view first, as the bar shows it: only when what it shows changed.
+    // Without reports from the units every pass compares health and maximum (every
+    // path that changes what the bar shows changes one of these); with them, a
+    // unit's version tells.
+    const bool draw =
+        !healthReported_ || !slot.hasHealth || fullBars != slot.fullBars ||
+        healthVersions_[slot.unitSlot] != slot.healthVersion;  // a drawn slot has its unit's slot
+    // A bar whose health view is hidden shows nothing: it is not placed until it
+    // shows again (in that same pass, from wherever its unit is then). With nothing
+    // to draw either, the pass is done with it without looking at the unit (a bar
+    // leaves the list with its unit, and shows nothing for a unit that is gone).
+    if (!draw && slot.hidden) return;
     UnitActor* unit = slot.unit.Actor();
     if (!unit || !slot.unitTransform) return;
+    if (draw) DrawHealth(slot, *unit, fullBars);
+    if (slot.hidden) return;
     engine::Transform* bar = slot.transform;
     // A unit that did not move (its stamp holds) under the same map keeps its bar's
     // point: no read of its position and no product, only a compare with the bar's
@@ -341,20 +355,12 @@ void BattleSys_GameView::PlaceBar(BarSlot& slot, const LocalMapping& local, bool
     if (slot.hasPlaced && slot.unitStamp == slot.unitTransform->worldStamp() &&
         slot.mapVersion == local.version && local.map.affine && bar->parent() == mappingKey_.rect) {
         if (!bar->localPosition().Equals(slot.local)) bar->SetLocalPosition(slot.local);
-    } else {
-        const engine::Vector3 over =
-            slot.unitTransform->position() + engine::Vector3(0.0F, slot.height, 0.0F);
-        slot.unitStamp = slot.unitTransform->worldStamp();
-        slot.mapVersion = local.version;
-        WriteBar(slot, over, local);
-    }
-    // The health view: only when what it shows changed. Without reports from the
-    // units every pass compares health and maximum (every path that changes what
-    // the bar shows changes one of these); with them, a unit's version tells.
-    if (healthReported_ && slot.hasHealth && fullBars == slot.fullBars &&
-        healthVersions_[slot.unitSlot] == slot.healthVersion)  // a drawn slot has its unit's slot
         return;
-    DrawHealth(slot, *unit, fullBars);
+    }
+    const engine::Vector3 over = slot.unitTransform->position() + engine::Vector3(0.0F, slot.height, 0.0F);
+    slot.unitStamp = slot.unitTransform->worldStamp();
+    slot.mapVersion = local.version;
+    WriteBar(slot, over, local);
 }
 
 void BattleSys_GameView::WriteBar(BarSlot& slot, const engine::Vector3& over, const LocalMapping& local) {
@@ -386,7 +392,10 @@ void BattleSys_GameView::DrawHealth(BarSlot& slot, const UnitActor& unit, bool f
     slot.health = health;
     slot.maxHealth = maxHealth;
     slot.fullBars = fullBars;
-    if (HUD_HealthView* view = slot.bar->healthView.Get()) view->UpdateInfo(&unit, fullBars);
+    if (HUD_HealthView* view = slot.bar->healthView.Get()) {
+        view->UpdateInfo(&unit, fullBars);
+        slot.hidden = !view->gameObject()->activeSelf();
+    }
 }
 
 // ---- pop-up texts ----

@@ -260,6 +260,7 @@ private:
         bool hasPlaced = false;
         bool hasHealth = false;
         bool fullBars = false;
+        bool hidden = false;  // the health view hid itself when last drawn
         float health = 0.0F;
         float maxHealth = 0.0F;
         UnitHpBar* bar = nullptr;

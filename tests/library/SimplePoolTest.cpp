@@ -25,6 +25,9 @@ struct JumpState : State, Korvo::IOnRelease {
     void OnRelease() override { reset = true; }
 };
 struct UnpooledState : State {};
+template <int N>
+struct KindState : State {};
+struct LateState : State {};
 
 }  // namespace
 
@@ -107,5 +110,39 @@ TEST(StaticSimplePool, ReleaseGoesToThePoolOfTheExactType) {
     EXPECT_FALSE(StaticSimplePool<>::IsRegistered(typeid(UnpooledState)));
     StaticSimplePool<>::Release(std::unique_ptr<State>(std::make_unique<UnpooledState>()));
     EXPECT_FALSE(StaticSimplePool<>::IsRegistered(typeid(UnpooledState)));
+    StaticSimplePool<>::ClearAll();
+}
+
+// The registry remembers the types it handed back lately: with more kinds in turn
+// than it remembers, each object still reaches its own pool, and a type released
+// before its pool exists is dropped then and pooled once the pool is made.
+TEST(StaticSimplePool, ManyKindsInTurnAndALateRegistrationEachReachTheirOwnPool) {
+    StaticSimplePool<>::ClearAll();
+    auto releaseKinds = [](auto... kinds) {
+        (StaticSimplePool<>::Release(std::unique_ptr<State>(std::make_unique<decltype(kinds)>())), ...);
+    };
+    auto counts = [](auto... kinds) {
+        return std::vector<int>{static_cast<int>(StaticSimplePool<decltype(kinds)>::Pool().Count())...};
+    };
+    using K0 = KindState<0>;
+    using K1 = KindState<1>;
+    using K2 = KindState<2>;
+    using K3 = KindState<3>;
+    using K4 = KindState<4>;
+    using K5 = KindState<5>;
+    using K6 = KindState<6>;
+    using K7 = KindState<7>;
+    using K8 = KindState<8>;
+    using K9 = KindState<9>;
+    counts(K0{}, K1{}, K2{}, K3{}, K4{}, K5{}, K6{}, K7{}, K8{}, K9{});  // registers them
+    for (int round = 0; round < 3; ++round)
+        releaseKinds(K0{}, K1{}, K2{}, K3{}, K4{}, K5{}, K6{}, K7{}, K8{}, K9{});
+    EXPECT_EQ(counts(K0{}, K1{}, K2{}, K3{}, K4{}, K5{}, K6{}, K7{}, K8{}, K9{}), std::vector<int>(10, 3));
+
+    ASSERT_FALSE(StaticSimplePool<>::IsRegistered(typeid(LateState)));
+    StaticSimplePool<>::Release(std::unique_ptr<State>(std::make_unique<LateState>()));
+    EXPECT_EQ(StaticSimplePool<LateState>::Pool().Count(), 0);  // made now: nothing reached it
+    StaticSimplePool<>::Release(std::unique_ptr<State>(std::make_unique<LateState>()));
+    EXPECT_EQ(StaticSimplePool<LateState>::Pool().Count(), 1);
     StaticSimplePool<>::ClearAll();
 }

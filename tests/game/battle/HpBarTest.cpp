@@ -218,11 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     NameOf);
 
-// The world frame places each bar over its unit; a bar is written again when its
-// unit moved, when something else moved the bar, and when its container moved.
+// The world frame places each shown bar over its unit; a bar is written again when
+// its unit moved, when something else moved the bar, and when its container moved.
 TEST_F(HpBars, BarsFollowTheirUnitsAndArePutBackWhenMovedByAnythingElse) {
     auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2, engine::Vector3(1.0F, 6.0F, 0.0F));
     ASSERT_TRUE(goblin.IsValid());
+    goblin->ReduceHealth(goblin->MaxHealth() * 0.5F);  // hurt: its bar shows
     UnitHpBar* bar = BarOf(goblin.Actor());
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->Listed());
@@ -387,6 +388,45 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).name) +
                (std::get<1>(info.param) ? "Reported" : "Compared");
     });
+
+// A bar at full health is hidden (its health view off) and shows nothing, so the
+// pass does not place it while its unit walks; the pass that shows it again places
+// it over its unit at once, and full bars configured are placed at full health.
+TEST_F(HpBars, AHiddenBarIsPlacedOnlyWhileItShows) {
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2, engine::Vector3(1.0F, 6.0F, 0.0F));
+    UnitHpBar* bar = BarOf(goblin.Actor());
+    ASSERT_NE(bar, nullptr);
+    HUD_HealthView* health = bar->healthView.Get();
+    engine::Transform* t = bar->transform();
+    view->PlaceHpBars();
+    ASSERT_FALSE(health->gameObject()->activeSelf());
+    const engine::Vector3 hidden = t->localPosition();
+    goblin->transform()->SetPosition(engine::Vector3(-2.0F, 3.0F, 0.0F));
+    view->PlaceHpBars();
+    EXPECT_TRUE(t->localPosition().Equals(hidden)) << "a hidden bar stays where it was";
+
+    goblin->ReduceHealth(goblin->MaxHealth() * 0.5F);
+    Report(*view, *goblin.Actor());
+    view->PlaceHpBars();
+    EXPECT_TRUE(health->gameObject()->activeSelf());
+    ExpectNear(t->position(), view->ToContainer(Over(goblin.Actor())));
+
+    goblin->SetHealth(goblin->MaxHealth());
+    Report(*view, *goblin.Actor());
+    view->PlaceHpBars();
+    ASSERT_FALSE(health->gameObject()->activeSelf());
+    const engine::Vector3 left = t->localPosition();
+    goblin->transform()->SetPosition(engine::Vector3(2.5F, -1.0F, 0.0F));
+    view->PlaceHpBars();
+    EXPECT_TRUE(t->localPosition().Equals(left));
+
+    auto config = std::make_shared<CombatFeedbackConfig>(*view->config);
+    config->fullHPShowBar = true;
+    view->config = config;
+    view->PlaceHpBars();
+    EXPECT_TRUE(health->gameObject()->activeSelf());
+    ExpectNear(t->position(), view->ToContainer(Over(goblin.Actor())));
+}
 
 // A pass with nothing changed leaves the health view alone: a fill set by hand stays.
 TEST_F(HpBars, AnUnchangedUnitIsNotDrawnAgain) {
