@@ -309,13 +309,13 @@ void World::OnUpdate(float delta) {
         for (std::size_t i = 0; i < _updaters.size(); ++i) {
             // Most entries of a battle sleep: their mark alone passes them, before any
             // look-ahead.
-            if (_updaters[i].offWalk()) continue;
+            const FrameEntry entry = _updaters[i];
+            if (entry.offWalk()) continue;
             if (i + kActorAhead < _updaters.size())
                 if (const Actor* ahead = _updaters[i + kActorAhead].awakeActor()) ahead->PrefetchForUpdate();
             if (i + kComponentsAhead < _updaters.size())
                 if (const Actor* ahead = _updaters[i + kComponentsAhead].awakeActor())
                     ahead->_updateProcesser.PrefetchUpdaters();
-            const FrameEntry entry = _updaters[i];
             if (Actor* actor = entry.awakeActor()) {
                 if (!actor->ReleaseTag()) actor->ActorUpdate(scaled);
                 continue;
