@@ -14,7 +14,7 @@
 #include "bench/RatioReporter.h"
 #include "config/Json.h"
 #include "script/CoreInstructions.h"
-#include "script/GameScriptModules.h"
+#include "game/script/GameScriptModules.h"
 #include "script/NormalVarSystem.h"
 #include "script/ParseResultExtension.h"
 #include "script/ScriptUtil.h"

@@ -35,7 +35,7 @@
 #include "framework/runtime/World.h"
 #include "game/core/GameMode_Loading.h"
 #include "game/core/SaveDataModule.h"
-#include "script/GameScriptModules.h"
+#include "game/script/GameScriptModules.h"
 #include "script/ScriptUtil.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "channel/DebugAdAdapters.h"
-#include "channel/EnginePlayerPrefs.h"
+#include "framework/runtime/platform/EnginePlayerPrefs.h"
 #include "channel/Platform.h"
-#include "channel/SafeAreaSystem.h"
+#include "framework/runtime/platform/SafeAreaSystem.h"
 #include "channel/ShortcutSystem.h"
 #include "channel/VibrationSystem.h"
 

@@ -42,7 +42,9 @@ public:
     virtual VibrationSystem* Vibration() = 0;
 
 protected:
-    Platform() = default;
+    // Makes this the current platform; the first facade also registers the channel's
+    // save-system and safe-area sources with the framework.
+    Platform();
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 };

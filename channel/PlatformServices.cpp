@@ -1,5 +1,4 @@
 // The small services of the platform facade: safe area and shortcuts.
-#include "channel/SafeAreaSystem.h"
 #include "channel/ShortcutSystem.h"
 #include "engine/core/Task.h"
 #include "engine/platform/Screen.h"
@@ -17,13 +16,6 @@ engine::Task<void> AnswerLater(lang::Action<bool> callback, bool value, int32_t 
 }
 
 }  // namespace
-
-engine::Rect EngineSafeArea::GetSafeArea() {
-    const float width = static_cast<float>(engine::Screen::width());
-    const float height = static_cast<float>(engine::Screen::height());
-    const engine::Rect area = engine::Screen::safeArea();
-    return engine::Rect(area.x() / width, area.y() / height, area.width() / width, area.height() / height);
-}
 
 void ShortcutSystem::IsSupport(const lang::Action<bool>& callback) {
     Answer(callback, false);

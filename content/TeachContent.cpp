@@ -10,10 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/runtime/ui/UIMask.h"
-#include "script/teach/UITeachDragPage.h"
-#include "script/teach/UITeachMaskPage.h"
-#include "script/teach/UITeachTipsPage.h"
-#include "script/teach/UITouchListener.h"
+#include "game/teach/UITeachDragPage.h"
+#include "game/teach/UITeachMaskPage.h"
+#include "game/teach/UITeachTipsPage.h"
+#include "game/teach/UITouchListener.h"
 
 namespace KorvoContent {
 

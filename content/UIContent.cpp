@@ -165,11 +165,7 @@ void ConfigureUIModule(UIModule& module) {
 }
 
 bool AttachMenuCanvas(GameObject* menuCanvas) {
-    UIModule* module = UIModule::Instance();
-    engine::Transform* content = menuCanvas != nullptr ? menuCanvas->transform()->Find("Content") : nullptr;
-    if (module == nullptr || content == nullptr || !content->isRectTransform()) return false;
-    module->SetPageRoot(static_cast<RectTransform*>(content));
-    return true;
+    return UIModule::AttachMenuCanvas(menuCanvas);
 }
 
 }  // namespace KorvoContent

@@ -41,8 +41,8 @@ void RegisterUIContent();
 void ConfigureUIModule(UIModule& module);
 
 // Hands a menu canvas instance's "Content" to the running UI module as its page
-// root. The loading sequence calls it when the canvas has arrived. False when
-// there is no module or the object is not a menu canvas.
+// root (UIModule::AttachMenuCanvas, which the loading sequence calls when the
+// canvas has arrived). False when there is no module or the object is not a menu canvas.
 bool AttachMenuCanvas(engine::GameObject* menuCanvas);
 
 }  // namespace KorvoContent

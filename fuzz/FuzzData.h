@@ -10,7 +10,7 @@
 #include "engine/LogConsole.h"
 #include "framework/runtime/TeachBlock.h"
 #include "framework/runtime/TopBlock.h"
-#include "script/GameScriptModules.h"
+#include "game/script/GameScriptModules.h"
 #include "script/NormalVarSystem.h"
 #include "script/ScriptUtil.h"
 

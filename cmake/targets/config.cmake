@@ -35,6 +35,6 @@ add_custom_command(
   VERBATIM)
 add_custom_target(korvo_config_gen DEPENDS ${korvo_config_stamp})
 
-target_sources(korvo PRIVATE ${korvo_config_gen_sources})
-target_include_directories(korvo PUBLIC ${korvo_config_gen_dir})
-add_dependencies(korvo korvo_config_gen)
+target_sources(korvo_config PRIVATE ${korvo_config_gen_sources})
+target_include_directories(korvo_config PUBLIC ${korvo_config_gen_dir})
+add_dependencies(korvo_config korvo_config_gen)

@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-#include "channel/PlayerPrefsSystem.h"
+#include "framework/runtime/platform/PlayerPrefsSystem.h"
 #include "engine/LogConsole.h"
 #include "engine/core/Task.h"
 #include "engine/platform/StoredSettings.h"

@@ -37,7 +37,7 @@
 #include "game/core/triggers/TriggerInfo.h"
 #include "lang/Delegate.h"
 #include "script/NormalVarSystem.h"
-#include "script/battle/GameScriptActors.h"
+#include "game/script/GameScriptActors.h"
 
 class UnitCmpt_Model;
 class UnitCmpt_Movement;

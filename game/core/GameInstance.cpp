@@ -17,7 +17,7 @@
 #include "game/core/GameSystemModule.h"
 #include "game/core/SaveDataModule.h"
 #include "lang/Format.h"
-#include "script/GameScriptModules.h"
+#include "game/script/GameScriptModules.h"
 #include "script/ScriptUtil.h"
 
 void GameInstance::LogUnobservedTaskException(const std::exception& exception) {

@@ -7,7 +7,6 @@
 
 #include "channel/ChannelConfig.h"
 #include "config/gen/Tables.h"
-#include "content/UIContent.h"
 #include "engine/LogConsole.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetList.h"
@@ -19,6 +18,7 @@
 #include "framework/runtime/TopBlock.h"
 #include "framework/runtime/World.h"
 #include "framework/runtime/language/LanguageUtil.h"
+#include "framework/runtime/ui/UIModule.h"
 #include "game/core/D_ConfigPath.h"
 #include "game/core/E_CustomEvent.h"
 #include "game/core/GameSystem_RedPoint.h"
@@ -28,7 +28,7 @@
 #include "lang/Exceptions.h"
 #include "lang/Format.h"
 #include "script/ScriptUtil.h"
-#include "script/battle/TriggerScriptEngine.h"
+#include "game/script/TriggerScriptEngine.h"
 
 namespace {
 
@@ -254,7 +254,7 @@ void GameMode_Loading::LoadUI(LoadNode& node) {
             Attempt(self, node, kMenuCanvasAddress, [&node, canvas] {
                 engine::GameObject* instance = engine::Object::Instantiate(canvas);
                 engine::Object::DontDestroyOnLoad(instance);
-                if (!KorvoContent::AttachMenuCanvas(instance))
+                if (!UIModule::AttachMenuCanvas(instance))
                     engine::Debug::LogWarning("Loading: the menu canvas has no UI module to serve");
                 node.NextStep();
             });

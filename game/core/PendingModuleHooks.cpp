@@ -4,7 +4,7 @@
 #include "game/battle/EnemyFormation.h"
 #include "game/core/SaveDataModule.h"
 #include "game/modes/BonusCardsMgr.h"
-#include "script/teach/TeachModule.h"
+#include "game/teach/TeachModule.h"
 
 PendingModuleHooks& PendingModuleHooks::Current() {
     static PendingModuleHooks hooks = Game();

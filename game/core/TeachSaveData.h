@@ -2,7 +2,7 @@
 // TeachSaveData ("TeachData"): the tutorial states, by tutorial id, and the guide-step marks.
 // A tutorial without a stored state has state 0; 100 is complete.
 //
-// The tutorial module (script/teach/TeachModule.h) owns this record's rules: it writes the
+// The tutorial module (game/teach/TeachModule.h) owns this record's rules: it writes the
 // states, marks the records changed so that the next update saves them, and the guide-step
 // report (TeachReportData) saves the record at once.
 

@@ -2,7 +2,7 @@
 
 #include "game/core/AdsUtils.h"
 #include "game/core/TeachSaveData.h"
-#include "script/teach/TeachModule.h"
+#include "game/teach/TeachModule.h"
 
 void LevelPageUtil::OpenRewardAd(const std::string& eventName, const std::string& adId,
                                  const lang::Action<bool>& onClosed, const lang::Action<>& onEnded) {

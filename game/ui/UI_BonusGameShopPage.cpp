@@ -22,7 +22,7 @@
 #include "game/ui/AnalyticsManager.h"
 #include "game/ui/PageLayout.h"
 #include "game/ui/TestBall.h"
-#include "script/teach/TeachModule.h"
+#include "game/teach/TeachModule.h"
 
 namespace {
 

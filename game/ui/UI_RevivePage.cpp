@@ -10,7 +10,7 @@
 #include "game/gears/GameSys_GearMainLoop.h"
 #include "game/ui/AnalyticsManager.h"
 #include "game/ui/LevelPageUtil.h"
-#include "script/teach/TeachModule.h"
+#include "game/teach/TeachModule.h"
 
 void UI_RevivePage::OnOpen(const int32_t& revivesLeft) {
     if (World* world = World::Current()) world->Pause(PageType());

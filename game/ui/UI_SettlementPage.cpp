@@ -18,7 +18,7 @@
 #include "game/modes/BonusBoardParam.h"
 #include "game/ui/AnalyticsManager.h"
 #include "game/ui/PageLayout.h"
-#include "script/teach/TeachModule.h"
+#include "game/teach/TeachModule.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetList.h"
 #include "engine/assets/TextAsset.h"
-#include "script/GameScriptModules.h"
+#include "game/script/GameScriptModules.h"
 #include "script/NormalVarSystem.h"
 #include "tests/config/TableTestUtil.h"
 #include "tests/script/ScriptTestSupport.h"

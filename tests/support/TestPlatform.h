@@ -3,7 +3,7 @@
 // no other services. Made, it is the current platform.
 
 #include "channel/Platform.h"
-#include "channel/PlayerPrefsSystem.h"
+#include "framework/runtime/platform/PlayerPrefsSystem.h"
 
 namespace testsupport {
 

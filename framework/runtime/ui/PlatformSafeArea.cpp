@@ -1,8 +1,7 @@
 #include "framework/runtime/ui/PlatformSafeArea.h"
 
-#include "channel/Platform.h"
-#include "channel/SafeAreaSystem.h"
 #include "engine/platform/Screen.h"
+#include "framework/runtime/platform/SafeAreaSystem.h"
 
 namespace {
 const engine::Rect kNoMenuButton(1.f, 1.f, 0.f, 0.f);
@@ -13,10 +12,8 @@ engine::Rect& MenuButton() {
 }  // namespace
 
 PlatformSafeArea PlatformSafeArea::Read() {
-    if (auto* platform = Korvo::Channel::Platform::Instance()) {
-        if (auto* service = platform->SafeArea())
-            return {service->GetSafeArea(), service->GetMenuButtonBoundingClientRect()};
-    }
+    if (auto* service = Korvo::Channel::CurrentSafeArea())
+        return {service->GetSafeArea(), service->GetMenuButtonBoundingClientRect()};
     const auto w = static_cast<float>(engine::Screen::width());
     const auto h = static_cast<float>(engine::Screen::height());
     const engine::Rect px = engine::Screen::safeArea();

@@ -71,6 +71,14 @@ void UIModule::OnDestroy() {
     BaseGameModule<UIModule>::OnDestroy();
 }
 
+bool UIModule::AttachMenuCanvas(engine::GameObject* menuCanvas) {
+    UIModule* module = Instance();
+    engine::Transform* content = menuCanvas != nullptr ? menuCanvas->transform()->Find("Content") : nullptr;
+    if (module == nullptr || content == nullptr || !content->isRectTransform()) return false;
+    module->SetPageRoot(static_cast<engine::RectTransform*>(content));
+    return true;
+}
+
 void UIModule::SetPageRoot(engine::RectTransform* pageRoot) {
     m_pageRoot = pageRoot;
     m_uiCanvas = nullptr;

@@ -80,6 +80,9 @@ public:
     // The page root arrived after start-up (the menu canvas is loaded by the
     // loading sequence): builds the layer roots under it.
     void SetPageRoot(engine::RectTransform* pageRoot);
+    // Hands a menu canvas instance's "Content" to the running module as its page root.
+    // False when there is no module or the object has no "Content" rect transform.
+    static bool AttachMenuCanvas(engine::GameObject* menuCanvas);
 
     ::UIConfig* UIConfig() const { return m_uiConfig.get(); }
     // m_uiCanvas, or (when unset or gone) the canvas on the page root or its

@@ -22,7 +22,7 @@
 #include "game/core/actor/ActorGuid.h"
 #include "script/NormalVarSystem.h"
 #include "script/ScriptDataByValue.h"
-#include "script/battle/GameScriptActors.h"
+#include "game/script/GameScriptActors.h"
 
 class UnitActor;
 class Buff;

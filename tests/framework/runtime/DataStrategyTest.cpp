@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "channel/EnginePlayerPrefs.h"
+#include "framework/runtime/platform/EnginePlayerPrefs.h"
 #include "channel/Platform.h"
 #include "engine/LogConsole.h"
 #include "engine/platform/Application.h"

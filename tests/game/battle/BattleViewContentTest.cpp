@@ -13,7 +13,7 @@
 #include "game/battle/UnitAura.h"
 #include "game/battle/UnitHUD.h"
 #include "game/battle/UnitHpBar.h"
-#include "script/GameScriptModules.h"
+#include "game/script/GameScriptModules.h"
 #include "script/ScriptUtil.h"
 #include "tests/game/battle/BattleTestSupport.h"
 

@@ -7,7 +7,7 @@
 #include "game/battle/Buff.h"
 #include "game/battle/UnitAura.h"
 #include "game/battle/UnitSpellCmpt.h"
-#include "script/GameScriptModules.h"
+#include "game/script/GameScriptModules.h"
 #include "script/ScriptUtil.h"
 #include "tests/game/battle/BulletTestSupport.h"
 

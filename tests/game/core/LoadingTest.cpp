@@ -13,8 +13,8 @@
 #include "game/core/LoadNode.h"
 #include "game/core/TeachSaveData.h"
 #include "game/core/triggers/TriggerSystem.h"
-#include "script/battle/TriggerScriptEngine.h"
-#include "script/teach/TeachModule.h"
+#include "game/script/TriggerScriptEngine.h"
+#include "game/teach/TeachModule.h"
 #include "tests/game/core/LoadingTestSupport.h"
 
 namespace {

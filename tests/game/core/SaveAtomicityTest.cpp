@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "channel/EnginePlayerPrefs.h"
+#include "framework/runtime/platform/EnginePlayerPrefs.h"
 #include "channel/Platform.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "channel/EnginePlayerPrefs.h"
+#include "framework/runtime/platform/EnginePlayerPrefs.h"
 #include "channel/Platform.h"
 #include "config/gen/Tables.h"
 #include "engine/LogConsole.h"

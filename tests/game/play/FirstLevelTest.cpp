@@ -31,9 +31,9 @@
 #include "game/ui/UI_BonusGameShopPage.h"
 #include "game/ui/UI_RevivePage.h"
 #include "game/ui/UI_SettlementPage.h"
-#include "script/teach/TeachModule.h"
-#include "script/teach/UITeachMaskPage.h"
-#include "script/teach/UITeachTipsPage.h"
+#include "game/teach/TeachModule.h"
+#include "game/teach/UITeachMaskPage.h"
+#include "game/teach/UITeachTipsPage.h"
 #include "tests/game/modes/LevelPlayer.h"
 #include "tests/game/ui/ShopPagesTestSupport.h"
 

@@ -14,7 +14,7 @@
 #include "engine/input/Input.h"
 #include "framework/runtime/AudioUtil.h"
 #include "game/ui/LevelPageUtil.h"
-#include "script/teach/TeachModule.h"
+#include "game/teach/TeachModule.h"
 #include "tests/game/modes/LevelTestSupport.h"
 
 namespace levelpages {

@@ -6,7 +6,7 @@
 #include "config/gen/Tables.h"
 #include "framework/runtime/ui/UIModule.h"
 #include "game/ui/UI_SettlementPage.h"
-#include "script/teach/TeachModule.h"
+#include "game/teach/TeachModule.h"
 #include "tests/game/ui/ShopPagesTestSupport.h"
 
 namespace {
