@@ -19,6 +19,7 @@
 #include "config/TypeId.h"
 #include "config/gen/Tables.h"
 #include "library/RandomSource.h"
+#include "tests/support/SourceDir.h"
 
 namespace cfgtest {
 

@@ -17,6 +17,7 @@
 #include "extensions/EngineUtils.h"
 #include "framework/runtime/ui/UIModule.h"
 #include "tests/framework/runtime/RuntimeTestSupport.h"
+#include "tests/support/SourceDir.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "framework/runtime/ui/UITips.h"
 #include "framework/runtime/ui/UITipsModule.h"
 #include "tests/framework/runtime/RuntimeTestSupport.h"
+#include "tests/support/SourceDir.h"
 
 using engine::AssetDatabase;
 using engine::GameObject;

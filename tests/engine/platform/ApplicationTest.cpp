@@ -7,6 +7,7 @@
 
 #include "lang/Exceptions.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
+#include "tests/support/SourceDir.h"
 
 using engine::Application;
 using engine::SystemLanguage;

@@ -16,6 +16,7 @@
 #include "game/core/GMToolGame.h"
 #include "lang/Format.h"
 #include "tests/game/core/HostGameTestSupport.h"
+#include "tests/support/SourceDir.h"
 
 namespace {
 
