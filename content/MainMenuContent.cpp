@@ -1,5 +1,6 @@
 #include "content/MainMenuContent.h"
 
+#include "content/BagPagesContent.h"
 #include "content/ContentLayout.h"
 #include "content/PlaceholderPage.h"
 #include "engine/assets/AssetDatabase.h"
@@ -96,6 +97,7 @@ engine::GameObject* BuildMainTopMenu() {
 }  // namespace
 
 void RegisterMainMenuContent() {
+    RegisterBagPagesContent();
     engine::AssetDatabase::RegisterTemplate(GameMode_MainMenu::kTemplateAddress, [] {
         engine::GameObject* go = engine::GameObject::CreateTemplate(GameMode_MainMenu::kTemplateAddress);
         go->AddComponent<GameMode_MainMenu>();
