@@ -13,7 +13,11 @@
 #include "framework/runtime/buttons/UITweenButton.h"
 #include "game/core/GameMode_MainMenu.h"
 #include "game/modes/Skins.h"
+#include "framework/runtime/language/UILanguageLabel.h"
+#include "game/ui/BottomMenu.h"
+#include "game/core/GameSystemModule.h"
 #include "game/ui/PlayerInfo.h"
+#include "game/ui/PlotPages.h"
 
 namespace KorvoContent {
 namespace {
@@ -27,21 +31,45 @@ void BuildMainMenuScene(engine::Scene) {
     camera->SetOrthographicSize(9.6F);
 }
 
-// The bottom menu: for now only the skin button, at the bottom right, with its advert mark
-// and the count of adverts watched towards the skin page ("0/2").
+// The bottom menu: the tab bar along the bottom edge (shop, bag, battle, more games; each tab a
+// pair of looks, the selected one hidden at first so that each unselected look's button takes
+// its tab's number) and the skin button above it at the right, with its advert mark and the
+// count of adverts watched towards the skin page ("0/2").
 engine::GameObject* BuildMainBottomMenu() {
+    using engine::Vector2;
     const std::string address = ToString(E_UIPageType::UI_MainBottomMenu);
     engine::GameObject* root = CreatePageTemplateRoot(address);
-    root->AddComponent<UIPlaceholderPage>()->pageType = E_UIPageType::UI_MainBottomMenu;
+    auto* page = root->AddComponent<UIMainBottomMenuPage>();
+    page->pagePaths = {E_UIPageType::UI_ShopPage, E_UIPageType::UI_GameMode_GearBagMenu, E_UIPageType::UI_StartPage,
+                       E_UIPageType::MoreGamePage};
+    engine::GameObject* bar = layout::Child(root, "BottomMenu", Vector2(0.5F, 0.F), Vector2(1080.F, 150.F),
+                                            Vector2(0.F, 75.F));
+    const char* keys[] = {"Menu_Shop", "Menu_Bag", "Menu_Battle", "Menu_More"};
+    for (int i = 0; i < 4; ++i) {
+        const float x = -405.F + 270.F * static_cast<float>(i);
+        for (bool selected : {true, false}) {
+            engine::GameObject* look =
+                layout::Child(bar, "Tab" + std::to_string(i) + (selected ? "On" : "Off"), Vector2(0.5F, 0.5F),
+                              Vector2(selected ? 300.F : 260.F, selected ? 150.F : 130.F), Vector2(x, 0.F));
+            look->AddComponent<engine::Image>();
+            look->AddComponent<UITweenButton>();
+            auto* label = layout::Stretched(look, "Label")->AddComponent<engine::Text>();
+            label->SetRaycastTarget(false);
+            label->gameObject()->AddComponent<UILanguageLabel>()->key = keys[i];
+            look->SetActive(!selected);
+        }
+    }
+    page->bottomMenu = bar->AddComponent<BottomMenu>();
+
     engine::GameObject* go =
-        layout::Child(root, "SkinBtn", engine::Vector2(0.88F, 0.12F), engine::Vector2(140.F, 140.F));
+        layout::Child(root, "SkinBtn", Vector2(0.88F, 0.12F), Vector2(140.F, 140.F));
     go->AddComponent<engine::Image>();
     auto* button = go->AddComponent<SkinBtn>();
     engine::GameObject* tip =
-        layout::Child(go, "ADtip", engine::Vector2(0.85F, 0.85F), engine::Vector2(48.F, 48.F));
+        layout::Child(go, "ADtip", Vector2(0.85F, 0.85F), Vector2(48.F, 48.F));
     tip->AddComponent<engine::Image>()->SetRaycastTarget(false);
     button->ADtip = engine::Ref(tip);
-    auto* count = layout::Child(go, "AdCount", engine::Vector2(0.5F, 0.F), engine::Vector2(140.F, 40.F))
+    auto* count = layout::Child(go, "AdCount", Vector2(0.5F, 0.F), Vector2(140.F, 40.F))
                       ->AddComponent<engine::Text>();
     count->SetRaycastTarget(false);
     button->adCount = engine::Ref(count);
@@ -89,14 +117,101 @@ engine::GameObject* BuildMainTopMenu() {
     adGo->AddComponent<engine::Image>();
     power->AdBtn = adGo->AddComponent<UITweenButton>();
 
+    // The plot task's buttons: the left column's plot button and the single plot button.
+    engine::GameObject* left = layout::Child(root, "LeftButtons", Vector2(0.1F, 0.75F), Vector2(160.F, 400.F));
+    auto* leftButtons = left->AddComponent<UIWidgetLeftButtons>();
+    engine::GameObject* plot = layout::Child(left, "PlotBtn", Vector2(0.5F, 1.F), Vector2(140.F, 140.F),
+                                             Vector2(0.F, -70.F));
+    leftButtons->plotImageComp = plot->AddComponent<engine::Image>();
+    leftButtons->plotBtn = plot->AddComponent<UITweenButton>();
+    leftButtons->plotTimerTxt = Label(layout::Child(plot, "PlotTimerTxt", Vector2(0.5F, 0.F), Vector2(160.F, 36.F),
+                                                    Vector2(0.F, -18.F)),
+                                      26.F);
+    engine::GameObject* dot = layout::Child(plot, "RedDot", Vector2(1.F, 1.F), Vector2(30.F, 30.F),
+                                            Vector2(-15.F, -15.F));
+    dot->AddComponent<engine::Image>()->SetRaycastTarget(false);
+    dot->SetActive(false);
+    leftButtons->redDot = dot;
+    engine::GameObject* single = layout::Child(root, "PlotButton", Vector2(0.9F, 0.75F), Vector2(160.F, 200.F));
+    auto* plotButton = single->AddComponent<UIWidgetPlotButton>();
+    engine::GameObject* singleBtn = layout::Child(single, "Btn", Vector2(0.5F, 1.F), Vector2(140.F, 140.F),
+                                                  Vector2(0.F, -70.F));
+    singleBtn->AddComponent<engine::Image>();
+    singleBtn->AddComponent<PlotBtn>()->plotImageComp = singleBtn->GetComponent<engine::Image>();
+    plotButton->btn = singleBtn->AddComponent<UITweenButton>();
+    plotButton->timerTxt = Label(layout::Child(single, "TimerTxt", Vector2(0.5F, 0.F), Vector2(160.F, 36.F),
+                                               Vector2(0.F, 18.F)),
+                                 26.F);
+
     page->goldUIResBar = layout::Child(root, "GoldBar", Vector2(0.85F, 0.95F), Vector2(240.F, 80.F));
     page->silverUIResBar = layout::Child(root, "SilverBar", Vector2(0.85F, 0.95F), Vector2(240.F, 80.F));
     return root;
 }
 
+// The plot page: the row's picture and description with the time left, the collect button
+// and its red dot while the reward is due, else the plain close button.
+engine::GameObject* BuildPlotPage() {
+    using engine::Vector2;
+    const std::string address = ToString(E_UIPageType::UI_PlotPage);
+    engine::GameObject* root = CreatePageTemplateRoot(address);
+    auto* mask = layout::Stretched(root, "Mask")->AddComponent<engine::Image>();
+    mask->SetColor(engine::Color(0.F, 0.F, 0.F, 0.6F));
+    auto* page = root->AddComponent<UIPlotPage>();
+    engine::GameObject* frame = layout::Child(root, "Frame", Vector2(0.5F, 0.5F), Vector2(900.F, 1100.F));
+    frame->AddComponent<engine::Image>();
+    auto* picture = layout::Child(frame, "PlotImage", Vector2(0.5F, 1.F), Vector2(800.F, 450.F), Vector2(0.F, -275.F))
+                        ->AddComponent<engine::Image>();
+    picture->SetRaycastTarget(false);
+    page->plotImageComp = picture;
+    page->desTxt = Label(layout::Child(frame, "DesTxt", Vector2(0.5F, 0.5F), Vector2(800.F, 300.F),
+                                       Vector2(0.F, -50.F)),
+                         32.F);
+    const auto button = [&](const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
+                            const std::string& key) {
+        engine::GameObject* go = layout::Child(frame, name, anchor, size, position);
+        go->AddComponent<engine::Image>();
+        auto* b = go->AddComponent<engine::Button>();
+        if (!key.empty()) {
+            auto* text = Label(layout::Stretched(go, "Label"), 36.F);
+            text->gameObject()->AddComponent<UILanguageLabel>()->key = key;
+        }
+        return b;
+    };
+    page->getRewardBtn = button("GetRewardBtn", Vector2(0.5F, 0.F), Vector2(360.F, 120.F), Vector2(0.F, 120.F),
+                                "Plot_GetReward");
+    engine::GameObject* dot = layout::Child(page->getRewardBtn->gameObject(), "RedDot", Vector2(1.F, 1.F),
+                                            Vector2(30.F, 30.F), Vector2(-15.F, -15.F));
+    dot->AddComponent<engine::Image>()->SetRaycastTarget(false);
+    page->redDot = dot;
+    page->confirmBtn = button("ConfirmBtn", Vector2(0.5F, 0.F), Vector2(360.F, 120.F), Vector2(0.F, 120.F),
+                              "Plot_Confirm")
+                           ->gameObject();
+    page->closeBtn = button("CloseBtn", Vector2(1.F, 1.F), Vector2(90.F, 90.F), Vector2(-45.F, -45.F), "");
+    return root;
+}
+
 }  // namespace
 
+const std::vector<std::string>& MainMenuLanguageKeys() {
+    static const std::vector<std::string> keys = {"Menu_Shop", "Menu_Bag", "Menu_Battle", "Menu_More",
+                                                  "Plot_GetReward", "Plot_Confirm", "Power_1001", "Power_1002"};
+    return keys;
+}
+
+const std::vector<std::string>& PlotPictureAddresses() {
+    static const std::vector<std::string> addresses = {"Icons/Plot/plot_0", "Icons/Plot/plot_1", "Icons/Plot/plot_2",
+                                                       "Icons/Plot/plot_3", "Plots/plot_0",      "Plots/plot_1",
+                                                       "Plots/plot_2",      "Plots/plot_3"};
+    return addresses;
+}
+
 void RegisterMainMenuContent() {
+    GameSystemModule::SetSubSystem<GameSystem_GameOver>(E_GameSubSystem::GameOver);
+    for (const std::string& address : PlotPictureAddresses())
+        if (!engine::AssetDatabase::IsRegistered(address))
+            engine::AssetDatabase::AddCatalogEntry(address, "Sprite", {{"width", 128}, {"height", 128}});
+    const std::string plotPage = ToString(E_UIPageType::UI_PlotPage);
+    if (!engine::AssetDatabase::IsRegistered(plotPage)) engine::AssetDatabase::RegisterTemplate(plotPage, &BuildPlotPage);
     RegisterBagPagesContent();
     engine::AssetDatabase::RegisterTemplate(GameMode_MainMenu::kTemplateAddress, [] {
         engine::GameObject* go = engine::GameObject::CreateTemplate(GameMode_MainMenu::kTemplateAddress);
@@ -109,6 +224,7 @@ void RegisterMainMenuContent() {
         engine::AssetDatabase::RegisterTemplate(bottom, &BuildMainBottomMenu);
     const std::string top = ToString(E_UIPageType::UI_MainTopMenu);
     if (!engine::AssetDatabase::IsRegistered(top)) engine::AssetDatabase::RegisterTemplate(top, &BuildMainTopMenu);
+    RegisterPlaceholderPage(E_UIPageType::UI_StartPage);
 }
 
 }  // namespace KorvoContent
