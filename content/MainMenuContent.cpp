@@ -2,6 +2,7 @@
 
 #include "content/BagPagesContent.h"
 #include "content/ContentLayout.h"
+#include "content/RewardWidgetsContent.h"
 #include "content/PlaceholderPage.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "game/core/GameSystemModule.h"
 #include "game/ui/PlayerInfo.h"
 #include "game/ui/PlotPages.h"
+#include "game/ui/UIStartPage.h"
 
 namespace KorvoContent {
 namespace {
@@ -190,11 +192,77 @@ engine::GameObject* BuildPlotPage() {
     return root;
 }
 
+// The start page: the level carousel in the middle (the level card, its two background
+// layers, arrows, reward markers, name and progress) and the start, task and carnival buttons.
+engine::GameObject* BuildStartPage() {
+    using engine::Vector2;
+    const std::string address = ToString(E_UIPageType::UI_StartPage);
+    engine::GameObject* root = CreatePageTemplateRoot(address);
+    auto* page = root->AddComponent<UIStartPage>();
+    const auto tweenButton = [](engine::GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size,
+                                Vector2 position, const std::string& key) {
+        engine::GameObject* go = layout::Child(parent, name, anchor, size, position);
+        go->AddComponent<engine::Image>();
+        auto* b = go->AddComponent<UITweenButton>();
+        if (!key.empty()) {
+            auto* text = Label(layout::Stretched(go, "Label"), 40.F);
+            text->gameObject()->AddComponent<UILanguageLabel>()->key = key;
+        }
+        return b;
+    };
+    page->btnStart = tweenButton(root, "BtnStart", Vector2(0.5F, 0.F), Vector2(420.F, 150.F), Vector2(0.F, 330.F),
+                                 "Start_Play");
+    page->TaskBtn = tweenButton(root, "TaskBtn", Vector2(0.F, 0.5F), Vector2(120.F, 120.F), Vector2(80.F, -300.F), "");
+    page->CarnivalBtn =
+        tweenButton(root, "CarnivalBtn", Vector2(1.F, 0.5F), Vector2(120.F, 120.F), Vector2(-80.F, -300.F), "");
+
+    engine::GameObject* carousel = layout::Child(root, "LevelsChoose", Vector2(0.5F, 0.5F), Vector2(900.F, 900.F),
+                                                 Vector2(0.F, 100.F));
+    carousel->AddComponent<engine::Image>()->SetColor(engine::Color(1.F, 1.F, 1.F, 0.F));  // takes the swipes
+    auto* choose = carousel->AddComponent<LevelsChoose>();
+    for (int layer = 1; layer <= 2; ++layer) {
+        auto* bg = layout::Stretched(carousel, "Bg" + std::to_string(layer))->AddComponent<engine::Image>();
+        bg->SetRaycastTarget(false);
+        (layer == 1 ? choose->bgImage1Comp : choose->bgImage2Comp) = bg;
+    }
+    engine::GameObject* card = MakeLevelCard(carousel);
+    card->SetActive(false);
+    choose->lvImage = card->GetComponent<UI_LvImageWeight>();
+    // The arrows and reward buttons lie over the carousel but outside it: the carousel takes the
+    // presses of its own area for the swipe.
+    engine::GameObject* arrows = layout::Child(root, "LevelButtons", Vector2(0.5F, 0.5F), Vector2(900.F, 900.F),
+                                               Vector2(0.F, 100.F));
+    const auto button = [&](const std::string& name, Vector2 anchor, Vector2 size, Vector2 position) {
+        engine::GameObject* go = layout::Child(arrows, name, anchor, size, position);
+        go->AddComponent<engine::Image>();
+        return go->AddComponent<engine::Button>();
+    };
+    choose->leftBtn = button("LeftBtn", Vector2(0.F, 0.5F), Vector2(100.F, 140.F), Vector2(50.F, 0.F));
+    choose->rightBtn = button("RightBtn", Vector2(1.F, 0.5F), Vector2(100.F, 140.F), Vector2(-50.F, 0.F));
+    choose->LeftRewardBtn = button("LeftRewardBtn", Vector2(0.F, 0.75F), Vector2(80.F, 80.F), Vector2(50.F, 0.F));
+    choose->RightRewardBtn = button("RightRewardBtn", Vector2(1.F, 0.75F), Vector2(80.F, 80.F), Vector2(-50.F, 0.F));
+    for (bool left : {true, false}) {
+        engine::GameObject* tip = layout::Child((left ? choose->LeftRewardBtn : choose->RightRewardBtn)->gameObject(),
+                                                "RewardTip", Vector2(1.F, 1.F), Vector2(30.F, 30.F),
+                                                Vector2(-15.F, -15.F));
+        tip->AddComponent<engine::Image>()->SetRaycastTarget(false);
+        (left ? choose->LeftRewardTip : choose->RightRewardTip) = tip;
+    }
+    choose->lvName = Label(layout::Child(carousel, "LvName", Vector2(0.5F, 0.F), Vector2(600.F, 60.F),
+                                         Vector2(0.F, -40.F)),
+                           40.F);
+    choose->LevelProgress = Label(layout::Child(carousel, "LevelProgress", Vector2(0.5F, 0.F), Vector2(600.F, 50.F),
+                                                Vector2(0.F, -100.F)),
+                                  32.F);
+    return root;
+}
+
 }  // namespace
 
 const std::vector<std::string>& MainMenuLanguageKeys() {
     static const std::vector<std::string> keys = {"Menu_Shop", "Menu_Bag", "Menu_Battle", "Menu_More",
-                                                  "Plot_GetReward", "Plot_Confirm", "Power_1001", "Power_1002"};
+                                                  "Plot_GetReward", "Plot_Confirm", "Power_1001", "Power_1002",
+                                                  "Start_Play", "Tips_EquipCards", "ZJM1017", "ZJM1018", "ZJM1021"};
     return keys;
 }
 
@@ -224,7 +292,8 @@ void RegisterMainMenuContent() {
         engine::AssetDatabase::RegisterTemplate(bottom, &BuildMainBottomMenu);
     const std::string top = ToString(E_UIPageType::UI_MainTopMenu);
     if (!engine::AssetDatabase::IsRegistered(top)) engine::AssetDatabase::RegisterTemplate(top, &BuildMainTopMenu);
-    RegisterPlaceholderPage(E_UIPageType::UI_StartPage);
+    const std::string start = ToString(E_UIPageType::UI_StartPage);
+    if (!engine::AssetDatabase::IsRegistered(start)) engine::AssetDatabase::RegisterTemplate(start, &BuildStartPage);
 }
 
 }  // namespace KorvoContent

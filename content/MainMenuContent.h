@@ -9,8 +9,11 @@
 //                                           with "Tab<i>On" / "Tab<i>Off": shop, bag, battle,
 //                                           more games) and the skin button ("SkinBtn": SkinBtn,
 //                                           its "ADtip" and "AdCount");
-//   "UI_StartPage"                          a placeholder (UIPlaceholderPage) until the start
-//                                           page lands;
+//   "UI_StartPage"                          the start page (UIStartPage: "BtnStart", "TaskBtn",
+//                                           "CarnivalBtn") with the level carousel
+//                                           ("LevelsChoose": LevelsChoose and its level card;
+//                                           "LevelButtons": "LeftBtn", "RightBtn", the reward
+//                                           buttons and markers);
 //   "UI_PlotPage"                           the plot page; the top bar also carries the plot
 //                                           buttons ("LeftButtons", "PlotButton");
 //   the bag pages                           RegisterBagPagesContent (content/BagPagesContent.h).
