@@ -19,6 +19,7 @@
 #include "game/core/GameSystemModule.h"
 #include "game/ui/PlayerInfo.h"
 #include "game/ui/PlotPages.h"
+#include "game/ui/UIResBar.h"
 #include "game/ui/UIStartPage.h"
 
 namespace KorvoContent {
@@ -145,8 +146,20 @@ engine::GameObject* BuildMainTopMenu() {
                                                Vector2(0.F, 18.F)),
                                  26.F);
 
-    page->goldUIResBar = layout::Child(root, "GoldBar", Vector2(0.85F, 0.95F), Vector2(240.F, 80.F));
-    page->silverUIResBar = layout::Child(root, "SilverBar", Vector2(0.85F, 0.95F), Vector2(240.F, 80.F));
+    // The counters: power in the power widget, gold or silver at the right.
+    auto* powerBar = powerGo->AddComponent<UIResBar>();
+    powerBar->CurrencyType = cfg::E_Currency::Power;
+    powerBar->coinTxt = Label(layout::Stretched(powerGo, "CountTxt"), 32.F);
+    const auto counter = [&](const std::string& name, cfg::E_Currency type) {
+        engine::GameObject* go = layout::Child(root, name, Vector2(0.85F, 0.95F), Vector2(240.F, 80.F));
+        go->AddComponent<engine::Image>()->SetRaycastTarget(false);
+        auto* bar = go->AddComponent<UIResBar>();
+        bar->CurrencyType = type;
+        bar->coinTxt = Label(layout::Stretched(go, "CountTxt"), 32.F);
+        return go;
+    };
+    page->goldUIResBar = counter("GoldBar", cfg::E_Currency::Coin);
+    page->silverUIResBar = counter("SilverBar", cfg::E_Currency::Silver);
     return root;
 }
 

@@ -13,6 +13,7 @@
 #include "framework/runtime/ui/UIModule.h"
 #include "game/core/E_CustomEvent.h"
 #include "game/ui/PlayerInfo.h"
+#include "game/ui/UICommonResPage.h"
 #include "lang/DateTime.h"
 #include "library/DataTimeUtil.h"
 #include "tests/config/TableTestUtil.h"
@@ -193,6 +194,21 @@ TEST_F(PlayerInfoTest, TheExperienceBarFollowsExperienceAndTheLevel) {
     KorvoEventSystem::Emit(E_CustomEvent::PlayerLevelUp);
     EXPECT_EQ(info->LevelTxt->text(), "Lv.6");
     EXPECT_EQ(info->ProgressTxt->text(), "150/1500");
+}
+
+// The advert button offers the table's power for an advert; the top bar shows gold.
+TEST_F(PlayerInfoTest, TheAdvertButtonOffersPowerAndTheTopBarShowsGold) {
+    PlayerInfoPage* page = PlayerInfoPage::Instance();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->goldUIResBar->activeSelf());
+    EXPECT_FALSE(page->silverUIResBar->activeSelf());
+    UIPower* power = Create();
+    power->OnClickADBtn();
+    Step(2);
+    auto* offer = Page<UICommonResPage>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->Offered().id, kPowerId);
+    EXPECT_EQ(offer->Offered().count, cfg::Tables::Instance().TblGlobal().PowerAdsRecorverCount());
 }
 
 }  // namespace
