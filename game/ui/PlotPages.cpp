@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/LogConsole.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/language/LanguageUtil.h"
 #include "framework/runtime/ui/UIModule.h"
@@ -229,6 +230,16 @@ void UIPlotPage::OnClickGetReward() {
 
 void PlotBtn::Start() {
     ShowPicture(plotImage, plotImageComp, false);
+}
+
+// ---- PlotTest ----
+
+void PlotTest::Testsadsad() {
+    GameSaveData* save = Save();
+    if (!save) return;
+    save->AddRes(ResSave(cfg::E_ResType::Currency, GameSaveData::kExpCurrencyId, 0, kExp, 0));
+    engine::Debug::Log("当前经验 " + std::to_string(save->GetCurrency(GameSaveData::kExpCurrencyId, 0).count));
+    engine::Debug::Log("当前等级 " + std::to_string(save->playerLevel));
 }
 
 // ---- UIWidgetLeftButtons ----

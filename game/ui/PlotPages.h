@@ -126,6 +126,13 @@ private:
     ImageModel plotImage;
 };
 
+// A development component: grants 2000 experience and logs the experience and level held.
+class PlotTest : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kExp = 2000;
+    void Testsadsad();
+};
+
 class UIWidgetLeftButtons : public engine::MonoBehaviour {
 public:
     UIWidgetLeftButtons() = default;

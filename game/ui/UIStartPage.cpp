@@ -111,6 +111,14 @@ void SettingBtn::OpenSettings() {
     OpenSettingsPaused().Forget();
 }
 
+// ---- LvImage ----
+
+void LvImage::Init(int32_t level) {
+    (void)level;
+    for (const auto& star : starFills)
+        if (star) star->SetActive(false);
+}
+
 // ---- LevelsChoose ----
 
 LevelsChoose::LevelsChoose(const LevelsChoose& other)

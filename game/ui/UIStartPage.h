@@ -77,6 +77,17 @@ private:
     void OpenSettings();
 };
 
+// A small level card with an icon and star fills; Init hides every star fill (the level is
+// not used). Nothing calls it.
+class LvImage : public engine::MonoBehaviour {
+public:
+    LvImage() = default;
+    LvImage(const LvImage& other) : engine::MonoBehaviour(other), icon(other.icon), starFills(other.starFills) {}
+    engine::Ref<engine::Image> icon;
+    std::vector<engine::Ref<engine::GameObject>> starFills;
+    void Init(int32_t level);
+};
+
 class LevelsChoose : public engine::MonoBehaviour,
                      public engine::IPointerDownHandler,
                      public engine::IDragHandler,

@@ -159,4 +159,14 @@ TEST_F(PlotPagesTest, WithoutATimerTheTimeReadsDashesAndTheTimersEndClosesTheTas
     EXPECT_FALSE(IsOpen(E_UIPageType::UI_PlotPage));
 }
 
+// The development component grants 2000 experience (levels follow from it).
+TEST_F(PlotPagesTest, TheTestComponentGrantsTwoThousandExperience) {
+    auto* go = engine::GameObject::Create("PlotTest");
+    auto* test = go->AddComponent<PlotTest>();
+    const int32_t level = Save().playerLevel;
+    test->Testsadsad();
+    EXPECT_GT(Save().playerLevel, level);
+    engine::Object::DestroyImmediate(go);
+}
+
 }  // namespace
