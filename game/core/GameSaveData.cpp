@@ -92,7 +92,24 @@ void GameSaveData::InitData() {
     if (tables.TblGlobal().Inited()) RecoverPowerTime = tables.TblGlobal().PowerRecorverTime();
 }
 
+namespace {
+
+// A stored value the record cannot hold is raised to its least; the rest of the record stays.
+void RaiseToLeast(int32_t& value, int32_t least, const std::string& member) {
+    if (value >= least) return;
+    engine::Debug::LogWarning("GameData: " + member + " " + std::to_string(value) + " is below " +
+                              std::to_string(least) + "; read as " + std::to_string(least));
+    value = least;
+}
+
+}  // namespace
+
 void GameSaveData::AfterLoadData() {
+    RaiseToLeast(playerUnlockedLv, 1, "playerUnlockedLv");
+    RaiseToLeast(playerSelectedLv, 1, "playerSelectedLv");
+    RaiseToLeast(playerLevel, 1, "playerLevel");
+    for (std::size_t i = 0; i < _currencies.size(); ++i)
+        RaiseToLeast(_currencies[i].count, 0, "_currencies[" + std::to_string(i) + "].count");
     EnsureCardMaps();
     Login();
 }
