@@ -23,6 +23,24 @@ void PendingModuleHooks::CheckEmitterNames() {
     }
 }
 
+void PendingModuleHooks::CheckSoundNames() {
+    auto check = [](const char* table, std::size_t row, const char* field, const std::string& sound) {
+        if (!sound.empty() && !engine::AssetDatabase::IsRegistered(sound))
+            throw lang::FormatException("table \"" + std::string(table) + "\", row " + std::to_string(row) +
+                                        ", field \"" + field + "\": no sound \"" + sound +
+                                        "\" in the audio catalogue");
+    };
+    auto& tables = cfg::Tables::Instance();
+    const auto& bullets = tables.TblBullet().DataList();
+    for (std::size_t row = 0; row < bullets.size(); ++row) {
+        check("tblbullet", row, "FireSound", bullets[row]->FireSound);
+        check("tblbullet", row, "HitSound", bullets[row]->HitSound);
+    }
+    const auto& effects = tables.TblVFX().DataList();
+    for (std::size_t row = 0; row < effects.size(); ++row)
+        check("tblvfx", row, "sound", effects[row]->Sound);
+}
+
 PendingModuleHooks& PendingModuleHooks::Current() {
     static PendingModuleHooks hooks = Game();
     return hooks;
@@ -52,7 +70,10 @@ PendingModuleHooks PendingModuleHooks::Game() {
         }
         EnemyFormationConfig::Prewarm(address, onComplete);
     };
-    hooks.checkContent = [] { CheckEmitterNames(); };
+    hooks.checkContent = [] {
+        CheckEmitterNames();
+        CheckSoundNames();
+    };
     hooks.cardList = [](bool isCarry) {
         // The card manager binds to the "CardsData" record when it loads; before that the
         // lists are empty.

@@ -16,7 +16,8 @@
 //                         and throws for a list or file that does not read.
 //   checkContent          runs when every loading line is done; throws, naming table, row
 //                         and field, for what one line's data names that another's lacks (an
-//                         emitter no file has: CheckEmitterNames). A test whose prewarm hooks
+//                         emitter no file has, a sound the audio catalogue lacks:
+//                         CheckEmitterNames, CheckSoundNames). A test whose prewarm hooks
 //                         load no data clears it.
 //   cardList              the card manager's list of carried cards (true) or of the other
 //                         cards (false), a copy; empty before the "CardsData" record loads.
@@ -53,4 +54,6 @@ struct PendingModuleHooks {
     // Throws, naming table, row and field, for an emitter of the emitter-group table that no
     // emitter file has.
     static void CheckEmitterNames();
+    // The same for a sound of the bullet and effect tables that the audio catalogue lacks.
+    static void CheckSoundNames();
 };

@@ -90,6 +90,7 @@ content-faults)
         "formation list empty|: >\$a/Config/Formations.json|\"Config/Formations\": .*Formations.json is not JSON"
         "emitter no file has|sed -i 's/\"EM_Lob\"/\"EM_Nowhere\"/' \$a/Config/Tables/01/tblemittergroup.json \$a/Config/Tables/0[23].json|table \"tblemittergroup\", row [0-9]*, field \"emitters\[0\].emitterId\": no emitter \"EM_Nowhere\""
         "emitter group no row has|sed -i 's/\"emitters\": \[\"EG_Archer\"\]/\"emitters\": [\"EG_Nowhere\"]/' \$a/Config/Tables/01/tblunit.json \$a/Config/Tables/0[23].json|table \"tblunit\", row [0-9]*, field \"emitters\[0\]\": no row \"EG_Nowhere\" in TblEmitterGroup"
+        "audio catalogue removed|rm \$a/Catalog/Audio.json|table \"tblbullet\", row [0-9]*, field \"[A-Za-z]*Sound\": no sound \"SFX_[A-Za-z]*\" in the audio catalogue"
         "mode configuration missing|rm \$a/Config/GameModeConfig.json|the start scene cannot be built: .*GameModeConfig"
         "UI configuration damaged|echo '{\"m_configs\": [' >\$a/Config/UIConfig.json|the start scene cannot be built"
         "assets folder empty|rm -r \$a/Config \$a/Catalog \$a/Korvo|the start scene cannot be built"
