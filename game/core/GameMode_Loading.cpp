@@ -13,7 +13,6 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/platform/Random.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/TopBlock.h"
 #include "framework/runtime/World.h"
@@ -24,11 +23,12 @@
 #include "game/core/GameSystem_RedPoint.h"
 #include "game/core/PendingModuleHooks.h"
 #include "game/core/SaveDataModule.h"
+#include "game/script/TriggerScriptEngine.h"
 #include "lang/EnumNames.h"
 #include "lang/Exceptions.h"
 #include "lang/Format.h"
+#include "library/RandomSource.h"
 #include "script/ScriptUtil.h"
-#include "game/script/TriggerScriptEngine.h"
 
 namespace {
 
@@ -293,7 +293,7 @@ void GameMode_Loading::ChooseUserGroup(LoadNode& node) {
     ChannelSaveData* channel = SaveDataModule::ChannelSave();
     if (channel->userGroup == -1) {
         const bool groupZero = Korvo::Channel::ChannelConfig::Instance().channel == kGroupZeroChannel;
-        channel->userGroup = groupZero ? 0 : engine::Random::Range(0, 4);
+        channel->userGroup = groupZero ? 0 : Korvo::detail::RandomSource::Range(0, 4);
         // Saved before the tables load, so that every later start reads the same set.
         Saves().channelStrategy.SaveData();
     }

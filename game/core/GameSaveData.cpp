@@ -6,14 +6,16 @@
 #include "config/gen/Tables.h"
 #include "engine/LogConsole.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Random.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/DataStrategy.h"
 #include "game/core/E_CustomEvent.h"
 #include "game/core/GuidText.h"
 #include "game/core/SaveDataModule.h"
 #include "game/core/SaveRecordNow.h"
+#include "game/ui/AnalyticsManager.h"
+#include "game/ui/BtnOnlineRewards.h"
 #include "library/DataTimeUtil.h"
+#include "library/RandomSource.h"
 
 namespace {
 
@@ -112,6 +114,7 @@ void GameSaveData::AfterLoadData() {
         RaiseToLeast(_currencies[i].count, 0, "_currencies[" + std::to_string(i) + "].count");
     EnsureCardMaps();
     Login();
+    BtnOnlineRewards::Init(*this);
 }
 
 void GameSaveData::BeforeSave() {
@@ -119,6 +122,7 @@ void GameSaveData::BeforeSave() {
         Last_GameTimeSeconds = engine::Time::time() + 60.0F;
         totalGameMinutes += 1.0F;
     }
+    BtnOnlineRewards::BeforeSave(*this);
 }
 
 // ---- reading ----
@@ -371,13 +375,14 @@ void GameSaveData::CheckPlayerLevelUp() {
 void GameSaveData::Login() {
     if (!playerGuid || playerGuid->empty()) {
         playerGuid = Korvo::NewGuidText();
-        easyMode = engine::Random::Range(0, 2) == 0;
+        easyMode = Korvo::detail::RandomSource::Range(0, 2) == 0;
     }
     const lang::DateTime today = lang::DateTime::Today();
     if (registerTime == lang::DateTime()) registerTime = today;
     if (today > Korvo::DataTimeUtil::ToDateTime(lastLoginTimeStamp)) {
         totalLoginDay += 1;
         engine::Debug::Log("GameSaveData: login day " + std::to_string(totalLoginDay));
+        Korvo::Analytics::Manager::SendLunvikEvent(Korvo::Analytics::LunvikEvent::Dau, "dau");
     }
     lastLoginTimeStamp = Korvo::DataTimeUtil::GetTimeStamp();
     GM_CarnivalDay = 0;
