@@ -25,6 +25,8 @@
 #include "game/modes/hole/HoleDigCameraMgr.h"
 #include "game/modes/hole/HoleDigMap.h"
 #include "game/modes/hole/HoleEnemies.h"
+#include "game/ui/TestBall.h"
+#include "game/ui/TrackLine.h"
 #include "game/ui/UI_HoleDigPages.h"
 
 namespace KorvoContent {
@@ -177,6 +179,14 @@ GameObject* BuildGamePage() {
     page->jumpBtn = engine::Ref(jump);
     page->jumpButton = engine::Ref(jump->GetComponent<engine::Image>());
     page->settingBtn = engine::Ref(PageButton(root, "BtnSetting", Vector2(0.92F, 0.95F), Vector2(80.0F, 80.0F)));
+    // The damage estimate the shop asks before a battle (invisible, as on the board game's page).
+    GameObject* ballGo = layout::Child(root, "TestBall", Vector2(0.5F, 1.0F), Vector2(400.0F, 60.0F));
+    auto* ball = ballGo->AddComponent<TestBall>();
+    ball->textDPS = engine::Ref(PageLabel(ballGo, "Dps", Vector2(0.5F, 0.5F), Vector2(400.0F, 60.0F)));
+    GameObject* trackGo = GameObject::Create("Track", true);
+    trackGo->transform()->SetParent(ballGo->transform(), false);
+    ball->track = engine::Ref(trackGo->AddComponent<TrackLine>());
+    trackGo->SetActive(false);
     return root;
 }
 

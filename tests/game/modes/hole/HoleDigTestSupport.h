@@ -2,6 +2,9 @@
 // Fixture of the hole-digging tests: the game started into the main menu (the level fixture),
 // helpers that enter the hole mode through the world's mode change and step its phases.
 
+#include <array>
+
+#include "engine/core/RectTransform.h"
 #include "game/modes/hole/GameMode_HoleDiggingGame.h"
 #include "game/modes/hole/HoleBackGround.h"
 #include "game/modes/hole/HoleDigGameLoop.h"
@@ -29,6 +32,18 @@ protected:
         for (int i = 0; i < frames && HolePhase() != phase; ++i)
             Step();
         return HolePhase() == phase;
+    }
+    static engine::Vector2 CentreOf(const engine::Component* c) {
+        std::array<engine::Vector3, 4> corners;
+        static_cast<engine::RectTransform*>(c->transform())->GetWorldCorners(corners);
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+    // A finger taps the middle of the control (down and up, each in its own frame).
+    static void Tap(const engine::Component* c) {
+        engine::Input::SimulateTouchDown(0, CentreOf(c));
+        Step();
+        engine::Input::SimulateTouchUp(0);
+        Step();
     }
     // From the shop into the battle, as the shop page's start button does.
     void StartHoleBattle() {
