@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/battle/ColliderLayerDefine.h"
 #include "game/modes/BonusBall.h"
 #include "game/modes/BonusBoard.h"
 #include "game/modes/BonusGrid.h"
@@ -25,6 +26,7 @@
 #include "game/modes/hole/HoleDigCameraMgr.h"
 #include "game/modes/hole/HoleDigMap.h"
 #include "game/modes/hole/HoleEnemies.h"
+#include "game/ui/MoreGamePage.h"
 #include "game/ui/TestBall.h"
 #include "game/ui/TrackLine.h"
 #include "game/ui/UI_HoleDigPages.h"
@@ -71,8 +73,11 @@ GameObject* BuildMap() {
     root->SetTag("GearGrid");
     root->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
     root->AddComponent<engine::GraphicRaycaster>();
-    // What the rising blocks touch: the whole map.
-    auto* reach = root->AddComponent<engine::BoxCollider2D>();
+    // What the rising blocks touch: the whole map, on the layer that meets the units.
+    auto* reachObject = Child(root, "Reach");
+    reachObject->SetTag("GearGrid");
+    reachObject->SetLayer(ColliderLayerDefine::Area());
+    auto* reach = reachObject->AddComponent<engine::BoxCollider2D>();
     reach->SetIsTrigger(true);
     reach->SetSize(Vector2(width, height));
 
@@ -249,9 +254,28 @@ GameObject* BuildBossBar() {
     return root;
 }
 
+GameObject* BuildMoreGamePage() {
+    GameObject* root = CreatePageTemplateRoot(ToString(E_UIPageType::MoreGamePage));
+    root->AddComponent<engine::Image>()->SetColor(engine::Color(0.0F, 0.0F, 0.0F, 0.6F));
+    auto* page = root->AddComponent<MoreGamePage>();
+    page->closeBtn = engine::Ref(PageButton(root, "BtnClose", Vector2(0.9F, 0.85F), Vector2(90.0F, 90.0F)));
+    engine::Button* dragon = PageButton(root, "BtnDragon", Vector2(0.5F, 0.6F), Vector2(500.0F, 220.0F));
+    page->FirstGameBtn = engine::Ref(dragon);
+    GameObject* dragonMask = layout::Child(dragon->gameObject(), "Lock", Vector2(0.5F, 0.5F), Vector2(500.0F, 220.0F));
+    dragonMask->AddComponent<engine::Image>()->SetRaycastTarget(false);
+    page->FirstGameMask = engine::Ref(dragonMask);
+    engine::Button* hole = PageButton(root, "BtnHole", Vector2(0.5F, 0.35F), Vector2(500.0F, 220.0F));
+    page->holeGame = engine::Ref(hole);
+    GameObject* holeMask = layout::Child(hole->gameObject(), "Lock", Vector2(0.5F, 0.5F), Vector2(500.0F, 220.0F));
+    holeMask->AddComponent<engine::Image>()->SetRaycastTarget(false);
+    page->holeGameGameMask = engine::Ref(holeMask);
+    return root;
+}
+
 }  // namespace
 
 void RegisterHoleDigContent() {
+    engine::AssetDatabase::RegisterTemplate(ToString(E_UIPageType::MoreGamePage), &BuildMoreGamePage);
     engine::AssetDatabase::RegisterTemplate(kTileAddresses[0], [] { return BuildTile(kTileAddresses[0], BonusGrid::E_Type::Pipeline); });
     engine::AssetDatabase::RegisterTemplate(kTileAddresses[1], [] { return BuildTile(kTileAddresses[1], BonusGrid::E_Type::Pipeline); });
     engine::AssetDatabase::RegisterTemplate(kTileAddresses[2], [] { return BuildTile(kTileAddresses[2], BonusGrid::E_Type::Grid); });

@@ -7,10 +7,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameMode_MainMenu.h"
 #include "game/modes/Skins.h"
+#include "game/ui/MoreGamePage.h"
 
 namespace KorvoContent {
 namespace {
@@ -24,8 +26,8 @@ void BuildMainMenuScene(engine::Scene) {
     camera->SetOrthographicSize(9.6F);
 }
 
-// The bottom menu: for now only the skin button, at the bottom right, with its advert mark
-// and the count of adverts watched towards the skin page ("0/2").
+// The bottom menu: the skin button, at the bottom right, with its advert mark and the count
+// of adverts watched towards the skin page ("0/2"); the more-games button at the bottom left.
 engine::GameObject* BuildMainBottomMenu() {
     const std::string address = ToString(E_UIPageType::UI_MainBottomMenu);
     engine::GameObject* root = CreatePageTemplateRoot(address);
@@ -42,6 +44,12 @@ engine::GameObject* BuildMainBottomMenu() {
                       ->AddComponent<engine::Text>();
     count->SetRaycastTarget(false);
     button->adCount = engine::Ref(count);
+    // The entry to the side modes, at the bottom left.
+    engine::GameObject* more =
+        layout::Child(root, "MoreGameBtn", engine::Vector2(0.12F, 0.12F), engine::Vector2(140.F, 140.F));
+    more->AddComponent<engine::Image>();
+    more->AddComponent<engine::Button>();
+    more->AddComponent<MoreGameBtn>();
     return root;
 }
 
