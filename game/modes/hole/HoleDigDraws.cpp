@@ -26,11 +26,10 @@ HoleDigShopMgr::HoleDigShopMgr() : Bonus_ShopSystem(0) {
     for (const int32_t id : tables.TblHoleDigGameConfig().UseCardArray())
         if (Contains(carried, id) && !Contains(usableCards_, id)) usableCards_.push_back(id);
     for (const Row& row : tables.TblBonusBoardShop().DataList()) {
-        if (row->Lv != 1) continue;
-        if (row->IsShow) {
-            const auto board = row->Board_Ref();
-            if (!board || !Contains(usableCards_, board->Id)) continue;
-        }
+        // A row without its board could never become an offer.
+        const auto board = row->Board_Ref();
+        if (row->Lv != 1 || !board) continue;
+        if (row->IsShow && !Contains(usableCards_, board->Id)) continue;
         _tempPool.Add(row, row->WeightScale);
     }
     _rules.push_back(std::make_unique<Korvo::MaxAppearLimit<Row>>(
