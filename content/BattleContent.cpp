@@ -184,6 +184,10 @@ engine::GameObject* BuildGamePlayMode() {
 
 }  // namespace
 
+engine::GameObject* BuildUnitTemplate(const std::string& address, float radius, const engine::Color& color) {
+    return BuildUnit(UnitLook{address.c_str(), radius, color, false});
+}
+
 const std::vector<std::string>& UnitTemplateAddresses() {
     static const std::vector<std::string> addresses = [] {
         std::vector<std::string> list;

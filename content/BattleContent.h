@@ -12,6 +12,7 @@
 
 namespace engine {
 class GameObject;
+struct Color;
 }
 
 namespace KorvoContent {
@@ -33,6 +34,9 @@ const std::vector<std::string>& MapAddresses();
 // Adds the battle systems (in their required order) and the road lines to a
 // playing mode's template object; the derived playing modes build on it.
 void AddBattleSystems(engine::GameObject* modeObject);
+// A unit template of the battle's kind (body, colliders, weapon slots, model, hit-point
+// text) at `address`, for the side modes' own units.
+engine::GameObject* BuildUnitTemplate(const std::string& address, float radius, const engine::Color& color);
 
 void RegisterBattleContent();
 

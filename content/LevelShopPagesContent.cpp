@@ -70,7 +70,13 @@ GameObject* PageRoot(E_UIPageType type, bool dim) {
 
 GameObject* BuildShopPage() {
     GameObject* root = PageRoot(E_UIPageType::UI_BonusGameShop, false);
-    auto* page = root->AddComponent<UI_BonusGameShopPage>();
+    FillBoardShopPage(root, root->AddComponent<UI_BonusGameShopPage>());
+    return root;
+}
+
+}  // namespace
+
+void FillBoardShopPage(GameObject* root, UI_BonusGameShopPage* page) {
     for (int i = 0; i < 3; ++i) {
         const float x = 0.2F + 0.3F * static_cast<float>(i);
         GameObject* slot =
@@ -110,8 +116,9 @@ GameObject* BuildShopPage() {
     GameObject* bin = Box(root, "SellBin", Vector2(0.92F, 0.4F), Vector2(140.0F, 140.0F));
     bin->AddComponent<BonusCheckRecycleUI>();
     KeyLabel(bin, "UI_Shop_Sell");
-    return root;
 }
+
+namespace {
 
 GameObject* BuildChoosePage() {
     GameObject* root = PageRoot(E_UIPageType::UI_BonusChoosePage, true);

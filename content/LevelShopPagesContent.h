@@ -16,6 +16,7 @@
 #include "framework/runtime/E_UIPageType.h"
 
 class BonusUIBoard;
+class UI_BonusGameShopPage;
 namespace engine {
 class GameObject;
 }
@@ -25,6 +26,9 @@ namespace KorvoContent {
 // The picture of a board (background, icon, a pick mark on each side) on a "Board" child
 // that fills `parent`: the offers' and the overlay's dragged board.
 BonusUIBoard* MakeBoardView(engine::GameObject* parent);
+// The board shop's offers, buttons and sell bin on a page root (the board game's shop and the
+// side modes' shops that derive from it).
+void FillBoardShopPage(engine::GameObject* root, UI_BonusGameShopPage* page);
 
 // The page types these templates serve.
 const std::vector<E_UIPageType>& LevelShopPageTypes();

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/runtime/buttons/UITweenButton.h"
@@ -21,6 +22,7 @@
 #include "game/ui/PlotPages.h"
 #include "game/ui/UIResBar.h"
 #include "game/ui/UIStartPage.h"
+#include "game/ui/MoreGamePage.h"
 
 namespace KorvoContent {
 namespace {
@@ -37,7 +39,7 @@ void BuildMainMenuScene(engine::Scene) {
 // The bottom menu: the tab bar along the bottom edge (shop, bag, battle, more games; each tab a
 // pair of looks, the selected one hidden at first so that each unselected look's button takes
 // its tab's number) and the skin button above it at the right, with its advert mark and the
-// count of adverts watched towards the skin page ("0/2").
+// count of adverts watched towards the skin page ("0/2"); the more-games button at the bottom left.
 engine::GameObject* BuildMainBottomMenu() {
     using engine::Vector2;
     const std::string address = ToString(E_UIPageType::UI_MainBottomMenu);
@@ -76,6 +78,12 @@ engine::GameObject* BuildMainBottomMenu() {
                       ->AddComponent<engine::Text>();
     count->SetRaycastTarget(false);
     button->adCount = engine::Ref(count);
+    // The entry to the side modes, at the bottom left.
+    engine::GameObject* more =
+        layout::Child(root, "MoreGameBtn", engine::Vector2(0.12F, 0.12F), engine::Vector2(140.F, 140.F));
+    more->AddComponent<engine::Image>();
+    more->AddComponent<engine::Button>();
+    more->AddComponent<MoreGameBtn>();
     return root;
 }
 

@@ -3,6 +3,7 @@
 #include "content/BattleContent.h"
 #include "content/BonusGameContent.h"
 #include "content/BonusMapContent.h"
+#include "content/HoleDigContent.h"
 #include "content/ModelContent.h"
 #include "content/RewardWidgetsContent.h"
 #include "content/TeachContent.h"
@@ -25,6 +26,7 @@ void RegisterRuntimeContent() {
     RegisterBonusMapContent();
     RegisterModelContent();
     RegisterTeachContent();
+    RegisterHoleDigContent();
 }
 
 }  // namespace KorvoContent

@@ -22,6 +22,7 @@ void GameSys_GearMainLoop::ResetInstance() {
     instance_ = nullptr;
     // The last reference may be this one: the loop is destroyed here.
     std::shared_ptr<GameSys_GearMainLoop> dropped = std::move(sharedInstance_);
+    std::shared_ptr<GameSys_GearMainLoop> retired = std::move(retired_);
 }
 
 E_Phase GameSys_GearMainLoop::CurPhase() {
@@ -44,6 +45,7 @@ void GameSys_GearMainLoop::OnInitBegin(Actor* owner) {
     GameModeCmpt<GameSys_GearMainLoop>::OnInitBegin(owner);
     // The previous loop may go with its last reference here; this one is registered first.
     std::shared_ptr<GameSys_GearMainLoop> previous = std::move(sharedInstance_);
+    std::shared_ptr<GameSys_GearMainLoop> retired = std::move(retired_);
     instance_ = this;
     IBattleMainLoop::SetCurrent(this);
     sharedInstance_ = weak_from_this().lock();
@@ -63,4 +65,12 @@ void GameSys_GearMainLoop::OnRelease() {
         world->Resume(PauseReason_GameOver);
     }
     phaseSystem->OnRelease();
+    // A finished mode leaves nothing reachable: the next mode (a side mode without a battle
+    // loop, the main menu) must not read this level and wave. The object itself is kept
+    // alive until the next loop registers, for whoever still holds a plain pointer to it.
+    if (instance_ == this) {
+        instance_ = nullptr;
+        retired_ = std::move(sharedInstance_);
+    }
+    if (IBattleMainLoop::Current() == this) IBattleMainLoop::SetCurrent(nullptr);
 }

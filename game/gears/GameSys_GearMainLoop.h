@@ -11,7 +11,8 @@
 // The registration is a shared reference: a loop owned through a std::shared_ptr (as the
 // modes own theirs) stays alive after its mode released it, until the next loop registers or
 // ResetInstance; a loop owned otherwise is forgotten when it is destroyed. The loop's release
-// does not clear the registration. Main thread only.
+// clears the registration (Instance, CurPhase and the battle's main loop read as none), so
+// nothing of a finished mode is read by the next one. Main thread only.
 //
 // A frame (OnUpdate): the checks of checkList in order until one returns true, then the phase
 // system's update (the current phase's update and, when it has ended, its successor's start).
@@ -94,8 +95,8 @@ protected:
     // Registers the loop as Instance and as the battle's main loop.
     void OnInitBegin(Actor* owner) override;
     // Leaves the current phase (its OnDestroy), resumes the world's "PauseReason_GameInit" and
-    // "PauseReason_GameOver", then releases the phase system's process-wide registration.
-    // Instance stays.
+    // "PauseReason_GameOver", then releases the phase system's process-wide registration and
+    // its own (Instance and the battle's main loop become null).
     void OnRelease() override;
 
     E_GameResult _gameResult = E_GameResult::None;
@@ -112,5 +113,7 @@ protected:
 
 private:
     static inline std::shared_ptr<GameSys_GearMainLoop> sharedInstance_;
+    // A released loop, kept alive (not reachable) until the next loop registers.
+    static inline std::shared_ptr<GameSys_GearMainLoop> retired_;
     static inline GameSys_GearMainLoop* instance_ = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "game/battle/UnitMovement.h"
 #include "game/core/TableUtil.h"
 #include "game/gears/GameSys_GearMainLoop.h"
+#include "game/modes/ModePhase.h"
 #include "game/modes/BonusBall.h"
 #include "game/modes/BonusMap.h"
 #include "game/modes/Bonus_GameData.h"
@@ -50,7 +51,7 @@ UnitActor* BonusBoard::Unit() const {
 }
 
 bool BonusBoard::InBattle() {
-    return GameSys_GearMainLoop::CurPhase() == E_Phase::Battle;
+    return CurModePhase() == E_Phase::Battle;
 }
 
 // ---- set-up and release ----

@@ -8,6 +8,7 @@
 #include "framework/runtime/TopBlock.h"
 #include "game/core/E_CustomEvent.h"
 #include "game/gears/GameSys_GearMainLoop.h"
+#include "game/modes/ModePhase.h"
 #include "game/modes/BonusBall.h"
 #include "game/modes/BonusBoard.h"
 #include "game/modes/BonusMap.h"
@@ -145,7 +146,7 @@ void BonusGrid::OnBallTouchCenter(BonusBall& ball) {
 }
 
 void BonusGrid::EatApple() {
-    if (!_apple || GameSys_GearMainLoop::CurPhase() != E_Phase::Battle) return;
+    if (!_apple || CurModePhase() != E_Phase::Battle) return;
     SetApple(false);
     if (Bonus_GameData* data = Bonus_GameData::Instance()) {
         const engine::Vector3 at = transform()->position();
@@ -175,7 +176,7 @@ KorvoCommon::ClickBlockReason BonusGrid::BlockReason() const {
 }
 
 void BonusGrid::OnBeginDrag(engine::PointerEventData& eventData) {
-    if (_dragBoardParam.board || GameSys_GearMainLoop::CurPhase() != E_Phase::Main || _type != E_Type::Grid)
+    if (_dragBoardParam.board || CurModePhase() != E_Phase::Main || _type != E_Type::Grid)
         return;
     BonusMap* map = Map();
     DragHub* hub = DragHub::Instance();

@@ -99,8 +99,7 @@ void BonusMap::SetUp() {
     layout->SetEnabled(false);
 
     if (!listening_) {
-        KorvoEventSystem::On(E_CustomEvent::PhaseChange,
-                             lang::Action<E_Phase, E_Phase>(this, &BonusMap::OnPhaseChange));
+        KorvoEventSystem::On(PhaseEvent(), lang::Action<E_Phase, E_Phase>(this, &BonusMap::OnPhaseChange));
         listening_ = true;
     }
     if (!isLittleGame) PlaceLevelBoards();
@@ -157,17 +156,20 @@ void BonusMap::LoadHeadBall() {
 
 void BonusMap::OnHeadBallLoaded(BonusBall* head) {
     if (head) headBall = engine::Ref<BonusBall>(head);
-    if (Bonus_GameData* data = Bonus_GameData::Instance()) data->SetBallCount(2);
+    if (Bonus_GameData* data = Bonus_GameData::Instance()) data->SetBallCount(StartBallCount());
     if (holdsPause_) {
         holdsPause_ = false;
         if (World* world = World::Current()) world->Resume(static_cast<const engine::Object*>(this));
     }
 }
 
+const GameEvent<E_Phase, E_Phase>& BonusMap::PhaseEvent() const {
+    return E_CustomEvent::PhaseChange;
+}
+
 void BonusMap::TearDown() {
     if (listening_) {
-        KorvoEventSystem::Off(E_CustomEvent::PhaseChange,
-                              lang::Action<E_Phase, E_Phase>(this, &BonusMap::OnPhaseChange));
+        KorvoEventSystem::Off(PhaseEvent(), lang::Action<E_Phase, E_Phase>(this, &BonusMap::OnPhaseChange));
         listening_ = false;
     }
     if (holdsPause_) {

@@ -30,6 +30,7 @@
 #include "game/modes/BallState.h"
 #include "game/modes/BonusBoardParam.h"
 #include "game/modes/IBonusMap.h"
+#include "library/GameEvent.h"
 #include "library/InstanceMono.h"
 
 class BonusBall;
@@ -148,6 +149,10 @@ protected:
     // The set-up and the tear-down (see the top).
     virtual void SetUp();
     virtual void TearDown();
+    // The event that announces the phases to the map (the side modes have their own).
+    virtual const GameEvent<E_Phase, E_Phase>& PhaseEvent() const;
+    // The ball count the run starts with once the head ball is in.
+    virtual int32_t StartBallCount() const { return 2; }
 
 private:
     std::size_t Index(engine::Vector2Int l) const {

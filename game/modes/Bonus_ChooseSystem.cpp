@@ -95,6 +95,11 @@ Bonus_ChooseSystem::Bonus_ChooseSystem() {
     _rules.push_back(std::make_unique<BonusChooseMaxLv>());
     _rules.push_back(std::make_unique<BonusChooseAppearHp>());
     _rules.push_back(std::make_unique<Korvo::EliminateDuplicates<Row>>());
+    StartListening();
+}
+
+void Bonus_ChooseSystem::StartListening() {
+    if (listening_) return;
     KorvoEventSystem::On(E_CustomEvent::BonusSetChooseRandom,
                          lang::Action<std::string>(this, &Bonus_ChooseSystem::OnAddBonusChoose));
     listening_ = true;

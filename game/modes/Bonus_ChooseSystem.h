@@ -54,6 +54,9 @@ protected:
     std::vector<std::unique_ptr<Korvo::IRandomPoolRule<Row>>> _rules;
     std::vector<Row> _list;
 
+    // Listens to BonusSetChooseRandom (OnAddBonusChoose) until the release; once.
+    void StartListening();
+
 private:
     void StopListening();
     bool listening_ = false;

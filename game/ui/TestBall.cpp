@@ -10,6 +10,7 @@
 #include "framework/runtime/language/LanguageUtil.h"
 #include "game/core/TableUtil.h"
 #include "game/gears/GameSys_GearMainLoop.h"
+#include "game/modes/ModePhase.h"
 #include "game/modes/BonusBoard.h"
 #include "game/modes/BonusGrid.h"
 #include "game/modes/BonusMap.h"
@@ -168,7 +169,7 @@ void TestBall::CheckTrack() {
 }
 
 void TestBall::ShowTrack() {
-    if (GameSys_GearMainLoop::CurPhase() != E_Phase::Main || *_points == *_prevPoints) return;
+    if (CurModePhase() != E_Phase::Main || *_points == *_prevPoints) return;
     BonusMap* map = Map();
     if (map == nullptr) return;
     DrawTrack(*map);

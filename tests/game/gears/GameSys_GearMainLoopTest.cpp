@@ -84,12 +84,16 @@ TEST_F(GearLoopTest, ACheckThatAnswersTrueEndsTheChecksOfItsFrameOnly) {
 }
 
 // The registration is shared: a released loop stays valid until the next one registers.
-TEST_F(GearLoopTest, AReleasedLoopStaysRegisteredUntilTheNextOne) {
+TEST_F(GearLoopTest, AReleasedLoopIsUnreachableButLivesUntilTheNextOne) {
     std::weak_ptr<TestLoop> first = loop;
     loop->Release();
     loop.reset();
+    // Nothing of the finished level is read by the next mode, yet the object stays valid for
+    // whoever still holds a plain pointer to it.
     ASSERT_FALSE(first.expired());
-    EXPECT_EQ(GameSys_GearMainLoop::Instance(), first.lock().get());
+    EXPECT_EQ(GameSys_GearMainLoop::Instance(), nullptr);
+    EXPECT_EQ(IBattleMainLoop::Current(), nullptr);
+    EXPECT_EQ(GameSys_GearMainLoop::CurPhase(), E_Phase::None);
     auto second = std::make_shared<TestLoop>();
     second->Attach();
     EXPECT_TRUE(first.expired());
@@ -115,7 +119,7 @@ TEST_F(GearLoopTest, TheReleaseLeavesThePhaseAndGivesBackTheLevelsPauses) {
     EXPECT_FALSE(world->IsPause());
     EXPECT_EQ(battle->left, 1);
     EXPECT_EQ(PhaseSystem::Instance(), nullptr);
-    EXPECT_EQ(GameSys_GearMainLoop::Instance(), loop.get());
+    EXPECT_EQ(GameSys_GearMainLoop::Instance(), nullptr);
 }
 
 }  // namespace

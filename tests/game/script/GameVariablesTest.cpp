@@ -65,9 +65,9 @@ TEST_F(GameVariables, TheLoopVariablesReadTheRunningModesLoopAndMinusOneWithoutI
     saves = nullptr;
     EXPECT_EQ(Read(*unit, "CurLevel"), -1.0F);
 
-    // Released with its mode, the loop is no longer read (it stays the last registered one).
+    // Released with its mode, the loop is no longer read, nor reachable.
     loop->ReleaseComponent_CallByActor();
-    EXPECT_EQ(GameSys_GearMainLoop::Instance(), loop.get());
+    EXPECT_EQ(GameSys_GearMainLoop::Instance(), nullptr);
     for (const char* name : {"CurLevel", "CurWave", "CurPhase"})
         EXPECT_EQ(Read(*unit, name), -1.0F) << name;
     GameSys_GearMainLoop::ResetInstance();

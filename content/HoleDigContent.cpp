@@ -1,0 +1,315 @@
+#include "content/HoleDigContent.h"
+
+#include "config/gen/Tables.h"
+#include "content/BattleContent.h"
+#include "content/BonusMapContent.h"
+#include "content/ContentLayout.h"
+#include "content/LevelShopPagesContent.h"
+#include "content/PlaceholderPage.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/battle/ColliderLayerDefine.h"
+#include "game/modes/BonusBall.h"
+#include "game/modes/BonusBoard.h"
+#include "game/modes/BonusGrid.h"
+#include "game/modes/hole/GameMode_HoleDiggingGame.h"
+#include "game/modes/hole/HoleBackGround.h"
+#include "game/modes/hole/HoleDigCameraMgr.h"
+#include "game/modes/hole/HoleDigMap.h"
+#include "game/modes/hole/HoleEnemies.h"
+#include "game/ui/MoreGamePage.h"
+#include "game/ui/TestBall.h"
+#include "game/ui/TrackLine.h"
+#include "game/ui/UI_HoleDigPages.h"
+
+namespace KorvoContent {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+// The pipe map's cells and where it stands: its lower edge at the shaft's top.
+constexpr float kTilePitch = 0.6F;
+constexpr float kMapBottomY = 0.0F;
+
+GameObject* Child(GameObject* parent, const std::string& name, bool rect = false) {
+    auto* child = GameObject::Create(name, rect);
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+}
+
+GameObject* BuildTile(const std::string& address, BonusGrid::E_Type type) {
+    auto* root = GameObject::CreateTemplate(address, true);
+    static_cast<engine::RectTransform*>(root->transform())->SetSizeDelta(Vector2(kTilePitch, kTilePitch));
+    root->AddComponent<engine::Image>()->SetColor(engine::Color(0.5F, 0.4F, 0.3F, 0.6F));
+    root->AddComponent<BonusGrid>()->SetGridType(type);
+    return root;
+}
+
+const char* const kTileAddresses[] = {"Hole/Tiles/Corner", "Hole/Tiles/Border", "Hole/Tiles/Normal",
+                                      "Hole/Tiles/Start"};
+
+BonusGrid* Tile(int index) {
+    return engine::AssetDatabase::LoadAssetImmediate<BonusGrid>(kTileAddresses[index]);
+}
+
+GameObject* BuildMap() {
+    const auto& hole = cfg::Tables::Instance().TblHoleDigGameConfig();
+    const float width = kTilePitch * static_cast<float>(hole.MapX());
+    const float height = kTilePitch * static_cast<float>(hole.MapY());
+    auto* root = GameObject::CreateTemplate(kHoleMapAddress, true);
+    root->transform()->SetLocalPosition(Vector3(0.0F, kMapBottomY + height * 0.5F, 0.0F));
+    root->SetTag("GearGrid");
+    root->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    root->AddComponent<engine::GraphicRaycaster>();
+    // What the rising blocks touch: the whole map, on the layer that meets the units.
+    auto* reachObject = Child(root, "Reach");
+    reachObject->SetTag("GearGrid");
+    reachObject->SetLayer(ColliderLayerDefine::Area());
+    auto* reach = reachObject->AddComponent<engine::BoxCollider2D>();
+    reach->SetIsTrigger(true);
+    reach->SetSize(Vector2(width, height));
+
+    auto* grid = Child(root, "Grid", true);
+    static_cast<engine::RectTransform*>(grid->transform())->SetSizeDelta(Vector2(width, height));
+    auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
+    layout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout->SetCellSize(Vector2(kTilePitch, kTilePitch));
+    layout->SetEnabled(false);
+
+    auto* map = root->AddComponent<HoleDigMap>();
+    map->gridLayout = engine::Ref(layout);
+    map->pfBoard = engine::Ref(engine::AssetDatabase::LoadAssetImmediate<BonusBoard>(kBonusBoardAddress));
+    map->bodyBall = engine::Ref(engine::AssetDatabase::LoadAssetImmediate<BonusBall>(kBonusBodyBallAddress));
+    map->headBall = engine::Ref(engine::AssetDatabase::LoadAssetImmediate<BonusBall>("Skins/Default/Head"));
+    map->cornerTemplate = engine::Ref(Tile(0));
+    map->borderTemplate = engine::Ref(Tile(1));
+    map->normalTemplate = engine::Ref(Tile(2));
+    map->startTemplate = engine::Ref(Tile(3));
+    return root;
+}
+
+GameObject* BuildBackGround() {
+    auto* root = GameObject::CreateTemplate(kHoleBackAddress);
+    auto* back = Child(root, "Back");
+    back->AddComponent<engine::SpriteRenderer>()->SetColor(engine::Color(0.35F, 0.25F, 0.15F, 1.0F));
+    root->AddComponent<HoleBackGround>()->backTrans = engine::Ref(back->transform());
+    return root;
+}
+
+GameObject* BuildSmoke() {
+    auto* root = GameObject::CreateTemplate(kHoleSmokeAddress);
+    root->AddComponent<engine::SpriteRenderer>()->SetColor(engine::Color(0.8F, 0.8F, 0.8F, 0.8F));
+    return root;
+}
+
+GameObject* BuildFactory() {
+    auto* root = GameObject::CreateTemplate(kHoleFactoryAddress);
+    auto* enemies = Child(root, "Enemies");
+    auto* factory = root->AddComponent<HoleEnemyFactory>();
+    factory->enemysParentTrans = engine::Ref(enemies->transform());
+    factory->skele = engine::Ref(engine::AssetDatabase::LoadAssetImmediate<GameObject>(kHoleSmokeAddress));
+    return root;
+}
+
+GameObject* BuildBlock() {
+    GameObject* root = BuildUnitTemplate("Units/Hole/Block", 0.5F, engine::Color(0.55F, 0.4F, 0.25F, 1.0F));
+    auto* block = root->AddComponent<HoleBlock>();
+    if (auto* sprite = root->GetComponentInChildren<engine::SpriteRenderer>(true)) block->blockSprite = engine::Ref(sprite);
+    auto* hp = Child(root, "BlockHp");
+    block->hpText = engine::Ref(hp->AddComponent<engine::Text>());
+    block->spawnTrans = engine::Ref(Child(root, "MonsterAt")->transform());
+    return root;
+}
+
+GameObject* BuildMode() {
+    auto* root = GameObject::CreateTemplate(kHoleDigModeAddress);
+    auto* mode = root->AddComponent<GameMode_HoleDiggingGame>();
+    AddBattleSystems(root);
+    auto* cameras = root->AddComponent<HoleDigCameraMgr>();
+    auto* shopCamera = Child(root, "ShopCamera")->AddComponent<engine::VirtualCamera>();
+    auto* battleCamera = Child(root, "BattleCamera")->AddComponent<engine::VirtualCamera>();
+    cameras->mainCamera = engine::Ref(shopCamera);
+    cameras->battleCamera = engine::Ref(battleCamera);
+    mode->holeBack = engine::Ref(engine::AssetDatabase::LoadAssetImmediate<GameObject>(kHoleBackAddress));
+    mode->enemyFactoryPre = engine::Ref(engine::AssetDatabase::LoadAssetImmediate<GameObject>(kHoleFactoryAddress));
+    return root;
+}
+
+// ---- pages ----
+
+engine::Text* PageLabel(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size) {
+    auto* text = layout::Child(parent, name, anchor, size)->AddComponent<engine::Text>();
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+engine::Button* PageButton(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size) {
+    GameObject* go = layout::Child(parent, name, anchor, size);
+    go->AddComponent<engine::Image>()->SetRaycastTarget(true);
+    return go->AddComponent<engine::Button>();
+}
+
+engine::Image* Fill(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size) {
+    auto* image = layout::Child(parent, name, anchor, size)->AddComponent<engine::Image>();
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+GameObject* BuildGamePage() {
+    GameObject* root = CreatePageTemplateRoot(ToString(E_UIPageType::UI_GameMode_HoleDig));
+    auto* page = root->AddComponent<UI_HoleDiggingGame>();
+    page->goldText = engine::Ref(PageLabel(root, "Gold", Vector2(0.2F, 0.95F), Vector2(200.0F, 50.0F)));
+    page->lvText = engine::Ref(PageLabel(root, "ChooseLv", Vector2(0.8F, 0.95F), Vector2(100.0F, 50.0F)));
+    page->powerFill = engine::Ref(Fill(root, "Energy", Vector2(0.5F, 0.9F), Vector2(400.0F, 24.0F)));
+    page->expSliderFillImage = engine::Ref(Fill(root, "Exp", Vector2(0.5F, 0.87F), Vector2(400.0F, 16.0F)));
+    GameObject* marks = layout::Child(root, "HpGrids", Vector2(0.5F, 0.82F), Vector2(300.0F, 40.0F));
+    page->hpGridsTrans = engine::Ref(marks->transform());
+    GameObject* mark = layout::Child(root, "HpMark", Vector2(0.5F, 0.5F), Vector2(36.0F, 36.0F));
+    mark->AddComponent<engine::Image>()->SetRaycastTarget(false);
+    mark->SetActive(false);
+    page->hpPre = engine::Ref(mark);
+    engine::Button* jump = PageButton(root, "BtnJump", Vector2(0.85F, 0.1F), Vector2(180.0F, 180.0F));
+    page->jumpBtn = engine::Ref(jump);
+    page->jumpButton = engine::Ref(jump->GetComponent<engine::Image>());
+    page->settingBtn = engine::Ref(PageButton(root, "BtnSetting", Vector2(0.92F, 0.95F), Vector2(80.0F, 80.0F)));
+    // The damage estimate the shop asks before a battle (invisible, as on the board game's page).
+    GameObject* ballGo = layout::Child(root, "TestBall", Vector2(0.5F, 1.0F), Vector2(400.0F, 60.0F));
+    auto* ball = ballGo->AddComponent<TestBall>();
+    ball->textDPS = engine::Ref(PageLabel(ballGo, "Dps", Vector2(0.5F, 0.5F), Vector2(400.0F, 60.0F)));
+    GameObject* trackGo = GameObject::Create("Track", true);
+    trackGo->transform()->SetParent(ballGo->transform(), false);
+    ball->track = engine::Ref(trackGo->AddComponent<TrackLine>());
+    trackGo->SetActive(false);
+    return root;
+}
+
+GameObject* BuildShopPage() {
+    GameObject* root = CreatePageTemplateRoot(ToString(E_UIPageType::UI_HoleDigBonusShop));
+    auto* page = root->AddComponent<UI_HoleDigShop>();
+    FillBoardShopPage(root, page);
+    if (engine::Button* buy = page->btnBuyBall.Get())
+        page->buyBallSpend = engine::Ref(PageLabel(buy->gameObject(), "Spend", Vector2(0.5F, 0.0F), Vector2(120.0F, 40.0F)));
+    return root;
+}
+
+GameObject* BuildChoosePage() {
+    GameObject* root = CreatePageTemplateRoot(ToString(E_UIPageType::UI_HoleChoosePage));
+    root->AddComponent<engine::Image>()->SetColor(engine::Color(0.0F, 0.0F, 0.0F, 0.6F));
+    auto* page = root->AddComponent<UI_HoleBonusChoose>();
+    for (int i = 0; i < 3; ++i)
+        page->itemParents.emplace_back(layout::Child(root, "Place" + std::to_string(i),
+                                                     Vector2(0.2F + 0.3F * static_cast<float>(i), 0.55F),
+                                                     Vector2(280.0F, 420.0F))
+                                           ->transform());
+    GameObject* card = layout::Child(root, "Card", Vector2(0.5F, 0.5F), Vector2(280.0F, 420.0F));
+    card->AddComponent<engine::Image>()->SetRaycastTarget(true);
+    auto* item = card->AddComponent<Cmpt_BonusChooseItem>();
+    item->button = engine::Ref(card->AddComponent<engine::Button>());
+    item->icon = engine::Ref(Fill(card, "Icon", Vector2(0.5F, 0.65F), Vector2(96.0F, 96.0F)));
+    item->desc = engine::Ref(PageLabel(card, "Desc", Vector2(0.5F, 0.3F), Vector2(260.0F, 120.0F)));
+    card->SetActive(false);
+    page->cardTemplate = engine::Ref(item);
+    engine::Button* getAll = PageButton(root, "BtnGetAll", Vector2(0.7F, 0.2F), Vector2(240.0F, 90.0F));
+    page->getAll = engine::Ref(getAll);
+    page->getAllText = engine::Ref(PageLabel(getAll->gameObject(), "Spend", Vector2(0.5F, 0.5F), Vector2(200.0F, 40.0F)));
+    engine::Button* batch = PageButton(root, "BtnChangeABatch", Vector2(0.3F, 0.2F), Vector2(240.0F, 90.0F));
+    page->changeABatch = engine::Ref(batch);
+    page->changeABatchText =
+        engine::Ref(PageLabel(batch->gameObject(), "Spend", Vector2(0.5F, 0.5F), Vector2(200.0F, 40.0F)));
+    return root;
+}
+
+GameObject* BuildSettlePage() {
+    GameObject* root = CreatePageTemplateRoot(ToString(E_UIPageType::UI_HoleSettlement));
+    root->AddComponent<engine::Image>()->SetColor(engine::Color(0.0F, 0.0F, 0.0F, 0.6F));
+    auto* page = root->AddComponent<UI_HoleSettle>();
+    page->successPanel = engine::Ref(layout::Child(root, "Success", Vector2(0.5F, 0.6F), Vector2(600.0F, 300.0F)));
+    page->failurePanel = engine::Ref(layout::Child(root, "Failure", Vector2(0.5F, 0.6F), Vector2(600.0F, 300.0F)));
+    page->confettiFullscreen = engine::Ref(layout::Child(root, "Confetti", Vector2(0.5F, 0.5F), Vector2(1080.0F, 1920.0F)));
+    page->confirmButton = engine::Ref(PageButton(root, "BtnConfirm", Vector2(0.5F, 0.3F), Vector2(260.0F, 100.0F)));
+    return root;
+}
+
+GameObject* BuildBossBar() {
+    GameObject* root = CreatePageTemplateRoot(ToString(E_UIPageType::UI_HoleBossBloodBar));
+    auto* page = root->AddComponent<BossBloodBar>();
+    GameObject* bar = layout::Child(root, "Bar", Vector2(0.5F, 0.8F), Vector2(600.0F, 40.0F));
+    page->imageFills[1] = engine::Ref(Fill(bar, "Lower", Vector2(0.5F, 0.5F), Vector2(600.0F, 40.0F)));
+    page->imageFills[0] = engine::Ref(Fill(bar, "Top", Vector2(0.5F, 0.5F), Vector2(600.0F, 40.0F)));
+    page->fillNumText = engine::Ref(PageLabel(bar, "Count", Vector2(1.05F, 0.5F), Vector2(100.0F, 40.0F)));
+    page->colors = {engine::Color(0.9F, 0.2F, 0.2F, 1.0F), engine::Color(0.9F, 0.6F, 0.1F, 1.0F),
+                    engine::Color(0.8F, 0.8F, 0.2F, 1.0F), engine::Color(0.3F, 0.7F, 0.3F, 1.0F)};
+    return root;
+}
+
+GameObject* BuildMoreGamePage() {
+    GameObject* root = CreatePageTemplateRoot(ToString(E_UIPageType::MoreGamePage));
+    root->AddComponent<engine::Image>()->SetColor(engine::Color(0.0F, 0.0F, 0.0F, 0.6F));
+    auto* page = root->AddComponent<MoreGamePage>();
+    page->closeBtn = engine::Ref(PageButton(root, "BtnClose", Vector2(0.9F, 0.85F), Vector2(90.0F, 90.0F)));
+    engine::Button* dragon = PageButton(root, "BtnDragon", Vector2(0.5F, 0.6F), Vector2(500.0F, 220.0F));
+    page->FirstGameBtn = engine::Ref(dragon);
+    GameObject* dragonMask = layout::Child(dragon->gameObject(), "Lock", Vector2(0.5F, 0.5F), Vector2(500.0F, 220.0F));
+    dragonMask->AddComponent<engine::Image>()->SetRaycastTarget(false);
+    page->FirstGameMask = engine::Ref(dragonMask);
+    engine::Button* hole = PageButton(root, "BtnHole", Vector2(0.5F, 0.35F), Vector2(500.0F, 220.0F));
+    page->holeGame = engine::Ref(hole);
+    GameObject* holeMask = layout::Child(hole->gameObject(), "Lock", Vector2(0.5F, 0.5F), Vector2(500.0F, 220.0F));
+    holeMask->AddComponent<engine::Image>()->SetRaycastTarget(false);
+    page->holeGameGameMask = engine::Ref(holeMask);
+    return root;
+}
+
+}  // namespace
+
+void RegisterHoleDigContent() {
+    engine::AssetDatabase::RegisterTemplate(ToString(E_UIPageType::MoreGamePage), &BuildMoreGamePage);
+    engine::AssetDatabase::RegisterTemplate(kTileAddresses[0], [] { return BuildTile(kTileAddresses[0], BonusGrid::E_Type::Pipeline); });
+    engine::AssetDatabase::RegisterTemplate(kTileAddresses[1], [] { return BuildTile(kTileAddresses[1], BonusGrid::E_Type::Pipeline); });
+    engine::AssetDatabase::RegisterTemplate(kTileAddresses[2], [] { return BuildTile(kTileAddresses[2], BonusGrid::E_Type::Grid); });
+    engine::AssetDatabase::RegisterTemplate(kTileAddresses[3], [] { return BuildTile(kTileAddresses[3], BonusGrid::E_Type::Pipeline); });
+    engine::AssetDatabase::RegisterTemplate(kHoleMapAddress, &BuildMap);
+    engine::AssetDatabase::RegisterTemplate(kHoleBackAddress, &BuildBackGround);
+    engine::AssetDatabase::RegisterTemplate(kHoleSmokeAddress, &BuildSmoke);
+    engine::AssetDatabase::RegisterTemplate(kHoleFactoryAddress, &BuildFactory);
+    engine::AssetDatabase::RegisterTemplate("Units/Hole/Block", &BuildBlock);
+    engine::AssetDatabase::RegisterTemplate("Units/Hole/Board", [] {
+        return BuildUnitTemplate("Units/Hole/Board", 0.6F, engine::Color(0.7F, 0.7F, 0.8F, 1.0F));
+    });
+    engine::AssetDatabase::RegisterTemplate("Units/Hole/Monster", [] {
+        return BuildUnitTemplate("Units/Hole/Monster", 0.35F, engine::Color(0.6F, 0.2F, 0.6F, 1.0F));
+    });
+    engine::AssetDatabase::RegisterTemplate("Units/Hole/Boss", [] {
+        return BuildUnitTemplate("Units/Hole/Boss", 1.0F, engine::Color(0.8F, 0.1F, 0.3F, 1.0F));
+    });
+    engine::AssetDatabase::RegisterTemplate(kHoleDigModeAddress, &BuildMode);
+    engine::AssetDatabase::RegisterTemplate(ToString(E_UIPageType::UI_GameMode_HoleDig), &BuildGamePage);
+    engine::AssetDatabase::RegisterTemplate(ToString(E_UIPageType::UI_HoleDigBonusShop), &BuildShopPage);
+    engine::AssetDatabase::RegisterTemplate(ToString(E_UIPageType::UI_HoleChoosePage), &BuildChoosePage);
+    engine::AssetDatabase::RegisterTemplate(ToString(E_UIPageType::UI_HoleSettlement), &BuildSettlePage);
+    engine::AssetDatabase::RegisterTemplate(ToString(E_UIPageType::UI_HoleBossBloodBar), &BuildBossBar);
+    // The pages built for the mode first; placeholders take only the types still free.
+    for (E_UIPageType type : HoleDigPageTypes())
+        if (!engine::AssetDatabase::IsRegistered(ToString(type))) RegisterPlaceholderPage(type);
+}
+
+const std::vector<E_UIPageType>& HoleDigPageTypes() {
+    static const std::vector<E_UIPageType> types = {
+        E_UIPageType::UI_GameMode_HoleDig, E_UIPageType::UI_HoleDigBonusShop, E_UIPageType::UI_HoleChoosePage,
+        E_UIPageType::UI_HoleSettlement, E_UIPageType::UI_HoleBossBloodBar};
+    return types;
+}
+
+}  // namespace KorvoContent

@@ -1,0 +1,203 @@
+#pragma once
+// The hole-digging game's pages:
+//   UI_HoleDiggingGame (UI_GameMode_HoleDig, 6021)  gold, energy and experience bars, choose
+//                       level, one mark per life, the jump and settings buttons; the jump
+//                       button looks usable exactly when a jump is possible (more than 1 energy);
+//   UI_HoleDigShop      (UI_HoleDigBonusShop, 30150) the board shop with balls for gold and no
+//                       adverts; the ball price is bounded to the price list and the button is
+//                       hidden once no ball can be bought;
+//   UI_HoleBonusChoose  (UI_HoleChoosePage, 30151)   one card per choice dealt (a short deal
+//                       makes fewer cards); take-all and a new batch cost gold;
+//   UI_HoleSettle       (UI_HoleSettlement, 20920)   the win or loss panel and the way back to
+//                       the main menu;
+//   BossBloodBar        (UI_HoleBossBloodBar, 20930) the boss's bars: each bar lost while three
+//                       remain pays the last hole row's gold and opens the shop.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/gen/Modes.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/runtime/ui/UIPageBase.h"
+#include "game/core/E_Phase.h"
+#include "game/core/actor/ActorGuid.h"
+#include "game/modes/Bonus_ChooseSystem.h"
+#include "game/modes/hole/HoleBossBar.h"
+#include "game/ui/UI_BonusChoosePage.h"
+#include "game/ui/UI_BonusGameShopPage.h"
+
+class HoleDiggingGameData;
+class UnitActor;
+
+class UI_HoleDiggingGame : public UIPageBase<> {
+public:
+    UI_HoleDiggingGame() = default;
+    UI_HoleDiggingGame(const UI_HoleDiggingGame& other)
+        : UIPageBase<>(other),
+          goldText(other.goldText),
+          lvText(other.lvText),
+          powerFill(other.powerFill),
+          expSliderFillImage(other.expSliderFillImage),
+          hpGridsTrans(other.hpGridsTrans),
+          hpPre(other.hpPre),
+          jumpBtn(other.jumpBtn),
+          settingBtn(other.settingBtn),
+          jumpButton(other.jumpButton) {}
+
+    engine::Ref<engine::Text> goldText;
+    engine::Ref<engine::Text> lvText;
+    engine::Ref<engine::Image> powerFill;
+    engine::Ref<engine::Image> expSliderFillImage;
+    engine::Ref<engine::Transform> hpGridsTrans;
+    engine::Ref<engine::GameObject> hpPre;
+    engine::Ref<engine::Button> jumpBtn;
+    engine::Ref<engine::Button> settingBtn;
+    engine::Ref<engine::Image> jumpButton;
+
+    E_UIPageType PageType() const override { return E_UIPageType::UI_GameMode_HoleDig; }
+    void OnOpen() override;
+    void OnShow() override {}
+    void OnHide() override {}
+    void OnClose() override;
+
+    int32_t UiHp() const { return uiHp_; }
+    bool JumpLooksActive() const { return curJumpState_; }
+    // The marks follow the lives one by one (new ones at the end, the oldest go first).
+    void RefreshHp();
+    void OnCoinChange();
+    void OnPhaseChange(E_Phase previous, E_Phase current);
+    void JumpBtnClick();
+    void BossComing() {}
+    void Setting();
+
+protected:
+    void Update() override;
+
+private:
+    void Bind(bool on);
+    HoleDiggingGameData* gameData_ = nullptr;
+    std::vector<engine::GameObject*> hphurts_;
+    int32_t uiHp_ = 0;
+    bool curJumpState_ = true;
+    bool listening_ = false;
+};
+
+class UI_HoleDigShop : public UI_BonusGameShopPage {
+public:
+    UI_HoleDigShop() = default;
+    UI_HoleDigShop(const UI_HoleDigShop& other) : UI_BonusGameShopPage(other), buyBallSpend(other.buyBallSpend) {}
+
+    engine::Ref<engine::Text> buyBallSpend;
+
+    E_UIPageType PageType() const override { return E_UIPageType::UI_HoleDigBonusShop; }
+    void OnShow() override;
+    void RefreshButton() override;
+    void RefreshBtnBuyBall() override;
+    void OnClickBuyBall() override;
+    void OnClickRefreshShop() override;
+    void OnClickStartBattle() override;
+};
+
+class UI_HoleBonusChoose : public UIPageBase<> {
+public:
+    UI_HoleBonusChoose() = default;
+    UI_HoleBonusChoose(const UI_HoleBonusChoose& other)
+        : UIPageBase<>(other),
+          cardTemplate(other.cardTemplate),
+          itemParents(other.itemParents),
+          getAll(other.getAll),
+          changeABatch(other.changeABatch),
+          getAllText(other.getAllText),
+          changeABatchText(other.changeABatchText) {}
+
+    engine::Ref<Cmpt_BonusChooseItem> cardTemplate;
+    std::vector<engine::Ref<engine::Transform>> itemParents;
+    engine::Ref<engine::Button> getAll;
+    engine::Ref<engine::Button> changeABatch;
+    engine::Ref<engine::Text> getAllText;
+    engine::Ref<engine::Text> changeABatchText;
+
+    E_UIPageType PageType() const override { return E_UIPageType::UI_HoleChoosePage; }
+    void OnOpen() override;
+    void OnShow() override {}
+    void OnHide() override;
+    void OnClose() override {}
+
+    // A new deal: one card per choice dealt.
+    void Refresh();
+    void GetAll();
+    void ChangeABatch();
+    // Takes choice j: the battle goes on and the page closes.
+    void Take(std::size_t j);
+    // The cards showing now.
+    std::vector<Cmpt_BonusChooseItem*> Cards() const;
+
+private:
+    void Bind(bool on);
+    std::vector<engine::Ref<Cmpt_BonusChooseItem>> chooseItems_;
+    std::array<Bonus_ChooseSystem::Row, 3> cache_{};
+    int32_t dealt_ = 0;
+};
+
+class UI_HoleSettle : public UIPageBase<> {
+public:
+    UI_HoleSettle() = default;
+    UI_HoleSettle(const UI_HoleSettle& other)
+        : UIPageBase<>(other),
+          successPanel(other.successPanel),
+          failurePanel(other.failurePanel),
+          confettiFullscreen(other.confettiFullscreen),
+          confirmButton(other.confirmButton) {}
+
+    engine::Ref<engine::GameObject> successPanel;
+    engine::Ref<engine::GameObject> failurePanel;
+    engine::Ref<engine::GameObject> confettiFullscreen;
+    engine::Ref<engine::Button> confirmButton;
+
+    E_UIPageType PageType() const override { return E_UIPageType::UI_HoleSettlement; }
+    void OnOpen() override;
+    void OnShow() override {}
+    void OnHide() override {}
+    void OnClose() override;
+    void ConfirmButtonClick();
+};
+
+class BossBloodBar : public UIPageBase<UnitActor*> {
+public:
+    BossBloodBar() = default;
+    BossBloodBar(const BossBloodBar& other)
+        : UIPageBase<UnitActor*>(other),
+          fillNumText(other.fillNumText),
+          imageFills(other.imageFills),
+          colors(other.colors) {}
+
+    engine::Ref<engine::Text> fillNumText;
+    // 0 the top bar, 1 the bar under it.
+    std::array<engine::Ref<engine::Image>, 2> imageFills;
+    std::vector<engine::Color> colors;
+
+    E_UIPageType PageType() const override { return E_UIPageType::UI_HoleBossBloodBar; }
+    using UIPageBase<UnitActor*>::OnOpen;
+    void OnOpen(UnitActor* const& boss) override;
+    void OnShow() override {}
+    void OnHide() override {}
+    void OnClose() override {}
+
+protected:
+    void Update() override;
+
+private:
+    void UpdateBloodBar(float hp);
+    void ChangeColor(int32_t bars);
+    void BossLoseOneBlood();
+
+    ActorGuid<UnitActor> boss_;
+    std::optional<HoleBossBar> bar_;
+    std::shared_ptr<const cfg::HoleEnemyConfig> bossConfig_;
+};
