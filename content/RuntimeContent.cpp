@@ -5,6 +5,7 @@
 #include "content/BonusMapContent.h"
 #include "content/ModelContent.h"
 #include "content/RewardWidgetsContent.h"
+#include "content/TaskPagesContent.h"
 #include "content/TeachContent.h"
 #include "content/UIContent.h"
 #include "engine/core/SceneManager.h"
@@ -17,6 +18,7 @@ void RegisterRuntimeContent() {
     // The board game's battle scene first: the empty scenes below take only what is free.
     RegisterBonusGameContent();
     RegisterRewardWidgetsContent();
+    RegisterTaskPagesContent();
     for (const char* scene : {"Loading", "MainMenu", "GamePlay"})
         if (!engine::SceneManager::HasSceneBuilder(scene))
             engine::SceneManager::RegisterSceneBuilder(scene, [](engine::Scene) {});
