@@ -6,6 +6,7 @@
 #include "content/HoleDigContent.h"
 #include "content/ModelContent.h"
 #include "content/RewardWidgetsContent.h"
+#include "content/TaskPagesContent.h"
 #include "content/TeachContent.h"
 #include "content/UIContent.h"
 #include "engine/core/SceneManager.h"
@@ -18,6 +19,7 @@ void RegisterRuntimeContent() {
     // The board game's battle scene first: the empty scenes below take only what is free.
     RegisterBonusGameContent();
     RegisterRewardWidgetsContent();
+    RegisterTaskPagesContent();
     for (const char* scene : {"Loading", "MainMenu", "GamePlay"})
         if (!engine::SceneManager::HasSceneBuilder(scene))
             engine::SceneManager::RegisterSceneBuilder(scene, [](engine::Scene) {});

@@ -36,6 +36,9 @@ public:
     std::vector<TaskRecordData> carnivalTaskRecordDatas;
     int32_t KillMonster = 0;
     int32_t KillBoss = 0;
+    // The refresh period (days since taskStartDay / the row's interval) of each daily and
+    // activity row's last reset; a row without an entry was last reset in period 0.
+    lang::Dictionary<std::string, int32_t> resetPeriods;
 
     void InitData() override {}
     // Rebuilds the maps from the lists (daily by TaskId, carnival by TaskType). A key listed
@@ -56,6 +59,7 @@ public:
                           KORVO_SAVE_FIELD(S, carnivalTaskRecordDataDic),
                           KORVO_SAVE_FIELD(S, carnivalTaskRecordDatas),
                           KORVO_SAVE_FIELD(S, KillMonster),
-                          KORVO_SAVE_FIELD(S, KillBoss)};
+                          KORVO_SAVE_FIELD(S, KillBoss),
+                          KORVO_SAVE_FIELD(S, resetPeriods)};
     }
 };

@@ -43,6 +43,8 @@ class GameSystemModuleTest : public savetest::SaveTest {
 protected:
     void SetUp() override {
         SaveTest::SetUp();
+        // Slots an earlier test's start-up filled (the game's own sub-systems) are not this test's.
+        GameSystemModule::ResetSubSystemsForTests();
         calls.clear();
         saves = engine::GameObject::Create("Save")->AddComponent<SaveDataModule>();
         saves->InitGameModule();

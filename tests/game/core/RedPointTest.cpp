@@ -142,8 +142,14 @@ TEST_F(RedPointTest, BindingAfterASetShowsAtOnceAndMissingPlacesAreLogged) {
 
 TEST_F(RedPointTest, TheGameRecordBuildsTheTreesFromTheTables) {
     cfg::Json daily = cfgtest::ContentRows("tbldailytaskconfig");
+    for (auto& row : daily)
+        row["refreshDays"] = 1;
     daily[1]["refreshDays"] = 7;  // a weekly task
     cfg::Tables::Instance().InitTableJson("tbldailytaskconfig", daily);
+    cfg::Json activityRows = cfgtest::ContentRows("tblactivitytaskconfig");
+    for (auto& row : activityRows)
+        row["refreshDays"] = 1;
+    cfg::Tables::Instance().InitTableJson("tblactivitytaskconfig", activityRows);
     PendingModuleHooks::Current().cardList = [](bool carry) {
         return carry ? std::vector<int32_t>{1, 2} : std::vector<int32_t>{3};
     };

@@ -153,7 +153,7 @@ TEST_F(SaveRecordsTest, SmallerRecords) {
               R"("rewarded":true}},"taskRecordDatas":[{"TaskId":"d1","TaskType":1,"CurrentProgress":5,)"
               R"("rewarded":true}],"carnivalTaskRecordDataDic":{"2":{"TaskId":"c2","TaskType":2,)"
               R"("CurrentProgress":0,"rewarded":false}},"carnivalTaskRecordDatas":[{"TaskId":"c2",)"
-              R"("TaskType":2,"CurrentProgress":0,"rewarded":false}],"KillMonster":40,"KillBoss":2})");
+              R"("TaskType":2,"CurrentProgress":0,"rewarded":false}],"KillMonster":40,"KillBoss":2,"resetPeriods":{}})");
 
     ShopSaveData shop;
     shop.BoxOpenCount = {ShopRecordData{"box1", 2}};

@@ -1,0 +1,513 @@
+#include "game/tasks/GameSystem_TaskSystem.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "framework/foundation/KorvoEventSystem.h"
+#include "framework/foundation/pools/GenericObjectPool.h"
+#include "framework/runtime/DataStrategy.h"
+#include "framework/runtime/ui/UIModule.h"
+#include "game/battle/UnitActor.h"
+#include "game/core/E_CustomEvent.h"
+#include "game/core/GameSystem_RedPoint.h"
+#include "game/core/SaveDataModule.h"
+#include "game/core/SaveRecordNow.h"
+#include "game/core/ShopItemData.h"
+#include "game/gears/SettlementInfo.h"
+#include "game/shop/TimeUtil.h"
+#include "game/ui/AnalyticsManager.h"
+#include "game/ui/UI_GetResPage.h"
+
+using KorvoCommon::GenericObjectPool;
+using Task = GameSystem_TaskSystem;
+using cfg::E_AllTaskType;
+
+namespace {
+
+// Grants a row's rewards (stored) and shows them on the get-resources page.
+void GrantAndShow(const std::vector<ResSave>& rewards) {
+    GameSaveData* game = SaveDataModule::GameSave();
+    if (!game) return;
+    GetResInitParam param;
+    param.resList = game->AddRes(rewards, false, true);
+    if (UIModule* ui = UIModule::Instance()) ui->OpenPage(E_UIPageType::UI_GetRes, param);
+}
+
+void SendClaim(const std::string& eventName, const std::string& taskId, const int32_t* refreshDays) {
+    Korvo::Analytics::Manager::AddCommonParams();
+    Korvo::Analytics::Manager::AddParam("task_id", taskId);
+    if (refreshDays) Korvo::Analytics::Manager::AddParam("task_type", *refreshDays);
+    Korvo::Analytics::Manager::SendCustomEvent(eventName);
+}
+
+void SetRedPoint(E_RedPoint root, E_RedPoint node, int32_t child, bool show) {
+    if (GameSystem_RedPoint* red = GameSystem_RedPoint::Instance())
+        red->SetState(root, node, child, show ? ERedPointState::Show : ERedPointState::Hide, 0);
+}
+
+const std::vector<ResSave>& NoRewards() {
+    static const std::vector<ResSave> none;
+    return none;
+}
+
+template <class T>
+std::shared_ptr<T> FindIn(const Task::List<T>& list, const std::string& id) {
+    for (const auto& task : list)
+        if (task->TaskId == id) return task;
+    return nullptr;
+}
+
+template <class T>
+void EraseFrom(Task::List<T>& list, const std::string& id) {
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& task) { return task->TaskId == id; }),
+               list.end());
+}
+
+}  // namespace
+
+// ---- the four kinds ----
+
+void Task::RuntimeDailyTaskInfo::OnTaskRewarded() {
+    if (!config) return;
+    GrantAndShow(config->RewardsList);
+    if (Task* system = Task::Instance()) system->Update_TaskRedpoint();
+    KorvoEventSystem::Emit(E_CustomEvent::DailyTaskRewarded, config->Id);
+    SendClaim("daily_ui_reward", config->Id, &config->RefreshDays);
+}
+
+void Task::RuntimeDailyTaskInfo::OnUpdateProgress() {
+    if (Task* system = Task::Instance()) system->Update_TaskRedpoint();
+    KorvoEventSystem::Emit(E_CustomEvent::DailyTaskUpdateProgress, TaskId);
+}
+
+const std::vector<ResSave>& Task::RuntimeDailyTaskInfo::Rewards() const {
+    return config ? config->RewardsList : NoRewards();
+}
+
+void Task::RuntimeActivityTaskInfo::OnTaskRewarded() {
+    if (!config) return;
+    GrantAndShow(config->RewardsList);
+    if (Task* system = Task::Instance()) system->Update_TaskRedpoint();
+    KorvoEventSystem::Emit(E_CustomEvent::DailyActivityTaskReward, config->Id);
+    SendClaim("daily_ui_activity_reward", config->Id, &config->RefreshDays);
+}
+
+void Task::RuntimeActivityTaskInfo::OnUpdateProgress() {
+    if (Task* system = Task::Instance()) system->Update_TaskRedpoint();
+}
+
+const std::vector<ResSave>& Task::RuntimeActivityTaskInfo::Rewards() const {
+    return config ? config->RewardsList : NoRewards();
+}
+
+void Task::RuntimeCarnivalDailyTaskInfo::Record() {
+    TaskSaveData* save = SaveDataModule::TaskSave();
+    if (!save) return;
+    // The claim by id; the progress is the shared count of the type, which the system keeps.
+    if (TaskRecordData* record = save->taskRecordDataDic.Find(TaskId)) {
+        record->rewarded = rewarded;
+    } else {
+        TaskRecordData fresh = GetTaskRecord();
+        fresh.TaskId = TaskId;
+        fresh.rewarded = rewarded;
+        save->taskRecordDataDic.TryAdd(TaskId, fresh);
+    }
+    save->SaveData();
+}
+
+void Task::RuntimeCarnivalDailyTaskInfo::LoadRecord() {
+    const TaskSaveData* save = SaveDataModule::TaskSave();
+    if (!save) return;
+    if (const TaskRecordData* shared = save->carnivalTaskRecordDataDic.Find(static_cast<int32_t>(TaskType))) {
+        m_currentProgress = shared->CurrentProgress;
+        ClampProgress();
+    }
+    if (const TaskRecordData* claim = save->taskRecordDataDic.Find(TaskId)) rewarded = claim->rewarded;
+}
+
+void Task::RuntimeCarnivalDailyTaskInfo::OnTaskRewarded() {
+    if (!config) return;
+    GrantAndShow(config->RewardsList);
+    if (Task* system = Task::Instance()) system->Update_CarnivalTaskRedPoint();
+    KorvoEventSystem::Emit(E_CustomEvent::DailyTaskRewarded, config->Id);
+    SendClaim("daily_ui_reward", config->Id, &config->RefreshDays);
+}
+
+void Task::RuntimeCarnivalDailyTaskInfo::OnUpdateProgress() {
+    if (Task* system = Task::Instance()) system->Update_CarnivalTaskRedPoint();
+    KorvoEventSystem::Emit(E_CustomEvent::DailyTaskUpdateProgress, TaskId);
+}
+
+const std::vector<ResSave>& Task::RuntimeCarnivalDailyTaskInfo::Rewards() const {
+    return config ? config->RewardsList : NoRewards();
+}
+
+void Task::RuntimeCarnivalActivityTaskInfo::OnTaskRewarded() {
+    if (!config) return;
+    GrantAndShow(config->RewardsList);
+    if (Task* system = Task::Instance()) system->Update_CarnivalTaskRedPoint();
+    KorvoEventSystem::Emit(E_CustomEvent::DailyActivityTaskReward, config->Id);
+    SendClaim("daily_ui_activity_reward", config->Id, nullptr);
+}
+
+void Task::RuntimeCarnivalActivityTaskInfo::OnUpdateProgress() {
+    if (Task* system = Task::Instance()) system->Update_CarnivalTaskRedPoint();
+}
+
+const std::vector<ResSave>& Task::RuntimeCarnivalActivityTaskInfo::Rewards() const {
+    return config ? config->RewardsList : NoRewards();
+}
+
+// ---- the sub-system ----
+
+GameSystem_TaskSystem::~GameSystem_TaskSystem() {
+    Listen(false);
+}
+
+void GameSystem_TaskSystem::InitSystem() {
+    BaseSubSystem<GameSystem_TaskSystem>::InitSystem();
+    Listen(true);
+}
+
+void GameSystem_TaskSystem::ReleaseSystem() {
+    Listen(false);
+}
+
+void GameSystem_TaskSystem::Listen(bool on) {
+    if (on == _listening) return;
+    _listening = on;
+    auto bind = [on](const auto& event, const auto& action) {
+        if (on)
+            KorvoEventSystem::On(event, action);
+        else
+            KorvoEventSystem::Off(event, action);
+    };
+    bind(E_CustomEvent::GameDataLoaded, lang::Action<>(this, &Task::GameDataLoaded));
+    bind(E_CustomEvent::UnitDead, lang::Action<UnitActor*>(this, &Task::OnUnitDead));
+    bind(E_CustomEvent::OnLevelStart, lang::Action<int32_t>(this, &Task::OnLevelStart));
+    bind(E_CustomEvent::OnLevelQuit, lang::Action<int32_t>(this, &Task::OnLevelQuit));
+    bind(E_CustomEvent::OnLevelSettlement, lang::Action<SettlementInfo>(this, &Task::OnLevelSettlement));
+    bind(E_CustomEvent::BuyShopItem, lang::Action<ShopItemData*>(this, &Task::OnBuyShopItem));
+    bind(E_CustomEvent::OpenShopBox, lang::Action<cfg::E_ShopType, int32_t>(this, &Task::OnOpenShopBox));
+    bind(E_CustomEvent::AddCurrency, lang::Action<ResSave, int32_t>(this, &Task::OnAddCurrency));
+    bind(E_CustomEvent::ReduceCurrency, lang::Action<ResSave, int32_t>(this, &Task::OnReduceCurrency));
+    bind(E_CustomEvent::AdsGetResource, lang::Action<cfg::E_Currency>(this, &Task::OnAdsGetResource));
+    bind(E_CustomEvent::playerGearLevelUpEvent, lang::Action<ResSave>(this, &Task::OnGearLevelUp));
+    bind(E_CustomEvent::OnAdShowSuccess, lang::Action<bool>(this, &Task::OnAdShowSuccess));
+    bind(E_CustomEvent::DailyTaskRewarded, lang::Action<std::string>(this, &Task::OnDailyTaskRewarded));
+}
+
+void GameSystem_TaskSystem::GameDataLoaded() {
+    GenericObjectPool<RuntimeDailyTaskInfo>::CreatePool();
+    GenericObjectPool<RuntimeActivityTaskInfo>::CreatePool();
+    CreateTasks();
+    UpdateKillTask();
+}
+
+BaseRuntimeTaskUpdater& GameSystem_TaskSystem::GetRuntimeUpdaterByType(E_AllTaskType taskType, bool recordTogether) {
+    (void)recordTogether;
+    if (taskType == E_AllTaskType::DailyLogin || taskType == E_AllTaskType::CarnivalLoginDay)
+        return LoginDaysTaskUpdater::Instance();
+    return CommonAdditiveTaskUpdater::Instance();
+}
+
+template <class T>
+std::shared_ptr<T> GameSystem_TaskSystem::CreateTaskInfo(const std::string& taskId, E_AllTaskType taskType,
+                                                         int32_t targetProgress, bool autoLoadRecord,
+                                                         bool recordTogether) {
+    std::shared_ptr<T> task = GenericObjectPool<T>::CreatePool()->Get();
+    task->TaskId = taskId;
+    task->TaskType = taskType;
+    task->m_currentProgress = 0;
+    task->m_targetProgress = targetProgress;
+    task->updater = &GetRuntimeUpdaterByType(taskType, recordTogether);
+    task->rewarded = false;
+    if (autoLoadRecord) task->LoadRecord();
+    allTaskDic[taskType].push_back(task);
+    return task;
+}
+
+void GameSystem_TaskSystem::CreateTasks() {
+    auto& tables = cfg::Tables::Instance();
+    for (const auto& row : tables.TblDailyTaskConfig().DataList()) {
+        if (FindIn(dailyTaskInfos, row->Id)) continue;
+        auto task = CreateTaskInfo<RuntimeDailyTaskInfo>(row->Id, row->CompleteConditions, row->ConditionValues,
+                                                         true, false);
+        task->config = row;
+        task->TaskStart();
+        dailyTaskInfos.push_back(task);
+    }
+    for (const auto& row : tables.TblActivityTaskConfig().DataList()) {
+        if (FindIn(dailyActivityTaskInfos, row->Id)) continue;
+        auto task = std::make_shared<RuntimeActivityTaskInfo>();
+        task->TaskId = row->Id;
+        task->config = row;
+        task->TaskType = E_AllTaskType::ActivityAmount;
+        task->m_targetProgress = row->Number;
+        task->updater = &ItemAmountUpdater::GetInstance(row->ItemId);
+        task->TaskStart();
+        task->LoadRecord();
+        allTaskDic[E_AllTaskType::ActivityAmount].push_back(task);
+        dailyActivityTaskInfos.push_back(task);
+    }
+    CreatCarnivalTask();
+    Update_TaskRedpoint();
+    Update_CarnivalTaskRedPoint();
+}
+
+void GameSystem_TaskSystem::CreatCarnivalTask() {
+    auto& tables = cfg::Tables::Instance();
+    for (const auto& row : tables.TblCarnivalDailyTaskConfig().DataList()) {
+        if (FindIn(carnivalDailyTaskInfos, row->Id)) continue;
+        auto task = CreateTaskInfo<RuntimeCarnivalDailyTaskInfo>(row->Id, row->CompleteConditions,
+                                                                 row->ConditionValues, true, true);
+        if (task->updater == &CommonAdditiveTaskUpdater::Instance())
+            task->updater = &SharedProgressTaskUpdater::Instance();
+        task->config = row;
+        task->TaskStart();
+        carnivalDailyTaskInfos.push_back(task);
+    }
+    for (const auto& row : tables.TblCarnivalActivityTaskConfig().DataList()) {
+        if (FindIn(carnivalActivityTaskInfos, row->Id)) continue;
+        auto task = std::make_shared<RuntimeCarnivalActivityTaskInfo>();
+        task->TaskId = row->Id;
+        task->config = row;
+        task->TaskType = E_AllTaskType::CarnivalActivityAmount;
+        task->m_targetProgress = row->Number;
+        task->updater = &ItemAmountUpdater::GetInstance(row->ItemId);
+        task->TaskStart();
+        task->LoadRecord();
+        allTaskDic[E_AllTaskType::CarnivalActivityAmount].push_back(task);
+        carnivalActivityTaskInfos.push_back(task);
+    }
+}
+
+bool GameSystem_TaskSystem::RemoveTaskInfoById(const std::string& taskId, E_AllTaskType allTaskType) {
+    if (auto it = allTaskDic.find(allTaskType); it != allTaskDic.end()) {
+        auto& list = it->second;
+        auto found = std::find_if(list.begin(), list.end(), [&](const auto& task) { return task->TaskId == taskId; });
+        if (found != list.end()) {
+            std::shared_ptr<BaseRuntimeTaskInfo> task = *found;
+            list.erase(found);
+            if (auto daily = std::dynamic_pointer_cast<RuntimeDailyTaskInfo>(task))
+                GenericObjectPool<RuntimeDailyTaskInfo>::CreatePool()->Release(daily);
+            else if (auto activity = std::dynamic_pointer_cast<RuntimeActivityTaskInfo>(task))
+                GenericObjectPool<RuntimeActivityTaskInfo>::CreatePool()->Release(activity);
+            else
+                task->ReleaseToPool();
+        }
+    }
+    if (TaskSaveData* save = SaveDataModule::TaskSave()) save->taskRecordDataDic.Remove(taskId);
+    return true;
+}
+
+int32_t GameSystem_TaskSystem::SharedProgress(E_AllTaskType taskType) {
+    const TaskSaveData* save = SaveDataModule::TaskSave();
+    const TaskRecordData* shared = save ? save->carnivalTaskRecordDataDic.Find(static_cast<int32_t>(taskType)) : nullptr;
+    return shared ? shared->CurrentProgress : 0;
+}
+
+void GameSystem_TaskSystem::UpdateTaskProgressByTaskType(E_AllTaskType taskType, int32_t modifiedNum) {
+    auto it = allTaskDic.find(taskType);
+    if (it == allTaskDic.end()) return;
+    // Copied: a progress callback may change the lists.
+    const std::vector<std::shared_ptr<BaseRuntimeTaskInfo>> tasks = it->second;
+    const bool shared = std::any_of(tasks.begin(), tasks.end(), [](const auto& task) {
+        return task->updater == &SharedProgressTaskUpdater::Instance() && task->Active;
+    });
+    if (shared && modifiedNum != 0) {
+        if (TaskSaveData* save = SaveDataModule::TaskSave()) {
+            const int32_t key = static_cast<int32_t>(taskType);
+            TaskRecordData* record = save->carnivalTaskRecordDataDic.Find(key);
+            if (!record) {
+                TaskRecordData fresh;
+                fresh.TaskType = key;
+                save->carnivalTaskRecordDataDic.TryAdd(key, fresh);
+                record = save->carnivalTaskRecordDataDic.Find(key);
+            }
+            const int64_t sum = static_cast<int64_t>(record->CurrentProgress) + modifiedNum;
+            record->CurrentProgress =
+                static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+            save->SaveData();
+        }
+    }
+    for (auto task = tasks.rbegin(); task != tasks.rend(); ++task)
+        (*task)->UpdateProgress(modifiedNum);
+}
+
+void GameSystem_TaskSystem::UpdateKillTask() {
+    TaskSaveData* save = SaveDataModule::TaskSave();
+    if (!save) return;
+    if (save->KillMonster > 0) {
+        const int32_t kills = save->KillMonster;
+        save->KillMonster = 0;
+        UpdateTaskProgressByTaskType(E_AllTaskType::KillMonster, kills);
+        UpdateTaskProgressByTaskType(E_AllTaskType::CarnivalKillMonster, kills);
+    }
+    if (save->KillBoss > 0) {
+        const int32_t bosses = save->KillBoss;
+        save->KillBoss = 0;
+        UpdateTaskProgressByTaskType(E_AllTaskType::CarnivalKillBoss, bosses);
+    }
+    save->SaveData();
+}
+
+int32_t GameSystem_TaskSystem::CarnivalDay() {
+    const GameSaveData* game = SaveDataModule::GameSave();
+    return game ? game->GetLoginDayPhysical() : 0;
+}
+
+void GameSystem_TaskSystem::Update_TaskRedpoint() {
+    for (const auto& task : dailyTaskInfos)
+        SetRedPoint(E_RedPoint::Task_Root, E_RedPoint::Task_Daily_List, GameSystem_RedPoint::ChildKeyOf(task->TaskId),
+                    task->TaskState() == E_TaskState::Complete);
+    for (const auto& task : dailyActivityTaskInfos)
+        SetRedPoint(E_RedPoint::Task_Root, E_RedPoint::Task_Activity_Reward_List,
+                    GameSystem_RedPoint::ChildKeyOf(task->TaskId), task->TaskState() == E_TaskState::Complete);
+}
+
+void GameSystem_TaskSystem::Update_CarnivalTaskRedPoint() {
+    const int32_t day = CarnivalDay();
+    constexpr E_RedPoint root = E_RedPoint::Carnival_Task_Root;
+    for (const auto& task : carnivalDailyTaskInfos) {
+        if (task->RefreshDays() > day) break;
+        SetRedPoint(root, E_RedPoint::Carnival_Task_Daily_List, GameSystem_RedPoint::ChildKeyOf(task->TaskId),
+                    task->TaskState() == E_TaskState::Complete);
+    }
+    for (const auto& task : carnivalActivityTaskInfos)
+        SetRedPoint(root, E_RedPoint::Carnival_Activity_Reward_List, GameSystem_RedPoint::ChildKeyOf(task->TaskId),
+                    task->TaskState() == E_TaskState::Complete);
+    for (int32_t tab = 0; tab < kCarnivalDays && tab < day; ++tab) {
+        const bool claimable = std::any_of(carnivalDailyTaskInfos.begin(), carnivalDailyTaskInfos.end(),
+                                           [tab](const auto& task) {
+                                               return task->RefreshDays() == tab + 1 &&
+                                                      task->TaskState() == E_TaskState::Complete;
+                                           });
+        SetRedPoint(root, E_RedPoint::Carnival_Task_Tab_List, tab, claimable);
+    }
+}
+
+BaseRuntimeTaskInfo* GameSystem_TaskSystem::Find(const std::string& taskId) const {
+    if (auto task = FindIn(dailyTaskInfos, taskId)) return task.get();
+    if (auto task = FindIn(dailyActivityTaskInfos, taskId)) return task.get();
+    if (auto task = FindIn(carnivalDailyTaskInfos, taskId)) return task.get();
+    if (auto task = FindIn(carnivalActivityTaskInfos, taskId)) return task.get();
+    return nullptr;
+}
+
+void GameSystem_TaskSystem::OnNewDayReset() {
+    TaskSaveData* save = SaveDataModule::TaskSave();
+    GameSaveData* game = SaveDataModule::GameSave();
+    if (!save || !game) return;
+    DataStrategySaveBatch batch;  // the reset reaches the device as one write
+    const auto today = static_cast<int32_t>(TimeUtil::GetCurrentTime(ETimeUnit::DAYS));
+    if (save->taskStartDay < 0) save->taskStartDay = today;
+    const int32_t n = std::max(today - save->taskStartDay, 0);
+    // A row is due when its period has moved past the period of its last reset.
+    auto due = [&](const std::string& id, int32_t days) {
+        const int32_t period = n / std::max(days, 1);
+        if (period <= save->resetPeriods.GetValueOrDefault(id, 0)) return false;
+        save->resetPeriods.Remove(id);
+        save->resetPeriods.TryAdd(id, period);
+        return true;
+    };
+    auto& tables = cfg::Tables::Instance();
+    for (const auto& row : tables.TblDailyTaskConfig().DataList()) {
+        if (!due(row->Id, row->RefreshDays)) continue;
+        // Out of the family list first: the pool clears the object's id.
+        EraseFrom(dailyTaskInfos, row->Id);
+        RemoveTaskInfoById(row->Id, row->CompleteConditions);
+    }
+    for (const auto& row : tables.TblActivityTaskConfig().DataList()) {
+        if (!due(row->Id, row->RefreshDays)) continue;
+        game->ClearCurrency(row->ItemId, 0);
+        EraseFrom(dailyActivityTaskInfos, row->Id);
+        RemoveTaskInfoById(row->Id, E_AllTaskType::ActivityAmount);
+    }
+    CreateTasks();
+    // A new login day for the login tasks that were not rebuilt.
+    UpdateTaskProgressByTaskType(E_AllTaskType::CarnivalLoginDay, 1);
+    KorvoEventSystem::Emit(E_CustomEvent::TaskRefresh);
+    SaveRecordNow(game);
+    save->SaveData();
+}
+
+// ---- events ----
+
+void GameSystem_TaskSystem::OnUnitDead(UnitActor* unit) {
+    if (!unit || unit->deathReson == E_PropertyChangeReason::RemoveByLevel || unit->Player() == Korvo::E_Player::P1)
+        return;
+    TaskSaveData* save = SaveDataModule::TaskSave();
+    if (!save) return;
+    save->KillMonster += 1;
+    if ((unit->Tags() & cfg::E_TagType::Boss) != cfg::E_TagType::None) save->KillBoss += 1;
+}
+
+void GameSystem_TaskSystem::OnLevelStart(int32_t level) {
+    (void)level;
+    UpdateTaskProgressByTaskType(E_AllTaskType::EnterBattle, 1);
+}
+
+void GameSystem_TaskSystem::OnLevelQuit(int32_t level) {
+    (void)level;
+    UpdateKillTask();
+}
+
+void GameSystem_TaskSystem::OnLevelSettlement(SettlementInfo info) {
+    UpdateKillTask();
+    if (info.winOrLose) UpdateTaskProgressByTaskType(E_AllTaskType::CarnivalLevelFinish, 1);
+}
+
+void GameSystem_TaskSystem::OnBuyShopItem(ShopItemData* item) {
+    if (!item || item->isGolden) return;
+    UpdateTaskProgressByTaskType(E_AllTaskType::BuyShop, 1);
+    UpdateTaskProgressByTaskType(E_AllTaskType::CarnivalDailyShopBuy, 1);
+}
+
+void GameSystem_TaskSystem::OnOpenShopBox(cfg::E_ShopType type, int32_t count) {
+    (void)count;
+    if (type != cfg::E_ShopType::SuperGearBox) return;
+    UpdateTaskProgressByTaskType(E_AllTaskType::OpenTowerBox, 1);
+    UpdateTaskProgressByTaskType(E_AllTaskType::CarnivalBoxShopBuy, 1);
+}
+
+namespace {
+
+bool IsCurrencyOfType(const ResSave& res, cfg::E_Currency type) {
+    if (res.type != cfg::E_ResType::Currency) return false;
+    const auto row = cfg::Tables::Instance().TblCurrency().GetById(res.id);
+    return row && row->Type == type;
+}
+
+}  // namespace
+
+void GameSystem_TaskSystem::OnAddCurrency(ResSave res, int32_t count) {
+    if (IsCurrencyOfType(res, cfg::E_Currency::Coin)) UpdateTaskProgressByTaskType(E_AllTaskType::CarnivalGetCoin, count);
+}
+
+void GameSystem_TaskSystem::OnReduceCurrency(ResSave res, int32_t count) {
+    if (IsCurrencyOfType(res, cfg::E_Currency::Diamond))
+        UpdateTaskProgressByTaskType(E_AllTaskType::CarnivalUseDiamond, count);
+}
+
+void GameSystem_TaskSystem::OnAdsGetResource(cfg::E_Currency currency) {
+    if (currency == cfg::E_Currency::Power) UpdateTaskProgressByTaskType(E_AllTaskType::CarnivalBuyPower, 1);
+}
+
+void GameSystem_TaskSystem::OnGearLevelUp(ResSave res) {
+    (void)res;
+    UpdateTaskProgressByTaskType(E_AllTaskType::GearUp, 1);
+    UpdateTaskProgressByTaskType(E_AllTaskType::CarnivalGearUP, 1);
+}
+
+void GameSystem_TaskSystem::OnAdShowSuccess(bool success) {
+    if (!success) return;
+    UpdateTaskProgressByTaskType(E_AllTaskType::WatchAd, 1);
+    UpdateTaskProgressByTaskType(E_AllTaskType::CarnivalWatchAd, 1);
+}
+
+void GameSystem_TaskSystem::OnDailyTaskRewarded(std::string taskId) {
+    (void)taskId;
+    UpdateTaskProgressByTaskType(E_AllTaskType::ActivityAmount, 1);
+    UpdateTaskProgressByTaskType(E_AllTaskType::CarnivalActivityAmount, 1);
+}

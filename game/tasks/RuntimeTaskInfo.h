@@ -1,0 +1,143 @@
+#pragma once
+// The runtime task and the rules that compute its progress.
+//
+// BaseRuntimeTaskInfo: one task of a table row: its id, condition type, progress and target,
+// claim flag, progress listeners and updater. Progress is kept within the target: a change is
+// clamped before anything is stored or shown, and a stored count above the target (records
+// of older builds) reads as complete. A task given back to its pool forgets everything
+// (listeners, row, progress, claim), so a reused object starts clean.
+//
+// Updaters: CommonAdditiveTaskUpdater adds the event's amount and stores the record;
+// LoginDaysTaskUpdater reads the game record's total login days; ItemAmountUpdater reads the
+// player's amount of one currency; SharedProgressTaskUpdater reads a count that several
+// tasks share (the carnival daily tasks of one type: the task system advances that count
+// once per event, unclamped, and each task shows and claims its own clamped view);
+// AutoFinishTaskUpdater sets the target.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/ResSave.h"
+#include "config/gen/Tables.h"
+#include "framework/foundation/pools/IPoolObject.h"
+#include "game/core/TaskSaveData.h"
+#include "lang/Delegate.h"
+
+enum class E_TaskState : int32_t { Complete = 0, Uncomplete = 1, Rewarded = 2 };
+
+class BaseRuntimeTaskInfo;
+
+class BaseRuntimeTaskUpdater {
+public:
+    virtual ~BaseRuntimeTaskUpdater() = default;
+    virtual void UpdateProgress(BaseRuntimeTaskInfo& info, int32_t num) = 0;
+};
+
+template <class T>
+class BaseRuntimeTaskUpdaterSingleton : public BaseRuntimeTaskUpdater {
+public:
+    static T& Instance() {
+        static T instance;
+        return instance;
+    }
+};
+
+template <class T, class TEnum>
+class BaseRuntimeTaskUpdaterMultiEnum : public BaseRuntimeTaskUpdater {
+public:
+    int32_t Id = 0;
+    static T& GetInstance(int32_t id) {
+        static std::map<int32_t, std::unique_ptr<T>> instances;
+        auto& slot = instances[id];
+        if (!slot) {
+            slot = std::make_unique<T>();
+            slot->Id = id;
+        }
+        return *slot;
+    }
+};
+
+class CommonAdditiveTaskUpdater : public BaseRuntimeTaskUpdaterSingleton<CommonAdditiveTaskUpdater> {
+public:
+    void UpdateProgress(BaseRuntimeTaskInfo& info, int32_t num) override;
+};
+
+class LoginDaysTaskUpdater : public BaseRuntimeTaskUpdaterSingleton<LoginDaysTaskUpdater> {
+public:
+    void UpdateProgress(BaseRuntimeTaskInfo& info, int32_t num) override;
+};
+
+class ItemAmountUpdater : public BaseRuntimeTaskUpdaterMultiEnum<ItemAmountUpdater, cfg::E_ResType> {
+public:
+    void UpdateProgress(BaseRuntimeTaskInfo& info, int32_t num) override;
+};
+
+class SharedProgressTaskUpdater : public BaseRuntimeTaskUpdaterSingleton<SharedProgressTaskUpdater> {
+public:
+    void UpdateProgress(BaseRuntimeTaskInfo& info, int32_t num) override;
+};
+
+class AutoFinishTaskUpdater : public BaseRuntimeTaskUpdaterSingleton<AutoFinishTaskUpdater> {
+public:
+    void UpdateProgress(BaseRuntimeTaskInfo& info, int32_t num) override;
+};
+
+class BaseRuntimeTaskInfo : public KorvoCommon::IPoolObject {
+public:
+    std::string TaskId;
+    bool hideDetail = false;
+    int32_t m_currentProgress = 0;
+    int32_t m_targetProgress = 0;
+    bool rewarded = false;
+    lang::Event<> onUpdateProgress;
+    cfg::E_AllTaskType TaskType{};
+    bool Active = true;
+    BaseRuntimeTaskUpdater* updater = nullptr;
+
+    ~BaseRuntimeTaskInfo() override = default;
+
+    int32_t CurrentProgress() const;
+    void SetCurrentProgress(int32_t value) { m_currentProgress = value; }
+    int32_t TargetProgress() const { return hideDetail ? 1 : m_targetProgress; }
+    void SetTargetProgress(int32_t value) { m_targetProgress = value; }
+    E_TaskState TaskState() const;
+
+    void GetFromPool() override {}
+    // Back in the pool: nothing of the task it was stays.
+    void ReleaseToPool() override { Clear(); }
+    void CreateByPool() override {}
+    void DisposeByPool() override {}
+
+    virtual void Record();
+    virtual void LoadRecord();
+    virtual void RemoveRecord();
+    virtual void OnTaskInit() {}
+    virtual void OnTaskFinish() {}
+    virtual void OnTaskRewarded() = 0;
+    virtual void OnUpdateProgress() = 0;
+    virtual TaskRecordData GetTaskRecord() { return {}; }
+
+    // The row's values the pages show.
+    virtual const std::vector<ResSave>& Rewards() const = 0;
+    virtual int32_t RefreshDays() const { return 0; }
+    virtual std::string Description() const { return {}; }
+    virtual bool AdsFinish() const { return false; }
+
+    // Runs the updater; a change is clamped to the target and, when the event counted
+    // (modifiedNum > 0), announced.
+    void UpdateProgress(int32_t modifiedNum);
+    // Claims once: the kind's grant, then the stored claim.
+    void GetReward();
+    void TaskStart();
+    void TaskFinish() { OnTaskFinish(); }
+    void AddListener(const lang::Action<>& listener) { onUpdateProgress.Add(listener); }
+    void RemoveListener(const lang::Action<>& listener) { onUpdateProgress.Remove(listener); }
+
+protected:
+    virtual void Clear();
+    // Keeps the progress within [0, target].
+    void ClampProgress();
+};
