@@ -94,6 +94,7 @@ Rect PlaceElement(const std::string& text, const std::vector<GUILayoutOption>& o
 }
 
 void PushFrame(const Rect& area, bool horizontal, bool absolute) {
+    Innermost();  // the screen lies under every scope
     LayoutFrame frame;
     frame.area = area;
     frame.horizontal = horizontal;

@@ -89,6 +89,8 @@ TEST_F(GUIPass, ElementsAreLaidOutAndRecordedEachFrame) {
     EXPECT_EQ(two->rect, Rect(140, 250, 80, 50));
     EXPECT_EQ(after->rect, Rect(100, 300, 500, 20));  // below the row's tallest element
     EXPECT_EQ(GUI::OpenScopes(), 0);
+    GUILayout::Label("Outside");  // after the area: on the screen again, from its top
+    EXPECT_EQ(GUI::Commands().back().rect, Rect(0, 0, static_cast<float>(Screen::width()), 20));
     Step();
     EXPECT_EQ(GUI::Commands().size(), 9u);  // the record is this frame's pass only
 }
