@@ -3,6 +3,7 @@
 // keys as a tester reaches them.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/gui/GUI.h"
@@ -10,6 +11,8 @@
 #include "engine/platform/Screen.h"
 #include "game/core/GMTool.h"
 #include "game/core/GMToolGame.h"
+#include "game/modes/BonusGrid.h"
+#include "game/modes/BonusMap.h"
 #include "game/modes/Bonus_GameData.h"
 #include "game/modes/GameMode_BonusGame.h"
 #include "tests/game/modes/LevelTestSupport.h"
@@ -131,6 +134,30 @@ TEST_F(GMToolLevelTest, TheBattleCommandsActOnTheRunningLevel) {
     EXPECT_EQ(Data()->Exp(), exp + 99999);
     EXPECT_EQ(Data()->BallCount(), balls + 1);
     EXPECT_FLOAT_EQ(Data()->GetChooseProperty(cfg::E_BonusChooseProperty::BaseEvade), evade + 1.F);
+}
+
+// While the panel is shown, G places the bonus-board shop row of the gear input on the map's
+// cell under the mouse.
+TEST_F(GMToolLevelTest, GPlacesTheShopBoardUnderTheMouse) {
+    StartLevel(1);
+    BonusMap* map = BonusMap::Instance();
+    ASSERT_NE(map, nullptr);
+    std::optional<engine::Vector2Int> free;
+    for (int x = 0; x < 10 && !free; ++x)
+        for (int y = 0; y < 10 && !free; ++y) {
+            const BonusGrid* cell = map->GetGrid({x, y});
+            if (cell && cell->GridType() == BonusGrid::E_Type::Grid && !map->GetBoard({x, y})) free = {x, y};
+        }
+    ASSERT_TRUE(free.has_value());
+    const engine::Vector2 at = BonusMap::WorldToScreen(map->LocToWorldPos(*free));
+    GMTool::_gearInput = "BS_Arrow_1";
+    GMTool::ShowGM = true;
+    Input::SimulateMouseMove(at);
+    Input::SimulateKey(KeyCode::G, true);
+    Step();
+    Input::SimulateKey(KeyCode::G, false);
+    Step();
+    ASSERT_NE(map->GetBoard(*free), nullptr);
 }
 
 TEST_F(GMToolLevelTest, WinEndsTheLevelAsWon) {
