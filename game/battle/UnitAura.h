@@ -6,7 +6,8 @@
 //                  (its trigger collider sets the shape), following its owner and
 //                  taking the owner's side;
 //   UnitAuraCmpt   a unit's auras (added and removed by script instructions),
-//                  ended with the unit.
+//                  ended with the unit: a plain component the unit makes with
+//                  itself.
 
 #include <cstdint>
 #include <memory>
