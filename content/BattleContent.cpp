@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/BattleViewContent.h"
+#include "content/PlaceholderPage.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -25,11 +26,9 @@
 #include "game/battle/GameMode_GamePlay.h"
 #include "game/battle/RoadLine.h"
 #include "game/battle/UnitActor.h"
-#include "game/battle/UnitAura.h"
 #include "game/battle/UnitCmpt_EmitterGroup.h"
 #include "game/battle/UnitCmpt_Model.h"
 #include "game/battle/UnitMovement.h"
-#include "game/battle/UnitSpellCmpt.h"
 
 namespace KorvoContent {
 
@@ -109,11 +108,9 @@ engine::GameObject* BuildUnit(const UnitLook& look) {
     if (box) modelCmpt->BoxSprite = box;
     root->AddComponent<UnitCmpt_Movement>();
     root->AddComponent<UnitCmpt_EmitterGroup>()->weaponSlot = std::move(slots);
-    // The view, the health display, the skills and the auras.
+    // The view and the health display (the skills and auras come with the unit itself).
     root->AddComponent<ActorCmpt_View>();
     root->AddComponent<BACmpt_HUD>();
-    root->AddComponent<UnitSpellCmpt>();
-    root->AddComponent<UnitAuraCmpt>();
     return root;
 }
 
@@ -289,6 +286,8 @@ void RegisterBattleContent() {
                                                {{"width", 512}, {"height", 512}});
     }
     engine::AssetDatabase::RegisterTemplate(kGamePlayModeAddress, &BuildGamePlayMode);
+    // The plain gear mode's play page, until the gear game builds it.
+    RegisterPlaceholderPage(E_UIPageType::UI_GamePlay);
 }
 
 }  // namespace KorvoContent

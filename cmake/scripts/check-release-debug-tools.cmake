@@ -15,7 +15,8 @@ file(STRINGS ${BINARY}/CMakeCache.txt option REGEX "^KORVO_DEBUG_TOOLS:BOOL=")
 if(NOT option STREQUAL "KORVO_DEBUG_TOOLS:BOOL=OFF")
   message(FATAL_ERROR "a release build keeps the debug tool (${option})")
 endif()
-set(objects korvo_game:game/core/GMTool.cpp korvo_game:game/core/GameInstance.cpp
+set(objects korvo_game:game/core/GMTool.cpp korvo_game:game/core/GMToolLiveGame.cpp
+    korvo_game:game/core/GameInstance.cpp
     korvo_content:content/GameCoreContent.cpp)
 foreach(entry IN LISTS objects)
   string(REPLACE ":" ";" parts "${entry}")

@@ -15,7 +15,6 @@
 #include "game/battle/UnitActor.h"
 #include "game/battle/UnitCmpt_Model.h"
 #include "game/core/E_CustomEvent.h"
-#include "game/core/actor/ActorModel.h"
 
 const char* ToString(BattleSys_PlayerWall::E_State state) {
     switch (state) {

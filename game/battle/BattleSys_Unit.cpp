@@ -16,6 +16,7 @@
 #include "game/battle/UnitMovement.h"
 #include "game/battle/UnitOrders.h"
 #include "game/battle/UnitStates.h"
+#include "game/battle/UnitSpellCmpt.h"
 #include "game/core/E_CustomEvent.h"
 #include "game/core/PhaseSystem.h"
 #include "game/core/triggers/TriggerInfo.h"
@@ -40,7 +41,7 @@ void BattleSys_Unit::OnInit() {
     SizeBattleStatePools<MoveToPointFSM, UnitAttackFSM2, UnitPursueFSM, UnitMoveForwardFSM, UnitAttackFSM,
                          UnitDeathFSM, UnitFrozenFsm, UnitSkillFsm, UnitJumpToBattleFsm, WoGuaStartFSM,
                          MoveToPointLocal2D, SharedFsmHandle<WoGuaWatchFSM>, MoveToPointOrder,
-                         UnitBattleOrder, UnitHold>();
+                         UnitBattleOrder, UnitHold, UnitSpellCmpt>();
     ClearLists();
     _walks.reserve(64);
     _walkOwners.reserve(64);

@@ -39,6 +39,10 @@ void Actor_VFX::LateUpdate() {
     if (target) transform()->SetPosition(target->transform()->position());
 }
 
+void Actor_VFX::OnDisable() {
+    vfxCmpt = nullptr;
+}
+
 // ---- ActorCmpt_VFX ----
 
 bool ActorCmpt_VFX::AddVFX(const std::string& key, Actor_VFX* instance, const EffectSpawnArgs& args,
@@ -61,7 +65,7 @@ bool ActorCmpt_VFX::AddVFX(const std::string& key, Actor_VFX* instance, const Ef
     instance->gameObject()->SetActive(true);
     t->SetLocalPosition(args.localPosition);
     t->SetRotation(engine::Quaternion::Euler(args.euler));
-    vfxes.push_back(VFXParam{key, end, engine::Ref<Actor_VFX>(instance)});
+    vfxes.push_back(VFXParam{key, end, engine::Ref<Actor_VFX>(instance), instance->serial});
     return true;
 }
 
@@ -69,8 +73,9 @@ void ActorCmpt_VFX::RemoveVFX(const std::string& key) {
     for (std::size_t i = vfxes.size(); i-- > 0;) {
         if (vfxes[i].key != key) continue;
         Actor_VFX* instance = vfxes[i].actor.Get();
+        const uint32_t serial = vfxes[i].serial;
         vfxes.erase(vfxes.begin() + static_cast<std::ptrdiff_t>(i));
-        if (BattleSys_VFX* system = BattleSys_VFX::Instance(); system && instance)
+        if (BattleSys_VFX* system = BattleSys_VFX::Instance(); system && instance && instance->serial == serial)
             system->RecycleFx(instance, 0.0F);
     }
 }
@@ -88,8 +93,9 @@ void ActorCmpt_VFX::Update() {
         if (i >= vfxes.size()) continue;
         if (vfxes[i].endTime < 0.0F || vfxes[i].endTime >= now) continue;
         Actor_VFX* instance = vfxes[i].actor.Get();
+        const uint32_t serial = vfxes[i].serial;
         vfxes.erase(vfxes.begin() + static_cast<std::ptrdiff_t>(i));
-        if (BattleSys_VFX* system = BattleSys_VFX::Instance(); system && instance)
+        if (BattleSys_VFX* system = BattleSys_VFX::Instance(); system && instance && instance->serial == serial)
             system->RecycleFx(instance, 0.0F);
     }
 }
@@ -99,7 +105,8 @@ void ActorCmpt_VFX::RecycleAll() {
     vfxes.clear();
     BattleSys_VFX* system = BattleSys_VFX::Instance();
     for (const VFXParam& p : all)
-        if (Actor_VFX* instance = p.actor.Get(); instance && system) system->RecycleFx(instance, 0.0F);
+        if (Actor_VFX* instance = p.actor.Get(); instance && system && instance->serial == p.serial)
+            system->RecycleFx(instance, 0.0F);
 }
 
 void ActorCmpt_VFX::OnRelease() {
@@ -179,6 +186,7 @@ engine::Ref<engine::GameObject> BattleSys_VFX::InternalSpawnFx(const std::string
     fx->pool = std::move(pool);
     fx->follow = 0;
     fx->vfxCmpt = nullptr;
+    ++fx->serial;  // a new placement (an attachment records it)
     if (args.parentGuid != 0) {
         World* world = World::Current();
         Actor* parent = world ? world->GetActor(args.parentGuid) : nullptr;
@@ -201,7 +209,6 @@ engine::Ref<engine::GameObject> BattleSys_VFX::InternalSpawnFx(const std::string
         fx->follow = args.followGuid;
     }
     fx->placed = true;
-    ++fx->serial;
     if (args.parentGuid == 0 && args.autoRecycle) RecycleFx(fx, life);
     if (!row->Sound.empty()) AudioUtil::PlayOneShot(row->Sound, 0.15F);
     return fx->placed ? engine::Ref<engine::GameObject>(object) : engine::Ref<engine::GameObject>();

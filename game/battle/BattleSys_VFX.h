@@ -18,6 +18,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "framework/runtime/Actor.h"
 #include "framework/runtime/ActorMonoCmpt.h"
 #include "framework/runtime/GameModeMonoCmpt.h"
 #include "framework/runtime/IUpdate.h"
@@ -28,11 +29,13 @@ class ActorCmpt_VFX;
 
 // The effect actor of one instance: its kind, the attachment holding it, the
 // actor it follows, and a serial that changes with every placement (so a
-// delayed recycle of an earlier life is recognised).
-class Actor_VFX final : public engine::MonoBehaviour {
+// delayed recycle of an earlier life is recognised). An actor of the framework
+// that never joins the world: the engine's late update moves it. Disabled (its
+// object hidden, or put back in its pool) it lets go of its attachment.
+class Actor_VFX final : public Actor {
 public:
     Actor_VFX() = default;
-    Actor_VFX(const Actor_VFX& other) : engine::MonoBehaviour(other) {}
+    Actor_VFX(const Actor_VFX& other) : Actor(other) {}
 
     E_VFXType vfxType = E_VFXType::None;
     engine::Ref<ActorCmpt_VFX> vfxCmpt;
@@ -45,6 +48,8 @@ public:
 protected:
     // A free effect follows its actor while that actor lives.
     void LateUpdate() override;
+    // Drops vfxCmpt.
+    void OnDisable() override;
 };
 
 class ActorCmpt_VFX final : public ActorMonoCmpt<> {
@@ -53,6 +58,9 @@ public:
         std::string key;        // the effect's template address
         float endTime = -1.0F;  // game time of expiry; -1: never
         engine::Ref<Actor_VFX> actor;
+        // The instance's placement when attached: an instance recycled meanwhile (its
+        // attachment let go while it was disabled) and placed again is not this one.
+        uint32_t serial = 0;
     };
 
     ActorCmpt_VFX() = default;

@@ -11,10 +11,16 @@
 #include "game/battle/BattleSys_VFX.h"
 #include "game/battle/ColliderLayerDefine.h"
 #include "game/battle/PropertyUtil.h"
+#include "game/battle/ActorCmpt_View.h"
+#include "game/battle/UnitAura.h"
 #include "game/battle/UnitCmpt_EmitterGroup.h"
+#include "game/battle/UnitSpellCmpt.h"
+#include "library/StaticSimplePool.h"
 #include "game/battle/UnitCmpt_Model.h"
 #include "game/battle/UnitMovement.h"
 #include "game/battle/UnitStates.h"
+
+UnitActor::UnitActor() : auraCmpt_(std::make_unique<UnitAuraCmpt>()) {}
 
 UnitActor::UnitActor(const UnitActor& other)
     : GameActor(other),
@@ -23,7 +29,14 @@ UnitActor::UnitActor(const UnitActor& other)
       actorMoveCollider2D(other.actorMoveCollider2D),
       damageCollider2D(other.damageCollider2D),
       isDamge(other.isDamge),
+      auraCmpt_(std::make_unique<UnitAuraCmpt>()),
       _scaleTran(other._scaleTran) {}
+
+UnitActor::~UnitActor() = default;
+
+ActorCmpt_View* UnitActor::viewCmpt() const {
+    return viewCmpt_.Get();
+}
 
 UnitCmpt_Model* UnitActor::modelCmpt() const {
     return modelCmpt_.Get();
@@ -65,7 +78,12 @@ void UnitActor::OnInit() {
     emitterCmpt_ =
         engine::Ref<UnitCmpt_EmitterGroup>(gameObject()->GetOrAddComponent<UnitCmpt_EmitterGroup>());
     gameObject()->GetOrAddComponent<ActorCmpt_VFX>();
+    viewCmpt_ = engine::Ref<ActorCmpt_View>(gameObject()->GetOrAddComponent<ActorCmpt_View>());
+    // A fresh spell component for this life (from its pool: nothing is made per spawn).
+    if (!spellCmpt_) spellCmpt_ = Korvo::StaticSimplePool<UnitSpellCmpt>::Pool().Get();
     _components.push_back(&fsmMgr);
+    _components.push_back(spellCmpt_.get());
+    _components.push_back(auraCmpt_.get());
     triggers.clear();
     if (_config)
         for (const auto& row : _config->Triggers_Ref())
@@ -193,6 +211,8 @@ void UnitActor::OnPreRelease() {
     walkSlot_ = -1;  // the state manager's release ended any walk
     _moveProgress = 0.0F;
     _moveLine = 0;
+    // The components are released: this life's skills go back to their pool.
+    if (spellCmpt_) Korvo::StaticSimplePool<UnitSpellCmpt>::Pool().Release(std::move(spellCmpt_));
     GameActor::OnPreRelease();
 }
 

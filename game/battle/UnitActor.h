@@ -9,6 +9,11 @@
 // alive (OnUpdate: regeneration, buffs, scale) -> death state -> removed by the
 // unit system (OnPreRelease) -> back to its pool.
 //
+// Its plain components: the state machine, a spell component taken from its pool at
+// each initialisation (and given back at release) and the aura component made with
+// the unit, listed in that order; on its object it finds or adds the effect, model,
+// view and movement components, so a unit of any template has skills and auras.
+//
 // The frame step does only what can change anything: the property values it
 // needs are read again only when the property component says they changed,
 // regeneration runs only when there is some (or health lies outside [0, max]),
@@ -42,6 +47,9 @@
 class UnitCmpt_Model;
 class UnitCmpt_Movement;
 class UnitCmpt_EmitterGroup;
+class UnitSpellCmpt;
+class UnitAuraCmpt;
+class ActorCmpt_View;
 class BaseAnimModel;
 
 // Why a unit's health changed (and, kept in deathReson, why it died).
@@ -107,10 +115,11 @@ class UnitActor : public GameActor,
 public:
     BuffCmpt buffCmpt;
 
-    UnitActor() = default;
+    UnitActor();
     // A copy of a template keeps the authored colliders and scale child (pointed at
     // the copy's own), the damage switch and the facing; everything else starts fresh.
     UnitActor(const UnitActor& other);
+    ~UnitActor() override;
 
     // ---- authored on the template ----
     engine::Ref<engine::Collider2D> actorMoveCollider2D;
@@ -148,6 +157,10 @@ public:
     UnitCmpt_Model* modelCmpt() const;
     UnitCmpt_Movement* movementCmpt() const;
     UnitCmpt_EmitterGroup* emitterCmpt() const;
+    ActorCmpt_View* viewCmpt() const;
+    // This life's skills (null while the unit is not initialised).
+    UnitSpellCmpt* spellCmpt() const { return spellCmpt_.get(); }
+    UnitAuraCmpt* auraCmpt() const { return auraCmpt_.get(); }
     BaseAnimModel* model() const;
     float Get(cfg::E_PropertyType type) const { return propertyCmpt.Get(type); }
     float atk() const { return Get(cfg::E_PropertyType::Attack); }
@@ -255,6 +268,9 @@ private:
     engine::Ref<UnitCmpt_Model> modelCmpt_;
     engine::Ref<UnitCmpt_Movement> movementCmpt_;
     engine::Ref<UnitCmpt_EmitterGroup> emitterCmpt_;
+    engine::Ref<ActorCmpt_View> viewCmpt_;
+    std::unique_ptr<UnitSpellCmpt> spellCmpt_;
+    std::unique_ptr<UnitAuraCmpt> auraCmpt_;
     engine::Ref<engine::Transform> _scaleTran;
     float _moveProgress = 0.0F;
     int32_t _moveLine = 0;

@@ -67,12 +67,12 @@ void UnitAuraCmpt::AddAura(const std::shared_ptr<const cfg::AuraConfig>& config)
         Finish(config);
         return;
     }
-    // The unit may be gone (or live again as another unit) when the template arrives.
-    const engine::Ref<UnitAuraCmpt> self(this);
+    // The unit may be gone (or live again as another unit) when the template arrives; the
+    // component lives as long as its unit.
     const ActorGuid<UnitActor> owner(Owner());
-    pools->LoadPrefab<UnitAuraActor>(config->ResPath, lang::Action<>::Lambda([self, owner, config] {
-                                         if (UnitAuraCmpt* cmpt = self.Get(); cmpt && owner.IsValid())
-                                             cmpt->Finish(config);
+    pools->LoadPrefab<UnitAuraActor>(config->ResPath, lang::Action<>::Lambda([owner, config] {
+                                         if (UnitActor* unit = owner.Actor())
+                                             if (UnitAuraCmpt* cmpt = unit->auraCmpt()) cmpt->Finish(config);
                                      }));
 }
 

@@ -6,13 +6,15 @@
 //                  (its trigger collider sets the shape), following its owner and
 //                  taking the owner's side;
 //   UnitAuraCmpt   a unit's auras (added and removed by script instructions),
-//                  ended with the unit.
+//                  ended with the unit: a plain component the unit makes with
+//                  itself.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "config/gen/Battle.h"
+#include "framework/runtime/ActorCmpt.h"
 #include "framework/runtime/ActorMonoCmpt.h"
 #include "game/core/actor/ActorGuid.h"
 #include "game/core/actor/AreaActor.h"
@@ -52,10 +54,10 @@ private:
     lang::HashSet<uint64_t> _stay;
 };
 
-class UnitAuraCmpt : public ActorMonoCmpt<UnitActor>, public IUnitAuras {
+class UnitAuraCmpt : public ActorCmpt<UnitActor>, public IUnitAuras {
 public:
     UnitAuraCmpt() = default;
-    UnitAuraCmpt(const UnitAuraCmpt& other) : ActorMonoCmpt<UnitActor>(other) {}
+    UnitAuraCmpt(const UnitAuraCmpt& other) : ActorCmpt<UnitActor>(other) {}
 
     // Adds the aura of a row unless the unit already has one of that row; the aura
     // comes when its template is loaded, and only while the owner is still valid.

@@ -12,7 +12,7 @@ using Korvo::Script::ScriptUtil;
 // ---- UnitScriptCmpt ----
 
 void UnitScriptCmpt::OnInitBegin(Actor* actor) {
-    ActorMonoCmpt<UnitActor>::OnInitBegin(actor);
+    ActorCmpt<UnitActor>::OnInitBegin(actor);
     asleep_ = false;  // listed afresh
 }
 
@@ -27,7 +27,12 @@ void UnitScriptCmpt::OnUpdate(float delta) {
 }
 
 void UnitScriptCmpt::Sleep(bool asleep) {
-    SetUpdateAsleep(static_cast<IUpdate*>(this), asleep, asleep_);
+    if (asleep == asleep_) return;
+    // Before init nothing changes (every entry is added awake).
+    if (UnitActor* owner = Owner(); owner && Inited()) {
+        owner->SetComponentUpdateAsleep(static_cast<IUpdate*>(this), asleep);
+        asleep_ = asleep;
+    }
 }
 
 bool UnitScriptCmpt::StartScript(const ScriptConfigPtr& config) {

@@ -7,8 +7,9 @@
 //                   whether a skill is cast now (the first castable one in list
 //                   order, one at a time). While a skill's script runs the unit
 //                   sits in the skill state.
-// Both are components on the unit's template, gathered by the unit when it is
-// initialised; the skill list and the cool-downs start over with each life.
+// Both are plain actor components: every unit takes a spell component from its pool
+// when it is initialised and gives it back when it is released, so the skill list
+// and the cool-downs start over with each life whatever template the unit came from.
 //
 // The cast check runs from the battle states, not from the update: the update
 // only steps the running script and the cool-downs. So the component sleeps on
@@ -24,16 +25,16 @@
 #include <vector>
 
 #include "config/gen/Battle.h"
-#include "framework/runtime/ActorMonoCmpt.h"
+#include "framework/runtime/ActorCmpt.h"
 #include "framework/runtime/IUpdate.h"
 #include "game/battle/UnitActor.h"
 #include "game/battle/UnitSeams.h"
 #include "script/KorvoScript.h"
 
-class UnitScriptCmpt : public ActorMonoCmpt<UnitActor>, public IUpdate {
+class UnitScriptCmpt : public ActorCmpt<UnitActor>, public IUpdate {
 public:
     UnitScriptCmpt() = default;
-    UnitScriptCmpt(const UnitScriptCmpt& other) : ActorMonoCmpt<UnitActor>(other) {}
+    UnitScriptCmpt(const UnitScriptCmpt& other) : ActorCmpt<UnitActor>(other) {}
 
     // A script is running.
     bool Spelling() const { return !_script.End(); }
@@ -47,7 +48,7 @@ public:
     const Korvo::Script::KorvoScript<UnitActor>& Script() const { return _script; }
 
     // ---- IUpdate ----
-    bool Enabled() const override { return ActorMonoCmpt<UnitActor>::Enabled(); }
+    bool Enabled() const override { return KorvoCmpt<Actor>::Enabled(); }
     void OnUpdate(float delta) override;
 
 protected:

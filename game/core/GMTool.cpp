@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "config/gen/Tables.h"
@@ -18,6 +19,7 @@
 #include "framework/runtime/World.h"
 #include "framework/runtime/ui/UIModule.h"
 #include "game/core/GMToolGame.h"
+#include "game/core/GMToolLiveGame.h"
 #include "game/core/GameSystemModule.h"
 #include "game/core/SaveDataModule.h"
 
@@ -121,7 +123,8 @@ GMTool::GMTool(const GMTool& other)
       frequency(other.frequency),
       nbDecimal(other.nbDecimal),
       color(other.color),
-      unitId(other.unitId) {}
+      unitId(other.unitId),
+      skin(other.skin) {}
 
 GMTool::~GMTool() {
     if (instance_ == this) instance_ = nullptr;
@@ -133,10 +136,55 @@ std::span<const GMTool::CommandInfo> GMTool::CommandTable() {
 
 void GMTool::Awake() {
     instance_ = this;
+    if (GMToolGame::Current() == nullptr) GMToolGame::Set(std::make_shared<GMToolLiveGame>());
 }
 
 void GMTool::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
+}
+
+void GMTool::OnEnable() {
+    engine::GUI::AddDrawer(this);
+}
+
+void GMTool::OnDisable() {
+    engine::GUI::RemoveDrawer(this);
+}
+
+void GMTool::OnGUI() {
+    using engine::GUI;
+    using engine::GUILayout;
+    if (!ShowGM) return;
+    const engine::Color before = GUI::contentColor();
+    if (updateColor) GUI::SetContentColor(color);
+    GUILayout::Label("FPS:" + sFPS);
+    GUI::SetContentColor(before);
+    if (GUI::Button(engine::Rect(525.F, 30.F, 60.F, 60.F), "x")) Hide();
+    GUILayout::Space(60.F);
+
+    const engine::GUISkin skinBefore = GUI::skin();
+    GUI::SetSkin(skin);
+    const std::vector<engine::GUILayoutOption> size{GUILayout::Height(kRowHeight)};
+    std::optional<Command> clicked;
+    int32_t row = 0;
+    for (const CommandInfo& info : kCommands) {
+        if (info.row != row) {
+            if (row != 0) GUILayout::EndHorizontal();
+            row = info.row;
+            GUILayout::BeginHorizontal();
+            if (row == 4) {
+                _levelIdInput = GUILayout::TextField(_levelIdInput, size);
+                _levelWaveInput = GUILayout::TextField(_levelWaveInput, size);
+            }
+        }
+        if (info.command == C::AddGear) _gearInput = GUILayout::TextField(_gearInput, size);
+        if (info.command == C::SwitchGroup) _groupInput = GUILayout::TextField(_groupInput, size);
+        if (GUILayout::Button(info.label, size)) clicked = info.command;
+    }
+    if (row != 0) GUILayout::EndHorizontal();
+    GUI::SetSkin(skinBefore);
+    // After the drawing: a command may change the game mode or open pages.
+    if (clicked) Run(*clicked);
 }
 
 void GMTool::Start() {

@@ -21,11 +21,17 @@
 //     `nbDecimal` decimals, green from 30, yellow above 10, red below).
 // When the panel becomes shown, `_levelIdInput` takes the game record's selected level.
 //
-// The thirty panel commands act at once on the live game (RunCommand, by name; each needs a
-// tool to exist). Those on the game core (resources, cards, game modes, pages, the new day,
-// the tutorial and user group records) are done here; the battle, the main gear loop and the
-// bonus game are reached through GMToolGame, which those systems install. The panel itself
-// is not drawn (the engine has no immediate-mode widgets): CommandTable() lists its rows.
+// The thirty panel commands act at once on the live game (RunCommand, by name, or the panel's
+// buttons; each needs a tool to exist). Those on the game core (resources, cards, game modes,
+// pages, the new day, the tutorial and user group records) are done here; the battle, the
+// main gear loop and the bonus game are reached through GMToolGame: the tool installs the
+// game's own (GMToolLiveGame) when it wakes and none is installed.
+//
+// The panel is drawn in the engine's GUI pass while shown: the line "FPS:" with the read-out
+// in its colour, the button "x" at (525, 30) sized 60 by 60 that hides the panel, 60 pixels of
+// space, then with the panel skin the command rows of CommandTable(), left to right, the text
+// fields of rows 2 (_gearInput), 4 (_levelIdInput, _levelWaveInput) and 12 (_groupInput)
+// before their buttons.
 
 #include <cstdint>
 #include <span>
@@ -40,6 +46,7 @@ inline constexpr const char* kGMToolTemplateAddress = "GMTool";
 #include <vector>
 
 #include "config/ResSave.h"
+#include "engine/gui/GUI.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/input/KeyCode.h"
@@ -47,7 +54,7 @@ inline constexpr const char* kGMToolTemplateAddress = "GMTool";
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
-class GMTool : public engine::MonoBehaviour {
+class GMTool : public engine::MonoBehaviour, public engine::GUIDrawer {
 public:
     // The commands of the panel, row by row.
     enum class Command : int32_t {
@@ -106,6 +113,8 @@ public:
     engine::Color color = engine::Color::white;
     std::string sFPS;
     std::string unitId = "UN_Minion_04";
+    // The look of the command rows.
+    engine::GUISkin skin{"GMTool"};
     float clickTimes = 0.F;
 
     // ---- the panel's state and input texts (shared) ----
@@ -150,7 +159,14 @@ public:
     // Back to the start state of the shared fields (tests).
     static void ResetForTests();
 
+    // The panel (nothing while hidden).
+    void OnGUI() override;
+    // The height of a command row's buttons.
+    static constexpr float kRowHeight = 60.F;
+
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Awake() override;
     void Start() override;
     void Update() override;

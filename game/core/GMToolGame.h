@@ -1,10 +1,10 @@
 #pragma once
 // GMToolGame: what the debug tool (GMTool) asks of the live game beyond the game core: the
 // battle (units, actors, the player wall, effects, the ground under the pointer), the main
-// gear loop and the bonus game. Those systems fill it in: one object derives from this class,
-// overrides what it serves and is installed with Set at start-up. Each operation answers
-// false when it was not served (no battle runs, the system is not there), and the tool logs
-// that the command had nothing to act on.
+// gear loop and the bonus game. GMToolLiveGame serves it from the game's own systems and the
+// tool installs it when it wakes with nothing installed (tests install stand-ins with Set).
+// Each operation answers false when it was not served (no battle runs, the system is not
+// there), and the tool logs that the command had nothing to act on.
 //
 // This interface and its slot are part of every build; only the tool itself is left out of
 // builds without debug tools.

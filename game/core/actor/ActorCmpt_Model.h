@@ -1,8 +1,9 @@
 #pragma once
 // ActorCmpt_Model<T>: the component that shows an actor's model. On
-// initialisation it takes the model set on it, or a clip model over the first
-// Animation in the object's children, or the shared empty model, and plays
-// "Idle" looping. Face is the local scale of the model parent.
+// initialisation it takes the model set on it, or a skeletal model over the
+// first SkeletonAnimation in the object's children (active or not: a pooled
+// object is initialised before it is shown), or the shared empty model,
+// and plays "Idle" looping. Face is the local scale of the model parent.
 
 #include <memory>
 
@@ -10,7 +11,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "framework/runtime/ActorMonoCmpt.h"
-#include "game/core/actor/ActorModel.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "framework/runtime/models/BaseModel.h"
+#include "framework/runtime/models/SpineModel.h"
 
 template <class T>
 class ActorCmpt_Model : public ActorMonoCmpt<T> {
@@ -42,9 +45,12 @@ protected:
     void OnInit() override {
         ActorMonoCmpt<T>::OnInit();
         if (!model_) {
-            if (auto* clips = this->gameObject()->template GetComponentInChildren<engine::Animation>()) {
-                clipModel_ = std::make_unique<ClipAnimModel>(clips);
-                model_ = clipModel_.get();
+            if (auto* skeleton =
+                    this->gameObject()->template GetComponentInChildren<engine::SkeletonAnimation>(true)) {
+                // A pooled actor finds the same skeleton each lifetime: one model serves them all.
+                if (!skeletonModel_) skeletonModel_ = std::make_unique<SpineModel>();
+                if (skeletonModel_->skeleton() != skeleton) skeletonModel_->Init(skeleton);
+                model_ = skeletonModel_.get();
             }
         }
         model()->PlayAnimation("Idle", true);
@@ -52,5 +58,5 @@ protected:
 
 private:
     BaseAnimModel* model_ = nullptr;
-    std::unique_ptr<ClipAnimModel> clipModel_;
+    std::unique_ptr<SpineModel> skeletonModel_;
 };

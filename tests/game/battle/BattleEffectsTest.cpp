@@ -111,6 +111,34 @@ TEST_F(BattleEffects, AnAttachmentOfAKeyIsExtendedNotDoubled) {
     EXPECT_EQ(Vfx()->CurCount(E_VFXType::BeHitFx), 0);
 }
 
+// The effect actor lets go of its attachment when disabled; its holder then recycles only
+// the placement it holds, not a later life of the same instance.
+TEST_F(BattleEffects, ADisabledEffectLetsGoOfItsAttachment) {
+    Warm("Effects/Burn");
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2);
+    goblin->fsmMgr.Clear();
+    EffectSpawnArgs args = Free("VFX_Burn", E_VFXType::BeHitFx, false, 1.0F);
+    args.parentGuid = goblin->GUID();
+    const auto attached = Vfx()->SpawnFx(args);
+    ASSERT_TRUE(Placed(attached));
+    auto* fx = attached->GetComponent<Actor_VFX>();
+    EXPECT_NE(dynamic_cast<Actor*>(fx), nullptr);
+    const auto* holder = goblin->gameObject()->GetComponent<ActorCmpt_VFX>();
+    EXPECT_EQ(fx->vfxCmpt.Get(), holder);
+    attached->SetActive(false);
+    EXPECT_EQ(fx->vfxCmpt.Get(), nullptr);
+    ASSERT_EQ(holder->Attachments().size(), 1u);  // the holder was not told
+
+    // Recycled and placed again as a free effect: the holder's expiry leaves that life alone.
+    Vfx()->Recycle(attached);
+    const auto again = Vfx()->SpawnFx(Free("VFX_Burn", E_VFXType::BeHitFx));
+    ASSERT_TRUE(Placed(again));
+    ASSERT_EQ(again.Get(), attached.Get());
+    Step(30, 0.1F);  // past the attachment's end
+    EXPECT_TRUE(holder->Attachments().empty());
+    EXPECT_TRUE(Placed(again));
+}
+
 TEST_F(BattleEffects, ABuffsEffectsArriveAfterTheirTemplateAndGoWithTheBuff) {
     auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2);
     goblin->buffCmpt.AddBuff("BF_Burn", 1);

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerInputModule.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "game/battle/BattleUtil.h"
 #include "game/battle/GameUtils.h"
 #include "game/battle/PlacementGrid.h"
@@ -74,6 +81,55 @@ TEST_F(BattleUtils, AGridGroupFillsFromTheTopRowAndStopsWhenChildrenRunOut) {
     EXPECT_EQ(cell->Battle(), wall.Actor());
     cell->ForceSetBattle(nullptr);
     EXPECT_EQ(cell->BattleID, 0);
+}
+
+// The pointer over the interface, through the event system; the ground under the pointer,
+// through the camera.
+TEST_F(BattleUtils, ThePointerOverTheInterfaceAndOnTheGround) {
+    using engine::Input;
+    Input::SimulateMouseMove({100.F, 100.F});
+    Step();
+    EXPECT_FALSE(GameUtils::ClickUI(-1));  // no event system
+    auto* events = engine::GameObject::Create("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<engine::StandaloneInputModule>();
+    auto* canvas = engine::GameObject::Create("Canvas", true);
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    auto* button = engine::GameObject::Create("Button", true);
+    auto* rect = static_cast<engine::RectTransform*>(button->transform());
+    rect->SetParent(canvas->transform(), false);
+    rect->SetAnchorMin(engine::Vector2::zero);
+    rect->SetAnchorMax(engine::Vector2::zero);
+    rect->SetPivot(engine::Vector2::zero);
+    rect->SetSizeDelta(engine::Vector2(200.F, 200.F));
+    rect->SetAnchoredPosition(engine::Vector2::zero);
+    button->AddComponent<engine::Image>();
+    Step();
+    EXPECT_TRUE(GameUtils::ClickUI(-1));
+    EXPECT_FALSE(GameUtils::ClickUI(0));  // no finger down
+    Input::SimulateMouseMove({500.F, 900.F});
+    Step();
+    EXPECT_FALSE(GameUtils::ClickUI(-1));
+    Input::SimulateTouchDown(0, {50.F, 50.F});
+    Step();
+    EXPECT_TRUE(GameUtils::ClickUI(0));
+    Input::SimulateTouchUp(0);
+    Step();
+
+    // Without a camera: the screen point itself.
+    EXPECT_EQ(GameUtils::GetMouseGroundPos2D(nullptr), engine::Vector3(500.F, 900.F, 0.F));
+    auto* cameraObject = engine::GameObject::Create("Camera");
+    cameraObject->transform()->SetPosition(engine::Vector3(3.F, 4.F, -10.F));
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5.F);
+    Input::SimulateMouseMove({540.F, 1920.F});  // the top edge's middle
+    Step();
+    const engine::Vector3 ground = GameUtils::GetMouseGroundPos2D(camera);
+    EXPECT_NEAR(ground.x, 3.F, 1e-4F);
+    EXPECT_NEAR(ground.y, 9.F, 1e-4F);
+    EXPECT_EQ(ground.z, 0.F);
 }
 
 }  // namespace

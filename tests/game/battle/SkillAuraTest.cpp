@@ -56,7 +56,7 @@ protected:
         ScriptUtil::ResetForTests();
     }
     static UnitSpellCmpt* Spells(UnitActor* unit) {
-        return unit->gameObject()->GetComponent<UnitSpellCmpt>();
+        return unit->spellCmpt();
     }
 };
 
@@ -127,6 +127,53 @@ TEST_F(Skills, ASleepingSpellComponentWakesForEveryKindOfWork) {
     EXPECT_NEAR(spells->GetSkillCdTimer("T_First"), 3.8F, 0.05F);
 }
 
+// Skills and auras come with the unit, whatever its template carries: a unit of a bare
+// template (the actor alone) has them, and each life starts with a fresh spell component.
+TEST_F(Skills, AUnitOfABareTemplateHasSkillsAndAurasAndEachLifeStartsAfresh) {
+    engine::AssetDatabase::RegisterTemplate("Units/Bare", [] {
+        auto* root = engine::GameObject::CreateTemplate("Units/Bare");
+        root->AddComponent<UnitActor>();
+        return root;
+    });
+    cfg::Json units = cfgtest::ContentRows("tblunit");
+    for (auto& row : units)
+        if (row["key"] == "U_Archer") {
+            row["skills"] = cfg::Json::array({"SK_Never", "SK_First", "SK_Second"});
+            row["resPath"] = "Units/Bare";
+        }
+    cfg::Tables::Instance().InitTableJson("tblunit", units);
+
+    auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 2, 0});
+    ASSERT_TRUE(archer.IsValid());
+    UnitSpellCmpt* spells = archer->spellCmpt();
+    ASSERT_NE(spells, nullptr);
+    EXPECT_EQ(spells->Skills().size(), 3u);
+    EXPECT_EQ(archer->spells, static_cast<IUnitSpells*>(spells));
+    EXPECT_EQ(archer->auras, static_cast<IUnitAuras*>(archer->auraCmpt()));
+    EXPECT_NE(archer->viewCmpt(), nullptr);
+    // The state manager, the skills and the auras lead the unit's components, in that order.
+    const auto& components = archer->components();
+    ASSERT_GE(components.size(), 3u);
+    EXPECT_EQ(components[0], &archer->fsmMgr);
+    EXPECT_EQ(components[1], static_cast<IKorvoComponent<Actor>*>(spells));
+    EXPECT_EQ(components[2], static_cast<IKorvoComponent<Actor>*>(archer->auraCmpt()));
+
+    ASSERT_TRUE(spells->CheckAndCastSkill());
+    EXPECT_FLOAT_EQ(spells->GetSkillCdTimer("T_Second"), 4.0F);
+    UnitActor* unit = archer.Actor();
+    engine::GameObject* object = unit->gameObject();
+    Units()->DestroyUnit(unit);
+    Step();
+    EXPECT_EQ(unit->spells, nullptr);  // the pooled unit, back in its pool
+    EXPECT_EQ(unit->spellCmpt(), nullptr);
+    auto again = Standing("U_Archer", Korvo::E_Player::P1, {0, 2, 0});
+    ASSERT_EQ(again->gameObject(), object);  // the pooled unit
+    ASSERT_NE(again->spellCmpt(), nullptr);
+    EXPECT_FALSE(again->spellCmpt()->Spelling());
+    EXPECT_LE(again->spellCmpt()->GetSkillCdTimer("T_Second"), 0.0F);  // the cool-downs start over
+    EXPECT_NEAR(again->spellCmpt()->GetSkillCdTimer("T_First"), 2.0F, 0.1F);
+}
+
 // Auras: a buff stack for each admitted unit entering, the whole buff off when it
 // leaves, and off every unit when the aura ends.
 class Auras : public battletest::BulletTest {
@@ -139,7 +186,7 @@ protected:
         const Buff* buff = unit->buffCmpt.GetBuff(BuffId());
         return buff ? buff->Stack() : 0;
     }
-    static UnitAuraCmpt* AurasOf(UnitActor* unit) { return unit->gameObject()->GetComponent<UnitAuraCmpt>(); }
+    static UnitAuraCmpt* AurasOf(UnitActor* unit) { return unit->auraCmpt(); }
 };
 
 TEST_F(Auras, AlliesEnteringGetAStackLeavingLoseItAndTheEndStripsIt) {

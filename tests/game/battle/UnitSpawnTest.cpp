@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/SkeletonAnimation.h"
 #include "framework/foundation/KorvoEventSystem.h"
+#include "framework/runtime/models/SpineModel.h"
 #include "game/battle/ActorCmpt_View.h"
 #include "game/battle/BattleSys_GearSpawnUnit.h"
 #include "game/battle/UnitCmpt_Model.h"
@@ -246,6 +248,27 @@ TEST_F(UnitActors, TheFrameStepFollowsEveryChangeOfItsInputs) {
     EXPECT_FLOAT_EQ(face->localScale().x, 1.0F);
     Step();
     EXPECT_FLOAT_EQ(scale->localScale().x, 3.0F);
+}
+
+// The model comes from the first skeleton in the unit's children; without one the unit shows
+// the shared empty model. Either way it plays "Idle", looping.
+TEST_F(UnitActors, TheModelIsTheFirstSkeletonInTheChildren) {
+    auto unit = Spawn("E_Goblin", Korvo::E_Player::P2);
+    ASSERT_NE(unit->model(), nullptr);
+    EXPECT_EQ(unit->model()->Type(), E_ModelType::None);
+    engine::GameObject* object = unit->gameObject();
+    auto* body = engine::GameObject::Create("Body");
+    body->transform()->SetParent(unit->transform()->Find("Scale"), false);
+    auto* skeleton = body->AddComponent<engine::SkeletonAnimation>();
+    Units()->DestroyUnit(unit.Actor());
+    Step();
+    auto again = Spawn("E_Goblin", Korvo::E_Player::P2);  // the pooled object, with its skeleton
+    ASSERT_EQ(again->gameObject(), object);
+    auto* model = dynamic_cast<SpineModel*>(again->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->skeleton(), skeleton);
+    EXPECT_EQ(model->animParam().animationName, "Idle");
+    EXPECT_TRUE(model->animParam().loop);
 }
 
 TEST_F(UnitActors, HealthTextRoundsHalvesToEven) {

@@ -26,7 +26,8 @@ TEST_F(WaveLabel, ShowsTheWaveOfTheLevelFromItsFirstFrameUntilItIsDestroyed) {
     auto* info = engine::GameObject::Create("WaveInfo")->AddComponent<Cmpt_WaveInfo>();
     info->textWave = engine::Ref<engine::Text>(text);
 
-    // Without a main loop there is nothing to show.
+    // Without a main loop there is nothing to show (the plain mode's own loop set aside).
+    IBattleMainLoop::SetCurrent(nullptr);
     Step();
     EXPECT_EQ(text->text(), "");
 

@@ -34,7 +34,8 @@ TEST_F(GameVariables, TheLoopVariablesReadTheRunningModesLoopAndMinusOneWithoutI
     SaveDataModule::GameSave()->playerSelectedLv = 7;
     auto unit = Standing("U_Archer", Korvo::E_Player::P1, engine::Vector3::zero);
     ASSERT_TRUE(unit.IsValid());
-    // Main menu, side modes: no main gear loop.
+    // Main menu, side modes: no main gear loop (the plain gear mode's own set aside).
+    GameModeCmpt<GameSys_GearMainLoop>::ResetInstance();
     for (const char* name : {"CurLevel", "CurWave", "CurPhase"})
         EXPECT_EQ(Read(*unit, name), -1.0F) << name;
 
