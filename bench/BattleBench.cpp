@@ -1,9 +1,12 @@
-// The battle's frame: 500 enemies walking their lanes of the road with their
-// states, orders, movement requests and property reads, one world frame plus the
-// movement pass, against a plain loop that moves 500 points along the same lanes
-// in the same run. Prints both, their ratio (target: at most 10) and the time of
-// one frame, and counts heap allocations in the timed frames (steady state: none).
-// Reports only; never fails.
+// The battle's frame: 100, 500 and 2,000 enemies walking their lanes of the road
+// with their states, orders, movement requests and property reads, one world frame
+// plus the movement pass, against a plain loop that moves as many points along the
+// same lanes in the same run. Every repetition of ours builds the battle anew and
+// warms it (outside the timing), and every repetition of the peer starts its points
+// from the same places, so each repetition measures the same walking frames; the
+// distance walked in a repetition is reported (counter "walked") beside it. Prints
+// both, their ratio (target: at most 10) and the time of one frame, and counts heap
+// allocations in the timed frames (steady state: none). Reports only; never fails.
 
 #include <benchmark/benchmark.h>
 
@@ -38,10 +41,10 @@ namespace {
 
 constexpr int kUnits = 500;
 constexpr float kFrame = 1.0F / 60.0F;
-// Frames the program steps: the pools' warm-up and each benchmark's run.
+// Frames a repetition steps: the pools' warm-up and the timed run.
 constexpr int kWarmFrames = 120, kRunFrames = 1000;
-// Set from the road: every enemy walks the road's segments all through the run and
-// none reaches their end, where the enemies leave the road to chase the wall. A step
+// Set from the road: every enemy walks the road's segments all through a repetition
+// and none reaches their end, where the enemies leave the road to chase the wall. A step
 // shorter than 0.001 is below the movement pass's dead zone: a speed under 0.06 a
 // second would leave them standing.
 float speed = 0.0F;
@@ -71,13 +74,19 @@ struct Walker {
     std::vector<engine::Vector3> lane;  // the lane's points after the start
     std::size_t next = 0;
 };
-std::vector<Walker> walkers;
+std::vector<Walker> walkers, startWalkers;
+int builtFor = 0;  // the enemy count of the world and the walkers
 
-void Build() {
-    if (world) return;
+// A fresh battle of `count` walking enemies, warmed: the world and the units are made anew
+// (the same seed, so the same lanes), and so are the peer's walkers.
+void Build(int count) {
+    static const bool tables = [] {
+        LoadTables();
+        return true;
+    }();
+    (void)tables;
     engine::Engine::Reset();
     engine::Random::InitState(11);
-    LoadTables();
     KorvoContent::RegisterRuntimeContent();
     EmitterConfig::Clear();
     EmitterConfig::LoadNow(EmitterConfig::kAddress);  // the goblins' claws
@@ -92,7 +101,7 @@ void Build() {
     const auto row = cfg::Tables::Instance().TblUnit().GetByKey("E_Goblin");
     units->Warmup("E_Goblin");
     engine::Engine::Step(kFrame);  // the template arrives
-    for (int i = 0; i < kUnits; ++i) {
+    for (int i = 0; i < count; ++i) {
         UnitSpawnArgs args;
         args.config = row;
         args.player = Korvo::E_Player::P2;
@@ -103,6 +112,7 @@ void Build() {
     for (int p = 1; p < road->PointCount() - 1; ++p)
         length += engine::Vector3::Distance(road->GetPos(p - 1, 0.5F), road->GetPos(p, 0.5F));
     speed = 0.75F * length / (static_cast<float>(kWarmFrames + kRunFrames) * kFrame);
+    walkers.clear();
     for (const auto& ref : units->AllUnits()) {
         UnitActor* unit = ref.Actor();
         unit->propertyCmpt.SetBaseProperty(3, speed, true);
@@ -114,14 +124,34 @@ void Build() {
         w.lane.push_back(road->EndPos());
         walkers.push_back(std::move(w));
     }
+    startWalkers = walkers;
+    builtFor = count;
     for (int i = 0; i < kWarmFrames; ++i) {  // warm the pools
         world->OnUpdate(kFrame);
         units->ApplyUnitMovement(kFrame, 1.0F);
     }
 }
 
+void PlainStep(Walker& w, float step) {
+    if (w.next >= w.lane.size()) return;
+    const engine::Vector3& target = w.lane[w.next];
+    const float dx = target.x - w.x, dy = target.y - w.y;
+    const float d = std::sqrt(dx * dx + dy * dy);
+    if (d <= step) {
+        w.x = target.x;
+        w.y = target.y;
+        ++w.next;
+    } else {
+        w.x += dx / d * step;
+        w.y += dy / d * step;
+    }
+}
+
+// Every repetition measures the same frames: a fresh battle, its warm-up outside the
+// timing, then kRunFrames frames in which every enemy keeps walking.
 void BattleFrame(benchmark::State& state) {
-    Build();
+    korvo_bench::Stamp(state);
+    Build(static_cast<int>(state.range(0)));
     std::vector<engine::Vector3> from;
     for (const auto& ref : units->AllUnits())
         from.push_back(ref.Actor()->transform()->position());
@@ -144,42 +174,52 @@ void BattleFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
     state.counters["units"] = static_cast<double>(units->AllUnits().size());
 }
-BENCHMARK(BattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(kRunFrames);
 
+// The peer's repetitions start where ours do: from the warmed places along the same lanes.
 void PlainWalkLoop(benchmark::State& state) {
-    Build();
+    korvo_bench::Stamp(state);
+    const int count = static_cast<int>(state.range(0));
+    if (builtFor != count) Build(count);
+    walkers = startWalkers;
+    const float step = speed * kFrame;
+    for (int i = 0; i < kWarmFrames; ++i)
+        for (Walker& w : walkers)
+            PlainStep(w, step);
+    std::vector<Walker> from = walkers;
     for (auto _ : state) {
-        for (Walker& w : walkers) {
-            if (w.next >= w.lane.size()) continue;
-            const engine::Vector3& target = w.lane[w.next];
-            const float dx = target.x - w.x, dy = target.y - w.y;
-            const float d = std::sqrt(dx * dx + dy * dy);
-            const float step = speed * kFrame;
-            if (d <= step) {
-                w.x = target.x;
-                w.y = target.y;
-                ++w.next;
-            } else {
-                w.x += dx / d * step;
-                w.y += dy / d * step;
-            }
-        }
+        for (Walker& w : walkers)
+            PlainStep(w, step);
         benchmark::ClobberMemory();
     }
+    double walked = 0.0;
+    for (std::size_t i = 0; i < walkers.size(); ++i)
+        walked += std::hypot(walkers[i].x - from[i].x, walkers[i].y - from[i].y);
+    state.counters["walked"] = walkers.empty() ? 0.0 : walked / static_cast<double>(walkers.size());
 }
-BENCHMARK(PlainWalkLoop)->Unit(benchmark::kMicrosecond)->Iterations(kRunFrames);
+
+constexpr int kSizes[] = {100, 500, 2000};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    korvo_bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("BattleFrame/iterations:1000", "PlainWalkLoop/iterations:1000",
-                        "battle frame (500 units) against a plain walk loop", "at most 10");
-    const double frame = reporter.Time("BattleFrame/iterations:1000");
-    if (frame >= 0) std::printf("one battle frame of %d units: %.1f us\n", kUnits, frame);
-    benchmark::Shutdown();
-    return 0;
+    for (int n : kSizes) {
+        benchmark::RegisterBenchmark("BattleFrame", BattleFrame)
+            ->Arg(n)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(kRunFrames);
+        benchmark::RegisterBenchmark("PlainWalkLoop", PlainWalkLoop)
+            ->Arg(n)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(kRunFrames);
+    }
+    return korvo_bench::RunBenchmarks(argc, argv, [](const korvo_bench::RatioReporter& reporter) {
+        for (int n : kSizes) {
+            const std::string arg = "/" + std::to_string(n) + "/iterations:" + std::to_string(kRunFrames);
+            reporter.PrintRatio("BattleFrame" + arg, "PlainWalkLoop" + arg,
+                                "battle frame (" + std::to_string(n) + " walking enemies) against a plain walk loop",
+                                "at most 10");
+            const double frame = reporter.Time("BattleFrame" + arg);
+            if (frame >= 0) std::printf("one battle frame of %d units: %.1f us\n", n, frame);
+        }
+    });
 }

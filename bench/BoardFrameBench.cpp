@@ -159,6 +159,7 @@ Board& Build() {
 }
 
 void BoardFrame(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     Board& b = Build();
     for (auto _ : state)
         engine::Engine::Step(kFrame);
@@ -169,6 +170,7 @@ BENCHMARK(BoardFrame)->Unit(benchmark::kMicrosecond);
 // 30 points moving along the ring of the same map: the cell centres of the border,
 // clockwise, at the chain's speed and spacing, each found from its distance along the ring.
 void PlainRing(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     const Board& b = Build();
     const int width = b.map->Width(), height = b.map->Height();
     std::vector<float> rx, ry;

@@ -44,6 +44,7 @@ std::vector<engine::MonoBehaviour*>& Behaviours() {
 }
 
 void EngineFrame(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     Behaviours();
     for (auto _ : state)
         engine::Engine::Step(1.0F / 60.0F);
@@ -52,6 +53,7 @@ void EngineFrame(benchmark::State& state) {
 BENCHMARK(EngineFrame)->Unit(benchmark::kMicrosecond);
 
 void PlainVirtualLoop(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     auto& behaviours = Behaviours();
     for (auto _ : state) {
         for (engine::MonoBehaviour* b : behaviours)

@@ -6,7 +6,9 @@
 // 500, 2,000 (the measured case) and 8,000. One engine frame (one physics step,
 // its trigger contacts, the world's update with every bullet's damage step and
 // movement) is timed against a plain loop over the same number of bullets that
-// moves them the same way and makes the same distance test against every enemy.
+// respawn from the same shooters at the same rate and angles, move the same way and
+// make the same distance test and cool-down against the enemies a uniform grid puts
+// near them (the broad phase plain code would use).
 // Prints both, their ratio (target: at most 10), the frame time and its growth
 // with the bullet count, and the heap allocations of three windows of 100 frames
 // after the warm-up.
@@ -20,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -324,6 +327,7 @@ Fight& Build(int bullets, bool snakes = false) {
 }
 
 void FightFrame(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     Fight& f = Build(static_cast<int>(state.range(0)));
     for (auto _ : state)
         engine::Engine::Step(kFrame);
@@ -339,6 +343,7 @@ int LiveSegments(World* world) {
 }
 
 void FightFrameSnakes(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     Fight& f = Build(static_cast<int>(state.range(0)), true);
     for (auto _ : state)
         engine::Engine::Step(kFrame);
@@ -347,11 +352,56 @@ void FightFrameSnakes(benchmark::State& state) {
 }
 BENCHMARK(FightFrameSnakes)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-// The same bullets as plain records: the same movement and, against every
-// enemy, the same distance test and cool-down bookkeeping.
+// The same bullets as plain records, in a ring the shooters fire into (the oldest bullet
+// gives its place to the newest, as a bullet's life ends when the next volleys have
+// left): the same movement, and the same hit test with its cool-down, but against the
+// enemies of the nearby cells of a uniform grid only, and each bullet remembering the few
+// enemies it hit lately.
 struct PlainBullet {
     float x, y, angle, life;
-    float until[kEnemies];
+    static constexpr int kRecent = 8;
+    int hitEnemy[kRecent];
+    float hitUntil[kRecent];
+    int hits;
+};
+
+// The standing enemies in a uniform grid of cells one enemy spacing wide.
+struct EnemyGrid {
+    static constexpr float kCell = 0.65F;
+    float x0 = 0.0F, y0 = 0.0F;
+    int columns = 0, rows = 0;
+    std::vector<int> start;    // per cell: where its enemies begin in `members`
+    std::vector<int> members;  // enemy indexes, cell by cell
+
+    void Build(const std::vector<float>& ex, const std::vector<float>& ey) {
+        float x1 = ex[0], y1 = ey[0];
+        x0 = ex[0];
+        y0 = ey[0];
+        for (std::size_t i = 0; i < ex.size(); ++i) {
+            x0 = std::fmin(x0, ex[i]);
+            y0 = std::fmin(y0, ey[i]);
+            x1 = std::fmax(x1, ex[i]);
+            y1 = std::fmax(y1, ey[i]);
+        }
+        x0 -= kCell / 2;
+        y0 -= kCell / 2;
+        columns = static_cast<int>((x1 - x0) / kCell) + 1;
+        rows = static_cast<int>((y1 - y0) / kCell) + 1;
+        std::vector<int> count(static_cast<std::size_t>(columns * rows) + 1, 0);
+        for (std::size_t i = 0; i < ex.size(); ++i)
+            ++count[static_cast<std::size_t>(CellOf(ex[i], ey[i]))];
+        start.assign(count.size() + 1, 0);
+        for (std::size_t c = 0; c < count.size(); ++c)
+            start[c + 1] = start[c] + count[c];
+        members.assign(ex.size(), 0);
+        std::vector<int> fill(start.begin(), start.end() - 1);
+        for (std::size_t i = 0; i < ex.size(); ++i)
+            members[static_cast<std::size_t>(fill[static_cast<std::size_t>(CellOf(ex[i], ey[i]))]++)] =
+                static_cast<int>(i);
+    }
+    int CellOf(float x, float y) const {
+        return static_cast<int>((y - y0) / kCell) * columns + static_cast<int>((x - x0) / kCell);
+    }
 };
 
 // The plain snakes: each a head progress on a polyline measured by arc length,
@@ -448,34 +498,71 @@ void PlainLoopWith(benchmark::State& state, bool extras) {
         ex[static_cast<std::size_t>(i)] = -6.0F + 0.65F * static_cast<float>(i % 20);
         ey[static_cast<std::size_t>(i)] = 3.0F + 0.65F * static_cast<float>(i / 20);
     }
-    for (int i = 0; i < n; ++i) {
-        PlainBullet& b = bullets[static_cast<std::size_t>(i)];
-        b.x = ex[static_cast<std::size_t>(i % kEnemies)];
-        b.y = ey[static_cast<std::size_t>(i % kEnemies)];
-        b.angle = 37.0F * static_cast<float>(i);
-        b.life = 1.0e9F;
-        for (float& u : b.until)
-            u = -1.0F;
+    EnemyGrid grid;
+    grid.Build(ex, ey);
+    float sx[kShooters], sy[kShooters];
+    int shots[kShooters] = {};
+    for (int i = 0; i < kShooters; ++i) {
+        sx[i] = -5.7F + 0.65F * static_cast<float>((i * 7) % 20);
+        sy[i] = 3.3F + 0.65F * static_cast<float>(i % 10);
     }
+    for (PlainBullet& b : bullets)
+        b.life = 0.0F;
+    const float lifetime = static_cast<float>(n) / kLaunchRate;
     const float reach = (kBulletRadius + kUnitRadius) * (kBulletRadius + kUnitRadius);
     constexpr float kDeg = 3.14159265F / 180.0F;
     float now = 0.0F;
-    for (auto _ : state) {
+    std::size_t next = 0;  // the ring's oldest place
+    long long frame = 0;
+    auto step = [&] {
         now += kFrame;
-        for (PlainBullet& b : bullets) {
-            for (int e = 0; e < kEnemies; ++e) {
-                const float dx = b.x - ex[static_cast<std::size_t>(e)],
-                            dy = b.y - ey[static_cast<std::size_t>(e)];
-                if (dx * dx + dy * dy <= reach && b.until[e] <= now) {
-                    health[static_cast<std::size_t>(e)] -= 1.0F;
-                    b.until[e] = now + kHitCooldown;
-                }
+        // Every other frame each shooter fires once, each shot at another angle.
+        if (frame++ % 2 == 0)
+            for (int s = 0; s < kShooters; ++s) {
+                PlainBullet& b = bullets[next];
+                next = (next + 1) % bullets.size();
+                b.x = sx[s];
+                b.y = sy[s];
+                b.angle = 37.0F * static_cast<float>(shots[s]++);
+                b.life = lifetime;
+                b.hits = 0;
             }
+        for (PlainBullet& b : bullets) {
+            if (b.life <= 0.0F) continue;
+            const int cx = static_cast<int>(std::floor((b.x - grid.x0) / EnemyGrid::kCell));
+            const int cy = static_cast<int>(std::floor((b.y - grid.y0) / EnemyGrid::kCell));
+            for (int y = std::max(cy - 1, 0); y <= std::min(cy + 1, grid.rows - 1); ++y)
+                for (int x = std::max(cx - 1, 0); x <= std::min(cx + 1, grid.columns - 1); ++x) {
+                    const std::size_t cell = static_cast<std::size_t>(y * grid.columns + x);
+                    for (int m = grid.start[cell]; m < grid.start[cell + 1]; ++m) {
+                        const int e = grid.members[static_cast<std::size_t>(m)];
+                        const float dx = b.x - ex[static_cast<std::size_t>(e)],
+                                    dy = b.y - ey[static_cast<std::size_t>(e)];
+                        if (dx * dx + dy * dy > reach) continue;
+                        int k = 0;
+                        while (k < b.hits && b.hitEnemy[k] != e)
+                            ++k;
+                        if (k < b.hits && b.hitUntil[k] > now) continue;
+                        if (k == b.hits) {
+                            if (b.hits == PlainBullet::kRecent) k = 0;  // the oldest gives way
+                            else ++b.hits;
+                        }
+                        health[static_cast<std::size_t>(e)] -= 1.0F;
+                        b.hitEnemy[k] = e;
+                        b.hitUntil[k] = now + kHitCooldown;
+                    }
+                }
             b.life -= kFrame;
             b.angle += kTurn * kFrame;
             b.x += -std::sin(b.angle * kDeg) * kSpeed * kFrame;
             b.y += std::cos(b.angle * kDeg) * kSpeed * kFrame;
         }
+    };
+    // Into the steady state, as ours is: a whole lifetime and a little more.
+    for (int i = 0; i < static_cast<int>(lifetime / kFrame) + 50; ++i)
+        step();
+    for (auto _ : state) {
+        step();
         if (extras) {
             PlainSnakesStep(snakes);
             PlainCurvedStep(curved, ex, ey);
@@ -488,11 +575,13 @@ void PlainLoopWith(benchmark::State& state, bool extras) {
 }
 
 void PlainLoop(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     PlainLoopWith(state, false);
 }
 BENCHMARK(PlainLoop)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
 void PlainLoopSnakes(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     PlainLoopWith(state, true);
 }
 BENCHMARK(PlainLoopSnakes)->Arg(2000)->Unit(benchmark::kMicrosecond);
@@ -500,12 +589,9 @@ BENCHMARK(PlainLoopSnakes)->Arg(2000)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    korvo_bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return korvo_bench::RunBenchmarks(argc, argv, [](const korvo_bench::RatioReporter& reporter) {
     reporter.PrintRatio("FightFrame/2000", "PlainLoop/2000",
-                        "fight frame, 2,000 bullets, against a plain bullet loop", "at most 10");
+                        "fight frame, 2,000 bullets, against a plain bullet loop with a uniform grid", "at most 10");
     reporter.PrintRatio(
         "FightFrameSnakes/2000", "PlainLoopSnakes/2000",
         "fight frame, 2,000 bullets, 20 snakes of 12 segments and 100 curved bullets, against "
@@ -530,6 +616,5 @@ int main(int argc, char** argv) {
     }
     IBattleMainLoop::SetCurrent(nullptr);
     fight.reset();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

@@ -4,8 +4,8 @@
 // game is started and loaded into the main menu before the clock runs; each iteration plays
 // the level once more from the main menu.
 //
-// Prints the simulated seconds per wall-clock second (the goal: at least 1,000 times real
-// time), also as a ratio line of a second of real time against the wall time of a simulated
+// Prints the median over the levels played of each level's simulated seconds per wall-clock
+// second (the goal: at least 1,000 times real time) with their range and the count, also as a ratio line of a second of real time against the wall time of a simulated
 // second, and the process's peak memory (getrusage).
 
 #include <benchmark/benchmark.h>
@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/RatioReporter.h"
 #include "content/GameCoreContent.h"
@@ -42,9 +44,8 @@ constexpr float kMaxLevelSeconds = 1800.0F;
 // seeds; this is one of them.
 constexpr uint32_t kSeed = 3;
 
-double g_simulated = 0.0;  // simulated seconds of all iterations
-double g_wall = 0.0;       // their wall-clock seconds
-int g_levels = 0;          // levels played
+// Every level played: its simulated seconds and its wall-clock seconds.
+std::vector<std::pair<double, double>> g_levels;
 
 const std::filesystem::path& DataDir() {
     static const std::filesystem::path dir = std::filesystem::temp_directory_path() / "korvo-bench-level";
@@ -117,6 +118,7 @@ double PlayLevel(double& wallSeconds) {
 }
 
 void WholeLevel(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     if (!StartGame()) {
         state.SkipWithError("the game did not load into the main menu");
         StopGame();
@@ -130,12 +132,15 @@ void WholeLevel(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(wall);
-        g_simulated += simulated;
-        g_wall += wall;
-        ++g_levels;
+        g_levels.emplace_back(simulated, wall);
     }
-    state.counters["simulated_s"] = g_levels > 0 ? g_simulated / g_levels : 0.0;
-    state.counters["x_real_time"] = g_wall > 0.0 ? g_simulated / g_wall : 0.0;
+    std::vector<double> simulated, speed;
+    for (const auto& [sim, wall] : g_levels) {
+        simulated.push_back(sim);
+        speed.push_back(sim / wall);
+    }
+    state.counters["simulated_s"] = simulated.empty() ? 0.0 : korvo_bench::Median(simulated);
+    state.counters["x_real_time"] = speed.empty() ? 0.0 : korvo_bench::Median(speed);
     StopGame();
 }
 BENCHMARK(WholeLevel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -144,15 +149,27 @@ BENCHMARK(WholeLevel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteration
 
 int main(int argc, char** argv) {
     return korvo_bench::RunBenchmarks(argc, argv, [](const korvo_bench::RatioReporter&) {
-        if (g_simulated > 0.0 && g_wall > 0.0) {
+        if (!g_levels.empty()) {
+            // Medians over the levels played, each level's own speed (no cumulative mean).
+            std::vector<double> simulated, wall, speed, wallPerSimulated;
+            for (const auto& [sim, w] : g_levels) {
+                simulated.push_back(sim);
+                wall.push_back(w);
+                speed.push_back(sim / w);
+                wallPerSimulated.push_back(w / sim);
+            }
+            const std::size_t n = g_levels.size();
+            const double medianSimulated = korvo_bench::Median(simulated), medianWall = korvo_bench::Median(wall);
+            const double medianWallPerSimulated = korvo_bench::Median(wallPerSimulated);
+            const double medianSpeed = korvo_bench::Median(speed);
             std::printf(
-                "level %d, all waves, played %d times: %.1f simulated s in %.3f wall s each: %.0f "
-                "simulated s per wall s (goal: at least 1,000)\n",
-                kLevel, g_levels, g_simulated / g_levels, g_wall / g_levels, g_simulated / g_wall);
+                "level %d, all waves, played %zu times: %.1f simulated s in %.3f wall s (medians); %.0f "
+                "simulated s per wall s (median, range %.0f-%.0f; goal: at least 1,000)\n",
+                kLevel, n, medianSimulated, medianWall, medianSpeed, speed.front(), speed.back());
             korvo_bench::RatioReporter::PrintLine(
                 "level simulated headless: a second of real time against the wall "
                 "time of a simulated second",
-                1e9, g_wall / g_simulated * 1e9, "at least 1000", 1);
+                1e9, medianWallPerSimulated * 1e9, speed, "at least 1000");
         }
         rusage usage{};
         if (getrusage(RUSAGE_SELF, &usage) == 0)

@@ -2,7 +2,9 @@
 // contract: RawList add and iterate against std::vector, the keyed priority queue
 // against a std heap with an index map (and, for reference, against a plain
 // std::priority_queue that has no keys), MinHeap against std::priority_queue, and
-// the timer managers with 10,000 timers against a keyed std heap of timers. After
+// the timer managers with 10,000 timers against a keyed std heap of timers. The keyed
+// std peer keeps our layout (8-byte heap entries, positions kept in the item slots), so
+// the pair compares the code, not the layout. After
 // the run each pair's time ratio is printed (ours / peer; target 1.2). Reports only.
 
 #include <benchmark/benchmark.h>
@@ -48,6 +50,7 @@ std::vector<float> Priorities(int n) {
 // ---- RawList vs std::vector --------------------------------------------------------
 
 void RawListAdd(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     for (auto _ : state) {
         Korvo::RawList<int32_t> list(0);
         for (int32_t i = 0; i < kElements; ++i)
@@ -56,6 +59,7 @@ void RawListAdd(benchmark::State& state) {
     }
 }
 void VectorAdd(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     for (auto _ : state) {
         std::vector<int32_t> list;
         for (int32_t i = 0; i < kElements; ++i)
@@ -85,6 +89,7 @@ const std::vector<int32_t>& FilledVector() {
 
 // The versioned walk (what range-for over a RawList does).
 void RawListIterate(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     const auto& list = FilledRawList();
     for (auto _ : state) {
         int64_t sum = 0;
@@ -95,6 +100,7 @@ void RawListIterate(benchmark::State& state) {
 }
 // The unchecked walk over the live span.
 void RawListIterateSpan(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     const auto& list = FilledRawList();
     for (auto _ : state) {
         int64_t sum = 0;
@@ -104,6 +110,7 @@ void RawListIterateSpan(benchmark::State& state) {
     }
 }
 void VectorIterate(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     const auto& list = FilledVector();
     for (auto _ : state) {
         int64_t sum = 0;
@@ -115,9 +122,10 @@ void VectorIterate(benchmark::State& state) {
 
 // ---- Keyed queue: PriorityQueue against a std heap with an index map --------------
 
-// The std peer of the keyed queue's contract: a 1-based binary heap of entries by
-// value with the same comparisons, plus an unordered_map from key to heap
-// position kept on every move; unique keys, removal by key.
+// The std peer of the keyed queue's contract, in the queue's own layout: a 1-based
+// binary heap of 8-byte (priority, slot) entries with the same comparisons, the items
+// in a std::vector of slots that keep their heap position (freed slots are reused), and
+// a std::unordered_map from key to slot; unique keys, removal by key.
 template <class Value>
 class StdKeyedHeap {
 public:
@@ -128,68 +136,89 @@ public:
     };
     explicit StdKeyedHeap(std::size_t capacity) {
         heap_.reserve(capacity + 1);
-        heap_.push_back(Entry{0.0f, 0, Value{}});
+        heap_.push_back(HeapEntry{0.0f, -1});
+        slots_.reserve(capacity);
         where_.reserve(capacity);
     }
     std::size_t Count() const { return heap_.size() - 1; }
     bool TryAdd(float priority, uint32_t key, Value value) {
-        if (!where_.emplace(key, heap_.size()).second) return false;
-        heap_.push_back(Entry{priority, key, std::move(value)});
+        const int32_t slot = free_.empty() ? static_cast<int32_t>(slots_.size()) : free_.back();
+        if (!where_.emplace(key, slot).second) return false;
+        if (free_.empty())
+            slots_.push_back(Slot{key, std::move(value), 0, priority});
+        else {
+            free_.pop_back();
+            slots_[static_cast<std::size_t>(slot)] = Slot{key, std::move(value), 0, priority};
+        }
+        heap_.push_back(HeapEntry{priority, slot});
         Up(heap_.size() - 1);
         return true;
     }
-    Entry& Top() { return heap_[1]; }
-    Entry Pop() {
-        Entry top = std::move(heap_[1]);
-        where_.erase(top.key);
-        Close(1);
-        return top;
-    }
+    float TopPriority() const { return heap_[1].priority; }
+    Entry Pop() { return TakeAt(1); }
     void Remove(uint32_t key) {
         auto it = where_.find(key);
         if (it == where_.end()) return;
-        const std::size_t at = it->second;
-        where_.erase(it);
-        Close(at);
+        TakeAt(static_cast<std::size_t>(slots_[static_cast<std::size_t>(it->second)].position));
     }
 
 private:
-    void Close(std::size_t at) {
+    struct HeapEntry {
+        float priority;
+        int32_t slot;
+    };
+    struct Slot {
+        uint32_t key;
+        Value value;
+        int32_t position;
+        float priority;
+    };
+    Entry TakeAt(std::size_t at) {
+        const int32_t slot = heap_[at].slot;
+        Slot& s = slots_[static_cast<std::size_t>(slot)];
+        Entry out{s.priority, s.key, std::move(s.value)};
+        where_.erase(s.key);
+        free_.push_back(slot);
         const std::size_t last = heap_.size() - 1;
         if (at < last) {
-            heap_[at] = std::move(heap_[last]);
-            where_[heap_[at].key] = at;
+            Set(at, heap_[last]);
             heap_.pop_back();
             Up(at);
             Down(at);
         } else {
             heap_.pop_back();
         }
+        return out;
     }
-    void Swap(std::size_t a, std::size_t b) {
-        std::swap(heap_[a], heap_[b]);
-        where_[heap_[a].key] = a;
-        where_[heap_[b].key] = b;
+    void Set(std::size_t position, const HeapEntry& entry) {
+        heap_[position] = entry;
+        slots_[static_cast<std::size_t>(entry.slot)].position = static_cast<int32_t>(position);
     }
     void Up(std::size_t p) {
-        while (p > 1 && heap_[p / 2].priority > heap_[p].priority) {
-            Swap(p / 2, p);
+        const HeapEntry moving = heap_[p];
+        while (p > 1 && heap_[p / 2].priority > moving.priority) {
+            Set(p, heap_[p / 2]);
             p /= 2;
         }
+        Set(p, moving);
     }
     void Down(std::size_t p) {
         const std::size_t n = heap_.size();
+        const HeapEntry moving = heap_[p];
         while (true) {
             std::size_t c = 2 * p;
-            if (c >= n) return;
+            if (c >= n) break;
             if (c + 1 < n && heap_[c].priority > heap_[c + 1].priority) ++c;
-            if (heap_[c].priority >= heap_[p].priority) return;
-            Swap(p, c);
+            if (heap_[c].priority >= moving.priority) break;
+            Set(p, heap_[c]);
             p = c;
         }
+        Set(p, moving);
     }
-    std::vector<Entry> heap_;
-    std::unordered_map<uint32_t, std::size_t> where_;
+    std::vector<HeapEntry> heap_;
+    std::vector<Slot> slots_;
+    std::vector<int32_t> free_;
+    std::unordered_map<uint32_t, int32_t> where_;
 };
 
 using OurKeyedQueue = Korvo::PriorityQueue<uint32_t, int32_t>;
@@ -223,21 +252,26 @@ void KeyedRun(benchmark::State& state, uint32_t removeEvery) {
     }
 }
 void KeyedQueueAddPop(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     KeyedRun<OurKeyedQueue>(state, 0);
 }
 void StdKeyedHeapAddPop(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     KeyedRun<StdKeyedHeap<int32_t>>(state, 0);
 }
 void KeyedQueueAddRemove(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     KeyedRun<OurKeyedQueue>(state, 3);
 }
 void StdKeyedHeapAddRemove(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     KeyedRun<StdKeyedHeap<int32_t>>(state, 3);
 }
 
 // The plain std::priority_queue on the same priorities: no keys, so less work than
 // the keyed contract (shown for reference).
 void StdPriorityQueueAddPop(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     const auto priorities = Priorities(kElements);
     using Entry = std::pair<float, uint32_t>;
     for (auto _ : state) {
@@ -266,6 +300,7 @@ struct KeyGreater {
 };
 
 void MinHeapAddPop(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     const auto priorities = Priorities(kElements);
     Korvo::MinHeap<int32_t> heap(kElements);
     for (auto _ : state) {
@@ -278,6 +313,7 @@ void MinHeapAddPop(benchmark::State& state) {
     }
 }
 void StdHeapAddPop(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     const auto priorities = Priorities(kElements);
     using Entry = std::pair<float, int32_t>;
     std::vector<Entry> storage;
@@ -326,7 +362,7 @@ public:
         clock_ += delta;
         const uint64_t pass = ++pass_;
         deferred_.clear();
-        while (heap_.Count() > 0 && heap_.Top().priority <= clock_) {
+        while (heap_.Count() > 0 && heap_.TopPriority() <= clock_) {
             auto entry = heap_.Pop();
             Timer& timer = entry.value;
             if (timer.firedInPass == pass) {
@@ -384,13 +420,16 @@ std::unique_ptr<Manager> FilledManager(std::vector<Target>& targets) {
 }
 
 void TimerManagerRun(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     RunTimerSteps(state, FilledManager<Korvo::TimerManager<>>);
 }
 // The same with the callbacks as keys.
 void ActionTimerManagerRun(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     RunTimerSteps(state, FilledManager<Korvo::ActionTimerManager>);
 }
 void StdTimerHeapRun(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     RunTimerSteps(state, [](std::vector<Target>& targets) {
         auto timers = std::make_unique<StdTimerHeap>(kTimers);
         for (int i = 0; i < kTimers; ++i) {

@@ -33,6 +33,7 @@ using KorvoCommon::KorvoLoggerSetting;
 using KorvoCommon::KorvoLogging;
 
 void DrainOutsideTiming(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     state.PauseTiming();
     KorvoLogging::Instance().DiscardQueued();
     state.ResumeTiming();
@@ -58,13 +59,16 @@ void LogCall(benchmark::State& state, bool withStack) {
 }
 
 void LogCallWithStack(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     LogCall(state, true);
 }
 void LogCallWithoutStack(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     LogCall(state, false);
 }
 
 void StderrWrite(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     int n = 0;
     for (auto _ : state)
         std::fprintf(stderr, "enemy wave %d spawned\n", n++);  // stderr is unbuffered: one write each
@@ -76,6 +80,7 @@ struct Record {
 };
 
 void LockedPush(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     std::mutex lock;
     std::deque<Record> queue;
     int n = 0;
@@ -101,27 +106,28 @@ BENCHMARK(LockedPush);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     engine::LogConsole::SetEchoToStderr(false);
     KorvoLogging::Instance();  // started outside the timing
-
-    std::fflush(stderr);
-    const int savedStderr = dup(STDERR_FILENO);
-    const int devNull = open("/dev/null", O_WRONLY);
-    if (devNull >= 0) dup2(devNull, STDERR_FILENO);
-    korvo_bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::fflush(stderr);
-    if (savedStderr >= 0) dup2(savedStderr, STDERR_FILENO);
-    if (devNull >= 0) close(devNull);
-
-    reporter.PrintRatio("LogCallWithStack", "StderrWrite", "log call with stack vs stderr write",
-                        "1 us (abs)");
-    reporter.PrintRatio("LogCallWithoutStack", "StderrWrite", "log call without stack vs stderr write",
-                        "150 ns (abs)");
-    reporter.PrintRatio("LogCallWithoutStack", "LockedPush", "log call without stack vs locked push", "-");
+    const int code = korvo_bench::RunBenchmarks(
+        argc, argv,
+        [](const korvo_bench::RatioReporter& reporter) {
+            reporter.PrintRatio("LogCallWithStack", "StderrWrite", "log call with stack vs stderr write",
+                                "1 us (abs)");
+            reporter.PrintRatio("LogCallWithoutStack", "StderrWrite", "log call without stack vs stderr write",
+                                "150 ns (abs)");
+            reporter.PrintRatio("LogCallWithoutStack", "LockedPush", "log call without stack vs locked push",
+                                "-");
+        },
+        [](auto&& run) {
+            std::fflush(stderr);
+            const int savedStderr = dup(STDERR_FILENO);
+            const int devNull = open("/dev/null", O_WRONLY);
+            if (devNull >= 0) dup2(devNull, STDERR_FILENO);
+            run();
+            std::fflush(stderr);
+            if (savedStderr >= 0) dup2(savedStderr, STDERR_FILENO);
+            if (devNull >= 0) close(devNull);
+        });
     KorvoLogging::Instance().StartLogThread();
-    benchmark::Shutdown();
-    return 0;
+    return code;
 }

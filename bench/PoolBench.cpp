@@ -121,10 +121,12 @@ void CycleUnique(benchmark::State& state, Pool& pool, int batch) {
 }
 
 void SimplePoolCycle(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     Korvo::SimplePool<Bullet> pool(0);
     CycleUnique(state, pool, kBatch);
 }
 void StdQueueFreeListCycle(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     StdQueueFreeList<Bullet> pool(0);
     CycleUnique(state, pool, kBatch);
 }
@@ -132,9 +134,11 @@ void StdQueueFreeListCycle(benchmark::State& state) {
 // ---- StaticSimplePool --------------------------------------------------------------
 
 void StaticSimplePoolCycle(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     CycleUnique(state, Korvo::StaticSimplePool<Bullet>::Pool(), kStaticBatch);
 }
 void StdStaticFreeListCycle(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     static StdQueueFreeList<Bullet> pool(10);
     CycleUnique(state, pool, kStaticBatch);
 }
@@ -142,6 +146,7 @@ void StdStaticFreeListCycle(benchmark::State& state) {
 // Give-back by run-time type: the registry finds the pool of the object's type.
 struct Shell : Bullet {};
 void StaticSimplePoolReleaseByType(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     auto& pool = Korvo::StaticSimplePool<Shell>::Pool();
     std::vector<std::unique_ptr<Bullet>> held(kStaticBatch);
     for (auto _ : state) {
@@ -154,6 +159,7 @@ void StaticSimplePoolReleaseByType(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kStaticBatch);
 }
 void StdFreeListReleaseByType(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     static StdQueueFreeList<Shell> shells(10);
     static std::unordered_map<std::type_index, StdQueueFreeList<Shell>*> byType{{typeid(Shell), &shells}};
     std::vector<std::unique_ptr<Bullet>> held(kStaticBatch);
@@ -198,6 +204,7 @@ void CycleShared(benchmark::State& state, Get get, Release release, std::vector<
 }
 
 void GenericObjectPoolCycle(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     using Pool = KorvoCommon::GenericObjectPool<Particle>;
     std::vector<std::shared_ptr<Particle>> held(kBatch);
     CycleShared(
@@ -205,6 +212,7 @@ void GenericObjectPoolCycle(benchmark::State& state) {
         held);
 }
 void StdSharedFreeListCycle(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     StdSharedFreeList<Particle> pool([](Particle& p) { p.GetFromPool(); },
                                      [](Particle& p) { p.ReleaseToPool(); });
     std::vector<std::shared_ptr<Particle>> held(kBatch);
@@ -214,6 +222,7 @@ void StdSharedFreeListCycle(benchmark::State& state) {
 }
 
 void ListPoolCycle(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     using Pool = KorvoCommon::ListPool<int32_t>;
     std::vector<std::shared_ptr<std::vector<int32_t>>> held(kBatch);
     CycleShared(
@@ -226,6 +235,7 @@ void ListPoolCycle(benchmark::State& state) {
         [](std::shared_ptr<std::vector<int32_t>> l) { Pool::Release(std::move(l)); }, held);
 }
 void StdSharedListFreeListCycle(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     StdSharedFreeList<std::vector<int32_t>> pool(nullptr, [](std::vector<int32_t>& l) { l.clear(); });
     std::vector<std::shared_ptr<std::vector<int32_t>>> held(kBatch);
     CycleShared(

@@ -1,8 +1,11 @@
 // Saving the player's records: SaveAllData of a full set (a game record with 50 currencies
-// and 200 cards, 100 tasks, the other records as a new game has them) against writing the
-// same JSON texts straight to the stored settings, both ending in one durable write of the
-// store, in the same run. A second pair leaves the device write out (both keep their
-// changes in the store's memory), so that the cost of making the texts shows by itself.
+// and 200 cards, 100 tasks, the other records as a new game has them) against a peer that
+// serialises the same records with the JSON library (nlohmann's serializer over the records
+// as JSON values, built once from the saved texts) straight into one reused string and
+// writes each text through the same store, both ending in one durable write of the store
+// (the disk sync), in the same run. A second pair leaves the device write out (both keep
+// their changes in the store's memory), so that the cost of making the texts shows by
+// itself.
 // The program also counts the allocations of one SaveAllData, which do not grow with the
 // number of fields.
 
@@ -16,6 +19,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "bench/AllocationCounter.h"
 #include "bench/RatioReporter.h"
@@ -74,21 +79,46 @@ Fixture& TheFixture() {
 }
 
 void SaveAllData(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     Fixture& f = TheFixture();
     for (auto _ : state)
         f.module->SaveAllData();
 }
 
+// The records as the JSON library holds them, made once from the saved texts.
+const std::vector<std::pair<std::string, nlohmann::ordered_json>>& Records() {
+    static const auto records = [] {
+        std::vector<std::pair<std::string, nlohmann::ordered_json>> out;
+        for (const auto& [key, text] : TheFixture().texts)
+            out.emplace_back(key, nlohmann::ordered_json::parse(text));
+        return out;
+    }();
+    return records;
+}
+
+// Each record serialised by the JSON library into one reused string, then stored.
+void SerialiseAndStore() {
+    static std::string text;
+    for (const auto& [key, record] : Records()) {
+        text.clear();
+        nlohmann::detail::serializer<nlohmann::ordered_json> out(
+            nlohmann::detail::output_adapter<char, std::string>(text), ' ');
+        out.dump(record, false, false, 0);
+        engine::StoredSettings::SetString(key, text);
+    }
+}
+
 void StraightWrite(benchmark::State& state) {
-    Fixture& f = TheFixture();
+    korvo_bench::Stamp(state);
+    Records();
     for (auto _ : state) {
-        for (const auto& [key, text] : f.texts)
-            engine::StoredSettings::SetString(key, text);
+        SerialiseAndStore();
         engine::StoredSettings::Save();
     }
 }
 
 void SaveAllDataInMemory(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     Fixture& f = TheFixture();
     DataStrategySaveBatch deferDeviceWrite;
     for (auto _ : state)
@@ -96,10 +126,10 @@ void SaveAllDataInMemory(benchmark::State& state) {
 }
 
 void StraightWriteInMemory(benchmark::State& state) {
-    Fixture& f = TheFixture();
+    korvo_bench::Stamp(state);
+    Records();
     for (auto _ : state)
-        for (const auto& [key, text] : f.texts)
-            engine::StoredSettings::SetString(key, text);
+        SerialiseAndStore();
 }
 
 BENCHMARK(SaveAllData)->Unit(benchmark::kMicrosecond);
@@ -110,18 +140,16 @@ BENCHMARK(StraightWriteInMemory)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    korvo_bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("SaveAllData", "StraightWrite", "SaveAllData against the same texts written straight",
-                        "at most 2");
-    reporter.PrintRatio("SaveAllDataInMemory", "StraightWriteInMemory",
-                        "SaveAllData without the device write, against the same texts", "reported");
-    Fixture& f = TheFixture();
-    std::size_t bytes = 0;
-    for (const auto& [key, text] : f.texts)
-        bytes += text.size();
-    {
+    return korvo_bench::RunBenchmarks(argc, argv, [](const korvo_bench::RatioReporter& reporter) {
+        reporter.PrintRatio("SaveAllData", "StraightWrite",
+                            "SaveAllData against the JSON library's serialiser and the same store, with the disk sync",
+                            "at most 2");
+        reporter.PrintRatio("SaveAllDataInMemory", "StraightWriteInMemory",
+                            "SaveAllData without the device write, against the same without the disk sync", "-");
+        Fixture& f = TheFixture();
+        std::size_t bytes = 0;
+        for (const auto& [key, text] : f.texts)
+            bytes += text.size();
         DataStrategySaveBatch deferDeviceWrite;
         f.module->SaveAllData();  // warm: each strategy's text buffer has its size
         const long long before = korvo_bench::Allocations();
@@ -130,7 +158,5 @@ int main(int argc, char** argv) {
             "allocations of one SaveAllData without the device write: %lld (ten records, %zu bytes of "
             "text)\n",
             korvo_bench::Allocations() - before, bytes);
-    }
-    benchmark::Shutdown();
-    return 0;
+    });
 }

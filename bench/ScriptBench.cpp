@@ -1,5 +1,6 @@
 // Script engine: evaluating a 10-operator condition for a data object against the
-// same arithmetic written as plain C++ over the same fields, and parsing every
+// same arithmetic written as plain C++ on the object's plain fields (and, for reference,
+// the same C++ reading the fields through the variable system's virtual calls), and parsing every
 // shipped script (reported per kilobyte of script text).
 
 #include <benchmark/benchmark.h>
@@ -93,6 +94,7 @@ void SetUpScripts() {
 }
 
 void ConditionScript(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     SetUpScripts();
     const ParseResult condition = ParseResult::Parse(kCondition);
     Expression::FinishPrewarm();
@@ -110,6 +112,7 @@ void ConditionScript(benchmark::State& state) {
 BENCHMARK(ConditionScript)->Unit(benchmark::kMicrosecond);
 
 void ConditionPlain(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     auto& objects = Objects();
     for (auto _ : state) {
         float sum = 0;
@@ -124,6 +127,7 @@ void ConditionPlain(benchmark::State& state) {
 BENCHMARK(ConditionPlain)->Unit(benchmark::kMicrosecond);
 
 void ConditionPlainVariables(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     SetUpScripts();
     const int32_t keys[5] = {VarUtil::IndexOf("Level"), VarUtil::IndexOf("Wave"), VarUtil::IndexOf("Time"),
                              VarUtil::IndexOf("Hp"), VarUtil::IndexOf("Shield")};
@@ -165,6 +169,7 @@ std::size_t ShippedBytes() {
 }
 
 void ParseShippedScripts(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     const auto& texts = ShippedScripts();
     for (auto _ : state) {
         state.PauseTiming();
@@ -178,32 +183,21 @@ void ParseShippedScripts(benchmark::State& state) {
 }
 BENCHMARK(ParseShippedScripts)->Unit(benchmark::kMicrosecond);
 
-// A ratio line of two benchmarks measured in the same unit, in the form the
-// benchmark table gathers: ratio|<label>|<ours>|<peer>|<ratio>|<target>|<repetitions>.
-void PrintRatioLine(const korvo_bench::RatioReporter& reporter, const char* ours, const char* peer,
-                    const char* label, const char* target) {
-    const double a = reporter.Time(ours), b = reporter.Time(peer);
-    if (a < 0 || b <= 0) return;
-    std::printf("ratio|%s|%.2f us|%.2f us|%.2f|%s|1\n", label, a, b, a / b, target);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    korvo_bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatioLine(reporter, "ConditionScript", "ConditionPlainVariables",
-                   "10-operator condition x 1,000,000 / plain C++ over the same variables", "at most 5");
-    PrintRatioLine(reporter, "ConditionScript", "ConditionPlain",
-                   "10-operator condition x 1,000,000 / plain C++ over the data object's fields",
-                   "none, for scale");
-    const double parse = reporter.Time("ParseShippedScripts");
-    if (parse >= 0)
-        std::printf("parsing the %zu shipped scripts (%.1f KB): %.1f us, %.1f us per KB\n",
-                    ShippedScripts().size(), static_cast<double>(ShippedBytes()) / 1024.0, parse,
-                    parse / (static_cast<double>(ShippedBytes()) / 1024.0));
-    benchmark::Shutdown();
-    return 0;
+    return korvo_bench::RunBenchmarks(argc, argv, [](const korvo_bench::RatioReporter& reporter) {
+        reporter.PrintRatio("ConditionScript", "ConditionPlain",
+                            "10-operator condition x 1,000,000 / plain C++ arithmetic on plain fields",
+                            "at most 5");
+        reporter.PrintRatio("ConditionScript", "ConditionPlainVariables",
+                            "10-operator condition x 1,000,000 / plain C++ through the variable system",
+                            "-");
+        const double parse = reporter.Time("ParseShippedScripts");
+        if (parse >= 0)
+            std::printf("parsing the %zu shipped scripts (%.1f KB): %.1f us, %.1f us per KB (median of %lld)\n",
+                        ShippedScripts().size(), static_cast<double>(ShippedBytes()) / 1024.0, parse,
+                        parse / (static_cast<double>(ShippedBytes()) / 1024.0),
+                        static_cast<long long>(reporter.Repetitions("ParseShippedScripts")));
+    });
 }

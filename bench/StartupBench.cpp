@@ -63,6 +63,7 @@ EGameModeType CurrentMode() {
 }
 
 void Startup(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     engine::LogConsole::SetMinimumEchoLevel(engine::LogType::Error);
     int frames = 0;
     for (auto _ : state) {
@@ -97,6 +98,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 // The shipped table set's texts, read from their files and handed to the tables.
 void TablesAlone(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     const std::filesystem::path root = std::filesystem::path(KORVO_SOURCE_DIR) / "assets";
     for (auto _ : state) {
         cfg::Tables::Instance().Reset();
@@ -115,6 +117,7 @@ void TablesAlone(benchmark::State& state) {
 
 // The save module of a first start: every record made fresh, the channel record saved.
 void Records(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     engine::LogConsole::SetMinimumEchoLevel(engine::LogType::Error);
     const std::filesystem::path root = std::filesystem::path(KORVO_SOURCE_DIR) / "assets";
     for (auto _ : state) {
@@ -138,6 +141,7 @@ void Records(benchmark::State& state) {
 
 // The shipped scripts parsed into the store.
 void Scripts(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     engine::LogConsole::SetMinimumEchoLevel(engine::LogType::Error);
     for (auto _ : state) {
         ResetProcess();

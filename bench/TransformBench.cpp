@@ -125,6 +125,7 @@ void CountAllocations(benchmark::State& state, long long before) {
 // ---- units ----
 
 void UnitMoves(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     Build();
     float sign = 1.0F;
     const long long before = korvo_bench::Allocations();
@@ -155,6 +156,7 @@ PlainUnits MakePlainUnits() {
 }
 
 void PlainUnitMoves(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     PlainUnits u = MakePlainUnits();
     float sign = 1.0F;
     for (auto _ : state) {
@@ -170,6 +172,7 @@ BENCHMARK(PlainUnitMoves)->Unit(benchmark::kMicrosecond)->Iterations(5000);
 // ---- health-bar placement ----
 
 void BarPlacement(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     Build();
     const long long before = korvo_bench::Allocations();
     for (auto _ : state) {
@@ -230,6 +233,7 @@ Vector3 PlainScreenToWorld(const PlainBars& b, float sx, float sy, float distanc
 }
 
 void PlainBarPlacement(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     PlainBars b = MakePlainBars();
     for (auto _ : state) {
         for (size_t i = 0; i < b.targets.size(); ++i) {

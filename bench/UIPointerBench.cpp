@@ -5,15 +5,17 @@
 // images each, tiling the screen so that a point lies on four of them), the
 // whole frame path: simulated input, the event system's ray cast (the
 // rectangle test of every graphic, the filters of the hits, their order) and
-// the delivery of down, up and click. Against it, PlainHitTests runs the same
-// rectangle tests over the same 2,000 rectangles, once for the down and once
-// for the up, keeping the last hit. The ratio should stay within 3.
+// the delivery of down, up and click. Against it, PlainHitTests holds the same
+// 2,000 rectangles in screen space in a plain array and tests the point's
+// containment directly, once for the down and once for the up, keeping the
+// last hit. The ratio should stay within 3.
 //
 // CachedPageOpenClose: a cached page opened and closed again, 10,000 times in
 // one run (the first open loads it outside the timing); reported per open.
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -106,6 +108,7 @@ void BuildPointerScene() {
 }
 
 void PointerTap(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     BuildPointerScene();
     const int before = Scene().clicks;
     for (auto _ : state) {
@@ -119,19 +122,42 @@ void PointerTap(benchmark::State& state) {
 }
 BENCHMARK(PointerTap)->Unit(benchmark::kMicrosecond);
 
+// The same 2,000 rectangles in screen space, in a plain array in the canvas's order.
+struct PlainRect {
+    float x0, y0, x1, y1;
+};
+
+const std::vector<PlainRect>& PlainRects() {
+    static std::vector<PlainRect> plain;
+    if (plain.empty())
+        for (engine::RectTransform* rt : Scene().rects) {
+            std::array<engine::Vector3, 4> corners;
+            rt->GetWorldCorners(corners);
+            plain.push_back(PlainRect{corners[0].x, corners[0].y, corners[2].x, corners[2].y});
+        }
+    return plain;
+}
+
 void PlainHitTests(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     BuildPointerScene();
-    const std::vector<engine::RectTransform*>& rects = Scene().rects;
+    const std::vector<PlainRect>& rects = PlainRects();
     for (auto _ : state) {
         for (int pass = 0; pass < 2; ++pass) {
+            engine::Vector2 point = kTapPoint;
+            benchmark::DoNotOptimize(point);
             int last = -1;
-            for (int i = 0; i < static_cast<int>(rects.size()); ++i)
-                if (engine::RectTransformUtility::RectangleContainsScreenPoint(*rects[static_cast<size_t>(i)],
-                                                                               kTapPoint, nullptr))
-                    last = i;
+            for (int i = 0; i < static_cast<int>(rects.size()); ++i) {
+                const PlainRect& r = rects[static_cast<size_t>(i)];
+                if (point.x >= r.x0 && point.x <= r.x1 && point.y >= r.y0 && point.y <= r.y1) last = i;
+            }
             benchmark::DoNotOptimize(last);
         }
     }
+    state.counters["hits"] = 0;
+    for (const PlainRect& r : rects)
+        if (kTapPoint.x >= r.x0 && kTapPoint.x <= r.x1 && kTapPoint.y >= r.y0 && kTapPoint.y <= r.y1)
+            state.counters["hits"] += 1;
 }
 BENCHMARK(PlainHitTests)->Unit(benchmark::kMicrosecond);
 
@@ -147,6 +173,7 @@ public:
 };
 
 void CachedPageOpenClose(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     Scene().built = false;
     Scene().rects.clear();
     engine::Engine::Reset();
@@ -190,15 +217,11 @@ BENCHMARK(CachedPageOpenClose)->Unit(benchmark::kMicrosecond)->Iterations(10000)
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    korvo_bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("PointerTap", "PlainHitTests",
-                        "pointer down, up and click over 2,000 graphics against plain hit tests",
-                        "at most 3");
-    const double open = reporter.Time("CachedPageOpenClose/iterations:10000");
-    if (open >= 0) std::printf("cached page open and close: %.2f us per open\n", open);
-    benchmark::Shutdown();
-    return 0;
+    return korvo_bench::RunBenchmarks(argc, argv, [](const korvo_bench::RatioReporter& reporter) {
+        reporter.PrintRatio("PointerTap", "PlainHitTests",
+                            "pointer down, up and click over 2,000 graphics against a plain rectangle array",
+                            "at most 3");
+        const double open = reporter.Time("CachedPageOpenClose/iterations:10000");
+        if (open >= 0) std::printf("cached page open and close: %.2f us per open\n", open);
+    });
 }

@@ -1,7 +1,9 @@
 // The world's frame: N actors with three components each, one world update,
 // against a plain loop of the same Enabled and OnUpdate calls over the same 3N
-// components, for N = 1,000, 10,000 and 100,000 (the actor count is the
-// benchmark's argument; the pair of each size runs back to back on one world).
+// components that prefetches ahead as the world's walk does, for N = 1,000,
+// 10,000 and 100,000 (the actor count is the benchmark's argument; the pair of
+// each size shares one world, built again when the interleaved order moves to
+// another size).
 // Targets: at most 2 times the plain loop at 10,000 actors and 2.5 times at
 // 100,000, growing about linearly with N. Then a game-mode change that empties
 // 1,000 actors and spawns the next mode, which must be done within one frame of
@@ -83,6 +85,7 @@ void BuildFrameWorld(int actors) {
 }
 
 void WorldFrame(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     const int actors = static_cast<int>(state.range(0));
     BuildFrameWorld(actors);
     for (auto _ : state)
@@ -91,11 +94,21 @@ void WorldFrame(benchmark::State& state) {
 }
 
 void PlainComponentLoop(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     const int actors = static_cast<int>(state.range(0));
     BuildFrameWorld(actors);
+    // The world's walk asks for an actor 8 entries ahead and its components 4 ahead; the
+    // plain loop asks for the component as many actors ahead (3 to an actor) and for the
+    // one beyond it a little ahead, as well.
+    constexpr std::size_t kFar = 8 * kComponentsPerActor, kNear = 4 * kComponentsPerActor;
+    const std::size_t n = plainParts.size();
     for (auto _ : state) {
-        for (IUpdate* part : plainParts)
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i + kFar < n) __builtin_prefetch(plainParts[i + kFar]);
+            if (i + kNear < n) __builtin_prefetch(reinterpret_cast<const char*>(plainParts[i + kNear]) + 64);
+            IUpdate* part = plainParts[i];
             if (part->Enabled()) part->OnUpdate(1.0F / 60.0F);
+        }
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * actors * kComponentsPerActor);
@@ -115,6 +128,7 @@ void RegisterModes() {
 // One change from a world of 1,000 actors to the next mode, timed from the
 // request to the end of the frame in which the template arrives.
 void GameModeChange(benchmark::State& state) {
+    korvo_bench::Stamp(state);
     int64_t doneInOneFrame = 0;
     for (auto _ : state) {
         state.PauseTiming();

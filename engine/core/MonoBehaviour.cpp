@@ -146,16 +146,34 @@ void detail::ResetInvokes() {
 void MonoBehaviour::DeliverTo(GameObject* target, bool includeDisabled, void (*call)(MonoBehaviour*, void*),
                               void* context) {
     if (!target || !target->activeInHierarchy()) return;
-    // The receivers are taken first: a call may add or remove components.
-    detail::ScratchVector<MonoBehaviour*> receivers;
-    for (auto& c : detail::World::ComponentsOf(target))
-        if (c->isMonoBehaviour_) receivers->push_back(static_cast<MonoBehaviour*>(c.get()));
-    for (std::size_t i = 0; i < receivers->size(); ++i) {
-        MonoBehaviour* b = (*receivers)[i];
-        if (b->dead_ || b->dying_ || !b->awoken_ || !target->activeInHierarchy()) continue;
-        if (!includeDisabled && !b->on_) continue;
-        detail::SafeCall([&] { call(b, context); });
+    // The receivers are taken first: a call may add or remove components. Most objects
+    // have a few behaviours: they are taken on the stack, more into a scratch list.
+    const auto& components = detail::World::ComponentsOf(target);
+    constexpr std::size_t kOnStack = 16;
+    MonoBehaviour* onStack[kOnStack];
+    std::size_t count = 0;
+    for (const auto& c : components)
+        if (c->isMonoBehaviour_) ++count;
+    if (count == 0) return;
+    auto deliver = [&](MonoBehaviour* const* receivers) {
+        for (std::size_t i = 0; i < count; ++i) {
+            MonoBehaviour* b = receivers[i];
+            if (b->dead_ || b->dying_ || !b->awoken_ || !target->activeInHierarchy()) continue;
+            if (!includeDisabled && !b->on_) continue;
+            detail::SafeCall([&] { call(b, context); });
+        }
+    };
+    if (count <= kOnStack) {
+        std::size_t n = 0;
+        for (const auto& c : components)
+            if (c->isMonoBehaviour_) onStack[n++] = static_cast<MonoBehaviour*>(c.get());
+        deliver(onStack);
+        return;
     }
+    detail::ScratchVector<MonoBehaviour*> receivers;
+    for (const auto& c : components)
+        if (c->isMonoBehaviour_) receivers->push_back(static_cast<MonoBehaviour*>(c.get()));
+    deliver(receivers->data());
 }
 
 // ---- routines ----

@@ -226,15 +226,21 @@ void PhysicsSystem2D::Deliver() {
     for (std::size_t i = 0; i < touchOrder_.size(); ++i) {
         const int32_t slot = touchOrder_[i];
         Touch& t = touches_[static_cast<std::size_t>(slot)];
-        if (t.count > 0 && !Current(t)) t.count = 0;
         if (t.count <= 0) {
+            ended_.push_back(slot);
+            continue;
+        }
+        // Current(t), with each side's handle read once for the check and the stay.
+        Collider2D* a = t.a.Get();
+        Collider2D* b = t.b.Get();
+        if (!a || !b || a->systemSlot_ < 0 || b->systemSlot_ < 0 || a->registrations_ != t.registrationA ||
+            b->registrations_ != t.registrationB) {
+            t.count = 0;
             ended_.push_back(slot);
             continue;
         }
         touchOrder_[kept++] = slot;
         if (t.entered != delivery) {
-            Collider2D* a = t.a.Get();
-            Collider2D* b = t.b.Get();
             const Hook stay = t.trigger ? Hook::TriggerStay : Hook::CollisionStay;
             Send(a, b, stay, nullptr);
             Send(b, a, stay, nullptr);

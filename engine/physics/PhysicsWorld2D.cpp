@@ -86,7 +86,14 @@ PhysicsWorld2D::PhysicsWorld2D()
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
-    // Destroying the world ends its contacts; nobody listens any more.
+    // Destroying the world ends its contacts; nobody listens any more. The owners
+    // forget the sensors that go with it.
+    for (FreeSensor2D* sensor : freeSensors_) {
+        for (const auto& p : sensor->touching)
+            UnnotePartner(p.second, sensor);
+        sensor->touching.clear();
+        sensor->slot = -1;
+    }
     world_->SetContactListener(nullptr);
     world_.reset();
 }
@@ -166,8 +173,10 @@ void PhysicsWorld2D::AddFreeSensor(FreeSensor2D* sensor) {
 
 void PhysicsWorld2D::RemoveFreeSensor(FreeSensor2D* sensor) {
     if (!sensor || sensor->slot < 0) return;
-    for (const auto& p : sensor->touching)
+    for (const auto& p : sensor->touching) {
         QueueTrigger(ContactEvent2D::Kind::End, p.first, p.second);
+        UnnotePartner(p.second, sensor);
+    }
     sensor->touching.clear();
     const auto slot = static_cast<std::size_t>(sensor->slot);
     freeSensors_[slot] = freeSensors_.back();
@@ -180,16 +189,25 @@ void PhysicsWorld2D::RemoveFreeSensor(FreeSensor2D* sensor) {
 void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
     if (freeSensors_.empty()) return;
     // The fixtures of enabled bodies of the pass's kind that a sensor fixture overlaps.
+    // The layer rule of ShouldCollide with the sensor's side read once per sensor.
     struct Query : b2QueryCallback {
         PhysicsWorld2D* world;
         b2Fixture* self;
         bool kinematic;
+        bool selfRuled;         // the sensor's owner is on a valid layer
+        uint32_t selfTouches;   // the layers that layer touches
         std::vector<std::pair<b2Fixture*, b2Fixture*>>* out;
         bool ReportFixture(b2Fixture* other) override {
             const b2BodyType type = other->GetBody()->GetType();
             if (type == b2_staticBody || (type == b2_kinematicBody) != kinematic) return true;
             if (Contains(*out, self, other)) return true;  // a shape of several children
-            if (!world->filter_->ShouldCollide(self, other)) return true;
+            if (!world->filter_->b2ContactFilter::ShouldCollide(self, other)) return true;
+            if (selfRuled) {
+                if (const FixtureOwner2D* o = OwnerOf(other)) {
+                    const int32_t layer = o->PhysicsLayer();
+                    if (ValidLayer(layer) && (selfTouches >> layer & 1u) == 0) return true;
+                }
+            }
             if (FixturesOverlap(self, other)) out->emplace_back(self, other);
             return true;
         }
@@ -208,6 +226,10 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
         found_.clear();
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
             query.self = f;
+            const FixtureOwner2D* own = OwnerOf(f);
+            const int32_t ownLayer = own ? own->PhysicsLayer() : -1;
+            query.selfRuled = ValidLayer(ownLayer);
+            query.selfTouches = query.selfRuled ? collisionMasks_[static_cast<std::size_t>(ownLayer)] : 0u;
             const b2Shape* shape = f->GetShape();
             for (int32 child = 0; child < shape->GetChildCount(); ++child) {
                 b2AABB box;
@@ -222,6 +244,7 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             const auto p = touching[k];
             if (ofThisPass(p.second) && !Contains(found_, p.first, p.second)) {
                 QueueTrigger(ContactEvent2D::Kind::End, p.first, p.second);
+                UnnotePartner(p.second, sensor);
                 continue;
             }
             touching[kept++] = p;
@@ -230,23 +253,52 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
         for (const auto& p : found_) {
             if (Contains(touching, p.first, p.second)) continue;
             QueueTrigger(ContactEvent2D::Kind::Begin, p.first, p.second);
+            NotePartner(p.second, sensor);
             touching.push_back(p);
         }
     }
 }
 
-void PhysicsWorld2D::EndFreeSensorPairs(const b2Fixture* other) {
-    for (FreeSensor2D* sensor : freeSensors_) {
-        auto& touching = sensor->touching;
-        for (std::size_t k = 0; k < touching.size();) {
-            if (touching[k].second == other) {
-                QueueTrigger(ContactEvent2D::Kind::End, touching[k].first, touching[k].second);
-                touching.erase(touching.begin() + static_cast<std::ptrdiff_t>(k));
-            } else {
-                ++k;
-            }
+void PhysicsWorld2D::NotePartner(const b2Fixture* other, FreeSensor2D* sensor) {
+    if (FixtureOwner2D* owner = OwnerOf(other)) owner->freeSensorPartners_.push_back(sensor);
+}
+
+void PhysicsWorld2D::UnnotePartner(const b2Fixture* other, FreeSensor2D* sensor) {
+    FixtureOwner2D* owner = OwnerOf(other);
+    if (!owner) return;
+    auto& partners = owner->freeSensorPartners_;
+    for (std::size_t i = 0; i < partners.size(); ++i)
+        if (partners[i] == sensor) {
+            partners[i] = partners.back();
+            partners.pop_back();
+            return;
+        }
+}
+
+void PhysicsWorld2D::EndPairsWith(FreeSensor2D* sensor, const b2Fixture* other) {
+    auto& touching = sensor->touching;
+    for (std::size_t k = 0; k < touching.size();) {
+        if (touching[k].second == other) {
+            QueueTrigger(ContactEvent2D::Kind::End, touching[k].first, touching[k].second);
+            UnnotePartner(other, sensor);
+            touching.erase(touching.begin() + static_cast<std::ptrdiff_t>(k));
+        } else {
+            ++k;
         }
     }
+}
+
+void PhysicsWorld2D::EndFreeSensorPairs(const b2Fixture* other) {
+    if (const FixtureOwner2D* owner = OwnerOf(other)) {
+        // Only the sensors noted on the owner can have a pair with the fixture.
+        if (owner->freeSensorPartners_.empty()) return;
+        partnersScratch_.assign(owner->freeSensorPartners_.begin(), owner->freeSensorPartners_.end());
+        for (FreeSensor2D* sensor : partnersScratch_)
+            EndPairsWith(sensor, other);
+        return;
+    }
+    for (FreeSensor2D* sensor : freeSensors_)
+        EndPairsWith(sensor, other);
 }
 
 void PhysicsWorld2D::QueueTrigger(ContactEvent2D::Kind kind, b2Fixture* a, b2Fixture* b) {

@@ -35,6 +35,7 @@
 namespace engine {
 
 class Collider2D;
+struct FreeSensor2D;
 
 // Who owns a fixture (a collider component). The world stores the owner in the
 // fixture's user data; the owner must outlive its fixtures.
@@ -45,6 +46,12 @@ public:
     virtual int32_t PhysicsLayer() const = 0;
     // The owner as a collider component, when it is one.
     virtual Collider2D* AsCollider2D() { return nullptr; }
+
+private:
+    friend class PhysicsWorld2D;
+    // The free sensors with a pair that names one of the owner's fixtures as the other
+    // side, once per pair: when a fixture goes, only these are searched for its pairs.
+    std::vector<FreeSensor2D*> freeSensorPartners_;
 };
 
 // A trigger kept out of Box2D (see the top of this file): its static body is
@@ -150,6 +157,12 @@ private:
     // One pass over the free sensors against the dynamic (or the kinematic) bodies.
     void UpdateFreeSensors(bool kinematic);
     void EndFreeSensorPairs(const b2Fixture* other);
+    // Notes a pair of `sensor` with `other` on other's owner, or takes the note off
+    // (see FixtureOwner2D::freeSensorPartners_).
+    static void NotePartner(const b2Fixture* other, FreeSensor2D* sensor);
+    static void UnnotePartner(const b2Fixture* other, FreeSensor2D* sensor);
+    // Ends the pairs of `sensor` that name `other`.
+    void EndPairsWith(FreeSensor2D* sensor, const b2Fixture* other);
     template <class Visit>
     void ForEachFreeFixture(const b2AABB& box, Visit&& visit) const;
 
@@ -163,6 +176,7 @@ private:
     // Scratch of the passes (kept for its capacity).
     std::vector<std::pair<b2Fixture*, b2Fixture*>> found_;
     std::vector<std::pair<b2Fixture*, b2Fixture*>> kinematicNow_;
+    std::vector<FreeSensor2D*> partnersScratch_;
     std::unique_ptr<b2World> world_;
 };
 

@@ -18,9 +18,10 @@ using UnitFsm = ActorFSM<UnitActor>;
 using UnitFsmMgr = ActorFsmMgr_cmpt<UnitActor>;
 
 // The pools of the states and orders a battle cycles through keep up to this many
-// idle objects (rather than 10): hundreds of units, and bullets that start and end
-// in volleys, then do not allocate a state each time one ends.
-inline constexpr int32_t kBattleStatePoolSize = 1024;
+// idle objects (rather than 10): thousands of units that change state together (a
+// crowd of 2,000 passing the road's points), and bullets that start and end in
+// volleys, then do not allocate a state each time one ends.
+inline constexpr int32_t kBattleStatePoolSize = 4096;
 
 template <class... S>
 void SizeBattleStatePools() {

@@ -122,3 +122,78 @@ TEST(LayerMask, NamesAndMasks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A free sensor: a sensor box on a disabled static body of its own.
+b2Body* FreeSensorBox(PhysicsWorld2D& w, Owner& owner, engine::FreeSensor2D& sensor, Vector2 at, float half) {
+    b2BodyDef bd;
+    bd.type = b2_staticBody;
+    bd.position.Set(at.x, at.y);
+    bd.enabled = false;
+    b2Body* body = w.world().CreateBody(&bd);
+    b2PolygonShape shape;
+    shape.SetAsBox(half, half);
+    b2FixtureDef fd;
+    fd.shape = &shape;
+    fd.isSensor = true;
+    PhysicsWorld2D::SetOwner(fd, &owner);
+    body->CreateFixture(&fd);
+    sensor.body = body;
+    w.AddFreeSensor(&sensor);
+    return body;
+}
+
+int Count(const std::vector<ContactEvent2D>& events, ContactEvent2D::Kind kind, const FixtureOwner2D* a,
+          const FixtureOwner2D* b) {
+    int n = 0;
+    for (const auto& e : events)
+        if (e.kind == kind && ((e.ownerA == a && e.ownerB == b) || (e.ownerA == b && e.ownerB == a))) ++n;
+    return n;
+}
+
+}  // namespace
+
+// The pairs of free sensors end when either side goes, whichever goes first, and only the
+// pairs of the fixture that goes.
+TEST(PhysicsWorld2D, FreeSensorPairsEndWithEitherSide) {
+    PhysicsWorld2D w;
+    w.world().SetGravity(b2Vec2(0, 0));
+    Owner s1(0), s2(0), a(0), b(0);
+    engine::FreeSensor2D first, second;
+    FreeSensorBox(w, s1, first, {0, 0}, 1);
+    b2Body* secondBody = FreeSensorBox(w, s2, second, {0.5f, 0}, 1);
+    b2Body* bodyA = Box(w, a, {0.2f, 0}, 0.5f, b2_dynamicBody);
+    b2Body* bodyB = Box(w, b, {0.4f, 0.2f}, 0.5f, b2_kinematicBody);
+    w.Step(1.0f / 60.0f);
+    std::vector<ContactEvent2D> events = w.TakeContactEvents();
+    for (const FixtureOwner2D* sensor : {&s1, &s2})
+        for (const FixtureOwner2D* other : {&a, &b})
+            EXPECT_EQ(Count(events, ContactEvent2D::Kind::Begin, sensor, other), 1);
+    ASSERT_EQ(first.touching.size(), 2u);
+
+    // A partner goes: both sensors' pairs with it end, their pairs with the other stay.
+    w.DestroyBody(bodyA);
+    events = w.TakeContactEvents();
+    EXPECT_EQ(Count(events, ContactEvent2D::Kind::End, &s1, &a), 1);
+    EXPECT_EQ(Count(events, ContactEvent2D::Kind::End, &s2, &a), 1);
+    EXPECT_EQ(Count(events, ContactEvent2D::Kind::End, &s1, &b), 0);
+    EXPECT_EQ(Count(events, ContactEvent2D::Kind::End, &s2, &b), 0);
+    EXPECT_EQ(first.touching.size(), 1u);
+    EXPECT_EQ(second.touching.size(), 1u);
+
+    // A sensor goes first: its pair ends with it, and the partner's going later ends the
+    // other sensor's pair alone.
+    w.RemoveFreeSensor(&second);
+    w.DestroyBody(secondBody);
+    events = w.TakeContactEvents();
+    EXPECT_EQ(Count(events, ContactEvent2D::Kind::End, &s2, &b), 1);
+    EXPECT_EQ(events.size(), 1u);
+    w.DestroyBody(bodyB);
+    events = w.TakeContactEvents();
+    EXPECT_EQ(Count(events, ContactEvent2D::Kind::End, &s1, &b), 1);
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_TRUE(first.touching.empty());
+    w.Step(1.0f / 60.0f);
+    EXPECT_TRUE(w.TakeContactEvents().empty());
+}
