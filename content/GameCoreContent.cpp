@@ -20,6 +20,7 @@
 #include "game/core/GameInstance.h"
 #include "game/core/GameSystemModule.h"
 #include "game/core/GameSystem_RedPoint.h"
+#include "game/shop/GameSystem_Shop.h"
 
 namespace KorvoContent {
 namespace {
@@ -53,6 +54,7 @@ void RegisterGameCoreContent() {
     Korvo::Channel::RegisterChannelConfigAssetKinds();
     // The game system module's sub-systems, each in its slot (made in slot order).
     GameSystemModule::SetSubSystem<GameSystem_RedPoint>(E_GameSubSystem::RedPoint);
+    GameSystemModule::SetSubSystem<GameSystem_Shop>(E_GameSubSystem::Shop);
     Korvo::Channel::RegisterHostPlatform();
     RegisterChannelContent();
 #if KORVO_DEBUG_TOOLS
