@@ -7,6 +7,7 @@
 #include "content/ChannelContent.h"
 #include "content/LoadingContent.h"
 #include "content/MainMenuContent.h"
+#include "content/ShopContent.h"
 #include "content/RuntimeContent.h"
 #include "content/UIContent.h"
 #include "engine/assets/AssetDatabase.h"
@@ -66,6 +67,7 @@ void RegisterGameCoreContent() {
 #endif
     RegisterLoadingContent();
     RegisterMainMenuContent();
+    RegisterShopContent();
     engine::SceneManager::RegisterSceneBuilder(kStartScene, BuildStartScene);
 }
 
