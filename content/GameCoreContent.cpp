@@ -7,6 +7,7 @@
 #include "content/ChannelContent.h"
 #include "content/LoadingContent.h"
 #include "content/MainMenuContent.h"
+#include "content/MenuRewardsContent.h"
 #include "content/ShopContent.h"
 #include "content/RuntimeContent.h"
 #include "content/UIContent.h"
@@ -68,6 +69,7 @@ void RegisterGameCoreContent() {
     RegisterLoadingContent();
     RegisterMainMenuContent();
     RegisterShopContent();
+    RegisterMenuRewardsContent();
     engine::SceneManager::RegisterSceneBuilder(kStartScene, BuildStartScene);
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/GuidText.h"
 #include "game/core/SaveDataModule.h"
 #include "game/core/SaveRecordNow.h"
+#include "game/ui/BtnOnlineRewards.h"
 #include "library/DataTimeUtil.h"
 
 namespace {
@@ -95,9 +96,11 @@ void GameSaveData::InitData() {
 void GameSaveData::AfterLoadData() {
     EnsureCardMaps();
     Login();
+    BtnOnlineRewards::Init(*this);
 }
 
 void GameSaveData::BeforeSave() {
+    BtnOnlineRewards::BeforeSave(*this);
     if (engine::Time::unscaledTime() - Last_GameTimeSeconds > 60.0F) {
         Last_GameTimeSeconds = engine::Time::time() + 60.0F;
         totalGameMinutes += 1.0F;
