@@ -224,16 +224,16 @@ void ShopItem::UpdateNextShop(const std::string& nextId, int32_t slot) {
     GameSystem_Shop* shop = Shop();
     if (!shop) return;
     const bool golden = m_ShopItemData.isGolden;
-    const ShopItemData next =
-        golden ? shop->GetShopGoldenItemById(nextId, slot) : shop->GetShopDailyItemById(nextId, slot);
+    ShopItemData next = golden ? shop->GetShopGoldenItemById(nextId, slot) : shop->GetShopDailyItemById(nextId, slot);
+    // A follow-up that could not be built (logged by the shop) keeps the slot, sold.
+    if (!next.isAvailable) {
+        next = m_ShopItemData;
+        next.isSelled = true;
+    }
+    next.index = slot;
+    next.isGolden = golden;
     if (ShopItemData* saved = Saved()) *saved = next;
     ShowShopItem(next);
-    // A follow-up that could not be built keeps its slot's place as sold.
-    if (!next.isAvailable) {
-        m_ShopItemData = next;
-        m_ShopItemData.isGolden = golden;
-        m_ShopItemData.index = slot;
-    }
 }
 
 // ---- the lists ----
