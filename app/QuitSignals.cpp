@@ -28,6 +28,16 @@ void InstallQuitSignals() {
     }
 }
 
+namespace {
+
+// Installed before any other static initialiser runs (and so before anything touches the
+// data directory): a signal in the first moments of the process is a quit request too.
+[[gnu::constructor(101)]] void InstallQuitSignalsEarly() {
+    InstallQuitSignals();
+}
+
+}  // namespace
+
 int QuitSignal() {
     return quitSignal;
 }

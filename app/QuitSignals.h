@@ -7,7 +7,8 @@ namespace app {
 
 // Installs the handlers of SIGINT and SIGTERM (one that the starting process left ignored
 // stays ignored). A handler only records the signal; a second signal of either kind ends
-// the process at once, as without a handler.
+// the process at once, as without a handler. The executable installs them before its static
+// initialisers run; calling this again changes nothing.
 void InstallQuitSignals();
 
 // The signal that asked the run to quit, or 0.

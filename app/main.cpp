@@ -1,9 +1,13 @@
 // The korvo executable: starts the engine headless and the game through its start scene,
 // steps the requested frames and exits with a one-line summary, after a line naming the game
-// mode the run reached and the frame on which it got there. A loading that fails (a missing
-// asset, a broken table) ends the run at once with its error and exit status 1.
+// mode the run entered last and the frame on which it got there. These end the run at once
+// with their error on stderr and exit status 1: a start scene that cannot be built, a loading
+// that fails (a missing asset, a broken table, broken emitter or formation data), a game
+// mode that cannot be entered, and a task failure nobody handled (a page whose template is
+// missing). Progress that could not be saved at the end is said on stderr, exit status 1.
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +23,13 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/StoredSettings.h"
+#include "engine/core/Task.h"
 #include "extensions/EngineUtils.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/FrameEvent.h"
+#include "framework/runtime/GameModeBase.h"
+#include "framework/runtime/World.h"
+#include "game/core/GameInstance.h"
 #include "game/core/GameMode_Loading.h"
 
 int main(int argc, char** argv) {
@@ -55,32 +63,57 @@ int main(int argc, char** argv) {
     KorvoContent::RegisterRuntimeContent();
     KorvoContent::RegisterGameCoreContent();
     EngineExtensions::EngineUtils::Initialize();
-    // The mode reached: the target of the latest mode change, and the frame it happened in.
+    // The mode entered: the mode the world holds after the latest mode change, and the frame
+    // it happened in.
     EGameModeType modeReached = EGameModeType::None;
     int32_t modeFrame = 0;
-    KorvoEventSystem::On(FrameEvent::ChangeGameMode, lang::Action<EGameModeType, EGameModeType>::Lambda(
-                                                         [&](EGameModeType, EGameModeType to) {
-                                                             modeReached = to;
-                                                             modeFrame = engine::Time::frameCount();
-                                                         }));
-    KorvoContent::StartGame();  // the start scene makes the game instance
+    // The first fault that ends the run (beside a failed loading, which the loading keeps).
+    std::optional<std::string> runFailure;
+    auto fail = [&runFailure](std::string what) {
+        if (!runFailure) runFailure = std::move(what);
+    };
+    KorvoEventSystem::On(FrameEvent::ChangeGameMode,
+                         lang::Action<EGameModeType, EGameModeType>::Lambda([&](EGameModeType, EGameModeType to) {
+                             const World* world = World::Current();
+                             const GameModeBase<>* mode = world ? world->CurGameMode() : nullptr;
+                             modeReached = mode ? mode->GameModeType() : EGameModeType::None;
+                             modeFrame = engine::Time::frameCount();
+                             if (modeReached != to) fail("the game mode " + ToString(to) + " cannot be entered");
+                         }));
+    {
+        // The scene manager only logs the failure of a scene's builder.
+        engine::LogCapture startLog(true);
+        KorvoContent::StartGame();  // the start scene makes the game instance
+        for (const std::string& error : startLog.Messages(engine::LogType::Error))
+            if (error.rfind("Building scene ", 0) == 0) fail("the start scene cannot be built: " + error);
+    }
+    // A task failure nobody observed (a page that cannot be opened) is logged as the game
+    // instance logs it, and ends the run.
+    engine::Tasks::SetUnobservedExceptionHandler([&fail](const std::exception& e) {
+        GameInstance::LogUnobservedTaskException(e);
+        fail(e.what());
+    });
 
     int64_t stepped = 0;
     while (stepped < options->frames && !engine::Application::IsQuitRequested() && app::QuitSignal() == 0 &&
-           !GameMode_Loading::LastFailure()) {
+           !GameMode_Loading::LastFailure() && !runFailure) {
         engine::Engine::Step(options->frameTime);
         ++stepped;
     }
 
     engine::Engine::SendApplicationQuit();
-    engine::StoredSettings::Save();
+    const bool saved = engine::StoredSettings::Save();
     engine::HttpClient::Shutdown();
-    if (const auto& failure = GameMode_Loading::LastFailure())
-        std::fprintf(stderr, "korvo: %s\n", failure->c_str());
+    if (const auto& failure = GameMode_Loading::LastFailure()) fail(*failure);
+    if (runFailure)
+        std::fprintf(stderr, "korvo: %s\n", runFailure->c_str());
     else
         std::printf("korvo: mode %s reached at frame %d\n", ToString(modeReached).c_str(), modeFrame);
+    if (!saved)
+        std::fprintf(stderr, "korvo: the progress of this run was not saved to %s (the log says why)\n",
+                     engine::StoredSettings::FilePath().string().c_str());
     std::printf("korvo: %lld frames stepped, %.3f s simulated, seed %u\n", static_cast<long long>(stepped),
                 engine::Time::timeAsDouble(), seed);
     const int status = app::RunExitStatus();
-    return status == 0 && GameMode_Loading::LastFailure() ? 1 : status;
+    return status == 0 && (runFailure || !saved) ? 1 : status;
 }

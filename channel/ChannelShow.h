@@ -1,6 +1,6 @@
 #pragma once
 // The two show rules of the channels: something appears only on the listed channels.
-//   ChannelShow           a show rule: Show() is true when the list holds the channel name of
+//   ChannelShow           a show rule (IShowRule, for a Cmpt_Show's list): Show() is true when the list holds the channel name of
 //                         this build's configuration;
 //   ChannelShowOnEnable   a component that deactivates its own object, whenever it is
 //                         enabled, unless the list holds that name.
@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
+#include "framework/runtime/redpoint/Cmpt_Show.h"
 
 namespace Korvo::Channel {
 
-class ChannelShow {
+class ChannelShow : public IShowRule {
 public:
     std::vector<std::string> showChannel{"editor"};
 
-    bool Show() const;
+    bool Show() const override;
 };
 
 class ChannelShowOnEnable : public engine::MonoBehaviour {

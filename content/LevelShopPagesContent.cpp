@@ -4,6 +4,7 @@
 #include "content/ContentLayout.h"
 #include "content/LevelPagesContent.h"
 #include "content/PlaceholderPage.h"
+#include "engine/animation/Animation.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -24,6 +25,14 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector2;
+
+// The clips of the choose and settlement pages (seconds).
+const std::string kCardFlipClip = "UI_Card_Flip";
+constexpr float kCardFlipLength = 0.5F;
+constexpr float kCardSelectLength = 0.5F;
+constexpr float kCardHideLength = 0.3F;
+constexpr float kSettlementWinLength = 0.8F;
+constexpr float kSettlementLoseLength = 0.6F;
 
 GameObject* Box(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size,
                 bool raycast = false) {
@@ -108,11 +117,24 @@ GameObject* BuildChoosePage() {
     GameObject* root = PageRoot(E_UIPageType::UI_BonusChoosePage, true);
     auto* page = root->AddComponent<UI_BonusChoosePage>();
     KeyLabel(root, "UI_Choose_Title", Vector2(0.5F, 0.8F), Vector2(600.0F, 80.0F));
+    // The dealing clip shows the buttons at its end; each card place has its chosen and its
+    // hidden clip.
+    auto* flip = root->AddComponent<engine::Animation>();
+    flip->playAutomatically = false;
+    flip->AddClip(engine::AnimationClipData(
+        kCardFlipClip, kCardFlipLength, false,
+        {engine::AnimationEvent{kCardFlipLength, UI_BonusChoosePage::kShowButtonsEvent, "", 0.0F, 0}}));
+    page->animFlipCard = engine::Ref(flip);
     for (int i = 0; i < 3; ++i) {
         const float x = 0.2F + 0.3F * static_cast<float>(i);
-        page->itemParents.emplace_back(
-            layout::Child(root, "Place" + std::to_string(i), Vector2(x, 0.55F), Vector2(280.0F, 420.0F))
-                ->transform());
+        GameObject* place =
+            layout::Child(root, "Place" + std::to_string(i), Vector2(x, 0.55F), Vector2(280.0F, 420.0F));
+        page->itemParents.emplace_back(place->transform());
+        auto* anim = place->AddComponent<engine::Animation>();
+        anim->playAutomatically = false;
+        anim->AddClip(engine::AnimationClipData(UI_BonusChoosePage::kCardSelect, kCardSelectLength));
+        anim->AddClip(engine::AnimationClipData(UI_BonusChoosePage::kCardHide, kCardHideLength));
+        page->cardAnimList.emplace_back(anim);
     }
     GameObject* card = Box(root, "Card", Vector2(0.5F, 0.5F), Vector2(280.0F, 420.0F), true);
     auto* item = card->AddComponent<Cmpt_BonusChooseItem>();
@@ -192,6 +214,11 @@ GameObject* BuildSettlementPage() {
         MakeButton(root, "BtnDouble", Vector2(0.3F, 0.2F), Vector2(260.0F, 100.0F), "UI_Settlement_Double"));
     page->confirmButton = engine::Ref(
         MakeButton(root, "BtnConfirm", Vector2(0.7F, 0.2F), Vector2(260.0F, 100.0F), "Common_Confirm"));
+    auto* anims = root->AddComponent<engine::Animation>();
+    anims->playAutomatically = false;
+    anims->AddClip(engine::AnimationClipData(UI_SettlementPage::kWinClip, kSettlementWinLength));
+    anims->AddClip(engine::AnimationClipData(UI_SettlementPage::kLoseClip, kSettlementLoseLength));
+    page->anims = engine::Ref(anims);
     return root;
 }
 

@@ -4,6 +4,7 @@
 #include "content/BonusGameContent.h"
 #include "content/BonusMapContent.h"
 #include "content/ModelContent.h"
+#include "content/RewardWidgetsContent.h"
 #include "content/TeachContent.h"
 #include "content/UIContent.h"
 #include "engine/core/SceneManager.h"
@@ -15,6 +16,7 @@ void RegisterRuntimeContent() {
     GameModeConfig::RegisterAssetKind();
     // The board game's battle scene first: the empty scenes below take only what is free.
     RegisterBonusGameContent();
+    RegisterRewardWidgetsContent();
     for (const char* scene : {"Loading", "MainMenu", "GamePlay"})
         if (!engine::SceneManager::HasSceneBuilder(scene))
             engine::SceneManager::RegisterSceneBuilder(scene, [](engine::Scene) {});

@@ -9,14 +9,14 @@ cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 scripts/setup.sh
 jobs="${KORVO_JOBS:-$(nproc)}"
-targets=(fuzz_ScriptTextFuzz fuzz_ExpressionFuzz fuzz_TableFuzz)
+targets=(fuzz_ScriptTextFuzz fuzz_ExpressionFuzz fuzz_TableFuzz fuzz_SaveRecordFuzz)
 cmake --preset fuzz -DKORVO_WERROR=ON -DKORVO_LEAN_DEBUG_INFO=ON >/dev/null
 cmake --build --preset fuzz -j"$jobs" --target "${targets[@]}"
 
 out=build/fuzz
 seeds="$out/seeds"
 rm -rf "$seeds"
-mkdir -p "$seeds"/{ScriptTextFuzz,ExpressionFuzz,TableFuzz}
+mkdir -p "$seeds"/{ScriptTextFuzz,ExpressionFuzz,TableFuzz,SaveRecordFuzz}
 
 # Scripts: every shipped script text.
 cp assets/Config/Scripts/*.txt "$seeds/ScriptTextFuzz/"
@@ -36,6 +36,11 @@ done
 for f in assets/Config/Tables/01/*.json; do
   name=$(basename "$f" .json)
   { printf '%s\n' "$name"; cat "$f"; } > "$seeds/TableFuzz/$name"
+done
+# Save records: each record kind's selector byte before an empty record and a small one.
+for kind in $(seq 0 10); do
+  printf "\\x$(printf '%02x' "$kind"){}" > "$seeds/SaveRecordFuzz/empty_$kind"
+  printf "\\x$(printf '%02x' "$kind")"'{"a":[1,2.5,"x",{"b":null}],"c":true}' > "$seeds/SaveRecordFuzz/small_$kind"
 done
 
 status=0

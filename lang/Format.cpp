@@ -164,12 +164,16 @@ void RoundNumber(NumberBuffer& n, int pos) {
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
+// The largest precision of a standard format.
+constexpr long long kMaxPrecision = 99;
+
 bool IsAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// A standard format is one letter and an optional precision of up to nine digits;
-// anything else is a custom format ('\0'). An empty format is 'G'.
+// A standard format is one letter and an optional precision of 0 to kMaxPrecision (a
+// larger one is a format error, as a text of a billion digits would follow); anything else
+// is a custom format ('\0'). An empty format is 'G'.
 char ParseFormatSpecifier(std::string_view format, int& precision) {
     precision = -1;
     if (format.empty()) return 'G';
@@ -180,7 +184,7 @@ char ParseFormatSpecifier(std::string_view format, int& precision) {
         bool any = false;
         while (i < format.size() && IsDigit(format[i])) {
             value = value * 10 + (format[i] - '0');
-            if (value > 999999999) throw FormatException(kBadSpecifier);
+            if (value > kMaxPrecision) throw FormatException(kBadSpecifier);
             any = true;
             ++i;
         }

@@ -3,6 +3,7 @@
 #include "lang/Exceptions.h"
 #include "script/KorvoScriptBase.h"
 #include "script/VarUtil.h"
+#include "script/ScriptCatalogue.h"
 
 namespace Korvo::Script {
 
@@ -68,18 +69,18 @@ void SetArrFloatByIdx::Start(InstructionData<>& data) {
 
 std::shared_ptr<const ScriptModule> CoreScriptModule() {
     auto module = std::make_shared<ScriptModule>("Korvo.Script");
-    module->Handler<If>("If")
-        .Handler<Else>("Else")
-        .Handler<EndIf>("EndIf")
-        .Handler<Loop>("Loop")
-        .Handler<EndLoop>("EndLoop")
-        .Handler<GoTo>("GoTo")
-        .Handler<IfNotGoTo>("IfNotGoTo")
-        .Handler<WaitTime>("WaitTime")
-        .Handler<SetFloat>("SetFloat")
-        .Handler<SetArrFloat>("SetArrFloat")
-        .Handler<SetFloatByIdx>("SetFloatByIdx")
-        .Handler<SetArrFloatByIdx>("SetArrFloatByIdx");
+    ListHandler<If>(*module, "If", {"指令/If", {"条件"}, {"float"}});
+    ListHandler<Else>(*module, "Else", {"指令/Else"});
+    ListHandler<EndIf>(*module, "EndIf", {"指令/EndIf"});
+    ListHandler<Loop>(*module, "Loop", {"指令/Loop", {"循环条件"}, {"float"}});
+    ListHandler<EndLoop>(*module, "EndLoop", {"指令/EndLoop"});
+    ListHandler<GoTo>(*module, "GoTo", {"指令/GoTo", {"跳转行数"}, {"float"}});
+    ListHandler<IfNotGoTo>(*module, "IfNotGoTo", kNoEntry);
+    ListHandler<WaitTime>(*module, "WaitTime", {"通用/等待一段时间", {"等待时长"}, {"float"}});
+    ListHandler<SetFloat>(*module, "SetFloat", {"变量/设置数字变量", {"键", "值"}, {"text", "float"}});
+    ListHandler<SetArrFloat>(*module, "SetArrFloat", {"变量/设置数组变量", {"键", "索引", "值"}, {"text", "int", "float"}});
+    ListHandler<SetFloatByIdx>(*module, "SetFloatByIdx", kNoEntry);
+    ListHandler<SetArrFloatByIdx>(*module, "SetArrFloatByIdx", kNoEntry);
     return module;
 }
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -68,11 +69,42 @@ std::string UtcStamp() {
     return buf;
 }
 
+const char* StorageName(int storage) {
+    switch (storage) {
+        case SQLITE_INTEGER:
+            return "an integer";
+        case SQLITE_FLOAT:
+            return "a real";
+        case SQLITE_TEXT:
+            return "a text";
+        case SQLITE_BLOB:
+            return "a blob";
+        default:
+            return "null";
+    }
+}
+
+bool IsCorruptCode(int rc) {
+    return (rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_NOTADB;
+}
+
 std::string Text(sqlite3_stmt* stmt, int col) {
+    if (sqlite3_column_type(stmt, col) == SQLITE_BLOB) {
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt, col));
+        int n = sqlite3_column_bytes(stmt, col);
+        return p ? std::string(p, static_cast<size_t>(n)) : std::string();
+    }
     const auto* p = sqlite3_column_text(stmt, col);
     int n = sqlite3_column_bytes(stmt, col);
     return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(n)) : std::string();
 }
+
+int64_t PragmaInt(sqlite3* db, const char* sql) {
+    Statement pragma(db, sql);
+    if (!pragma.Ok() || sqlite3_step(pragma.get()) != SQLITE_ROW) return 0;
+    return sqlite3_column_int64(pragma.get(), 0);
+}
+
 
 }  // namespace
 
@@ -91,6 +123,12 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
                             "); the file is left untouched and settings are kept in memory only.");
             return;
         }
+    }
+    if (result == OpenResult::Damaged) {
+        if (Rebuild(error) && WritePending(error) != SQLITE_OK)
+            Debug::LogError("Stored settings: cannot write the fresh store " + file_.string() + " (" + error +
+                            "); the values stay pending.");
+        return;
     }
     if (result != OpenResult::Ok)
         Debug::LogError("Stored settings: cannot open " + file_.string() + ": " + error +
@@ -176,12 +214,72 @@ SettingsStore::OpenResult SettingsStore::OpenAndLoad(std::string& error) {
                                ? std::numeric_limits<float>::quiet_NaN()
                                : static_cast<float>(sqlite3_column_double(select.get(), 2));
         } else {
-            Debug::LogWarning("Stored settings: ignoring key \"" + key + "\" in " + file_.string() +
-                              ": unknown value type");
+            // A value whose storage does not match its kind (a BLOB or a number where a text
+            // belongs, an unknown kind) is kept in its text form, so that whoever reads it
+            // can keep the original aside rather than lose it to the next write.
+            values_[key] = Text(select.get(), 2);
+            Debug::LogWarning("Stored settings: key \"" + key + "\" in " + file_.string() +
+                              " holds a value of kind " + std::to_string(type) + " stored as " +
+                              StorageName(storage) + "; it is read as text");
         }
     }
     if (step != SQLITE_DONE) return fail(step);
+
+    // A file shorter than its pages (cut off at its end) reads, and takes writes, until its
+    // last page is needed: its values are kept, in a fresh file.
+    std::error_code sizeError;
+    const auto size = fs::file_size(file_, sizeError);
+    const int64_t pages = PragmaInt(db_, "PRAGMA page_count");
+    const int64_t pageSize = PragmaInt(db_, "PRAGMA page_size");
+    if (!sizeError && pages > 0 && pageSize > 0 && size < static_cast<uintmax_t>(pages * pageSize)) {
+        error = "the file holds " + std::to_string(size) + " bytes, its " + std::to_string(pages) +
+                " pages need " + std::to_string(pages * pageSize);
+        return OpenResult::Damaged;
+    }
     return OpenResult::Ok;
+}
+
+bool SettingsStore::Rebuild(const std::string& reason) {
+    CloseDb();
+    std::string error;
+    if (!MoveAside(error)) {
+        Debug::LogError("Stored settings: " + file_.string() + " is damaged (" + reason +
+                        ") and cannot be moved aside (" + error + ").");
+        // Reopened as it is, so later saves try again.
+        auto kept = std::move(values_);
+        OpenAndLoad(error);
+        values_ = std::move(kept);
+        return false;
+    }
+    auto kept = std::move(values_);
+    const OpenResult opened = OpenAndLoad(error);
+    values_ = std::move(kept);
+    if (opened != OpenResult::Ok) {
+        Debug::LogError("Stored settings: " + file_.string() + " is damaged (" + reason + "); moved it aside to " +
+                        movedAside_.string() + ", but a fresh store cannot be made: " + error);
+        return false;
+    }
+    // The fresh file gets every value the session holds.
+    pending_.clear();
+    for (const auto& [key, value] : values_)
+        pending_[key] = value;
+    pendingDeleteAll_ = false;
+    Debug::LogError("Stored settings: " + file_.string() + " is damaged (" + reason + "); moved it aside to " +
+                    movedAside_.string() + " and wrote a fresh store from the " + std::to_string(values_.size()) +
+                    " values in memory.");
+    return true;
+}
+
+bool SettingsStore::IsDamaged(int rc) {
+    if (IsCorruptCode(rc)) return true;
+    if (!db_) return false;
+    // A damage that quick_check does not see (a flipped bit in a page's cells) shows only as
+    // a write that fails; the full check tells it from a full disk or a read-only file.
+    Statement check(db_, "PRAGMA integrity_check(1)");
+    if (!check.Ok()) return IsCorruptCode(check.PrepareCode());
+    const int step = sqlite3_step(check.get());
+    if (step != SQLITE_ROW) return IsCorruptCode(step);
+    return Text(check.get(), 0) != "ok";
 }
 
 bool SettingsStore::MoveAside(std::string& error) {
@@ -288,8 +386,21 @@ bool SettingsStore::Save() {
         return false;
     }
     std::string error;
+    int code = WritePending(error);
+    if (code != SQLITE_OK && IsDamaged(code) && Rebuild(error)) code = WritePending(error);
+    if (code != SQLITE_OK) {
+        Debug::LogError("Stored settings: cannot save to " + file_.string() + " (" + error +
+                        "); the changes stay pending.");
+        return false;
+    }
+    return true;
+}
+
+int SettingsStore::WritePending(std::string& error) {
+    int code = SQLITE_OK;
     auto failed = [&](const std::string& step, int rc) {
         error = step + ": " + Describe(db_, rc);
+        code = rc;
         return false;
     };
     auto write = [&]() -> bool {
@@ -335,13 +446,22 @@ bool SettingsStore::Save() {
     };
     if (!write()) {
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        Debug::LogError("Stored settings: cannot save to " + file_.string() + " (" + error +
-                        "); the changes stay pending.");
-        return false;
+        return code == SQLITE_OK ? SQLITE_ERROR : code;
     }
     pending_.clear();
     pendingDeleteAll_ = false;
-    return true;
+    return SQLITE_OK;
+}
+
+std::optional<std::string> SettingsStore::ValueAsText(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    const Value* v = Find(key);
+    if (!v) return std::nullopt;
+    if (const auto* s = std::get_if<std::string>(v)) return *s;
+    if (const auto* i = std::get_if<int32_t>(v)) return std::to_string(*i);
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, std::get<float>(*v)).ptr;
+    return std::string(digits, end);
 }
 
 }  // namespace engine

@@ -16,7 +16,11 @@
 // A file that is not a readable settings store (not a database, a damaged header or page,
 // a foreign schema) is never overwritten: it is renamed to "<name>.corrupt-<UTC time>" beside
 // itself (its journal goes with it), an error naming both paths goes to the log console, and
-// a fresh store is created. A file that cannot be opened for other reasons (permissions, a
+// a fresh store is created. A file whose damage shows only later (shorter than its pages at
+// opening; a write failing on a damaged page, which the full integrity check then confirms)
+// is moved aside the same way, and the fresh store gets every value the session holds, so
+// nothing read or set is lost. A value whose storage does not match its kind is read as
+// text (a BLOB's bytes, a number's decimal form). A file that cannot be opened for other reasons (permissions, a
 // missing or unwritable directory) is left alone: the store then works in memory for the
 // session and every Save reports the failure.
 //
@@ -61,6 +65,10 @@ public:
     // writing failed: the changes then stay pending for the next Save.
     bool Save();
 
+    // The value of `key` as text whatever its kind (an integer or a float in decimal), or
+    // nothing when the key is absent.
+    std::optional<std::string> ValueAsText(const std::string& key) const;
+
     // The store's file.
     const std::filesystem::path& File() const { return file_; }
     // False when the file could not be opened and the store only lives in memory.
@@ -72,9 +80,16 @@ public:
 
 private:
     using Value = std::variant<std::string, int32_t, float>;
-    enum class OpenResult { Ok, Unreadable, Failed };
+    // Damaged: the values were read, but the file must not be written to.
+    enum class OpenResult { Ok, Unreadable, Damaged, Failed };
 
     OpenResult OpenAndLoad(std::string& error);
+    // Writes the pending changes in one transaction: SQLITE_OK, or the failing code.
+    int WritePending(std::string& error);
+    // Whether a write that failed with `rc` met a damaged file.
+    bool IsDamaged(int rc);
+    // Moves the damaged file aside and opens a fresh one with every value pending.
+    bool Rebuild(const std::string& reason);
     void CloseDb();
     bool MoveAside(std::string& error);
     const Value* Find(const std::string& key) const;

@@ -57,6 +57,9 @@ void StoredSettings::SetInt(const std::string& key, int32_t value) {
 void StoredSettings::SetFloat(const std::string& key, float value) {
     Store().SetFloat(key, value);
 }
+std::optional<std::string> StoredSettings::ValueAsText(const std::string& key) {
+    return Store().ValueAsText(key);
+}
 void StoredSettings::DeleteKey(const std::string& key) {
     Store().DeleteKey(key);
 }

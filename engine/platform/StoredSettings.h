@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/platform/SettingsStore.h"
@@ -24,6 +25,8 @@ public:
     static void SetInt(const std::string& key, int32_t value);
     static void SetFloat(const std::string& key, float value);
     static void DeleteKey(const std::string& key);
+    // The value as text whatever its kind (see SettingsStore::ValueAsText).
+    static std::optional<std::string> ValueAsText(const std::string& key);
     static void DeleteAll();
     // Writes every change since the last Save durably; false (logged) when that failed.
     static bool Save();

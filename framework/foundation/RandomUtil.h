@@ -1,7 +1,8 @@
 #pragma once
-// The engine's random source for framework code.
+// The random source for framework code: the game's one source (Korvo::detail::RandomSource),
+// which a test may script.
 
-#include "engine/platform/Random.h"
+#include "library/RandomSource.h"
 
 namespace Korvo::Engine {
 
@@ -9,8 +10,8 @@ class RandomUtil {
 public:
     RandomUtil() = delete;
 
-    // A float from the global generator in [0, 1] (both ends included).
-    static float Value() { return ::engine::Random::value(); }
+    // A float in [0, 1] (both ends included).
+    static float Value() { return Korvo::detail::RandomSource::Value(); }
 };
 
 }  // namespace Korvo::Engine

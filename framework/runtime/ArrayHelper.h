@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/platform/Random.h"
 #include "lang/Exceptions.h"
+#include "library/RandomSource.h"
 
 class ArrayHelper {
 public:
@@ -17,7 +17,7 @@ public:
     template <class T>
     static const T& Random(std::span<const T> list) {
         if (list.empty()) throw lang::IndexOutOfRangeException();
-        const int32_t index = engine::Random::Range(0, static_cast<int32_t>(list.size()));
+        const int32_t index = Korvo::detail::RandomSource::Range(0, static_cast<int32_t>(list.size()));
         return list[static_cast<std::size_t>(index)];
     }
     template <class T>

@@ -14,6 +14,10 @@ lang::Action<const std::string&>& AudioUtil::Player() {
 }
 
 void AudioUtil::PlayOneShot(std::string_view clipName, float minInterval) {
+    PlayOneShotAtVolume(clipName, minInterval, 1.F);
+}
+
+void AudioUtil::PlayOneShotAtVolume(std::string_view clipName, float minInterval, float volumeScale) {
     if (clipName.empty()) return;
     const float now = engine::Time::realtimeSinceStartup();
     auto& times = LastPlayTime();
@@ -25,6 +29,6 @@ void AudioUtil::PlayOneShot(std::string_view clipName, float minInterval) {
     if (const auto& player = Player()) {
         if (player.IsTargetAlive()) player.Invoke(name);
     } else if (SoundModule* module = SoundModule::Instance()) {
-        module->PlayOneShot(name);
+        module->PlayOneShot(name, volumeScale);
     }
 }

@@ -19,6 +19,8 @@ public:
     // time is recorded even when effects are off or there is no module. An empty
     // name does nothing. No result, no failure.
     static void PlayOneShot(std::string_view clipName, float minInterval);
+    // The same gate, the play at `volumeScale` of the emitter's volume.
+    static void PlayOneShotAtVolume(std::string_view clipName, float minInterval, float volumeScale);
 
     // Sends accepted plays to `player` instead of the sound module (tests of code
     // that only needs to see what was played); an empty player restores the module.

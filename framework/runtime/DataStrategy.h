@@ -15,8 +15,10 @@
 //             DataStrategySaveBatch is open, which writes them once when it closes.
 //
 // A stored text that cannot be read is never silently replaced: an error naming the key and
-// the fault is logged, the text is kept under "<key>.corrupt" (written to the device before
-// anything else), and the record starts fresh with InitData.
+// the fault is logged, the text is kept under "<key>.corrupt" (or ".corrupt.1", ".corrupt.2",
+// ... when earlier copies are there), the record starts fresh with InitData, and its fresh
+// text replaces the broken one under the key; both reach the device in one write before the
+// record is published. A value stored as another kind than text is kept in its text form.
 //
 // An exception inside a load or a save ends that operation only: a failed load leaves the
 // record unpublished and its callbacks waiting; the failure reaches the engine's handler of
@@ -122,9 +124,12 @@ private:
         if (!self) co_return;
         auto record = std::make_unique<T>();
         if (exists) {
-            const std::string text =
-                co_await Korvo::Channel::PlayerPrefsSystem::Current().GetStringAsyns(key);
+            std::string text = co_await Korvo::Channel::PlayerPrefsSystem::Current().GetStringAsyns(key);
             if (!self) co_return;
+            // A value stored as another kind than text reads as the empty text: the one to
+            // keep aside is its own form.
+            if (text.empty())
+                if (auto other = engine::StoredSettings::ValueAsText(key)) text = std::move(*other);
             std::string fault;
             try {
                 DataStrategyText::Read(text, *record);
@@ -132,15 +137,23 @@ private:
                 fault = e.what();
             }
             if (!fault.empty()) {
-                engine::Debug::LogError("DataStrategy: the stored record \"" + key + "\" cannot be read (" +
-                                        fault + "); it is kept as \"" + key + kCorruptSuffix +
-                                        "\" and the record starts fresh");
-                co_await Korvo::Channel::PlayerPrefsSystem::Current().SetStringAsyns(key + kCorruptSuffix,
-                                                                                     text);
-                DataStrategySaveBatch::Flush();
+                // Earlier copies are kept: the first free of ".corrupt", ".corrupt.1", ...
+                std::string aside = key + kCorruptSuffix;
+                for (int n = 1; co_await Korvo::Channel::PlayerPrefsSystem::Current().HasKeyAsyns(aside); ++n)
+                    aside = key + kCorruptSuffix + "." + std::to_string(n);
                 if (!self) co_return;
+                engine::Debug::LogError("DataStrategy: the stored record \"" + key + "\" cannot be read (" +
+                                        fault + "); it is kept as \"" + aside + "\" and the record starts fresh");
                 record = std::make_unique<T>();
                 record->InitData();
+                // The broken text leaves its key at once, so the next start does not meet it
+                // again even when this record is never saved; copy and fresh record reach the
+                // device together.
+                co_await Korvo::Channel::PlayerPrefsSystem::Current().SetStringAsyns(aside, text);
+                co_await Korvo::Channel::PlayerPrefsSystem::Current().SetStringAsyns(
+                    key, DataStrategyText::ToText(*record));
+                DataStrategySaveBatch::Flush();
+                if (!self) co_return;
             }
         } else {
             engine::Debug::Log("LoadLocalDataStrategy: Data Is Null. Key is " + key);

@@ -3,10 +3,16 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <unordered_map>
 
 #include <utf8cpp/utf8.h>
 
+#include "config/JsonRead.h"
+
 namespace DataStrategyText {
+
+static_assert(kMaxDepth == cfg::detail::kMaxJsonDepth, "a save record nests as deep as a table may");
 
 ReadError::ReadError(std::string where, std::string reason)
     : lang::FormatException(reason), where_(std::move(where)), reason_(std::move(reason)) {
@@ -255,6 +261,13 @@ double ReadNumber(const Json& node) {
     Mismatch(node, "a number");
 }
 
+float ReadFloatNumber(const Json& node) {
+    const double value = ReadNumber(node);
+    if (std::isfinite(value) && std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        throw ReadError({}, "the number " + node.dump() + " is beyond the range of a float");
+    return static_cast<float>(value);
+}
+
 const std::string& ReadText(const Json& node) {
     if (!node.is_string()) Mismatch(node, "a string");
     return node.get_ref<const std::string&>();
@@ -327,12 +340,123 @@ int64_t ReadIntegerKey(const std::string& key, int64_t min, int64_t max) {
     return value;
 }
 
+namespace {
+
+// Builds the parsed value with appends only: the ordered object's own insertion looks for the
+// name first, which makes an object of n members cost n * n. Enforces the depth and string
+// bounds while it reads, before anything deep or large is built.
+class Builder : public nlohmann::json_sax<Json> {
+public:
+    Json root;
+
+    bool null() override { return Add(Json(nullptr)); }
+    bool boolean(bool value) override { return Add(Json(value)); }
+    bool number_integer(number_integer_t value) override { return Add(Json(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(Json(value)); }
+    bool number_float(number_float_t value, const string_t&) override { return Add(Json(value)); }
+    bool string(string_t& value) override {
+        CheckString(value);
+        return Add(Json(std::move(value)));
+    }
+    bool binary(binary_t&) override { throw ReadError({}, "not JSON text (a binary value)"); }
+    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool key(string_t& name) override {
+        CheckString(name);
+        Frame& frame = stack_.back();
+        const auto found = frame.names.find(name);
+        frame.replace = found == frame.names.end() ? kAppend : found->second;
+        frame.name = std::move(name);
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        throw ReadError({}, std::string("not JSON text (") + e.what() + ")");
+    }
+
+private:
+    static constexpr std::size_t kAppend = static_cast<std::size_t>(-1);
+    struct Frame {
+        Json* node;
+        std::unordered_map<std::string, std::size_t> names;  // an object's member -> its index
+        std::string name;                                   // the name read last
+        std::size_t replace = kAppend;                      // the index it already has
+    };
+
+    // The member path of the value being read.
+    std::string Path() const {
+        std::string path;
+        for (const Frame& frame : stack_) {
+            if (frame.node->is_array()) {
+                path += "[" + std::to_string(frame.node->size()) + "]";
+            } else {
+                if (!path.empty()) path += '.';
+                path += frame.name;
+            }
+        }
+        return path;
+    }
+
+    void CheckString(const std::string& text) const {
+        if (text.size() > kMaxStringBytes)
+            throw ReadError(Path(), "a string of " + std::to_string(text.size()) + " bytes, at most " +
+                                    std::to_string(kMaxStringBytes) + " are read");
+    }
+
+    // Places `value` in the open array or object (or as the root) and returns where it is.
+    Json* Place(Json&& value) {
+        if (stack_.empty()) {
+            root = std::move(value);
+            return &root;
+        }
+        Frame& frame = stack_.back();
+        if (frame.node->is_array()) {
+            auto& elements = frame.node->get_ref<Json::array_t&>();
+            elements.push_back(std::move(value));
+            return &elements.back();
+        }
+        auto& members = frame.node->get_ref<Json::object_t&>();
+        if (frame.replace != kAppend) {
+            Json& slot = (members.begin() + static_cast<std::ptrdiff_t>(frame.replace))->second;
+            slot = std::move(value);
+            return &slot;
+        }
+        frame.names.emplace(frame.name, members.size());
+        members.emplace_back(frame.name, std::move(value));
+        return &members.back().second;
+    }
+    bool Add(Json&& value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Json&& container) {
+        if (stack_.size() >= kMaxDepth)
+            throw ReadError(Path(), "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        stack_.push_back(Frame{Place(std::move(container)), {}, {}, kAppend});
+        return true;
+    }
+    bool Close() {
+        stack_.pop_back();
+        return true;
+    }
+
+    std::vector<Frame> stack_;
+};
+
+}  // namespace
+
 Json Parse(std::string_view text) {
+    if (text.size() > kMaxTextBytes)
+        throw ReadError({}, "a text of " + std::to_string(text.size()) + " bytes, at most " +
+                                std::to_string(kMaxTextBytes) + " are read");
+    Builder builder;
     try {
-        return Json::parse(text.begin(), text.end());
+        Json::sax_parse(text.begin(), text.end(), &builder);
     } catch (const Json::exception& e) {
         throw ReadError({}, std::string("not JSON text (") + e.what() + ")");
     }
+    return std::move(builder.root);
 }
 
 }  // namespace detail

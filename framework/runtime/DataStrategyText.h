@@ -26,7 +26,10 @@
 // the record declares, whatever a text names); lists, arrays and maps are replaced by what
 // the text holds, never appended to. Anything else that does not fit (not JSON, a string
 // where a number belongs, a number out of range, a fixed array too long for its slots) throws
-// ReadError naming the member path ("taskRecordDatas[2].TaskId").
+// ReadError naming the member path ("taskRecordDatas[2].TaskId"). So does a text beyond the
+// reader's bounds: longer than kMaxTextBytes, nested deeper than kMaxDepth (the tables' own
+// limit), or with a string longer than kMaxStringBytes. Parsing takes time linear in the
+// text (an object's members are appended as read; a repeated name keeps its last value).
 //
 // Writing appends to a caller's text and allocates nothing beyond it.
 
@@ -52,6 +55,13 @@
 namespace DataStrategyText {
 
 using Json = nlohmann::ordered_json;  // member order kept: maps read back in stored order
+
+// The reader's bounds (see above): a stored record is a few kilobytes; these leave room for
+// thousands of times that while keeping a damaged or hostile text from exhausting the stack
+// or the memory of the game at every start.
+inline constexpr std::size_t kMaxTextBytes = 16u << 20;
+inline constexpr std::size_t kMaxStringBytes = 1u << 20;
+inline constexpr std::size_t kMaxDepth = 128;
 
 // A stored member: a data member of C under its name.
 template <class C, class M>
@@ -200,6 +210,8 @@ void AppendDateTime(TextBuffer& out, const lang::DateTime& value);
 int64_t ReadInteger(const Json& node, int64_t min, int64_t max);
 uint64_t ReadUnsigned(const Json& node, uint64_t max);
 double ReadNumber(const Json& node);
+// A number as a float: a finite number beyond the float range is refused, not made infinite.
+float ReadFloatNumber(const Json& node);
 const std::string& ReadText(const Json& node);
 lang::DateTime ReadDateTime(const Json& node);
 int64_t ReadIntegerKey(const std::string& key, int64_t min, int64_t max);
@@ -368,6 +380,8 @@ void ReadValue(const Json& node, T& value) {
         value = static_cast<T>(ReadInt<std::underlying_type_t<T>>(node));
     } else if constexpr (std::is_integral_v<T>) {
         value = ReadInt<T>(node);
+    } else if constexpr (std::is_same_v<T, float>) {
+        value = ReadFloatNumber(node);
     } else if constexpr (std::is_floating_point_v<T>) {
         value = static_cast<T>(ReadNumber(node));
     } else if constexpr (std::is_same_v<T, std::string>) {

@@ -78,14 +78,16 @@ AudioClip* SoundModule::GetClip(const std::string& resPath) const {
 
 // ---- effects ----
 
-void SoundModule::PlayOneShot(const std::string& resPath) {
+void SoundModule::PlayOneShot(const std::string& resPath, float volumeScale) {
     if (!EnableSound || resPath.empty()) return;
     auto it = m_audioClipDic.find(resPath);
     if (it == m_audioClipDic.end()) {
         LoadShotClip(resPath, 0.7F);
+        if (auto added = m_audioClipDic.find(resPath); added != m_audioClipDic.end())
+            added->second.shotVolume = volumeScale;
         return;
     }
-    if (AudioClip* clip = it->second.clip.Get()) PlayClip(resPath, clip);
+    if (AudioClip* clip = it->second.clip.Get()) PlayClip(resPath, clip, volumeScale);
 }
 
 void SoundModule::LoadShotClip(const std::string& resPath, float volume) {
@@ -121,7 +123,7 @@ void SoundModule::OnClipArrived(const std::string& resPath, AudioClip* clip, uin
     if (it->second.ticket != ticket) return;
     it->second.clip = clip;
     if (resPath != m_bgmName) {
-        PlayClip(resPath, clip);
+        PlayClip(resPath, clip, it->second.shotVolume);
     } else if (kind == LoadKind::Music) {
         StartMusic(clip);
     } else if (AudioSource* fx = m_fxSource.Get()) {
@@ -131,7 +133,7 @@ void SoundModule::OnClipArrived(const std::string& resPath, AudioClip* clip, uin
     }
 }
 
-void SoundModule::PlayClip(const std::string& resPath, AudioClip* clip) {
+void SoundModule::PlayClip(const std::string& resPath, AudioClip* clip, float volumeScale) {
     PrefabPoolModule* pools = PrefabPoolModule::Instance();
     AudioSource* prefab = audioSourcePrefab.Get();
     if (pools == nullptr || prefab == nullptr) {
@@ -148,7 +150,7 @@ void SoundModule::PlayClip(const std::string& resPath, AudioClip* clip) {
     t->SetParent(nullptr, true);
     emitter->gameObject()->SetActive(true);
     t->SetPosition(transform()->position());
-    emitter->PlayOneShot(clip, 1.F);
+    emitter->PlayOneShot(clip, volumeScale);
     _usedAudios.push_back(AudioDelayRecycleData{resPath, engine::Ref<AudioSource>(emitter), clip->length()});
 }
 

@@ -72,8 +72,9 @@ public:
     // Plays the clip once on an emitter when effects are on: at once when it is
     // loaded, when it arrives the first time it is asked for (LoadShotClip with
     // 0.7), not at all while an earlier request is still loading it. An empty
-    // address does nothing.
-    void PlayOneShot(const std::string& resPath);
+    // address does nothing. `volumeScale` scales the emitter's volume for this play (also
+    // for the play on arrival).
+    void PlayOneShot(const std::string& resPath, float volumeScale = 1.F);
     // Starts loading a clip that has no entry yet, to be played once when it
     // arrives (or, when it is the current music by then, on the effect source
     // at `volume`).
@@ -115,6 +116,8 @@ private:
         engine::Ref<engine::AudioClip> clip;
         // The request the entry waits for; an arrival of another is late.
         uint64_t ticket = 0;
+        // The volume scale of the play asked for while the clip loads.
+        float shotVolume = 1.F;
     };
     enum class LoadKind { Shot, Music };
 
@@ -122,7 +125,7 @@ private:
     void OnClipArrived(const std::string& resPath, engine::AudioClip* clip, uint64_t ticket, LoadKind kind,
                        float volume);
     // The emitter step: plays the clip once on a pooled emitter.
-    void PlayClip(const std::string& resPath, engine::AudioClip* clip);
+    void PlayClip(const std::string& resPath, engine::AudioClip* clip, float volumeScale = 1.F);
     // Removes entry `index` (the last entry takes its place) and gives its emitter back.
     void RecycleAt(std::size_t index, bool stop);
     void OnChangeGameMode(EGameModeType previous, EGameModeType current);

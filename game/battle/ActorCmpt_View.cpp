@@ -10,7 +10,6 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/platform/Random.h"
 #include "engine/tween/Motion.h"
 #include "extensions/tween/TweenPlayer.h"
 #include "framework/runtime/AudioUtil.h"
@@ -18,6 +17,7 @@
 #include "framework/runtime/models/BaseModel.h"
 #include "game/battle/BattleEffects.h"
 #include "game/battle/UnitActor.h"
+#include "library/RandomSource.h"
 
 const int32_t ActorCmpt_View::kAttack = engine::Animator::StringToHash("Attack");
 const int32_t ActorCmpt_View::kBeHit = engine::Animator::StringToHash("BeHit");
@@ -292,7 +292,7 @@ void ActorCmpt_View::AddRagdollForce(const engine::Vector3& headForce, const eng
     rb->SetAngularDrag(5.0F);
     rb->SetConstraints(kDroppingConstraints);
     const engine::Vector3 at =
-        rb->transform()->position() + engine::Random::onUnitSphere() * engine::Random::Range(0.0F, 0.1F);
+        rb->transform()->position() + Korvo::detail::RandomSource::OnUnitSphere() * Korvo::detail::RandomSource::Range(0.0F, 0.1F);
     rb->AddForceAtPosition((headForce + chestForce) / 15.0F, at);
 }
 

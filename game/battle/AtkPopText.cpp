@@ -1,10 +1,10 @@
 #include "game/battle/AtkPopText.h"
 
 #include "engine/core/Transform.h"
-#include "engine/platform/Random.h"
 #include "engine/tween/Motion.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleSys_GameView.h"
+#include "library/RandomSource.h"
 
 AtkPopText::AtkPopText(const AtkPopText& other)
     : engine::MonoBehaviour(other),
@@ -16,8 +16,8 @@ AtkPopText::AtkPopText(const AtkPopText& other)
       YRandomRange(other.YRandomRange) {}
 
 void AtkPopText::SetPosition(const engine::Vector3& position, float height) {
-    const float jx = engine::Random::Range(-XRandomRange, XRandomRange);
-    const float jy = engine::Random::Range(-YRandomRange, YRandomRange);
+    const float jx = Korvo::detail::RandomSource::Range(-XRandomRange, XRandomRange);
+    const float jy = Korvo::detail::RandomSource::Range(-YRandomRange, YRandomRange);
     transform()->SetPosition(
         engine::Vector3(position.x + jx * 100.0F, position.y + height * 100.0F + jy * 100.0F, position.z));
 }
@@ -25,7 +25,7 @@ void AtkPopText::SetPosition(const engine::Vector3& position, float height) {
 void AtkPopText::DoPlay(const std::string& text) {
     if (engine::Text* label = AtkText.Get()) label->SetText(text);
     if (engine::Animation* animation = AnimationComp.Get(); animation && !ClipNames.empty()) {
-        const int32_t pick = engine::Random::Range(0, static_cast<int32_t>(ClipNames.size()));
+        const int32_t pick = Korvo::detail::RandomSource::Range(0, static_cast<int32_t>(ClipNames.size()));
         animation->Play(ClipNames[static_cast<std::size_t>(pick)]);
     }
     // A reused text restarts its timer: the earlier one must not hand it back mid-play.

@@ -1,12 +1,12 @@
 #include "game/battle/BattleSys_GearSpawnUnit.h"
 
 #include "config/gen/Tables.h"
-#include "engine/platform/Random.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "game/battle/BattleSys_Unit.h"
 #include "game/battle/UnitActor.h"
 #include "game/battle/UnitStates.h"
 #include "game/core/E_CustomEvent.h"
+#include "library/RandomSource.h"
 
 void BattleSys_GearSpawnUnit::OnInit() {
     KorvoEventSystem::On(E_CustomEvent::GearSpawnUnit, lang::Action<engine::Vector3, CargoData>(
@@ -27,7 +27,7 @@ void BattleSys_GearSpawnUnit::OnGearSpawnUnit(engine::Vector3 position, CargoDat
     for (int32_t i = 0; i < shared->num; ++i) {
         std::unique_ptr<UnitJumpToBattleFsm> jump = TakePooled<UnitJumpToBattleFsm>();
         jump->Init(position,
-                   engine::Vector3(engine::Random::Range(-half, half), global.BattleAreaStartY(), 0.0F));
+                   engine::Vector3(Korvo::detail::RandomSource::Range(-half, half), global.BattleAreaStartY(), 0.0F));
         UnitSpawnArgs args;
         args.config = shared->unitConfig;
         args.spawnPos = position;

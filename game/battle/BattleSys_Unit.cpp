@@ -7,7 +7,6 @@
 #include "engine/LogConsole.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
-#include "engine/platform/Random.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/PrefabPoolModule.h"
 #include "framework/runtime/World.h"
@@ -20,6 +19,7 @@
 #include "game/core/E_CustomEvent.h"
 #include "game/core/PhaseSystem.h"
 #include "game/core/triggers/TriggerInfo.h"
+#include "library/RandomSource.h"
 
 namespace {
 
@@ -176,7 +176,7 @@ void BattleSys_Unit::BuildUnit(UnitSpawnArgs& args) {
 }
 
 void BattleSys_Unit::GiveRoad(UnitActor* unit) {
-    const float r = engine::Random::Range(0.0F, 1.0F);
+    const float r = Korvo::detail::RandomSource::Range(0.0F, 1.0F);
     const float a = std::pow((r - 0.5F) * 2.0F, 3.0F);
     const float lane = a * 0.5F + 0.5F;
     _path.clear();

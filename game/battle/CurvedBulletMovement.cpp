@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
-#include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 #include "framework/runtime/ActorFsmMgr_cmpt.h"
 #include "game/battle/BattleSys_BulletActor.h"
@@ -18,6 +17,7 @@
 #include "game/battle/GameUtils.h"
 #include "game/battle/UnitActor.h"
 #include "game/battle/UnitFsmKinds.h"
+#include "library/RandomSource.h"
 
 namespace {
 
@@ -486,7 +486,7 @@ bool BulletMoveVoidSwordFsm::Update(BulletMgr* mgr, float deltaTime) {
 // ---- screen bounce ----
 
 void BulletScreenBounceFsm::Start(BulletMgr* mgr) {
-    const float degrees = static_cast<float>(engine::Random::Range(-45, 45)) * engine::Mathf::Deg2Rad;
+    const float degrees = static_cast<float>(Korvo::detail::RandomSource::Range(-45, 45)) * engine::Mathf::Deg2Rad;
     curDir = engine::Vector3(-std::sin(degrees), std::cos(degrees), 0.0F);
     _restTime = mgr->Owner()->EmitterConfig()->bounceTimes;
 }

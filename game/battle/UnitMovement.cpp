@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
-#include "engine/platform/Random.h"
 #include "game/battle/GameUtils.h"
 #include "game/battle/UnitActor.h"
+#include "library/RandomSource.h"
 
 namespace {
 constexpr float kDeg2Rad = 3.14159265358979323846F / 180.0F;
@@ -172,11 +172,11 @@ void UnitCmpt_Movement::ApplyFrameMovement(float dt, float timeScale,
 }
 
 void UnitCmpt_Movement::TestHitBack() {
-    const engine::Vector2 d = engine::Random::insideUnitCircle().normalized();
+    const engine::Vector2 d = Korvo::detail::RandomSource::InsideUnitCircle().normalized();
     DurationMove(engine::Vector3(d.x, d.y, 0.0F) * 5.0F, 2.0F, E_MovePriority::BeHitMove, true);
 }
 
 void UnitCmpt_Movement::TestHitFly() {
-    const engine::Vector2 d = engine::Random::insideUnitCircle().normalized();
+    const engine::Vector2 d = Korvo::detail::RandomSource::InsideUnitCircle().normalized();
     HitFly(engine::Vector3(d.x, d.y, 0.0F), 3.0F, 2.0F, 1.0F);
 }

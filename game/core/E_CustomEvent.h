@@ -8,8 +8,8 @@
 // Fourteen keys are the very keys of other catalogues (an emit through either name reaches
 // the listeners of both): the framework's CancelAllTouch, OpenPage, ClosePage,
 // AfterRealClosePage, ChangeGameMode, ShowTips, DataTableLoaded, GameDataLoaded and
-// LanguageChange (FrameEvent), the channel's four debug events (ChannelEvent), and
-// ScriptEndSuspend, which the script engine's own catalogue is to name as well.
+// LanguageChange (FrameEvent), the channel's four debug events (ChannelEvent), and the
+// script engine's ScriptEndSuspend (Korvo::Script::ScriptEvent).
 //
 // Payloads that are records of other areas are declared here and defined by their owners:
 // value records travel by value (DamageInfo, CurrentWaveInfo, SettlementInfo, AddCoinInfo,
@@ -31,6 +31,7 @@
 #include "framework/runtime/FrameEvent.h"
 #include "game/core/E_Phase.h"
 #include "library/GameEvent.h"
+#include "script/ScriptEvent.h"
 
 namespace cfg {
 enum class E_Currency : int32_t;
@@ -70,7 +71,7 @@ struct ShopItemData;
     X(GameDataLoaded, FrameEvent::GameDataLoaded)                                             \
     X(LanguageChange, FrameEvent::LanguageChange)                                             \
     /* the script engine's key */                                                             \
-    X(ScriptEndSuspend, , std::string)                                                        \
+    X(ScriptEndSuspend, Korvo::Script::ScriptEvent::ScriptEndSuspend, std::string)            \
     /* the channel's keys */                                                                  \
     X(ShowDebugRewardAdSuccess, Korvo::Channel::ChannelEvent::ShowDebugRewardAdSuccess)       \
     X(ShowDebugRewardAdFail, Korvo::Channel::ChannelEvent::ShowDebugRewardAdFail)             \

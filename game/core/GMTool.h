@@ -143,6 +143,10 @@ public:
     // The list index the number keys give this frame (-1: none).
     static int32_t PressedUnitIndex();
 
+    // The script catalogue of the game's modules, one line per handler and variable
+    // (Korvo::Script::ScriptCatalogue::Listing), for the panel's script listing.
+    static std::vector<std::string> ScriptCatalogueListing();
+
     // Back to the start state of the shared fields (tests).
     static void ResetForTests();
 

@@ -13,7 +13,6 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/platform/Random.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/TopBlock.h"
 #include "framework/runtime/World.h"
@@ -24,11 +23,12 @@
 #include "game/core/GameSystem_RedPoint.h"
 #include "game/core/PendingModuleHooks.h"
 #include "game/core/SaveDataModule.h"
+#include "game/script/TriggerScriptEngine.h"
 #include "lang/EnumNames.h"
 #include "lang/Exceptions.h"
 #include "lang/Format.h"
+#include "library/RandomSource.h"
 #include "script/ScriptUtil.h"
-#include "game/script/TriggerScriptEngine.h"
 
 namespace {
 
@@ -138,6 +138,16 @@ void GameMode_Loading::OnPreRelease() {
 
 void GameMode_Loading::OnLoadingLineComplete() {
     if (released_ || _loadingLineCount-- != 1) return;
+    // What one line's data names in another's (a table row naming an emitter file) is
+    // checked once both are there.
+    if (const auto& check = PendingModuleHooks::Current().checkContent) {
+        try {
+            check();
+        } catch (const std::exception& e) {
+            Fail(*_startStep, {}, e.what());
+            return;
+        }
+    }
     EGameModeType target = EGameModeType::MainMenu;
     const auto& teachEnabled = PendingModuleHooks::Current().teachModuleEnabled;
     const TeachSaveData* teach = SaveDataModule::TeachSave();
@@ -283,7 +293,7 @@ void GameMode_Loading::ChooseUserGroup(LoadNode& node) {
     ChannelSaveData* channel = SaveDataModule::ChannelSave();
     if (channel->userGroup == -1) {
         const bool groupZero = Korvo::Channel::ChannelConfig::Instance().channel == kGroupZeroChannel;
-        channel->userGroup = groupZero ? 0 : engine::Random::Range(0, 4);
+        channel->userGroup = groupZero ? 0 : Korvo::detail::RandomSource::Range(0, 4);
         // Saved before the tables load, so that every later start reads the same set.
         Saves().channelStrategy.SaveData();
     }
@@ -302,6 +312,15 @@ void GameMode_Loading::LoadTables(LoadNode& node) {
                     pairs.emplace_back(text->name(), text->text());
                 cfg::Tables::Instance().InitTables(pairs);
                 pairs.clear();
+                // A row naming a row of another table that is not there fails here, not in play.
+                if (const auto problems = cfg::Tables::Instance().CheckReferences(); !problems.empty()) {
+                    for (const std::string& problem : problems)
+                        engine::Debug::LogError("Loading: " + problem);
+                    throw lang::FormatException(problems.front() + (problems.size() > 1
+                                                                        ? " (and " + std::to_string(problems.size() - 1) +
+                                                                              " more)"
+                                                                        : std::string()));
+                }
                 node.NextStep();
                 KorvoEventSystem::Emit(E_CustomEvent::DataTableLoaded);
             });
@@ -349,9 +368,14 @@ void GameMode_Loading::PrewarmScripts(LoadNode& node) {
 
 void GameMode_Loading::PrewarmSoCfg(LoadNode& node) {
     const engine::Ref<GameMode_Loading> self(this);
-    const lang::Action<> completed =
-        lang::Action<>::Lambda([self, &node] { Attempt(self, node, {}, [&node] { node.NextStep(); }); });
     const PendingModuleHooks& hooks = PendingModuleHooks::Current();
-    if (hooks.prewarmEmitters) hooks.prewarmEmitters(completed);
-    if (hooks.prewarmFormations) hooks.prewarmFormations(completed);
+    // A prewarm that throws fails the step naming its data.
+    auto prewarm = [&](const std::function<void(const lang::Action<>&)>& hook, const std::string& asset) {
+        if (!hook) return;
+        const lang::Action<> completed =
+            lang::Action<>::Lambda([self, &node, asset] { Attempt(self, node, asset, [&node] { node.NextStep(); }); });
+        Attempt(self, node, asset, [&] { hook(completed); });
+    };
+    prewarm(hooks.prewarmEmitters, kEmittersAddress);
+    prewarm(hooks.prewarmFormations, kFormationsAddress);
 }

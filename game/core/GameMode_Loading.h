@@ -26,8 +26,10 @@
 // falls below the share of completed steps nor rises above the share of started steps; the
 // bar shows it and the text shows it as a whole percentage.
 //
-// Failure: a step whose asset cannot be had (the canvas, the table set, the script list), or
-// whose work throws (a broken table names its table, row and field), fails the loading: the
+// Failure: a step whose asset cannot be had (the canvas, the table set, the script list, the
+// emitter or formation data), or whose work throws (a broken table names its table, row and
+// field; so does a row naming a row of another table, or an emitter, that is not there), or
+// a prewarm that throws, fails the loading: the
 // error is logged and shown on the loading page, a click block the step took is released,
 // and the mode stays. LastFailure() keeps the text for the executable.
 //
@@ -59,6 +61,9 @@ public:
     static constexpr const char* kTemplateAddress = "GameMode_Loading";
     // The address of the interface canvas the first step loads.
     static constexpr const char* kMenuCanvasAddress = "MenuCanvas";
+    // The data the last line prewarms.
+    static constexpr const char* kEmittersAddress = "Config/Emitters";
+    static constexpr const char* kFormationsAddress = "Config/Formations";
 
     EGameModeType GameModeType() const override { return EGameModeType::Loading; }
     E_UIPageType PageType() const override { return E_UIPageType::UI_GameMode_Loading; }

@@ -6,15 +6,16 @@
 #include "config/gen/Tables.h"
 #include "engine/LogConsole.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Random.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/DataStrategy.h"
 #include "game/core/E_CustomEvent.h"
 #include "game/core/GuidText.h"
 #include "game/core/SaveDataModule.h"
 #include "game/core/SaveRecordNow.h"
+#include "game/ui/AnalyticsManager.h"
 #include "game/ui/BtnOnlineRewards.h"
 #include "library/DataTimeUtil.h"
+#include "library/RandomSource.h"
 
 namespace {
 
@@ -93,18 +94,35 @@ void GameSaveData::InitData() {
     if (tables.TblGlobal().Inited()) RecoverPowerTime = tables.TblGlobal().PowerRecorverTime();
 }
 
+namespace {
+
+// A stored value the record cannot hold is raised to its least; the rest of the record stays.
+void RaiseToLeast(int32_t& value, int32_t least, const std::string& member) {
+    if (value >= least) return;
+    engine::Debug::LogWarning("GameData: " + member + " " + std::to_string(value) + " is below " +
+                              std::to_string(least) + "; read as " + std::to_string(least));
+    value = least;
+}
+
+}  // namespace
+
 void GameSaveData::AfterLoadData() {
+    RaiseToLeast(playerUnlockedLv, 1, "playerUnlockedLv");
+    RaiseToLeast(playerSelectedLv, 1, "playerSelectedLv");
+    RaiseToLeast(playerLevel, 1, "playerLevel");
+    for (std::size_t i = 0; i < _currencies.size(); ++i)
+        RaiseToLeast(_currencies[i].count, 0, "_currencies[" + std::to_string(i) + "].count");
     EnsureCardMaps();
     Login();
     BtnOnlineRewards::Init(*this);
 }
 
 void GameSaveData::BeforeSave() {
-    BtnOnlineRewards::BeforeSave(*this);
     if (engine::Time::unscaledTime() - Last_GameTimeSeconds > 60.0F) {
         Last_GameTimeSeconds = engine::Time::time() + 60.0F;
         totalGameMinutes += 1.0F;
     }
+    BtnOnlineRewards::BeforeSave(*this);
 }
 
 // ---- reading ----
@@ -357,13 +375,14 @@ void GameSaveData::CheckPlayerLevelUp() {
 void GameSaveData::Login() {
     if (!playerGuid || playerGuid->empty()) {
         playerGuid = Korvo::NewGuidText();
-        easyMode = engine::Random::Range(0, 2) == 0;
+        easyMode = Korvo::detail::RandomSource::Range(0, 2) == 0;
     }
     const lang::DateTime today = lang::DateTime::Today();
     if (registerTime == lang::DateTime()) registerTime = today;
     if (today > Korvo::DataTimeUtil::ToDateTime(lastLoginTimeStamp)) {
         totalLoginDay += 1;
         engine::Debug::Log("GameSaveData: login day " + std::to_string(totalLoginDay));
+        Korvo::Analytics::Manager::SendLunvikEvent(Korvo::Analytics::LunvikEvent::Dau, "dau");
     }
     lastLoginTimeStamp = Korvo::DataTimeUtil::GetTimeStamp();
     GM_CarnivalDay = 0;

@@ -114,6 +114,10 @@ public:
     int32_t GuideRecord = 0;
     bool easyMode = false;
     int64_t onlineRewardLastLoginTime = 2147483647;
+    // Not stored: when the online-reward timer was restored (a time stamp in milliseconds;
+    // -1 before), and the time it restored (BtnOnlineRewards).
+    int64_t onlineRewardLoginStamp = -1;
+    int64_t onlineRewardRestoredTime = 0;
     int32_t GM_CarnivalDay = 0;
     int32_t playerLevel = 1;
     int32_t beforeExp = 0;

@@ -3,14 +3,14 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/platform/Random.h"
+#include "library/RandomSource.h"
 
 namespace Korvo {
 
 std::string NewGuidText() {
     std::array<uint8_t, 16> bytes{};
     for (std::size_t i = 0; i < bytes.size(); i += 4) {
-        const uint32_t word = engine::Random::NextUInt();
+        const uint32_t word = Korvo::detail::RandomSource::NextUInt();
         for (std::size_t k = 0; k < 4; ++k)
             bytes[i + k] = static_cast<uint8_t>(word >> (8 * k));
     }

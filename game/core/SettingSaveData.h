@@ -23,7 +23,8 @@ public:
     // The language of a new record: the stored "CURRENT_LANGUAGE" when there is one, else
     // the device's; a stored value that is no language code gives the device's.
     void InitData() override;
-    void AfterLoadData() override {}
+    // A stored language that is no language code gives the device's, with a warning.
+    void AfterLoadData() override;
     void BeforeSave() override {}
 
     // Saves the record now.

@@ -23,6 +23,14 @@ void SettingSaveData::InitData() {
         selectedLanguage = device;
 }
 
+void SettingSaveData::AfterLoadData() {
+    if (engine::IsDefinedSystemLanguage(selectedLanguage)) return;
+    const auto device = static_cast<int32_t>(engine::Application::systemLanguage());
+    engine::Debug::LogWarning("SettingData: selectedLanguage " + std::to_string(selectedLanguage) +
+                              " is no language; read as the device's (" + std::to_string(device) + ")");
+    selectedLanguage = device;
+}
+
 void SettingSaveData::SaveData() const {
     SaveRecordNow(this);
 }

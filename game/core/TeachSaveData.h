@@ -6,10 +6,10 @@
 // states, marks the records changed so that the next update saves them, and the guide-step
 // report (TeachReportData) saves the record at once.
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "framework/runtime/DataStrategyText.h"
 #include "framework/runtime/ISaveData.h"
@@ -21,7 +21,9 @@ public:
     int32_t GetReward = 0;
     int32_t GetBag = 0;
     int32_t GetTalent = 0;
-    std::array<int32_t, 21> Guide{};
+    // The guide-step marks: 21 when the record is made; a stored record's array replaces them
+    // whatever its length (a mark is set only where its element exists).
+    std::vector<int32_t> Guide = std::vector<int32_t>(21, 0);
     std::map<int32_t, int32_t> states;
 
     static bool NotComplete(int32_t state) { return state >= 0 && state < CompleteState; }

@@ -6,13 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "engine/platform/Random.h"
 #include "framework/foundation/GameObjUitl.h"
-#include "framework/foundation/RandomUtil.h"
 #include "framework/foundation/geometry/VectorUtil.h"
 #include "framework/runtime/AudioUtil.h"
 #include "framework/runtime/MotionUtil.h"
 #include "framework/runtime/World.h"
+#include "game/battle/BattleRandom.h"
 #include "game/battle/BattleSys_Unit.h"
 #include "game/battle/PropertyTypes.h"
 #include "game/battle/UnitActor.h"
@@ -25,6 +24,7 @@
 #include "lang/Exceptions.h"
 #include "library/ArrayUtil.h"
 #include "library/Direction.h"
+#include "library/RandomSource.h"
 
 namespace {
 
@@ -206,7 +206,7 @@ void BonusBoard::CheckAction() {
             (data ? data->GetChooseProperty(cfg::E_BonusChooseProperty::Double_Shot) +
                         data->GetBoardProperty(row.Key, cfg::E_BonusBoardProperty::Double_Shot)
                   : 0.0F);
-        if (Korvo::Engine::RandomUtil::Value() < doubleShot) FireAgainLater(ActorGuid<UnitActor>(target));
+        if (BattleRandom::Inclusive() < doubleShot) FireAgainLater(ActorGuid<UnitActor>(target));
         TweenOneShot();
         if (row.Cd > 0.0F) {
             ForceSetCharge(0.0F);
@@ -257,7 +257,7 @@ void BonusBoard::Fire(UnitActor* target) {
     }
     IBoardFiring& firing = IBoardFiring::Current();
     firing.FireOneShot(*unit, target, _exProperties, hitBuffs_);
-    if (Korvo::Engine::RandomUtil::Value() < multiShot)
+    if (BattleRandom::Inclusive() < multiShot)
         if (UnitActor* extra = firing.FindTarget(*unit, cfg::E_SearchTargetMode::Random))
             firing.FireOneShot(*unit, extra, _exProperties, hitBuffs_);
 }
@@ -415,5 +415,5 @@ void BonusBoard::TweenEndLoop() {
 }
 
 void BonusBoard::PlayTouchSE() {
-    AudioUtil::PlayOneShot(TouchSound(engine::Random::Range(1, kTouchSounds + 1)), 0.15F);
+    AudioUtil::PlayOneShot(TouchSound(Korvo::detail::RandomSource::Range(1, kTouchSounds + 1)), 0.15F);
 }

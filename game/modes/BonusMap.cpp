@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
-#include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "framework/foundation/geometry/VectorUtil.h"
@@ -25,6 +24,7 @@
 #include "game/modes/BonusGrid.h"
 #include "game/modes/Bonus_GameData.h"
 #include "lang/Exceptions.h"
+#include "library/RandomSource.h"
 
 namespace {
 
@@ -427,7 +427,7 @@ bool BonusMap::UpgradeRandomBoard(bool numberBoard) {
     }
     if (candidates.empty()) return false;
     BonusBoard* chosen = candidates[static_cast<std::size_t>(
-        engine::Random::Range(0, static_cast<int32_t>(candidates.size())))];
+        Korvo::detail::RandomSource::Range(0, static_cast<int32_t>(candidates.size())))];
     const BonusBoardParam copy = chosen->Param();
     return PlaceBoard(copy, chosen->Location());
 }

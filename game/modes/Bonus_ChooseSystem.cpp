@@ -135,9 +135,7 @@ int32_t Bonus_ChooseSystem::Random(std::array<Row, 3>& out) {
             rule->ApplyRuleEvery(_pool, _list);
         Row drawn;
         if (!_pool.TryRandom(drawn)) {
-            engine::Debug::LogError("Bonus_ChooseSystem: can not randomly pick random pool item " +
-                                    std::to_string(_pool.Count()) + "; " + std::to_string(_list.size()) +
-                                    " of 3 choices dealt");
+            engine::Debug::LogError("can not randomly pick random pool item " + std::to_string(_pool.Count()));
             break;
         }
         _list.push_back(std::move(drawn));

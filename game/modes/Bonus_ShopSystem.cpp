@@ -60,9 +60,7 @@ void Bonus_ShopSystem::Random(std::array<BonusBoardParam, 3>& out) {
                 rule->ApplyRuleEvery(_pool, _list);
             Row drawn;
             if (!_pool.TryRandom(drawn)) {
-                engine::Debug::LogError("Bonus_ShopSystem: can not randomly pick random pool item " +
-                                        std::to_string(_pool.Count()) + "; " + std::to_string(i) +
-                                        " of 3 offers drawn");
+                engine::Debug::LogError("can not randomly pick random pool item");
                 break;
             }
             _list.push_back(std::move(drawn));

@@ -156,7 +156,12 @@ bool GameSys_BonusMainLoop::NextWave() {
 void GameSys_BonusMainLoop::Revive() {
     _gameResult = E_GameResult::Gaming;
     _revive = true;
-    if (World* world = CurrentWorld()) world->Resume(PauseReason_GameRevive);
+    if (World* world = CurrentWorld()) {
+        // The revive page paused for the revive; a settlement confirmed during the first
+        // tutorial comes after the game over's pause. The level goes on from either.
+        world->Resume(PauseReason_GameRevive);
+        world->Resume(PauseReason_GameOver);
+    }
     phaseSystem->ChangePhase(E_Phase::TurnStart);
     BattleUtil::RemoveActorByCamp(Korvo::E_Player::P2);
     BattleUtil::RemoveActorByCamp(Korvo::E_Player::P1);

@@ -9,7 +9,6 @@
 #include "config/gen/Tables.h"
 #include "engine/LogConsole.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Random.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/MotionUtil.h"
 #include "framework/runtime/World.h"
@@ -23,6 +22,7 @@
 #include "game/core/E_CustomEvent.h"
 #include "script/KorvoScript.h"
 #include "game/script/BattleInstructionUtil.h"
+#include "script/ScriptCatalogue.h"
 
 namespace Korvo::Script {
 
@@ -269,28 +269,28 @@ void SetChooseRandom::Start(InstructionData<>& data) {
 
 std::shared_ptr<const ScriptModule> BattleScriptModule() {
     auto module = std::make_shared<ScriptModule>("Korvo.Script.Battle");
-    module->Handler<SkillJump>("SkillJump")
-        .Handler<Dash>("Dash")
-        .Handler<TimoShoot>("TimoShoot")
-        .Handler<FrozenGear>("FrozenGear")
-        .Handler<SpawnFx>("SpawnFx")
-        .Handler<LauncherFire>("LauncherFire")
-        .Handler<CreateWoGua>("CreateWoGua")
-        .Handler<SummonUnitInGear>("SummonUnitInGear")
-        .Handler<CreateUnitInBulletPosition>("CreateUnitInBulletPosition")
-        .Handler<CreateUnitInUnitPosition>("CreateUnitInUnitPosition")
-        .Handler<MoveTargetToBulletPos>("MoveTargetToBulletPos")
-        .Handler<ChangeHp>("ChangeHp")
-        .Handler<ChangeProperty>("ChangeProperty")
-        .Handler<ChangeBattleFlag>("ChangeBattleFlag")
-        .Handler<AddBuff>("AddBuff")
-        .Handler<AddAura>("AddAura")
-        .Handler<RemoveAura>("RemoveAura")
-        .Handler<AddTrigger>("AddTrigger")
-        .Handler<SetUnitAlpha>("SetUnitAlpha")
-        .Handler<PlayAnimation>("PlayAnimation")
-        .Handler<GearPowerHighTime>("GearPowerHighTime")
-        .Handler<SetChooseRandom>("SetChooseRandom");
+    ListHandler<SkillJump>(*module, "SkillJump", {"技能/跳跃", {"跳跃距离", "速度", "跳跃高度"}, {"float", "float", "float"}});
+    ListHandler<Dash>(*module, "Dash", {"技能/向前方冲刺", {"冲刺距离", "时间"}, {"float", "float"}});
+    ListHandler<TimoShoot>(*module, "TimoShoot", {"技能/提莫开火", {"偏移X", "偏移Y"}, {"float", "float"}});
+    ListHandler<FrozenGear>(*module, "FrozenGear", {"技能/冰冻齿轮", {"特效id", "速度", "冰冻层数"}, {"string", "int", "int"}});
+    ListHandler<SpawnFx>(*module, "SpawnFx", {"触发器/表现/播放特效", {"资源路径", "绑定位置", "绑定路径"}, {"string", "E_FxType", "string"}});
+    ListHandler<LauncherFire>(*module, "LauncherFire", {"触发器/子弹/发射器开火", {"发射器idx"}, {"int"}});
+    ListHandler<CreateWoGua>(*module, "CreateWoGua", {"触发器/齿轮/生成窝瓜"});
+    ListHandler<SummonUnitInGear>(*module, "SummonUnitInGear", {"触发器/齿轮/在齿轮位置召唤单位", {"单位Id", "持续时间"}, {"int", "float"}});
+    ListHandler<CreateUnitInBulletPosition>(*module, "CreateUnitInBulletPosition", {"触发器/子弹/在子弹位置生成单位", {"单位ID", "所属玩家"}, {"int", "int"}});
+    ListHandler<CreateUnitInUnitPosition>(*module, "CreateUnitInUnitPosition", {"单位/在单位位置生成单位", {"单位ID"}, {"int"}});
+    ListHandler<MoveTargetToBulletPos>(*module, "MoveTargetToBulletPos", {"触发器/子弹/将目标移向子弹位置", {"速度"}, {"float"}});
+    ListHandler<ChangeHp>(*module, "ChangeHp", {"触发器/数值/改变血量", {"固定值", "百分比"}, {"float", "float"}});
+    ListHandler<ChangeProperty>(*module, "ChangeProperty", {"触发器/数值/修改属性", {"属性", "变化值"}, {"cfg.E_PropertyType", "float"}});
+    ListHandler<ChangeBattleFlag>(*module, "ChangeBattleFlag", {"触发器/战斗/修改战斗标记", {"战斗标记", "增加/减少"}, {"E_BattleFlagType", "int"}});
+    ListHandler<AddBuff>(*module, "AddBuff", {"触发器/Buff/增加buff", {"buffId", "层数"}, {"string", "int"}});
+    ListHandler<AddAura>(*module, "AddAura", {"单位/添加光环", {"光环Key"}, {"string"}});
+    ListHandler<RemoveAura>(*module, "RemoveAura", {"单位/移除光环", {"光环Key"}, {"string"}});
+    ListHandler<AddTrigger>(*module, "AddTrigger", {"触发器/添加触发器", {"触发器id"}, {"string"}});
+    ListHandler<SetUnitAlpha>(*module, "SetUnitAlpha", {"触发器/表现/修改单位透明度", {"透明度"}, {"float"}});
+    ListHandler<PlayAnimation>(*module, "PlayAnimation", {"触发器/动画/播放动画", {"动画名"}, {"string"}});
+    ListHandler<GearPowerHighTime>(*module, "GearPowerHighTime", {"触发器/齿轮/动力齿轮强化", {"单位Id", "持续时间"}, {"int", "float"}});
+    ListHandler<SetChooseRandom>(*module, "SetChooseRandom", {"教学/设置三选一", {"三选一Key"}, {"string"}});
     return module;
 }
 

@@ -11,6 +11,7 @@
 #include "game/core/SaveDataModule.h"
 #include "game/core/TeachSaveData.h"
 #include "game/gears/GameSys_GearMainLoop.h"
+#include "script/ScriptCatalogue.h"
 
 namespace Korvo::Script {
 
@@ -103,18 +104,18 @@ float TriggerParam::GetArrFloat(TriggerInfo& t, int32_t index) {
 
 std::shared_ptr<const ScriptModule> GameVarScriptModule() {
     auto module = std::make_shared<ScriptModule>("Korvo.Script.Game");
-    module->Variable<CurLevel>("CurLevel")
-        .Variable<CurWave>("CurWave")
-        .Variable<CurPhase>("CurPhase")
-        .Variable<CurGameMode>("CurGameMode")
-        .Variable<CurPage>("CurPage")
-        .Variable<GameTime>("GameTime")
-        .Variable<GetReward>("GetReward")
-        .Variable<GetBag>("GetBag")
-        .Variable<GetTalent>("GetTalent")
-        .Variable<TriggerBulletScale>("TriggerBulletScale")
-        .Variable<TriggerBulletPlayer>("TriggerBulletPlayer")
-        .Variable<TriggerParam>("TriggerParam");
+    ListVariable<CurLevel>(*module, "CurLevel", {"通用/当前关卡"});
+    ListVariable<CurWave>(*module, "CurWave", {"通用/当前波次"});
+    ListVariable<CurPhase>(*module, "CurPhase", {"通用/当前阶段"});
+    ListVariable<CurGameMode>(*module, "CurGameMode", {"通用/当前游戏模式"});
+    ListVariable<CurPage>(*module, "CurPage", {"通用/当前界面"});
+    ListVariable<GameTime>(*module, "GameTime", {"通用/当前游戏时间"});
+    ListVariable<GetReward>(*module, "GetReward", {"通用/是否领取宝箱"});
+    ListVariable<GetBag>(*module, "GetBag", {"通用/是否齿轮升级"});
+    ListVariable<GetTalent>(*module, "GetTalent", {"通用/是否天赋升级"});
+    ListVariable<TriggerBulletScale>(*module, "TriggerBulletScale", {"触发器/子弹/子弹缩放"});
+    ListVariable<TriggerBulletPlayer>(*module, "TriggerBulletPlayer", {"触发器/子弹/子弹所属玩家"});
+    ListVariable<TriggerParam>(*module, "TriggerParam", {"触发器/表格额外参数"});
     return module;
 }
 

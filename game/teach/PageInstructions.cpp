@@ -14,6 +14,7 @@
 #include "game/teach/UITeachDragPage.h"
 #include "game/teach/UITeachMaskPage.h"
 #include "game/teach/UITeachTipsPage.h"
+#include "script/ScriptCatalogue.h"
 
 namespace Korvo::Script {
 
@@ -143,16 +144,16 @@ void StartSuspend::Start(InstructionData<>& data) {
 
 std::shared_ptr<const ScriptModule> PageScriptModule() {
     auto module = std::make_shared<ScriptModule>("Korvo.Script.Page");
-    module->Handler<ShowMaskByPath>("ShowMaskByPath")
-        .Handler<ShowTeachTips>("ShowTeachTips")
-        .Handler<ShowTeachDrag>("ShowTeachDrag")
-        .Handler<ShowTeachBlock>("ShowTeachBlock")
-        .Handler<ShowTopBlock>("ShowTopBlock")
-        .Handler<ShowTips>("ShowTips")
-        .Handler<OpenPage>("OpenPage")
-        .Handler<ClosePage>("ClosePage")
-        .Handler<PauseGame>("PauseGame")
-        .Handler<StartSuspend>("StartSuspend");
+    ListHandler<ShowMaskByPath>(*module, "ShowMaskByPath", {"教学/显示教学遮罩", {"节点路径", "是否阻断", "遮罩图形", "点击冷却", "背景阻断", "遮罩宽", "遮罩高", "背景透明度"}, {"string", "float", "UITeachMaskPage.Shape", "float", "float", "float", "float", "float"}});
+    ListHandler<ShowTeachTips>(*module, "ShowTeachTips", {"教学/显示教学文本", {"文本内容", "是否阻断", "位置索引", "背景透明度", "点击冷却"}, {"string", "float", "int", "float", "float"}});
+    ListHandler<ShowTeachDrag>(*module, "ShowTeachDrag", kNoEntry);
+    ListHandler<ShowTeachBlock>(*module, "ShowTeachBlock", {"教学/教学阻断", {"是否阻断"}, {"float"}});
+    ListHandler<ShowTopBlock>(*module, "ShowTopBlock", {"阻断/上层阻断", {"是否阻断"}, {"float"}});
+    ListHandler<ShowTips>(*module, "ShowTips", {"通用/展示提示", {"提示多语言字典Key"}, {"string"}});
+    ListHandler<OpenPage>(*module, "OpenPage", {"通用/打开界面", {"界面ID"}, {"E_UIPageType"}});
+    ListHandler<ClosePage>(*module, "ClosePage", {"通用/关闭界面", {"界面ID"}, {"E_UIPageType"}});
+    ListHandler<PauseGame>(*module, "PauseGame", {"游戏/暂停游戏", {"是否暂停"}, {"float"}});
+    ListHandler<StartSuspend>(*module, "StartSuspend", {"通用/开始中断", {"中断Tag"}, {"string"}});
     return module;
 }
 

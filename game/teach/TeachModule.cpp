@@ -14,6 +14,7 @@
 #include "script/ParseResultExtension.h"
 #include "script/ScriptUtil.h"
 #include "game/ui/AnalyticsManager.h"
+#include "script/ScriptCatalogue.h"
 
 namespace Korvo::Script {
 
@@ -159,9 +160,9 @@ void TeachState::SetArrFloat(IVar<>&, int32_t index, float value) {
 
 std::shared_ptr<const ScriptModule> TeachScriptModule() {
     auto module = std::make_shared<ScriptModule>("Korvo.Script.Teach");
-    module->Handler<SetTeachState>("SetTeachState")
-        .Handler<TeachReportData>("TeachReportData")
-        .Variable<TeachState>("TeachState");
+    ListHandler<SetTeachState>(*module, "SetTeachState", {"教学/设置当前教学存档状态", {"存档状态"}, {"int"}});
+    ListHandler<TeachReportData>(*module, "TeachReportData", kNoEntry);
+    ListVariable<TeachState>(*module, "TeachState", {"通用/教学存档状态"});
     return module;
 }
 

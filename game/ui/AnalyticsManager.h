@@ -11,7 +11,9 @@
 // have no effect. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "channel/bridge/HostEventValue.h"
 
@@ -50,20 +52,31 @@ public:
     // mark nothing. Every id then goes to the channel as a newbie-guide step.
     static void ShowTeachEvent(int32_t guideId);
 
-    // Publisher hooks: no receiver is connected, so they do nothing.
+    // Publisher hooks: no receiver is connected, so they send nothing; a test may watch the
+    // publisher events asked for (SetLunvikWatcher).
     static void SendLunvikEvent(const std::string& key, const std::string& value) {
-        (void)key;
-        (void)value;
+        if (LunvikWatcher()) LunvikWatcher()(key, value);
+    }
+    // Sees every publisher event asked for (key, text); an empty function stops watching.
+    static void SetLunvikWatcher(std::function<void(const std::string&, const std::string&)> watcher) {
+        LunvikWatcher() = std::move(watcher);
     }
     static void SendLunvikVideoEvent(const std::string& name) { (void)name; }
 
     // The parameters gathered for the next event, in the order added.
     static const HostEventParams& PendingParams() { return eventCache(); }
     // Forgets the gathered parameters (tests).
-    static void ResetForTests() { eventCache().Clear(); }
+    static void ResetForTests() {
+        eventCache().Clear();
+        LunvikWatcher() = {};
+    }
 
 private:
     static HostEventParams& eventCache();
+    static std::function<void(const std::string&, const std::string&)>& LunvikWatcher() {
+        static std::function<void(const std::string&, const std::string&)> watcher;
+        return watcher;
+    }
 };
 
 }  // namespace Korvo::Analytics

@@ -7,6 +7,7 @@
 #include "engine/core/RectTransform.h"
 #include "framework/foundation/GameObjUitl.h"
 #include "framework/foundation/KorvoEventSystem.h"
+#include "framework/runtime/TopBlock.h"
 #include "framework/runtime/language/LanguageUtil.h"
 #include "game/core/E_CustomEvent.h"
 #include "game/modes/BonusAdvert.h"
@@ -171,6 +172,10 @@ void UI_BonusChoosePage::OnOpen() {
 
 void UI_BonusChoosePage::OnHide() {
     Bind(false);
+    // A page hidden while it waited gives its click block back.
+    if (_waitCard) TopBlock::RemoveBlock(kClickBlockReason);
+    _waitCard = false;
+    _cardAnim = {};
 }
 
 void UI_BonusChoosePage::RefreshBtnRefresh() {
@@ -192,6 +197,7 @@ void UI_BonusChoosePage::RefreshBtnGetAll() {
 }
 
 void UI_BonusChoosePage::Refresh() {
+    GameObjUitl::SetObjActive(buttonGroup.Get(), false);
     for (const auto& parent : itemParents)
         if (engine::Transform* t = parent.Get()) t->SetLocalScale(engine::Vector3::one);
     _cache = {};
@@ -215,7 +221,37 @@ void UI_BonusChoosePage::Refresh() {
         const auto index = static_cast<int32_t>(j);
         card->Init(_cache[j], lang::Action<>::Lambda([this, index] { Take(index); }));
     }
-    GameObjUitl::SetObjActive(buttonGroup.Get(), true);
+    // The dealing animation shows the buttons again; without one they show at once.
+    engine::Animation* flip = animFlipCard.Get();
+    if (!flip || !flip->Play()) GameObjUitl::SetObjActive(buttonGroup.Get(), true);
+}
+
+void UI_BonusChoosePage::OnAnimationEvent(const std::string&, const engine::AnimationEvent& animationEvent) {
+    if (animationEvent.functionName == kShowButtonsEvent && !_taken)
+        GameObjUitl::SetObjActive(buttonGroup.Get(), true);
+}
+
+void UI_BonusChoosePage::PlayClip(const engine::Ref<engine::Animation>& anim, const std::string& name) {
+    if (engine::Animation* a = anim.Get()) a->Play(name);
+}
+
+void UI_BonusChoosePage::WaitForCard(engine::Animation* anim) {
+    if (!anim || !anim->isPlaying()) {
+        Finish();
+        return;
+    }
+    TopBlock::AddBlock(kClickBlockReason);
+    _waitCard = true;
+    _cardAnim = engine::Ref<engine::Animation>(anim);
+}
+
+void UI_BonusChoosePage::Update() {
+    if (!_waitCard) return;
+    if (const engine::Animation* anim = _cardAnim.Get(); anim && anim->isPlaying()) return;
+    TopBlock::RemoveBlock(kClickBlockReason);
+    _waitCard = false;
+    _cardAnim = {};
+    Finish();
 }
 
 void UI_BonusChoosePage::Take(int32_t index) {
@@ -224,9 +260,12 @@ void UI_BonusChoosePage::Take(int32_t index) {
     Bonus_GameData* data = Bonus_GameData::Instance();
     if (!choice || !data) return;
     _taken = true;
-    GameObjUitl::SetObjActive(buttonGroup.Get(), false);
     data->AddChoose(*choice, 1);
-    Finish();
+    for (std::size_t i = 0; i < cardAnimList.size(); ++i)
+        PlayClip(cardAnimList[i], static_cast<int32_t>(i) == index ? kCardSelect : kCardHide);
+    const auto at = static_cast<std::size_t>(index);
+    WaitForCard(at < cardAnimList.size() ? cardAnimList[at].Get() : nullptr);
+    GameObjUitl::SetObjActive(buttonGroup.Get(), false);
 }
 
 void UI_BonusChoosePage::Finish() {
@@ -256,9 +295,11 @@ void UI_BonusChoosePage::OnGetAllAdClosed(bool success) {
     Korvo::Analytics::Manager::SendLunvikVideoEvent("choose_getAll");
     data->SetChooseGetAllCount(data->ChooseGetAllCount() - 1);
     _taken = true;
-    GameObjUitl::SetObjActive(buttonGroup.Get(), false);
     for (const auto& ref : _chooseItems)
         if (const Cmpt_BonusChooseItem* card = ref.Get(); card && card->Config)
             data->AddChoose(*card->Config, 1);
-    Finish();
+    for (const auto& anim : cardAnimList)
+        PlayClip(anim, kCardSelect);
+    WaitForCard(cardAnimList.empty() ? nullptr : cardAnimList.front().Get());
+    GameObjUitl::SetObjActive(buttonGroup.Get(), false);
 }

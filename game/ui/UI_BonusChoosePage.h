@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "config/gen/Modes.h"
+#include "engine/animation/Animation.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -96,11 +97,20 @@ private:
     float _progress = 0.0F;
 };
 
-class UI_BonusChoosePage : public UIPageBase<> {
+// The page's animations: `animFlipCard` deals the cards (its default clip; the event
+// kShowButtonsEvent in it shows the button group again), `cardAnimList` holds one animation
+// per card place, in card order, with the clips kCardSelect and kCardHide. From a choice
+// until the chosen card's clip has played, the page's clicks are blocked (TopBlock, reason
+// kClickBlockReason); then the page closes.
+class UI_BonusChoosePage : public UIPageBase<>, public engine::IAnimationEventHandler {
 public:
     static inline const std::string kRefreshAd = "UpgradeRefresh";
     static inline const std::string kGetAllAd = "UpgradeAll";
     static inline const std::string kRemainKey = "UI_Choose_RemainTimes";
+    static inline const std::string kCardSelect = "UI_Card_Select";
+    static inline const std::string kCardHide = "UI_Card_Hide";
+    static inline const std::string kShowButtonsEvent = "ShowButtonGroup";
+    static inline const std::string kClickBlockReason = "UI_BonusChoosePage";
 
     UI_BonusChoosePage() = default;
     UI_BonusChoosePage(const UI_BonusChoosePage& other)
@@ -111,7 +121,9 @@ public:
           btnRefresh(other.btnRefresh),
           btnGetAll(other.btnGetAll),
           textRemainTimeRefresh(other.textRemainTimeRefresh),
-          textRemainTimeGetAll(other.textRemainTimeGetAll) {}
+          textRemainTimeGetAll(other.textRemainTimeGetAll),
+          animFlipCard(other.animFlipCard),
+          cardAnimList(other.cardAnimList) {}
 
     engine::Ref<Cmpt_BonusChooseItem> cardTemplate;
     std::vector<engine::Ref<engine::Transform>> itemParents;
@@ -120,6 +132,8 @@ public:
     engine::Ref<engine::Button> btnGetAll;
     engine::Ref<engine::Text> textRemainTimeRefresh;
     engine::Ref<engine::Text> textRemainTimeGetAll;
+    engine::Ref<engine::Animation> animFlipCard;
+    std::vector<engine::Ref<engine::Animation>> cardAnimList;
 
     E_UIPageType PageType() const override { return E_UIPageType::UI_BonusChoosePage; }
     void OnOpen() override;
@@ -135,16 +149,28 @@ public:
 
     const std::vector<engine::Ref<Cmpt_BonusChooseItem>>& Cards() const { return _chooseItems; }
     const std::array<Cmpt_BonusChooseItem::Row, 3>& Deal() const { return _cache; }
+    // True from a choice (or get all) until the card's clip has played and the page closes.
+    bool WaitingForCard() const { return _waitCard; }
+
+    void OnAnimationEvent(const std::string& clip, const engine::AnimationEvent& animationEvent) override;
+
+protected:
+    void Update() override;
 
 private:
     void Bind(bool on);
     void Take(int32_t index);
     void OnRefreshAdClosed(bool success);
     void OnGetAllAdClosed(bool success);
+    // Blocks clicks and waits for `anim` (none: closes at once).
+    void WaitForCard(engine::Animation* anim);
     void Finish();
+    static void PlayClip(const engine::Ref<engine::Animation>& anim, const std::string& name);
 
     std::vector<engine::Ref<Cmpt_BonusChooseItem>> _chooseItems;
     std::array<Cmpt_BonusChooseItem::Row, 3> _cache{};
     bool _listening = false;
     bool _taken = false;
+    bool _waitCard = false;
+    engine::Ref<engine::Animation> _cardAnim;
 };

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/PointerEventData.h"
-#include "engine/platform/Random.h"
 #include "framework/foundation/GameObjUitl.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/TopBlock.h"
@@ -19,10 +18,11 @@
 #include "game/modes/BonusAdvert.h"
 #include "game/modes/BonusGrid.h"
 #include "game/modes/Bonus_GameData.h"
+#include "game/teach/TeachModule.h"
 #include "game/ui/AnalyticsManager.h"
 #include "game/ui/PageLayout.h"
 #include "game/ui/TestBall.h"
-#include "game/teach/TeachModule.h"
+#include "library/RandomSource.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ void BonusGameShopItem::InitAd(int32_t index) {
         return;
     }
     const auto pick =
-        locked[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int32_t>(locked.size())))];
+        locked[static_cast<std::size_t>(Korvo::detail::RandomSource::Range(0, static_cast<int32_t>(locked.size())))];
     SetBoard(BonusBoardParam::WithRandomPick(pick, 1, true), true);
 }
 

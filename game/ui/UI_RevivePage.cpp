@@ -25,7 +25,7 @@ void UI_RevivePage::OnOpen(const int32_t& revivesLeft) {
         CloseBtn->onClick().Clear();
         CloseBtn->onClick().Add(lang::Action<>(this, &UI_RevivePage::OnCloseBtnClick));
     }
-    AudioUtil::PlayOneShot("SFX_Defeat", 0.0F);
+    AudioUtil::PlayOneShotAtVolume(kDefeatSound, 0.0F, kSoundVolume);
     if (textBack) textBack->SetActive(false);
     _openedAt = engine::Time::unscaledTimeAsDouble();
     Listen(true);
@@ -69,7 +69,7 @@ void UI_RevivePage::OnAdsReviveBtnClick() {
 void UI_RevivePage::Revive(bool success) {
     if (!success || !_open) return;
     Korvo::Analytics::Manager::SendLunvikVideoEvent("revive");
-    AudioUtil::PlayOneShot("SFX_GachaCard", 0.0F);
+    AudioUtil::PlayOneShotAtVolume(kReviveSound, 0.0F, kSoundVolume);
     CloseSelf();
     if (GameSys_GearMainLoop* loop = GameSys_GearMainLoop::Instance()) loop->Revive();
 }

@@ -19,6 +19,10 @@
 class UI_RevivePage : public UIPageBase<int32_t> {
 public:
     static constexpr float kGiveUpDelay = 2.0F;
+    // The page's sounds (on opening; on a revive) and the volume they play at.
+    static constexpr const char* kDefeatSound = "SFX_Defeat";
+    static constexpr const char* kReviveSound = "SFX_GachaCard";
+    static constexpr float kSoundVolume = 0.15F;
 
     UI_RevivePage() = default;
     UI_RevivePage(const UI_RevivePage& other)

@@ -168,8 +168,22 @@ void UI_SettlementPage::ShowAwardItem(bool winOrLose, const std::vector<cfg::Wav
     resSaves.clear();
     GameObjUitl::SetObjActive(successPanel.Get(), winOrLose);
     GameObjUitl::SetObjActive(failurePanel.Get(), !winOrLose);
+    if (engine::Animation* anim = anims.Get()) anim->Play(winOrLose ? kWinClip : kLoseClip);
+    _pendingWaves = waveInfos;
+    _pending = true;
+}
 
-    const int32_t n = WavesGranted(winOrLose, currentWaveIndex, static_cast<int32_t>(waveInfos.size()));
+void UI_SettlementPage::Update() {
+    if (!_pending) return;
+    if (const engine::Animation* anim = anims.Get(); anim && anim->isPlaying()) return;
+    GrantAwards();
+}
+
+void UI_SettlementPage::GrantAwards() {
+    _pending = false;
+    const std::vector<cfg::WaveInfo> waveInfos = std::move(_pendingWaves);
+    _pendingWaves.clear();
+    const int32_t n = WavesGranted(IsWin, _waveIndex, static_cast<int32_t>(waveInfos.size()));
     GameSaveData* save = SaveDataModule::GameSave();
     for (int32_t wave = 0; wave < n && wave < static_cast<int32_t>(waveInfos.size()); ++wave) {
         for (const ResSave& award : waveInfos[static_cast<std::size_t>(wave)].AwardList) {
@@ -187,6 +201,7 @@ void UI_SettlementPage::AdButtonClick() {
 
 void UI_SettlementPage::AdDoubleAwardClick(bool success) {
     if (!success || _doubled) return;
+    if (_pending) GrantAwards();
     _doubled = true;
     Korvo::Analytics::Manager::SendLunvikVideoEvent("settlement_double");
     engine::Debug::Log("获取双倍奖励");
@@ -212,6 +227,8 @@ void UI_SettlementPage::ConfirmButtonClick() {
 }
 
 void UI_SettlementPage::OnHide() {
+    // A page left before its clip ended still grants what it showed the player won.
+    if (_pending) GrantAwards();
     const GameSaveData* save = SaveDataModule::GameSave();
     if (!IsWin || !save || save->OverseaScoreRecord) return;
     const GameSys_GearMainLoop* loop = GameSys_GearMainLoop::Instance();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "config/gen/Level.h"
+#include "engine/animation/Animation.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -103,13 +104,17 @@ public:
           failurePanel(other.failurePanel),
           confirmButton(other.confirmButton),
           adButton(other.adButton),
-          awardGenerator(other.awardGenerator) {}
+          awardGenerator(other.awardGenerator),
+          anims(other.anims) {}
 
     engine::Ref<engine::GameObject> successPanel;
     engine::Ref<engine::GameObject> failurePanel;
     engine::Ref<engine::Button> confirmButton;
     engine::Ref<engine::Button> adButton;
     engine::Ref<AwardItemGenerator> awardGenerator;
+    // The page's animation: kWinClip or kLoseClip plays as the page fills; the awards are
+    // granted and shown once it has stopped playing.
+    engine::Ref<engine::Animation> anims;
 
     E_UIPageType PageType() const override { return E_UIPageType::UI_SettlementPage; }
     void OnOpen() override;
@@ -117,7 +122,8 @@ public:
     void OnHide() override;
     void OnClose() override;
 
-    // Grants the awards of the waves reached and shows them.
+    // Plays the result's clip, then (in a later frame, once the clip has stopped) grants the
+    // awards of the waves reached and shows them.
     void ShowAwardItem(bool winOrLose, const std::vector<cfg::WaveInfo>& waveInfos,
                        int32_t currentWaveIndex) override;
     // The number of waves whose awards a result grants (at least 1).
@@ -133,13 +139,21 @@ public:
     int32_t ShownWaveCount() const { return _waveCount; }
     const std::vector<ResInfo>& ResInfos() const { return resInfos; }
     const std::vector<ResSave>& ResSaves() const { return resSaves; }
+    // True from ShowAwardItem until the awards are granted.
+    bool AwardsPending() const { return _pending; }
+
+protected:
+    void Update() override;
 
 private:
     void Bind(bool on);
+    void GrantAwards();
 
     std::vector<ResInfo> resInfos;
     std::vector<ResSave> resSaves;
     bool _doubled = false;
     int32_t _waveIndex = -1;
     int32_t _waveCount = 0;
+    bool _pending = false;
+    std::vector<cfg::WaveInfo> _pendingWaves;
 };

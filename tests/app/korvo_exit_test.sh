@@ -9,6 +9,11 @@
 #                     the next (the main menu after the first tutorial)
 #   broken-table      a table with a field of the wrong kind: the loading fails, the error
 #                     names the table, row and field, exit status 1
+#   content-faults    each fault of the shipped content (a table below): the run ends with
+#                     exit status 1 and an error naming the table, row, field or asset; no
+#                     mode is reported as reached
+#   unsaved           a data directory that cannot be made: the run plays, then says on
+#                     stderr that its progress was not saved, exit status 1
 # Usage: korvo_exit_test.sh KORVO CASE WORKDIR
 set -u
 korvo=$1
@@ -74,6 +79,45 @@ broken-table)
     [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
     grep -q 'table "tblunit", row 0, field "exp"' "$work/err" || fail "the error does not name the table, row and field"
     grep -q "reached at frame" "$work/out" && fail "a mode was reported"
+    ;;
+content-faults)
+    assets="$(dirname "$0")/../../assets"
+    # Each fault: a name, the shell edit of a fresh copy of the assets (in $a), and the text
+    # the error must hold.
+    faults=(
+        "emitter file missing|rm \$a/Config/Emitters/EM_Lob.json|\"Config/Emitters\": .*'Config/Emitters/EM_Lob'"
+        "emitter file cut in half|head -c 40 $assets/Config/Emitters/EM_Lob.json >\$a/Config/Emitters/EM_Lob.json|\"Config/Emitters\": emitter configuration 'EM_Lob' is not JSON"
+        "formation list empty|: >\$a/Config/Formations.json|\"Config/Formations\": .*Formations.json is not JSON"
+        "emitter no file has|sed -i 's/\"EM_Lob\"/\"EM_Nowhere\"/' \$a/Config/Tables/01/tblemittergroup.json \$a/Config/Tables/0[23].json|table \"tblemittergroup\", row [0-9]*, field \"emitters\[0\].emitterId\": no emitter \"EM_Nowhere\""
+        "emitter group no row has|sed -i 's/\"emitters\": \[\"EG_Archer\"\]/\"emitters\": [\"EG_Nowhere\"]/' \$a/Config/Tables/01/tblunit.json \$a/Config/Tables/0[23].json|table \"tblunit\", row [0-9]*, field \"emitters\[0\]\": no row \"EG_Nowhere\" in TblEmitterGroup"
+        "audio catalogue removed|rm \$a/Catalog/Audio.json|table \"tblbullet\", row [0-9]*, field \"[A-Za-z]*Sound\": no sound \"SFX_[A-Za-z]*\" in the audio catalogue"
+        "mode configuration missing|rm \$a/Config/GameModeConfig.json|the start scene cannot be built: .*GameModeConfig"
+        "UI configuration damaged|echo '{\"m_configs\": [' >\$a/Config/UIConfig.json|the start scene cannot be built"
+        "assets folder empty|rm -r \$a/Config \$a/Catalog \$a/Korvo|the start scene cannot be built"
+        "first play missing from the modes|sed -i '/GameMode_BonusGame/d' \$a/Config/GameModeConfig.json|the game mode BonusGame cannot be entered"
+        "page template missing|sed -i 's/\"m_pageReference\": \"UI_BonusGamePlay\"/\"m_pageReference\": \"UI_Gone\"/' \$a/Config/UIConfig.json|The template of page UI_BonusGamePlay is missing"
+    )
+    for fault in "${faults[@]}"; do
+        IFS='|' read -r name edit want <<<"$fault"
+        a="$work/assets"
+        rm -rf "$a" "$work/data"
+        cp -r "$assets" "$a"
+        eval "$edit" || fail "$name: the edit failed"
+        # A fresh data directory: the loading enters the bonus game, a first player's first play.
+        "$korvo" --frames 300 --seed 5 --data-dir "$work/data" --assets-dir "$a" >"$work/out" 2>"$work/err"
+        status=$?
+        [ "$status" -eq 1 ] || fail "$name: exit status $status, expected 1"
+        grep -q "^korvo: .*$want" "$work/err" || fail "$name: stderr does not say '$want'"
+        grep -q "reached at frame" "$work/out" && fail "$name: a mode was reported"
+    done
+    ;;
+unsaved)
+    echo "not a directory" >"$work/file"
+    "$korvo" --frames 120 --seed 5 --data-dir "$work/file/data" >"$work/out" 2>"$work/err"
+    status=$?
+    [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
+    grep -q "^korvo: the progress of this run was not saved" "$work/err" || fail "stderr does not say the progress was lost"
+    grep -q "120 frames stepped" "$work/out" || fail "the run did not play"
     ;;
 *)
     echo "unknown case '$case'"

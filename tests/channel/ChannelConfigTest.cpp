@@ -8,6 +8,7 @@
 #include "channel/ChannelShow.h"
 #include "engine/LogConsole.h"
 #include "engine/core/GameObject.h"
+#include "framework/runtime/redpoint/Cmpt_Show.h"
 #include "lang/Exceptions.h"
 #include "tests/channel/ChannelTestSupport.h"
 
@@ -120,6 +121,17 @@ TEST_F(ChannelConfigTest, ShowRulesShowOnlyOnListedChannels) {
     hidden->SetActive(true);
     EXPECT_TRUE(shown->activeSelf());
     EXPECT_FALSE(hidden->activeSelf());
+
+    // The rule stands in a Cmpt_Show's list: an object whose list names another channel hides.
+    for (const bool listed : {true, false}) {
+        auto channelRule = std::make_shared<Korvo::Channel::ChannelShow>();
+        if (!listed) channelRule->showChannel = {"google"};
+        engine::GameObject* item = engine::GameObject::Create("Item");
+        item->SetActive(false);
+        item->AddComponent<Cmpt_Show>()->rules = {channelRule};
+        item->SetActive(true);
+        EXPECT_EQ(item->activeSelf(), listed);
+    }
 }
 
 }  // namespace

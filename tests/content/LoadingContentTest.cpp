@@ -7,8 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "framework/runtime/language/LanguageUtil.h"
+#include "game/battle/EmitterConfig.h"
 #include "game/core/GameMode_Loading.h"
 #include "game/core/Logo_Switch.h"
+#include "game/core/PendingModuleHooks.h"
 #include "tests/config/TableTestUtil.h"
 #include "tests/framework/runtime/RuntimeTestSupport.h"
 
@@ -50,6 +52,34 @@ TEST_F(LoadingContentTest, TheLoadingPageShowsProgressAndTheLogoOfTheLanguage) {
     LanguageUtil::SetCurLanguage(engine::SystemLanguage::ChineseSimplified);
     EXPECT_TRUE(chinese->activeSelf());
     EXPECT_FALSE(english->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// What the tables name outside them that the loading checks once every line is done: each
+// emitter of an emitter group has its file, each bullet and effect sound is in the audio
+// catalogue, in every table set.
+TEST_F(LoadingContentTest, EveryEmitterAndSoundTheTablesNameResolves) {
+    EmitterConfig::LoadNow(EmitterConfig::kAddress);
+    for (const char* group : {"01", "02", "03"}) {
+        SCOPED_TRACE(group);
+        cfg::Tables::Instance().Reset();
+        cfg::Tables::Instance().InitTables(cfgtest::ContentSet(group));
+        EXPECT_NO_THROW(PendingModuleHooks::CheckEmitterNames());
+        EXPECT_NO_THROW(PendingModuleHooks::CheckSoundNames());
+    }
+    // A name no file has is named with its table, row and field.
+    EmitterConfig::Clear();
+    try {
+        PendingModuleHooks::CheckEmitterNames();
+        ADD_FAILURE() << "no emitter is registered, yet every name resolved";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find(R"(table "tblemittergroup", row 0, field "emitters[0].emitterId")"),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 }  // namespace

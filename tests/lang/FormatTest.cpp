@@ -222,6 +222,12 @@ TEST(FormatNumberTest, InvalidFormatsThrow) {
     EXPECT_THROW(lang::FormatNumber(1.5, "D2"), lang::FormatException);
     EXPECT_THROW(lang::FormatNumber(1.5f, "X"), lang::FormatException);
     EXPECT_THROW(lang::FormatNumber(1, "F1000000000"), lang::FormatException);
+    // Precision and width are bounded: a format item cannot ask for a text of a billion digits.
+    EXPECT_EQ(lang::FormatNumber(1, "F99").size(), 101U);
+    EXPECT_THROW(lang::FormatNumber(1, "F100"), lang::FormatException);
+    EXPECT_THROW(lang::Format("{0:F999999999}", 1), lang::FormatException);
+    EXPECT_THROW(lang::Format("{0:D999999999}", 1), lang::FormatException);
+    EXPECT_THROW(lang::Format("{0,1000000}", 1), lang::FormatException);
     EXPECT_THROW(lang::FormatNumber(1, "Q"), lang::FormatException);
 }
 

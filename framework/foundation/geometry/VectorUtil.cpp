@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
-#include "engine/platform/Random.h"
+#include "library/RandomSource.h"
 
 namespace Korvo::Engine {
 
@@ -74,8 +74,8 @@ float VectorUtil::Project(engine::Vector2 vector, engine::Vector2 onNormal) {
 }
 
 engine::Vector2 VectorUtil::RandomVector2() {
-    const float x = engine::Random::Range(0.0f, 1.0f);
-    const float y = engine::Random::Range(0.0f, 1.0f);
+    const float x = Korvo::detail::RandomSource::Range(0.0f, 1.0f);
+    const float y = Korvo::detail::RandomSource::Range(0.0f, 1.0f);
     return {x, y};
 }
 

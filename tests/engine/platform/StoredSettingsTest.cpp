@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/LogConsole.h"
@@ -210,4 +213,103 @@ TEST_F(StoredSettingsTest, FacadeLivesInTheDataDirectory) {
     EXPECT_FALSE(engine::StoredSettings::HasKey("coins"));
     engine::StoredSettings::DeleteAll();
     EXPECT_FALSE(engine::StoredSettings::HasKey("volume"));
+}
+
+namespace {
+
+// The bytes of a store of ten text keys, damaged by `damage`.
+std::string DamagedStore(const std::function<void(std::string&)>& damage) {
+    platformtest::ScratchDir scratch;
+    {
+        SettingsStore store(scratch / "settings.db");
+        for (int i = 0; i < 10; ++i)
+            store.SetString("key" + std::to_string(i), "value" + std::to_string(i));
+        store.SetInt("coins", 7);
+        EXPECT_TRUE(store.Save());
+    }
+    std::string bytes = engine::FileSystem::ReadAllText(scratch / "settings.db");
+    damage(bytes);
+    return bytes;
+}
+
+}  // namespace
+
+// Damage the opening check does not see: the file is moved aside when it shows (at opening
+// for a file cut short, at the first write for a damaged index), and a fresh store gets every
+// value of the session, the ones read from the damaged file and the ones set since.
+TEST_F(StoredSettingsTest, DamageFoundAfterOpeningKeepsTheFileAsideAndEveryValue) {
+    struct Case {
+        const char* name;
+        std::function<void(std::string&)> damage;
+        bool asideAtOpening;
+    };
+    const Case cases[] = {
+        {"eight bits flipped in an index cell",
+         [](std::string& bytes) {
+             // The serial type of "key3" in the key index (the last page): the table reads,
+             // and the quick check passes, but replacing the row finds the index malformed.
+             const std::size_t at = bytes.find(std::string("\x03\x15\x01key3", 7), bytes.size() - 4096);
+             ASSERT_NE(at, std::string::npos);
+             bytes[at + 1] = static_cast<char>(bytes[at + 1] ^ 0xFF);
+         },
+         false},
+        {"cut short by one byte", [](std::string& bytes) { bytes.pop_back(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platformtest::ScratchDir scratch;
+        const auto path = scratch / "settings.db";
+        const std::string damaged = DamagedStore(c.damage);
+        engine::FileSystem::WriteAllText(path, damaged);
+
+        engine::LogCapture log;
+        SettingsStore store(path);
+        EXPECT_EQ(store.MovedAsideTo().empty(), !c.asideAtOpening);
+        EXPECT_EQ(store.GetString("key3"), "value3");
+        store.SetString("key3", "changed");
+        store.SetString("new", "n");
+        ASSERT_TRUE(store.Save()) << "the save goes to a fresh store";
+        ASSERT_FALSE(store.MovedAsideTo().empty());
+        EXPECT_EQ(engine::FileSystem::ReadAllText(store.MovedAsideTo()), damaged) << "kept as it was";
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, store.MovedAsideTo().string()));
+
+        SettingsStore reopened(path);
+        EXPECT_TRUE(reopened.MovedAsideTo().empty());
+        EXPECT_EQ(reopened.GetString("key3"), "changed");
+        EXPECT_EQ(reopened.GetString("key9"), "value9");
+        EXPECT_EQ(reopened.GetString("new"), "n");
+        EXPECT_EQ(reopened.GetInt("coins"), 7);
+        reopened.SetString("key3", "again");
+        EXPECT_TRUE(reopened.Save());
+    }
+}
+
+// A value whose storage does not match its kind is read as text rather than dropped.
+TEST_F(StoredSettingsTest, ValueStoredAsAnotherKindIsReadAsText) {
+    {
+        SettingsStore store(file);
+        for (const char* key : {"blob", "integer", "real", "typed"})
+            store.SetString(key, "x");
+        ASSERT_TRUE(store.Save());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "UPDATE settings SET value = X'7B2263223A317D' WHERE key = 'blob';"
+                           "UPDATE settings SET value = 42 WHERE key = 'integer';"
+                           "UPDATE settings SET value = 2.5 WHERE key = 'real';"
+                           "UPDATE settings SET type = 1, value = 12 WHERE key = 'typed';",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    engine::LogCapture log;
+    SettingsStore store(file);
+    EXPECT_EQ(store.GetString("blob"), R"({"c":1})");
+    EXPECT_EQ(store.GetString("integer"), "42");
+    EXPECT_EQ(store.GetString("real"), "2.5");
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 3);
+    // A value of another kind is given as text on request.
+    EXPECT_EQ(store.GetString("typed"), "");
+    EXPECT_EQ(store.ValueAsText("typed"), "12");
+    EXPECT_EQ(store.ValueAsText("absent"), std::nullopt);
 }

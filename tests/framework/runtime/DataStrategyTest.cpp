@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -323,10 +324,104 @@ TEST_F(DataStrategyTest, AnUnreadableRecordIsKeptAsideBeforeItStartsFresh) {
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"Everything\""));
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"Everything.corrupt\""));
 
-    // The backup is on the device already; the bad text itself stays until the next save.
+    // The backup and the fresh record are on the device already, without a save.
     engine::StoredSettings::ResetForTests();
     EXPECT_EQ(engine::StoredSettings::GetString("Everything.corrupt"), R"({"count":"broken")");
-    EXPECT_EQ(engine::StoredSettings::GetString("Everything"), R"({"count":"broken")");
+    EXPECT_EQ(engine::StoredSettings::GetString("Everything"), DataStrategyText::ToText(*strategy.Data()));
+}
+
+// Each damaged record: what is stored, what is kept aside, and that the record starts fresh,
+// the key holds the fresh record at once and the next save succeeds.
+TEST_F(DataStrategyTest, DamagedRecordsAreKeptAsideAndStartFresh) {
+    std::string deep = R"({"numbers":)" + std::string(20000, '[') + std::string(20000, ']') + R"(,"count":5})";
+    std::string longString = R"({"text":")" + std::string(DataStrategyText::kMaxStringBytes + 1, 'a') + R"("})";
+    std::string longText = R"({"numbers":[)";
+    while (longText.size() <= DataStrategyText::kMaxTextBytes)
+        longText += "0,";
+    longText += "0]}";
+    struct Case {
+        const char* name;
+        std::function<void()> store;
+        std::string kept;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"nested beyond the tables' limit", [&] { engine::StoredSettings::SetString("Everything", deep); }, deep,
+         "nested deeper"},
+        {"a float beyond the float range",
+         [] { engine::StoredSettings::SetString("Everything", R"({"ratio":1e300,"count":5})"); },
+         R"({"ratio":1e300,"count":5})", "at ratio"},
+        {"a string beyond its bound", [&] { engine::StoredSettings::SetString("Everything", longString); },
+         longString, "at text"},
+        {"a text beyond its bound", [&] { engine::StoredSettings::SetString("Everything", longText); }, longText,
+         "bytes"},
+        {"stored as an integer", [] { engine::StoredSettings::SetInt("Everything", 5); }, "5", "expected an object"},
+        {"stored as a float", [] { engine::StoredSettings::SetFloat("Everything", 2.5F); }, "2.5", "expected an object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::StoredSettings::DeleteAll();
+        c.store();
+        ASSERT_TRUE(engine::StoredSettings::Save());
+        engine::StoredSettings::ResetForTests();
+
+        engine::LogCapture log;
+        {
+            DataStrategy<Everything> strategy("Everything");
+            strategy.LoadData();
+            ASSERT_TRUE(strategy.Loaded());
+            EXPECT_EQ(strategy.Data()->count, 100) << "from InitData";
+            ASSERT_EQ(log.Count(engine::LogType::Error), 1);
+            EXPECT_TRUE(log.Contains(engine::LogType::Error, c.fault)) << log.Messages(engine::LogType::Error)[0];
+            strategy.Data()->count = 9;
+            strategy.SaveData();
+        }
+        EXPECT_FALSE(engine::StoredSettings::Store().HasUnsavedChanges()) << "the save reached the device";
+        engine::StoredSettings::ResetForTests();
+        EXPECT_EQ(engine::StoredSettings::GetString("Everything.corrupt"), c.kept);
+        DataStrategy<Everything> again("Everything");
+        again.LoadData();
+        EXPECT_EQ(again.Data()->count, 9);
+    }
+}
+
+// A broken record whose owner never saves is moved aside at its first read, so later starts
+// meet the fresh record; a copy kept at an earlier start is never replaced.
+TEST_F(DataStrategyTest, BrokenTextLeavesItsKeyAtOnceAndEarlierCopiesStay) {
+    engine::StoredSettings::SetString("Everything.corrupt", "first");
+    engine::StoredSettings::SetString("Everything", "second");
+    engine::StoredSettings::Save();
+    engine::StoredSettings::ResetForTests();
+    {
+        engine::LogCapture log;
+        DataStrategy<Everything> strategy("Everything");
+        strategy.LoadData();
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"Everything.corrupt.1\""));
+    }
+    engine::StoredSettings::ResetForTests();
+    engine::LogCapture log;
+    DataStrategy<Everything> strategy("Everything");
+    strategy.LoadData();
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+    EXPECT_EQ(strategy.Data()->count, 100);
+    EXPECT_EQ(engine::StoredSettings::GetString("Everything.corrupt"), "first");
+    EXPECT_EQ(engine::StoredSettings::GetString("Everything.corrupt.1"), "second");
+    EXPECT_FALSE(engine::StoredSettings::HasKey("Everything.corrupt.2"));
+}
+
+// An object of many members reads in stored order; a repeated name keeps its last value.
+TEST_F(DataStrategyTest, ManyMembersReadInOrderAndARepeatedNameKeepsTheLast) {
+    std::string text = R"({"byName":{)";
+    constexpr int kKeys = 100000;
+    for (int i = kKeys; i-- > 0;)
+        text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ".0,";
+    text += R"("k7":-1.0},"count":3,"count":4})";
+    Everything record;
+    DataStrategyText::Read(text, record);
+    ASSERT_EQ(record.byName.Count(), kKeys);
+    EXPECT_EQ(record.byName.begin()->first, "k99999");
+    EXPECT_EQ(record.byName["k7"], -1.0F);
+    EXPECT_EQ(record.count, 4);
 }
 
 TEST_F(DataStrategyTest, ABatchWritesTheDeviceOnceWhenItCloses) {

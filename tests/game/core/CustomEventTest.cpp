@@ -9,6 +9,7 @@
 
 #include "framework/foundation/KorvoEventSystem.h"
 #include "game/core/E_CustomEvent.h"
+#include "script/ScriptEvent.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ TEST_F(CustomEventTest, SharedKeysAreTheOtherCataloguesKeysAndTheRestAreNew) {
         {&E_CustomEvent::ShowDebugRewardAdFail, &Korvo::Channel::ChannelEvent::ShowDebugRewardAdFail},
         {&E_CustomEvent::DebugShareSuccess, &Korvo::Channel::ChannelEvent::DebugShareSuccess},
         {&E_CustomEvent::DebugShareFail, &Korvo::Channel::ChannelEvent::DebugShareFail},
+        {&E_CustomEvent::ScriptEndSuspend, &Korvo::Script::ScriptEvent::ScriptEndSuspend},
     };
     std::set<int32_t> foreign;
     for (const auto& [mine, theirs] : shared) {
@@ -42,12 +44,12 @@ TEST_F(CustomEventTest, SharedKeysAreTheOtherCataloguesKeysAndTheRestAreNew) {
     // FrameEvent::RefreshRed is the framework's and not in the catalogue.
     foreign.insert(FrameEvent::RefreshRed.index);
 
-    // The game's own 77 keys and the script key are made one after the other, after the keys
-    // of the other catalogues, so they are distinct from all of those.
+    // The game's own 77 keys are made one after the other, after the keys of the other
+    // catalogues, so they are distinct from all of those.
     std::set<int32_t> own;
-    for (int32_t i = E_CustomEvent::ScriptEndSuspend.index; i <= E_CustomEvent::EnemyBlockDie.index; ++i)
+    for (int32_t i = E_CustomEvent::OnOpenStartPage.index; i <= E_CustomEvent::EnemyBlockDie.index; ++i)
         own.insert(i);
-    EXPECT_EQ(own.size(), 78U);
+    EXPECT_EQ(own.size(), 77U);
     for (int32_t index : own)
         EXPECT_EQ(foreign.count(index), 0U);
 }
@@ -61,6 +63,15 @@ TEST_F(CustomEventTest, AnEmitThroughEitherNameReachesBothListeners) {
     KorvoEventSystem::Emit(FrameEvent::LanguageChange);
     EXPECT_EQ(viaFrame, 2);
     EXPECT_EQ(viaGame, 2);
+    // A suspend ended through the game's name reaches a wait on the script engine's key.
+    std::vector<std::string> ended;
+    KorvoEventSystem::On(Korvo::Script::ScriptEvent::ScriptEndSuspend,
+                         lang::Action<std::string>::Lambda([&](std::string tag) { ended.push_back("script " + tag); }));
+    KorvoEventSystem::On(E_CustomEvent::ScriptEndSuspend,
+                         lang::Action<std::string>::Lambda([&](std::string tag) { ended.push_back("game " + tag); }));
+    KorvoEventSystem::Emit(E_CustomEvent::ScriptEndSuspend, std::string("a"));
+    KorvoEventSystem::Emit(Korvo::Script::ScriptEvent::ScriptEndSuspend, std::string("b"));
+    EXPECT_EQ(ended, (std::vector<std::string>{"script a", "game a", "script b", "game b"}));
 }
 
 TEST_F(CustomEventTest, PhaseChangeCarriesThePreviousPhaseFirst) {

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/LogConsole.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "game/core/E_CustomEvent.h"
 #include "game/core/GameSaveData.h"
+#include "game/ui/AnalyticsManager.h"
+#include "game/ui/BtnOnlineRewards.h"
 #include "tests/game/core/SaveTestSupport.h"
 
 namespace {
@@ -274,6 +277,39 @@ TEST_F(GameSaveDataTest, LoginDaysFollowTheLocalCalendar) {
         EXPECT_EQ(*data.playerGuid, guid);  // made once
         EXPECT_EQ(data.GetLoginDayPhysical(), 2);
     }
+}
+
+// A new local day sends the publisher's daily-active event; the same day sends nothing.
+TEST_F(GameSaveDataTest, ANewLoginDaySendsTheDailyActiveEvent) {
+    std::vector<std::pair<std::string, std::string>> sent;
+    Korvo::Analytics::Manager::SetLunvikWatcher(
+        [&sent](const std::string& key, const std::string& text) { sent.emplace_back(key, text); });
+    lang::Clock::SetForTests(lang::DateTime(2024, 3, 3, 8, 0, 0), lang::TimeSpan(0, 0, 0));
+    GameSaveData data;
+    data.Login();
+    data.Login();
+    lang::Clock::SetForTests(lang::DateTime(2024, 3, 4, 8, 0, 0), lang::TimeSpan(0, 0, 0));
+    data.Login();
+    Korvo::Analytics::Manager::SetLunvikWatcher({});
+    const std::pair<std::string, std::string> dau{"dau", "dau"};
+    EXPECT_EQ(sent, (std::vector<std::pair<std::string, std::string>>{dau, dau}));
+}
+
+// The online reward's timer: restored from the record on load, stored back on save with the
+// whole seconds passed since; never loaded, the record keeps its value.
+TEST_F(GameSaveDataTest, TheOnlineRewardTimerIsRestoredOnLoadAndStoredOnSave) {
+    GameSaveData fresh;
+    fresh.BeforeSave();
+    EXPECT_EQ(fresh.onlineRewardLastLoginTime, 2147483647);
+    lang::Clock::SetForTests(lang::DateTime(2024, 3, 3, 8, 0, 0), lang::TimeSpan(0, 0, 0));
+    GameSaveData data;
+    data.onlineRewardLastLoginTime = 300;
+    data.AfterLoadData();
+    lang::Clock::SetForTests(lang::DateTime(2024, 3, 3, 8, 1, 30), lang::TimeSpan(0, 0, 0));
+    data.BeforeSave();
+    EXPECT_EQ(data.onlineRewardLastLoginTime, 390);
+    data.BeforeSave();  // the total again, not added twice
+    EXPECT_EQ(data.onlineRewardLastLoginTime, 390);
 }
 
 TEST_F(GameSaveDataTest, PlayTimeCountsOneMinutePerSaveAtMost) {

@@ -66,6 +66,7 @@ TEST_P(LoadingTimingTest, FiveLineCompletionsEndTheLoadingInTheMainMenu) {
         auto later = [&pending](const lang::Action<>& done) { pending.push_back(done); };
         PendingModuleHooks::Current().prewarmEmitters = later;
         PendingModuleHooks::Current().prewarmFormations = later;
+        PendingModuleHooks::Current().checkContent = {};  // no emitter data loaded
     }
     int frame = 0;
     TriggerSystem::Instance().ResetForTests();
@@ -202,6 +203,7 @@ TEST_F(LoadingTest, TheBarStaysBetweenTheCompletedAndTheStartedShareAndNeverGoes
         pending.push_back(done);
     };
     PendingModuleHooks::Current().prewarmFormations = PendingModuleHooks::Current().prewarmEmitters;
+    PendingModuleHooks::Current().checkContent = {};  // no emitter data loaded
     KorvoContent::StartGame();
     float last = 0.0F;
     int frames = 0;

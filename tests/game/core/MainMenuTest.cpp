@@ -25,7 +25,7 @@ TEST_F(LoadingTest, TheMainMenuOpensItsPagesAndSceneAndClosesThePagesWhenLeft) {
     for (engine::GameObject* go :
          {engine::GameObject::Find("MenuCanvas(Clone)/Content/BaseLayer/UI_MainTopMenu(Clone)"),
           engine::GameObject::Find("MenuCanvas(Clone)/Content/BaseLayer/UI_MainBottomMenu(Clone)")})
-        if (go) open.push_back(go->GetComponent<UIPlaceholderPage>()->PageType());
+        if (go) open.push_back(go->GetComponent<UIPageBase<>>()->PageType());
     EXPECT_EQ(open,
               (std::vector<E_UIPageType>{E_UIPageType::UI_MainTopMenu, E_UIPageType::UI_MainBottomMenu}));
     EXPECT_EQ(AssetModule::PrevSceneName(), GameMode_MainMenu::kSceneAddress);

@@ -8,6 +8,7 @@
 
 #include "engine/LogConsole.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/StoredSettings.h"
 #include "game/core/SaveDataModule.h"
 #include "tests/game/core/SaveTestSupport.h"
@@ -92,9 +93,13 @@ TEST_F(SaveDataModuleTest, QuittingSavesItsSubset) {
 }
 
 TEST_F(SaveDataModuleTest, AnUnreadableRecordOfEachKindIsKeptAsideAndStartsFresh) {
+    // Cut short; and nested far beyond the reader's depth, with members after the nested one.
+    const std::string texts[] = {R"({"broken":)", R"({"deep":)" + std::string(50000, '[') +
+                                                      std::string(50000, ']') + R"(,"after":1})"};
+    for (const std::string& text : texts)
     for (const std::string& key : kAllKeys) {
         engine::StoredSettings::DeleteAll();
-        engine::StoredSettings::SetString(key, R"({"broken":)");
+        engine::StoredSettings::SetString(key, text);
         engine::StoredSettings::Save();
         engine::LogCapture log;
         SaveDataModule* module = MakeModule();
@@ -103,11 +108,38 @@ TEST_F(SaveDataModuleTest, AnUnreadableRecordOfEachKindIsKeptAsideAndStartsFresh
         EXPECT_EQ(log.Count(engine::LogType::Error), 1) << key;
         EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"" + key + "\"")) << key;
         Restart();  // the backup is on the device before anything else is written
-        EXPECT_EQ(engine::StoredSettings::GetString(key + ".corrupt"), R"({"broken":)") << key;
+        EXPECT_EQ(engine::StoredSettings::GetString(key + ".corrupt"), text) << key;
         EXPECT_NE(SaveDataModule::GameSave(), nullptr) << key;
         EXPECT_NE(SaveDataModule::ChannelSave(), nullptr) << key;
         engine::Object::DestroyImmediate(module->gameObject());
     }
+}
+
+// Values a record cannot hold are raised to the least it can, with a warning naming the record
+// and the member; the rest of the record is read as stored.
+TEST_F(SaveDataModuleTest, ValuesARecordCannotHoldAreMendedOnRead) {
+    engine::StoredSettings::SetString(
+        "GameData", R"({"playerUnlockedLv":-4,"playerSelectedLv":0,"gameTimes_Win":6,"playerLevel":-1,)"
+                    R"("_currencies":[{"type":1,"id":8,"lv":0,"count":-30,"guid":-1}]})");
+    engine::StoredSettings::SetString("SettingData", R"({"enableMusic":false,"selectedLanguage":900})");
+    engine::StoredSettings::Save();
+    engine::LogCapture log;
+    SaveDataModule* module = MakeModule();
+    module->InitGameModule();
+    module->LoadAllData();
+    const GameSaveData& game = *SaveDataModule::GameSave();
+    EXPECT_EQ(game.playerUnlockedLv, 1);
+    EXPECT_EQ(game.playerSelectedLv, 1);
+    EXPECT_EQ(game.playerLevel, 1);
+    EXPECT_EQ(game.gameTimes_Win, 6);
+    ASSERT_EQ(game._currencies.size(), 1U);
+    EXPECT_EQ(game._currencies[0].count, 0);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "GameData: playerUnlockedLv -4"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "GameData: _currencies[0].count -30"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "SettingData: selectedLanguage 900"));
+    EXPECT_TRUE(engine::IsDefinedSystemLanguage(SaveDataModule::SettingSave()->selectedLanguage));
+    EXPECT_FALSE(SaveDataModule::SettingSave()->enableMusic);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
 TEST_F(SaveDataModuleTest, OwnersSaveTheRecordsTheSaveOfAllLeavesOut) {

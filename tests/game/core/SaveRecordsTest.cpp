@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/LogConsole.h"
 #include "engine/platform/Application.h"
@@ -206,6 +207,25 @@ TEST_F(SaveRecordsTest, SmallerRecords) {
                               R"("HasFirstSide":true,"HasFirstCdkey":false})");
     EXPECT_EQ(ToText(ChannelSaveData{}),
               R"({"guid":"","userGroup":-1,"SideTime":null,"HasFirstSide":false,"HasFirstCdkey":false})");
+}
+
+// A stored guide array of another length than the record's 21 replaces it as it stands (no
+// padding, nothing refused), and the tutorial states beside it are read.
+TEST_F(SaveRecordsTest, TheStoredGuideArrayReplacesTheRecordsWhateverItsLength) {
+    for (const std::size_t length : {std::size_t{3}, std::size_t{25}}) {
+        SCOPED_TRACE(length);
+        std::vector<int32_t> stored(length, 0);
+        stored[1] = 1;
+        std::string array;
+        for (const int32_t mark : stored)
+            array += (array.empty() ? "[" : ",") + std::to_string(mark);
+        const std::string text = R"({"GetReward":1,"Guide":)" + array + R"(],"states":{"1":30}})";
+        TeachSaveData teach;
+        Read(text, teach);
+        EXPECT_EQ(teach.Guide, stored);
+        EXPECT_EQ(teach.GetState(1), 30);
+        EXPECT_EQ(teach.GetReward, 1);
+    }
 }
 
 TEST_F(SaveRecordsTest, LevelRewardMarks) {

@@ -100,6 +100,26 @@ TEST_F(BonusBallTest, ALongFrameCrossesOneBoundaryAndCarriesTheRest) {
     EXPECT_EQ(head->Location(), Vector2Int(2, 2));
 }
 
+// A ball placed on a centre (the head on the start pipe's) never crosses the centre of its first
+// cell; reaching that cell's exit edge counts as past its first centre, so in the next cell it
+// is drawn where it is, at the entry edge, in line with the chain behind it. Counting only
+// centres crossed would draw it half a cell ahead at that cell's centre, standing still until
+// its true place caught up (the spacing test above then fails by up to half a cell).
+TEST_F(BonusBallTest, AHeadPlacedOnACentreIsDrawnWhereItIsFromItsFirstEdge) {
+    BonusMap* map = BuildMap(kRing);
+    data->SetBallCount(1);
+    map->ResetBall();
+    BonusBall* head = Ball(map, 0);
+    ASSERT_EQ(head->Location(), Vector2Int(2, 0));
+    EXPECT_FALSE(head->Inited());
+    Step(1, 0.3F);
+    ASSERT_EQ(head->Location(), Vector2Int(2, 1));
+    EXPECT_FLOAT_EQ(head->Progress(), 0.0F);
+    EXPECT_TRUE(head->Inited());
+    const engine::Vector2 entry = map->LocToWorldPos({2, 1}) - engine::Vector2(0.0F, map->WorldOffset().y * 0.5F);
+    EXPECT_NEAR((At(head) - entry).magnitude(), 0.0F, 1e-5F);
+}
+
 TEST_F(BonusBallTest, AWallBouncesBackAndTheStartPipeTurnsInOrPassesOn) {
     // A wall above the start: the ball comes back down onto the start pipe and follows the
     // ring; coming round the ring onto the start pipe, it turns in again.

@@ -206,8 +206,7 @@ TEST_F(BonusDrawTest, ShopWithoutCandidatesOffersFewerAndLogsOnce) {
     for (int round = 0; round < 2; ++round) {
         engine::LogCapture log;
         EXPECT_EQ(Offers(shop), (std::vector<std::string>{"BB_Arrow", "-", "-"}));
-        EXPECT_EQ(log.Count(engine::LogType::Error), 1);
-        EXPECT_TRUE(log.Contains(engine::LogType::Error, kNoPick));
+        EXPECT_EQ(log.Messages(engine::LogType::Error), std::vector<std::string>{kNoPick});
     }
     // Every weight 0: no offer at all, still no division and no endless loop.
     ShopTable({ShopRow("S_Zero", "BB_Arrow", 0.0F, 3), ShopRow("S_Card", "BB_Speed", 1.0F, 3, true)});
@@ -242,6 +241,18 @@ TEST_F(BonusDrawTest, ShopTutorialOffersComeFirstByRefreshCount) {
     EXPECT_EQ(std::count(third.begin(), third.end(), "-"), 0);
     shop.ClearRefreshCount();
     EXPECT_EQ(Offers(shop), (std::vector<std::string>{"BB_Arrow", "BB_Cannon", "BB_Arrow"}));
+}
+
+// Scripted draws pick by cumulative weight: Arrow 1, Cannon 3 of 4; the draw 0.2 takes
+// Arrow, whose limit 1 then leaves Cannon alone (0.7 and 0.1 of the rest).
+TEST_F(BonusDrawTest, ShopOffersFollowScriptedDraws) {
+    ShopTable({ShopRow("S_Arrow", "BB_Arrow", 1.0F, 1), ShopRow("S_Cannon", "BB_Cannon", 3.0F, 3)});
+    Bonus_ShopSystem shop;
+    Korvo::detail::RandomSource::ScriptDraws({0.2F, 0.7F, 0.1F});
+    EXPECT_EQ(Offers(shop), (std::vector<std::string>{"BB_Arrow", "BB_Cannon", "BB_Cannon"}));
+    EXPECT_EQ(Korvo::detail::RandomSource::ScriptedLeft(), 0);
+    Korvo::detail::RandomSource::ScriptDraws({0.9F, 0.0F, 0.5F});  // 3.6 of 4: Cannon first
+    EXPECT_EQ(Offers(shop), (std::vector<std::string>{"BB_Cannon", "BB_Arrow", "BB_Cannon"}));
 }
 
 // ---- the choose deal ----
@@ -380,8 +391,8 @@ TEST_F(BonusDrawTest, ChooseWithoutCandidatesDealsFewerAndLogsOnce) {
         engine::LogCapture log;
         const std::vector<std::string> keys = Deal(choose);
         EXPECT_EQ(keys.size(), 2U);
-        EXPECT_EQ(log.Count(engine::LogType::Error), 1);
-        EXPECT_TRUE(log.Contains(engine::LogType::Error, kNoPick));
+        // The pool still holds its two rows, both out of the draw.
+        EXPECT_EQ(log.Messages(engine::LogType::Error), std::vector<std::string>{std::string(kNoPick) + " 2"});
     }
     data->AddChoose(*cfg::Tables::Instance().TblBonusChoose().GetOrDefault("C_Capped"), 1);
     loop->SetWave(0);
@@ -392,6 +403,17 @@ TEST_F(BonusDrawTest, ChooseWithoutCandidatesDealsFewerAndLogsOnce) {
     EXPECT_TRUE(Deal(none).empty());
     EXPECT_EQ(log.Count(engine::LogType::Error), 1);
     none.OnRelease();
+    choose.OnRelease();
+}
+
+// The deal takes one draw per choice over what is left: 0.2 of three takes C_A, 0.7 of the
+// other two (C_A out, no repeats) C_C, 0 the remaining C_B.
+TEST_F(BonusDrawTest, ChooseDealFollowsScriptedDraws) {
+    ChooseTable({ChooseRow("C_A", P::ATTACK), ChooseRow("C_B", P::CRIT), ChooseRow("C_C", P::Double_Shot)});
+    Bonus_ChooseSystem choose;
+    Korvo::detail::RandomSource::ScriptDraws({0.2F, 0.7F, 0.0F});
+    EXPECT_EQ(Deal(choose), (std::vector<std::string>{"C_A", "C_C", "C_B"}));
+    EXPECT_EQ(Korvo::detail::RandomSource::ScriptedLeft(), 0);
     choose.OnRelease();
 }
 

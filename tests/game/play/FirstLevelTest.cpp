@@ -132,7 +132,8 @@ protected:
                     Step();
                 continue;
             }
-            if (auto* choose = Page<UI_BonusChoosePage>(); choose && !choose->Cards().empty()) {
+            if (auto* choose = Page<UI_BonusChoosePage>(); choose && !choose->Cards().empty() &&
+                                                               !choose->WaitingForCard()) {
                 Tap(choose->Cards()[0].Get());
                 ++out.upgradesTaken;
                 continue;

@@ -69,13 +69,17 @@ TEST_F(AnalyticsManagerTest, AGuideStepMarksItsEntryOnce) {
     platform.system.written.clear();
     for (int32_t id : {10005, 10005, 9999, 11000, 10999})  // 10999: past the 21 entries
         Manager::ShowTeachEvent(id);
-    std::array<int32_t, 21> expected{};
+    std::vector<int32_t> expected(21, 0);
     expected[6] = 1;
     EXPECT_EQ(teach->Guide, expected);
     EXPECT_EQ(platform.system.written, (std::vector<std::string>{"TeachData"}));  // stored at once
     teach->Guide[6] = 7;
     Manager::ShowTeachEvent(10005);  // set already: left alone
     EXPECT_EQ(teach->Guide[6], 7);
+    // A stored array shorter than the step's element: no mark, nothing grown.
+    teach->Guide = {0, 0, 0};
+    Manager::ShowTeachEvent(10005);
+    EXPECT_EQ(teach->Guide, (std::vector<int32_t>{0, 0, 0}));
 }
 
 }  // namespace

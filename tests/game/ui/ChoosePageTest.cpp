@@ -21,10 +21,21 @@ protected:
         StartLevel(1);
         ASSERT_TRUE(StepUntil(E_Phase::Main, 10));
     }
-    UI_BonusChoosePage* Open() {
+    // Opens the page; unless `dealing`, also lets the dealing clip show the buttons.
+    UI_BonusChoosePage* Open(bool dealing = false) {
         UIModule::Instance()->OpenPage(E_UIPageType::UI_BonusChoosePage).Forget();
         Step(2);
-        return Page<UI_BonusChoosePage>();
+        UI_BonusChoosePage* page = Page<UI_BonusChoosePage>();
+        for (int i = 0; !dealing && page && i < 100 && !page->buttonGroup->activeSelf(); ++i)
+            Step();
+        return page;
+    }
+    // Frames until the page has closed (at most `limit`).
+    int StepUntilClosed(int limit = 200) {
+        int frames = 0;
+        for (; frames < limit && IsOpen(E_UIPageType::UI_BonusChoosePage); ++frames)
+            Step();
+        return frames;
     }
     static int32_t Dealt(const UI_BonusChoosePage& page) {
         int32_t n = 0;
@@ -34,20 +45,44 @@ protected:
     }
 };
 
-// A tapped card is taken once (a second tap does nothing) and the page closes.
-TEST_F(ChoosePageTest, ACardTappedTwiceIsTakenOnce) {
+// The deal plays the flip clip with the buttons hidden; its end shows them again.
+TEST_F(ChoosePageTest, TheDealFlipsTheCardsThenShowsTheButtons) {
+    UI_BonusChoosePage* page = Open(true);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->animFlipCard.Get(), nullptr);
+    EXPECT_TRUE(page->animFlipCard->isPlaying());
+    EXPECT_FALSE(page->buttonGroup->activeSelf());
+    for (int i = 0; i < 100 && page->animFlipCard->isPlaying(); ++i)
+        Step();
+    EXPECT_FALSE(page->animFlipCard->isPlaying());
+    EXPECT_TRUE(page->buttonGroup->activeSelf());
+}
+
+// A tapped card plays its chosen clip, the others their hidden clip; clicks stay blocked and
+// the page open until the chosen clip has played; a second tap takes nothing more.
+TEST_F(ChoosePageTest, ACardTappedTwiceIsTakenOnceAfterItsClip) {
     UI_BonusChoosePage* page = Open();
     ASSERT_NE(page, nullptr);
     ASSERT_GT(Dealt(*page), 0);
-    const engine::Ref<Cmpt_BonusChooseItem> card = page->Cards()[0];
+    ASSERT_EQ(page->cardAnimList.size(), 3U);
+    const engine::Ref<Cmpt_BonusChooseItem> card = page->Cards()[1];
     const std::string key = card->Config->Key;
     const int32_t before = Data()->GetChooseLv(key);
-    card->OnClick();
-    card->OnClick();
-    Step();
-    if (Cmpt_BonusChooseItem* still = card.Get()) Tap(still);
+    Tap(card.Get());
     EXPECT_EQ(Data()->GetChooseLv(key), before + 1);
+    EXPECT_TRUE(page->cardAnimList[1]->IsPlaying(UI_BonusChoosePage::kCardSelect));
+    EXPECT_TRUE(page->cardAnimList[0]->IsPlaying(UI_BonusChoosePage::kCardHide));
+    EXPECT_TRUE(page->cardAnimList[2]->IsPlaying(UI_BonusChoosePage::kCardHide));
+    EXPECT_TRUE(page->WaitingForCard());
+    EXPECT_TRUE(TopBlock::IsBlock());
+    EXPECT_FALSE(page->buttonGroup->activeSelf());
+    EXPECT_TRUE(IsOpen(E_UIPageType::UI_BonusChoosePage));
+    if (Cmpt_BonusChooseItem* still = card.Get()) Tap(still);
+    const float clip = page->cardAnimList[1]->GetClipLength(UI_BonusChoosePage::kCardSelect);
+    const int frames = StepUntilClosed();
+    EXPECT_GE(static_cast<float>(frames + 4) * 0.02F, clip - 0.02F);  // the taps ran four frames
     EXPECT_FALSE(IsOpen(E_UIPageType::UI_BonusChoosePage));
+    EXPECT_EQ(Data()->GetChooseLv(key), before + 1);
     EXPECT_FALSE(TopBlock::IsBlock());
 }
 
@@ -68,13 +103,19 @@ TEST_F(ChoosePageTest, RefreshAndGetAllSpendTheirCounts) {
         page->OnClickRefresh();
     EXPECT_EQ(Data()->ChooseRefreshCount(), 0);
     EXPECT_FALSE(page->btnRefresh->gameObject()->activeSelf());
+    for (int i = 0; i < 100 && !page->buttonGroup->activeSelf(); ++i)
+        Step();  // the new deal's flip shows the buttons again
 
     std::vector<std::pair<std::string, int32_t>> before;
     for (const auto& card : page->Cards())
         if (card->Config) before.emplace_back(card->Config->Key, Data()->GetChooseLv(card->Config->Key));
     ASSERT_FALSE(before.empty());
     Tap(page->btnGetAll.Get());
-    Step();
+    for (const auto& anim : page->cardAnimList)
+        EXPECT_TRUE(anim->IsPlaying(UI_BonusChoosePage::kCardSelect));
+    EXPECT_TRUE(TopBlock::IsBlock());
+    StepUntilClosed();
+    EXPECT_FALSE(TopBlock::IsBlock());
     for (const auto& [key, lv] : before)
         EXPECT_GE(Data()->GetChooseLv(key), lv + 1) << key;
     EXPECT_EQ(Data()->ChooseGetAllCount(), global.BonusAdChooseGetAllGCount() - 1);

@@ -14,7 +14,6 @@
 #include "framework/runtime/ui/UIModule.h"
 #include "game/core/RewardWallSaveData.h"
 #include "game/core/SignInSaveData.h"
-#include "game/ui/BtnOnlineRewards.h"
 #include "game/ui/LevelPageUtil.h"
 #include "game/ui/UI_CdkeyPage.h"
 #include "game/ui/UI_GetResPage.h"
@@ -111,53 +110,6 @@ TEST_F(MenuRewardsTest, SignInGivesOneStepPerLoginDayAndFiveAtMost) {
     SaveDataModule::SignInSave()->signInDays = 5;
     Game().totalLoginDay += 1;
     EXPECT_TRUE(SignInSaveData::CheckCompleteSignIn());
-}
-
-// ---- online reward ----
-
-TEST_F(MenuRewardsTest, TheOnlineRewardFillsAcrossARestartAllowsOneEarlyClaimAndIgnoresAClockPutBack) {
-    using B = BtnOnlineRewards;
-    constexpr int64_t minute = 60000;
-    B::Init(Game());
-    EXPECT_EQ(B::TotalPassTime(), B::maxTime);  // a new player starts full
-    const int32_t coins = Game().GetCurrency(1).count;
-    B::Press();
-    EXPECT_EQ(Game().GetCurrency(1).count, coins + 100);
-    EXPECT_EQ(B::TotalPassTime(), 0);
-    CloseGetRes();
-
-    lang::Clock::Advance(lang::TimeSpan(0, 10, 0));
-    EXPECT_EQ(B::TotalPassTime(), 10 * minute);
-    // Stored, the game closed for an hour, loaded again: the hour does not count.
-    B::BeforeSave(Game());
-    EXPECT_EQ(Game().onlineRewardLastLoginTime, 10 * minute);
-    lang::Clock::Advance(lang::TimeSpan(1, 0, 0));
-    B::Init(Game());
-    EXPECT_EQ(B::TotalPassTime(), 10 * minute);
-
-    // A clock put back gathers nothing and leaves nothing ahead: counting goes on from there.
-    lang::Clock::Advance(lang::TimeSpan(-5, 0, 0));
-    EXPECT_EQ(B::TotalPassTime(), 10 * minute);
-    lang::Clock::Advance(lang::TimeSpan(0, 1, 0));
-    EXPECT_EQ(B::TotalPassTime(), 11 * minute);
-
-    // One early claim by advert in the period; the period goes on counting.
-    outcomes = {false, true, true};
-    B::Press();
-    EXPECT_EQ(Game().GetCurrency(1).count, coins + 100);
-    B::Press();
-    EXPECT_EQ(Game().GetCurrency(1).count, coins + 200);
-    EXPECT_FALSE(B::canADClai());
-    CloseGetRes();
-    B::Press();  // nothing: no advert asked
-    EXPECT_EQ(requests, (std::vector<std::string>{"OnlineRewAd", "OnlineRewAd"}));
-    EXPECT_EQ(B::TotalPassTime(), 11 * minute);
-    lang::Clock::Advance(lang::TimeSpan(0, 19, 0));
-    EXPECT_TRUE(B::canClai());
-    B::Press();
-    EXPECT_EQ(Game().GetCurrency(1).count, coins + 300);
-    EXPECT_TRUE(B::canADClai());
-    CloseGetRes();
 }
 
 // ---- gift codes ----

@@ -50,6 +50,14 @@ protected:
         return Page<UI_SettlementPage>();
     }
     int32_t Coins() const { return Save().GetCurrency(coin).count; }
+    // Runs frames until the page has granted its awards (after its clip); the frames taken.
+    static int Settle(UI_SettlementPage* page) {
+        int frames = 0;
+        for (; frames < 500 && page->AwardsPending(); ++frames)
+            Step();
+        EXPECT_FALSE(page->AwardsPending());
+        return frames;
+    }
 
     int32_t coin = 0;
     int32_t board = 0;
@@ -61,6 +69,16 @@ TEST_F(SettlementPageTest, ALossGrantsTheWavesBeforeIt) {
     ASSERT_NE(page, nullptr);
     const int32_t before = Coins();
     page->ShowAwardItem(false, Waves(), 4);
+    // The defeat clip plays first; the awards come once it has stopped.
+    ASSERT_NE(page->anims.Get(), nullptr);
+    EXPECT_TRUE(page->anims->IsPlaying(UI_SettlementPage::kLoseClip));
+    const float clip = page->anims->GetClipLength(UI_SettlementPage::kLoseClip);
+    ASSERT_GT(clip, 0.0F);
+    Step();
+    EXPECT_EQ(Coins(), before);
+    EXPECT_TRUE(page->ResInfos().empty());
+    EXPECT_GE(static_cast<float>(Settle(page) + 1) * 0.02F, clip - 0.02F);
+    EXPECT_FALSE(page->anims->isPlaying());
     EXPECT_EQ(Coins(), before + 100);
     EXPECT_EQ(page->ResSaves().size(), 4U);
     ASSERT_EQ(page->ResInfos().size(), 1U);
@@ -79,6 +97,8 @@ TEST_F(SettlementPageTest, DoublingGrantsAgainAndMergesTheCounts) {
     ASSERT_NE(page, nullptr);
     const int32_t before = Coins();
     page->ShowAwardItem(true, Waves(), 4);
+    EXPECT_TRUE(page->anims->IsPlaying(UI_SettlementPage::kWinClip));
+    Settle(page);
     EXPECT_EQ(Coins(), before + 150);
     ASSERT_EQ(page->ResInfos().size(), 2U);
 
@@ -96,6 +116,20 @@ TEST_F(SettlementPageTest, DoublingGrantsAgainAndMergesTheCounts) {
     EXPECT_EQ(adRequests, (std::vector<std::string>{"DoubleRewards", "DoubleRewards"}));
 }
 
+// Leaving before the clip has ended still grants the awards, once.
+TEST_F(SettlementPageTest, ConfirmingDuringTheClipStillGrantsTheAwards) {
+    StartLevel(2);
+    UI_SettlementPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    const int32_t before = Coins();
+    page->ShowAwardItem(true, Waves(), 4);
+    ASSERT_TRUE(page->AwardsPending());
+    Tap(page->confirmButton.Get());
+    EXPECT_EQ(Coins(), before + 150);
+    Step(60);
+    EXPECT_EQ(Coins(), before + 150);
+}
+
 // Confirming leaves for the main menu; winning level 3 without the rating record asks for the
 // rating on the way; level 2 does not.
 TEST_F(SettlementPageTest, ConfirmLeavesAndAsksTheRatingAfterLevelThree) {
@@ -104,6 +138,7 @@ TEST_F(SettlementPageTest, ConfirmLeavesAndAsksTheRatingAfterLevelThree) {
         UI_SettlementPage* page = Open();
         ASSERT_NE(page, nullptr);
         page->ShowAwardItem(true, Waves(), 4);
+        Settle(page);
         Tap(page->confirmButton.Get());
         EXPECT_EQ(IsOpen(E_UIPageType::UI_ScorePage), level == 3) << level;
         for (int i = 0; i < 30 && !InMainMenu(); ++i)
@@ -112,19 +147,26 @@ TEST_F(SettlementPageTest, ConfirmLeavesAndAsksTheRatingAfterLevelThree) {
     }
 }
 
-// During the first tutorial the confirm lets the level go on.
+// During the first tutorial the confirm after a game over lets the level go on: the result
+// is back at Gaming and no pause the level took is left, so the world runs.
 TEST_F(SettlementPageTest, DuringTheFirstTutorialConfirmContinuesTheLevel) {
     StartLevel(1);
     ASSERT_NE(Korvo::Script::TeachModule::InitTeachModule(), nullptr);
     SaveDataModule::TeachSave()->SetState(1, 10);
-    UI_SettlementPage* page = Open();
+    Loop()->GameOver();
+    UI_SettlementPage* page = nullptr;
+    for (int i = 0; i < 200 && !(page = Page<UI_SettlementPage>()); ++i)
+        Step();
     ASSERT_NE(page, nullptr);
-    page->ShowAwardItem(false, Waves(), 0);
+    ASSERT_GT(World::Current()->PauseReasonCount(), 0);
+    for (int i = 0; i < 200 && page->ShownWaveCount() == 0; ++i)
+        Step();
     Tap(page->confirmButton.Get());
     Step(3);
     EXPECT_FALSE(IsOpen(E_UIPageType::UI_SettlementPage));
     ASSERT_NE(GameMode_BonusGame::Instance(), nullptr);
     EXPECT_EQ(Loop()->GameResult(), GameSys_GearMainLoop::E_GameResult::Gaming);
+    EXPECT_EQ(World::Current()->PauseReasonCount(), 0);
 }
 
 }  // namespace

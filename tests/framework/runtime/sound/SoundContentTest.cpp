@@ -10,6 +10,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AudioClip.h"
 #include "framework/runtime/SoundModule.h"
+#include "game/ui/UI_RevivePage.h"
 #include "tests/config/TableTestUtil.h"
 #include "tests/support/EngineTest.h"
 
@@ -25,7 +26,9 @@ protected:
 
 TEST_F(SoundContentTest, EveryNamedSoundIsAClip) {
     std::set<std::pair<std::string, std::string>> named{{"framework", SoundModule::kMainMenuBGM},
-                                                        {"framework", "SFX_Btn"}};
+                                                        {"framework", "SFX_Btn"},
+                                                        {"revive page", UI_RevivePage::kDefeatSound},
+                                                        {"revive page", UI_RevivePage::kReviveSound}};
     for (const char* group : {"01", "02", "03"}) {
         auto& t = cfg::Tables::Instance();
         t.Reset();

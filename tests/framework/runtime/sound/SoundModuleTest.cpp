@@ -104,6 +104,20 @@ TEST_F(SoundModuleTest, FirstPlayLoadsAndPlaysOnceWhenTheClipArrives) {
     EXPECT_EQ(AssetDatabase::RequestCount("SFX_Btn"), 1);
 }
 
+// A play's volume scale reaches its emitter, also for the play on the clip's arrival.
+TEST_F(SoundModuleTest, AOneShotPlaysAtItsVolumeScale) {
+    AudioUtil::PlayOneShotAtVolume(Clip(1), 0.0F, 0.15F);
+    Step(1, 0.1F);
+    ASSERT_EQ(Playing(), std::vector<std::string>{Clip(1)});
+    ASSERT_EQ(sound->usedAudios()[0].AudioSource->oneShots().size(), 1U);
+    EXPECT_FLOAT_EQ(sound->usedAudios()[0].AudioSource->oneShots()[0].volumeScale, 0.15F);
+    AudioUtil::PlayOneShotAtVolume(Clip(1), 0.0F, 0.5F);  // loaded: at once
+    ASSERT_EQ(Playing().size(), 2U);
+    EXPECT_FLOAT_EQ(sound->usedAudios()[1].AudioSource->oneShots()[0].volumeScale, 0.5F);
+    AudioUtil::PlayOneShot(Clip(1), 0.0F);
+    EXPECT_FLOAT_EQ(sound->usedAudios()[2].AudioSource->oneShots()[0].volumeScale, 1.0F);
+}
+
 TEST_F(SoundModuleTest, TheSixteenthEffectEvictsTheFrontEntry) {
     for (int i = 0; i < 15; ++i)
         PlayLoaded(Clip(i));
