@@ -40,7 +40,7 @@ Pairs ShippedSet() {
 // Every multi-row table repeated `times` times, the key and index fields made unique per
 // copy (numbers shifted, texts suffixed).
 Pairs ScaledSet(int times) {
-    static const char* const keyFields[] = {"id", "ID", "Id", "key", "cdkey", "lang", "type", "lv", "level"};
+    static const char* const keyFields[] = {"id", "ID", "Id", "key", "hash", "lang", "type", "lv", "level"};
     Pairs pairs = ShippedSet();
     for (auto& [name, text] : pairs) {
         const cfg::Json rows = cfg::Json::parse(text);

@@ -7,6 +7,8 @@
 #include "content/ChannelContent.h"
 #include "content/LoadingContent.h"
 #include "content/MainMenuContent.h"
+#include "content/MenuRewardsContent.h"
+#include "content/ShopContent.h"
 #include "content/RuntimeContent.h"
 #include "content/UIContent.h"
 #include "engine/assets/AssetDatabase.h"
@@ -21,6 +23,7 @@
 #include "game/core/GameSystemModule.h"
 #include "game/core/GameSystem_RedPoint.h"
 #include "game/tasks/GameSystem_TaskSystem.h"
+#include "game/shop/GameSystem_Shop.h"
 
 namespace KorvoContent {
 namespace {
@@ -55,6 +58,7 @@ void RegisterGameCoreContent() {
     // The game system module's sub-systems, each in its slot (made in slot order).
     GameSystemModule::SetSubSystem<GameSystem_RedPoint>(E_GameSubSystem::RedPoint);
     GameSystemModule::SetSubSystem<GameSystem_TaskSystem>(E_GameSubSystem::TaskSystem);
+    GameSystemModule::SetSubSystem<GameSystem_Shop>(E_GameSubSystem::Shop);
     Korvo::Channel::RegisterHostPlatform();
     RegisterChannelContent();
 #if KORVO_DEBUG_TOOLS
@@ -66,6 +70,8 @@ void RegisterGameCoreContent() {
 #endif
     RegisterLoadingContent();
     RegisterMainMenuContent();
+    RegisterShopContent();
+    RegisterMenuRewardsContent();
     engine::SceneManager::RegisterSceneBuilder(kStartScene, BuildStartScene);
 }
 

@@ -8,6 +8,7 @@
 #include "game/battle/EnemyFormation.h"
 #include "game/core/SaveDataModule.h"
 #include "game/modes/BonusCardsMgr.h"
+#include "game/shop/GameSystem_Shop.h"
 #include "game/teach/TeachModule.h"
 #include "lang/Exceptions.h"
 
@@ -80,7 +81,10 @@ PendingModuleHooks PendingModuleHooks::Game() {
         if (BonusCardsMgr* cards = BonusCardsMgr::InsanceNonAlloc()) return cards->GetList(isCarry);
         return std::vector<int32_t>();
     };
-    hooks.shopCanGetReward = [] { return false; };
+    hooks.shopCanGetReward = [] {
+        GameSystem_Shop* shop = GameSystem_Shop::Instance();
+        return shop != nullptr && shop->CanGetReward();
+    };
     return hooks;
 }
 

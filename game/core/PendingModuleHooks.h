@@ -21,8 +21,8 @@
 //                         load no data clears it.
 //   cardList              the card manager's list of carried cards (true) or of the other
 //                         cards (false), a copy; empty before the "CardsData" record loads.
-//   shopCanGetReward      the shop system has a reward to collect; false until the shop
-//                         system is built.
+//   shopCanGetReward      the shop system has a reward to collect (GameSystem_Shop::
+//                         CanGetReward); false while there is no shop system.
 //
 // The game uses Game(). ResetForTests puts back the game's hooks without the tutorial module
 // (initTeachModule does nothing, teachModuleEnabled answers false), so that a test's fresh

@@ -71,6 +71,23 @@ int64_t TimeUtil::GetSecondsToTargetTime(int32_t targetHour, int32_t dayInWeek) 
     return SecondsUntil(now.Date().AddDays(daysAhead).AddHours(targetHour));
 }
 
+int64_t TimeUtil::GetSecondsToNextReset(int32_t resetDayHour, int64_t lastResetDay) {
+    if (resetDayHour < 0 || resetDayHour > 23) return GetSecondsToTargetTime(((resetDayHour % 24) + 24) % 24);
+    const int64_t nowUtc = lang::Clock::UtcNowTicks();
+    // The UTC day must have moved past the stored one ...
+    const int64_t nextUtcDay = UTC_START_TIME.Ticks() + (lastResetDay + 1) * TimeSpan::TicksPerDay;
+    int64_t at = std::max(nowUtc, nextUtcDay);
+    // ... and the local hour must have reached the reset hour.
+    const int64_t offset = lang::Clock::LocalOffsetAtUtc(at).Ticks();
+    const int64_t local = at + offset;
+    const int64_t localHour = (local / TimeSpan::TicksPerHour) % 24;
+    if (localHour < resetDayHour) {
+        const int64_t localTarget = local - local % TimeSpan::TicksPerDay + resetDayHour * TimeSpan::TicksPerHour;
+        at = localTarget - lang::Clock::LocalOffsetAtLocal(localTarget).Ticks();
+    }
+    return (at - nowUtc + TimeSpan::TicksPerSecond - 1) / TimeSpan::TicksPerSecond;
+}
+
 int32_t TimeUtil::GetHourToTargetTime(int32_t targetHour) {
     const int32_t hours = targetHour - lang::DateTime::Now().Hour();
     return hours < 0 ? hours + 24 : hours;

@@ -47,6 +47,11 @@ public:
     // today's while today is that weekday and the local hour is below targetHour, else the next
     // such weekday's; never negative. ArgumentOutOfRangeException ("dayInWeek") outside 0 .. 6.
     static int64_t GetSecondsToTargetTime(int32_t targetHour, int32_t dayInWeek);
+    // Whole seconds from now to the first moment at which the daily reset's test
+    // (IsNewDayAndHour with resetDayHour and lastResetDay) passes: the local hour at or past
+    // resetDayHour on a UTC day after lastResetDay. 0 when it passes already; for an hour
+    // outside 0 .. 23 (a reset that never runs) the time to the next local resetDayHour % 24.
+    static int64_t GetSecondsToNextReset(int32_t resetDayHour, int64_t lastResetDay);
     // targetHour minus the local hour, plus 24 when that is negative.
     static int32_t GetHourToTargetTime(int32_t targetHour);
 

@@ -84,21 +84,21 @@ TEST_F(MetaTables, TutorialShopOffersByLevelWaveAndBuild) {
     EXPECT_EQ(e->Field(), "level,waveIndex,refreshCount");
 }
 
-Json Code(const std::string& id, const std::string& code) {
-    return Json{{"id", id}, {"cdkey", code}, {"takeType", 1}, {"rewards", Json::array()}};
+Json Code(const std::string& id, const std::string& hash) {
+    return Json{{"id", id}, {"salt", "s"}, {"hash", hash}, {"takeType", 1}, {"rewards", Json::array()}};
 }
 
-TEST_F(MetaTables, GiftCodesAreIndexedByCodeAndById) {
-    Load("tbl_tblcdkeyconfig", Json{Code("CD_1", "HELLO"), Code("CD_2", "hello")});
+TEST_F(MetaTables, GiftCodesAreIndexedByHashAndById) {
+    Load("tbl_tblcdkeyconfig", Json{Code("CD_1", "ab"), Code("CD_2", "cd")});
     const auto& t = T().TblCdkeyConfig();
-    EXPECT_EQ(t.GetByCdkey("HELLO")->Id, "CD_1");
-    EXPECT_EQ(t.GetByCdkey("hello")->Id, "CD_2");  // codes are compared exactly
-    EXPECT_EQ(t.GetById("CD_2"), t.GetByCdkey("hello"));
-    EXPECT_EQ(t.GetByCdkey("HELLO "), nullptr);
-    EXPECT_EQ(t.GetByCdkey("HELLO")->TakeType, cfg::E_TakeType::Once);
+    EXPECT_EQ(t.GetByHash("ab")->Id, "CD_1");
+    EXPECT_EQ(t.GetById("CD_2"), t.GetByHash("cd"));
+    EXPECT_EQ(t.GetByHash("ab")->Salt, "s");
+    EXPECT_EQ(t.GetByHash("AB"), nullptr);
+    EXPECT_EQ(t.GetByHash("ab")->TakeType, cfg::E_TakeType::Once);
 }
 
-TEST_F(MetaTables, GiftCodesFailOnARepeatedCodeOrId) {
+TEST_F(MetaTables, GiftCodesFailOnARepeatedHashOrId) {
     for (const Json& rows :
          {Json{Code("CD_1", "A"), Code("CD_2", "A")}, Json{Code("CD_1", "A"), Code("CD_1", "B")}}) {
         const auto e = LoadError([&] { Load("tbl_tblcdkeyconfig", rows); });
