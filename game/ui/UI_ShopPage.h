@@ -100,6 +100,7 @@ public:
     void ShowShopItem(const ShopItemData& data) override;
     const ShopItemData& Data() const { return m_ShopItemData; }
     int32_t TrulyPrice() const { return m_TrulyPrice; }
+    using engine::Object::SetName;  // the object's name setter stays callable beside the label's
     void SetName();
     void SetCurrencyState();
 
