@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/Text.h"
 
 namespace KorvoContent::layout {
 
@@ -37,6 +38,14 @@ inline engine::GameObject* Stretched(engine::GameObject* parent, const std::stri
     rt->SetSizeDelta(engine::Vector2::zero);
     rt->SetAnchoredPosition(engine::Vector2::zero);
     return go;
+}
+
+// A text on `go` at `fontSize` that takes no touches.
+inline engine::Text* Label(engine::GameObject* go, float fontSize) {
+    auto* text = go->AddComponent<engine::Text>();
+    text->SetFontSize(fontSize);
+    text->SetRaycastTarget(false);
+    return text;
 }
 
 }  // namespace KorvoContent::layout

@@ -45,12 +45,7 @@ const Vector2 kTop(0.5F, 1.0F);
 const Vector2 kBottom(0.5F, 0.0F);
 const Vector2 kCentre(0.5F, 0.5F);
 
-engine::Text* Label(GameObject* go, float fontSize) {
-    auto* text = go->AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetRaycastTarget(false);
-    return text;
-}
+using layout::Label;
 
 // A text child showing a language key's text.
 engine::Text* KeyLabel(GameObject* parent, const std::string& name, const std::string& key, Vector2 anchor,

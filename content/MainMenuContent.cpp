@@ -87,12 +87,7 @@ engine::GameObject* BuildMainBottomMenu() {
     return root;
 }
 
-engine::Text* Label(engine::GameObject* go, float fontSize) {
-    auto* text = go->AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetRaycastTarget(false);
-    return text;
-}
+using layout::Label;
 
 // The top bar: the player's level and experience bar at the left, the power counter with its
 // countdown and advert button in the middle, the gold and silver counters at the right.

@@ -35,12 +35,7 @@ const Vector2 kCentre(0.5F, 0.5F);
 const Vector2 kTop(0.5F, 1.0F);
 const Vector2 kBottom(0.5F, 0.0F);
 
-engine::Text* Label(GameObject* go, float fontSize) {
-    auto* text = go->AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetRaycastTarget(false);
-    return text;
-}
+using layout::Label;
 
 engine::Image* Picture(GameObject* parent, const std::string& name) {
     auto* image = Stretched(parent, name)->AddComponent<engine::Image>();

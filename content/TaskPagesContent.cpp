@@ -35,12 +35,7 @@ const Vector2 kCentre(0.5F, 0.5F);
 const Vector2 kLeft(0.F, 0.5F);
 const Vector2 kRight(1.F, 0.5F);
 
-engine::Text* Label(GameObject* go, float fontSize) {
-    auto* text = go->AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetRaycastTarget(false);
-    return text;
-}
+using layout::Label;
 
 void KeyLabel(GameObject* parent, const std::string& key) {
     GameObject* label = Stretched(parent, "Label");

@@ -37,12 +37,7 @@ using layout::Child;
 using layout::Rect;
 using layout::Stretched;
 
-engine::Text* Label(GameObject* go, float fontSize) {
-    auto* text = go->AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetRaycastTarget(false);
-    return text;
-}
+using layout::Label;
 
 // A fade of a canvas group over `seconds`, disabled until restarted.
 EngineExtensions::Tween::TweenPlayer* Fade(GameObject* go, engine::CanvasGroup* group, float from, float to,
