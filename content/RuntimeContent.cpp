@@ -5,6 +5,7 @@
 #include "content/BonusMapContent.h"
 #include "content/HoleDigContent.h"
 #include "content/ModelContent.h"
+#include "content/NewGearTipContent.h"
 #include "content/RewardWidgetsContent.h"
 #include "content/TaskPagesContent.h"
 #include "content/TeachContent.h"
@@ -20,6 +21,7 @@ void RegisterRuntimeContent() {
     RegisterBonusGameContent();
     RegisterRewardWidgetsContent();
     RegisterTaskPagesContent();
+    RegisterNewGearTipContent();
     for (const char* scene : {"Loading", "MainMenu", "GamePlay"})
         if (!engine::SceneManager::HasSceneBuilder(scene))
             engine::SceneManager::RegisterSceneBuilder(scene, [](engine::Scene) {});

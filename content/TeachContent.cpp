@@ -99,7 +99,16 @@ GameObject* BuildTipPage() {
 
 GameObject* BuildDragPage() {
     GameObject* root = PageRoot(kTeachDragPageAddress);
-    root->AddComponent<UITeachDragPage>();
+    auto* page = root->AddComponent<UITeachDragPage>();
+    // Both marks are placed in canvas units from the page's lower left corner; they show
+    // where the drag goes and let every touch through.
+    const engine::Color markColor(1.f, 1.f, 1.f, 0.35f);
+    GameObject* start = Child(root, "Start", Vector2::zero, Vector2::zero);
+    ImageOn(start, markColor, false);
+    GameObject* end = Child(root, "End", Vector2::zero, Vector2::zero);
+    ImageOn(end, markColor, false);
+    page->start = Rect(start);
+    page->end = Rect(end);
     return root;
 }
 

@@ -8,7 +8,8 @@
 //   "UI_TeachTip"   the tutorial text: a dimming background ("Bg"), three places for
 //                   the panel ("Place0" at the top, "Place1" in the middle, "Place2"
 //                   at the bottom) and the panel ("Panel") with its text ("Content");
-//   "UI_TeachDrag"  the drag tutorial's page, empty until the game interface fills it.
+//   "UI_TeachDrag"  the drag tutorial's page: the start and end marks ("Start", "End"),
+//                   clear images that take no touches.
 // Called by RegisterRuntimeContent.
 
 #include <string>

@@ -142,8 +142,12 @@ UITeachMaskPage::CanvasRect UITeachMaskPage::GetCanvasPosByTransform(engine::Tra
         const Vector2 centre = world.center();
         return {{centre.x / factor, centre.y / factor}, {world.width() / factor, world.height() / factor}};
     }
-    const Vector2 screen = MainCameraScreenPoint(target->position());
-    return {{screen.x / factor, screen.y / factor}, Vector2::zero};
+    return {ScreenToCanvas(MainCameraScreenPoint(target->position())), Vector2::zero};
+}
+
+Vector2 UITeachMaskPage::ScreenToCanvas(Vector2 screen) {
+    const float factor = CanvasScaleFactor();
+    return {screen.x / factor, screen.y / factor};
 }
 
 bool UITeachMaskPage::Counting() const {

@@ -121,6 +121,8 @@ public:
         engine::Vector2 size;
     };
     static CanvasRect GetCanvasPosByTransform(engine::Transform* target, bool isUI);
+    // A screen point in canvas units (divided by the UI canvas's scale factor).
+    static engine::Vector2 ScreenToCanvas(engine::Vector2 screen);
 
     // A pointer holds the hole.
     bool Press() const { return _pointerId != kNoPointer; }
