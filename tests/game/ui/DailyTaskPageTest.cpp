@@ -72,7 +72,7 @@ TEST_F(DailyTaskPageTest, RowsComeClaimableFirstAndAClaimByItsButtonGrantsAndRes
     UIDailyTaskPage* page = Open();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->RefreshDays(), 1);
-    const std::vector<std::string> first = {"DT_Login", "DT_Ad", "DT_Battle", "DT_Kill", "DT_Shop"};
+    const std::vector<std::string> first = {"DT_Login", "DT_Ad", "DT_Battle", "DT_Kill", "DT_Shop", "DT_Win"};
     EXPECT_EQ(Ids(page), first);
     UIDailyTaskElement* ad = Row(page, "DT_Ad");
     ASSERT_TRUE(ad->btnReward->gameObject()->activeSelf());
