@@ -48,6 +48,12 @@ void SaveDataModule::OnUpdate(float) {
 
 void SaveDataModule::OnGameQuit() {
     BaseGameModule<SaveDataModule>::OnGameQuit();
+    // Changes still waiting for the next update are stored with the rest.
+    if (dirty) {
+        dirty = false;
+        SaveAllData();
+        return;
+    }
     DataStrategySaveBatch batch;
     gameStrategy.SaveData();
     teachStrategy.SaveData();

@@ -7,7 +7,8 @@
 // Initialisation starts the loads of setting, teach, temp, sign-in, reward wall, task, shop,
 // level and channel; the loading sequence loads the game record and then LoadAllData.
 // `dirty` asks for SaveAllData at the module's next update, so any number of changes in one
-// frame cost one save; quitting saves game, teach, sign-in, reward wall, level and channel.
+// frame cost one save; quitting saves game, teach, sign-in, reward wall, level and channel
+// (every record while `dirty` is set).
 // The records left out of both (temp, setting, task, shop, cards) are saved by their owners
 // when they change. A set of records saved together reaches the device as one transaction.
 //

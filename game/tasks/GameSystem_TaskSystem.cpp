@@ -76,7 +76,10 @@ void Task::RuntimeDailyTaskInfo::OnTaskRewarded() {
 }
 
 void Task::RuntimeDailyTaskInfo::OnUpdateProgress() {
-    if (Task* system = Task::Instance()) system->Update_TaskRedpoint();
+    // Only this task's red point can change, and only when the change crossed its target.
+    if (StateChanged())
+        SetRedPoint(E_RedPoint::Task_Root, E_RedPoint::Task_Daily_List, GameSystem_RedPoint::ChildKeyOf(TaskId),
+                    TaskState() == E_TaskState::Complete);
     KorvoEventSystem::Emit(E_CustomEvent::DailyTaskUpdateProgress, TaskId);
 }
 
@@ -93,7 +96,9 @@ void Task::RuntimeActivityTaskInfo::OnTaskRewarded() {
 }
 
 void Task::RuntimeActivityTaskInfo::OnUpdateProgress() {
-    if (Task* system = Task::Instance()) system->Update_TaskRedpoint();
+    if (StateChanged())
+        SetRedPoint(E_RedPoint::Task_Root, E_RedPoint::Task_Activity_Reward_List,
+                    GameSystem_RedPoint::ChildKeyOf(TaskId), TaskState() == E_TaskState::Complete);
 }
 
 const std::vector<ResSave>& Task::RuntimeActivityTaskInfo::Rewards() const {
@@ -289,6 +294,7 @@ bool GameSystem_TaskSystem::RemoveTaskInfoById(const std::string& taskId, E_AllT
         if (found != list.end()) {
             std::shared_ptr<BaseRuntimeTaskInfo> task = *found;
             list.erase(found);
+            if (dispatchDepth_ > 0) removedWhileDispatching_.push_back(task);
             if (auto daily = std::dynamic_pointer_cast<RuntimeDailyTaskInfo>(task))
                 GenericObjectPool<RuntimeDailyTaskInfo>::CreatePool()->Release(daily);
             else if (auto activity = std::dynamic_pointer_cast<RuntimeActivityTaskInfo>(task))
@@ -310,9 +316,22 @@ int32_t GameSystem_TaskSystem::SharedProgress(E_AllTaskType taskType) {
 void GameSystem_TaskSystem::UpdateTaskProgressByTaskType(E_AllTaskType taskType, int32_t modifiedNum) {
     auto it = allTaskDic.find(taskType);
     if (it == allTaskDic.end()) return;
-    // Copied: a progress callback may change the lists.
-    const std::vector<std::shared_ptr<BaseRuntimeTaskInfo>> tasks = it->second;
-    const bool shared = std::any_of(tasks.begin(), tasks.end(), [](const auto& task) {
+    // Walked on a copy, as a progress callback may change the lists: one reused buffer per
+    // depth of nested dispatch, so an event allocates nothing once the buffers have grown. A
+    // task removed meanwhile is kept alive until the outermost dispatch ends.
+    if (dispatchBuffers_.size() <= dispatchDepth_) dispatchBuffers_.emplace_back();
+    std::vector<BaseRuntimeTaskInfo*>& tasks = dispatchBuffers_[dispatchDepth_];
+    tasks.clear();
+    for (const auto& task : it->second)
+        tasks.push_back(task.get());
+    ++dispatchDepth_;
+    struct Leave {
+        GameSystem_TaskSystem& system;
+        ~Leave() {
+            if (--system.dispatchDepth_ == 0) system.removedWhileDispatching_.clear();
+        }
+    } leave{*this};
+    const bool shared = std::any_of(tasks.begin(), tasks.end(), [](const BaseRuntimeTaskInfo* task) {
         return task->updater == &SharedProgressTaskUpdater::Instance() && task->Active;
     });
     if (shared && modifiedNum != 0) {

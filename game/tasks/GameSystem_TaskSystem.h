@@ -22,7 +22,9 @@
 // closed resets on the next day the game runs. Daily, weekly and activity rows follow the same
 // rule; an activity row's reset also zeroes its points currency. Carnival tasks never reset.
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -167,5 +169,10 @@ private:
     List<RuntimeCarnivalDailyTaskInfo> carnivalDailyTaskInfos;
     List<RuntimeCarnivalActivityTaskInfo> carnivalActivityTaskInfos;
     std::map<cfg::E_AllTaskType, std::vector<std::shared_ptr<BaseRuntimeTaskInfo>>> allTaskDic;
+    // The copies UpdateTaskProgressByTaskType walks, one per depth of nested dispatch (a deque:
+    // a deeper buffer added leaves the outer ones in place).
+    std::deque<std::vector<BaseRuntimeTaskInfo*>> dispatchBuffers_;
+    std::size_t dispatchDepth_ = 0;
+    std::vector<std::shared_ptr<BaseRuntimeTaskInfo>> removedWhileDispatching_;
     bool _listening = false;
 };

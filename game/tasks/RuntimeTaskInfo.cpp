@@ -19,7 +19,7 @@ TaskRecordData* RecordOf(const std::string& taskId) {
 void CommonAdditiveTaskUpdater::UpdateProgress(BaseRuntimeTaskInfo& info, int32_t num) {
     const int64_t sum = static_cast<int64_t>(info.CurrentProgress()) + num;
     info.m_currentProgress = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::max(info.m_targetProgress, 0)));
-    info.Record();
+    info.RecordProgress();
 }
 
 void LoginDaysTaskUpdater::UpdateProgress(BaseRuntimeTaskInfo& info, int32_t num) {
@@ -68,6 +68,7 @@ void BaseRuntimeTaskInfo::UpdateProgress(int32_t modifiedNum) {
     ClampProgress();
     if (CurrentProgress() == before) return;
     if (modifiedNum <= 0) return;
+    stateChanged_ = (before < TargetProgress()) != (CurrentProgress() < TargetProgress());
     OnUpdateProgress();
     onUpdateProgress.Invoke();
 }
@@ -87,22 +88,53 @@ void BaseRuntimeTaskInfo::TaskStart() {
 }
 
 void BaseRuntimeTaskInfo::Record() {
+    if (TaskSaveData* save = WriteRecord()) save->SaveData();
+}
+
+void BaseRuntimeTaskInfo::RecordProgress() {
+    // The entry this task wrote last holds these values and the table has not changed since:
+    // nothing to write.
+    const TaskSaveData* save = SaveDataModule::TaskSave();
+    if (written_ && save && entryTable_ == &save->taskRecordDataDic &&
+        entryVersion_ == save->taskRecordDataDic.Version() && writtenProgress_ == CurrentProgress() &&
+        writtenRewarded_ == rewarded)
+        return;
+    // Any number of events in one frame cost the record one save, at the save module's update.
+    if (WriteRecord()) SaveDataModule::dirty = true;
+}
+
+TaskSaveData* BaseRuntimeTaskInfo::WriteRecord() {
     TaskSaveData* save = SaveDataModule::TaskSave();
-    if (!save) return;
-    if (TaskRecordData* record = save->taskRecordDataDic.Find(TaskId)) {
-        record->CurrentProgress = CurrentProgress();
-        record->rewarded = rewarded;
-    } else {
+    if (!save) return nullptr;
+    auto& entries = save->taskRecordDataDic;
+    // The entry found last time stays where it was while the table has not changed.
+    TaskRecordData* record =
+        entryTable_ == &entries && entryVersion_ == entries.Version() ? entry_ : entries.Find(TaskId);
+    if (!record) {
         TaskRecordData fresh = GetTaskRecord();
         fresh.TaskId = TaskId;
-        fresh.CurrentProgress = CurrentProgress();
-        fresh.rewarded = rewarded;
-        save->taskRecordDataDic.TryAdd(TaskId, fresh);
+        entries.TryAdd(TaskId, fresh);
+        record = entries.Find(TaskId);
     }
-    save->SaveData();
+    record->CurrentProgress = CurrentProgress();
+    record->rewarded = rewarded;
+    entryTable_ = &entries;
+    entryVersion_ = entries.Version();
+    entry_ = record;
+    written_ = true;
+    writtenProgress_ = CurrentProgress();
+    writtenRewarded_ = rewarded;
+    return save;
+}
+
+void BaseRuntimeTaskInfo::ForgetWritten() {
+    written_ = false;
+    entryTable_ = nullptr;
+    entry_ = nullptr;
 }
 
 void BaseRuntimeTaskInfo::LoadRecord() {
+    ForgetWritten();  // the entry may hold what another build or a reset wrote
     if (const TaskRecordData* record = RecordOf(TaskId)) {
         m_currentProgress = record->CurrentProgress;
         rewarded = record->rewarded;
@@ -112,6 +144,7 @@ void BaseRuntimeTaskInfo::LoadRecord() {
 }
 
 void BaseRuntimeTaskInfo::RemoveRecord() {
+    ForgetWritten();
     if (TaskSaveData* save = SaveDataModule::TaskSave()) save->taskRecordDataDic.Remove(TaskId);
 }
 
@@ -125,4 +158,6 @@ void BaseRuntimeTaskInfo::Clear() {
     TaskType = {};
     Active = true;
     updater = nullptr;
+    ForgetWritten();
+    stateChanged_ = false;
 }

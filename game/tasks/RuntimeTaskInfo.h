@@ -7,7 +7,8 @@
 // of older builds) reads as complete. A task given back to its pool forgets everything
 // (listeners, row, progress, claim), so a reused object starts clean.
 //
-// Updaters: CommonAdditiveTaskUpdater adds the event's amount and stores the record;
+// Updaters: CommonAdditiveTaskUpdater adds the event's amount and records it (stored with the
+// frame's other changes at the save module's next update);
 // LoginDaysTaskUpdater reads the game record's total login days; ItemAmountUpdater reads the
 // player's amount of one currency; SharedProgressTaskUpdater reads a count that several
 // tasks share (the carnival daily tasks of one type: the task system advances that count
@@ -111,7 +112,11 @@ public:
     void CreateByPool() override {}
     void DisposeByPool() override {}
 
+    // Writes the task's progress and claim into the "TaskData" record and stores it now.
     virtual void Record();
+    // The same for a change of progress alone: the record is stored by the save module's next
+    // update, with every other change of the frame.
+    void RecordProgress();
     virtual void LoadRecord();
     virtual void RemoveRecord();
     virtual void OnTaskInit() {}
@@ -138,6 +143,25 @@ public:
 
 protected:
     virtual void Clear();
+    // The task's entry of the record, written in memory; the record, or null without one.
+    TaskSaveData* WriteRecord();
+    // In OnUpdateProgress: the change moved the progress across the target (complete or not).
+    bool StateChanged() const { return stateChanged_; }
+
+private:
+    void ForgetWritten();
+
+    // What this task last wrote into its entry (false: unknown, the entry is written again),
+    // and where: the entry of that table as it was at that version.
+    const lang::Dictionary<std::string, TaskRecordData>* entryTable_ = nullptr;
+    std::int32_t entryVersion_ = 0;
+    TaskRecordData* entry_ = nullptr;
+    bool written_ = false;
+    int32_t writtenProgress_ = 0;
+    bool writtenRewarded_ = false;
+    bool stateChanged_ = false;
+
+protected:
     // Keeps the progress within [0, target].
     void ClampProgress();
 };
