@@ -347,7 +347,7 @@ void GameSystem_TaskSystem::UpdateTaskProgressByTaskType(E_AllTaskType taskType,
             const int64_t sum = static_cast<int64_t>(record->CurrentProgress) + modifiedNum;
             record->CurrentProgress =
                 static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
-            save->SaveData();
+            SaveDataModule::dirty = true;  // stored with the frame's other changes
         }
     }
     for (auto task = tasks.rbegin(); task != tasks.rend(); ++task)

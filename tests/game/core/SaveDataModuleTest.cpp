@@ -86,10 +86,21 @@ TEST_F(SaveDataModuleTest, QuittingSavesItsSubset) {
     module->InitGameModule();
     module->LoadAllData();
     platform.system.written.clear();
+    SaveDataModule::dirty = false;
     module->OnGameQuit();
     EXPECT_EQ(platform.system.written,
               (std::vector<std::string>{"GameData", "TeachData", "SignInSaveData", "RewardWallSaveData",
                                         "LevelData", "ChannelData"}));
+    // Changes still waiting for the next update (the first start's grants, a task's progress)
+    // are not lost: every record the update would save is saved.
+    platform.system.written.clear();
+    SaveDataModule::dirty = true;
+    module->OnGameQuit();
+    EXPECT_FALSE(SaveDataModule::dirty);
+    EXPECT_EQ(platform.system.written,
+              (std::vector<std::string>{"GameData", "TempData", "ChannelData", "SettingData", "TeachData",
+                                        "SignInSaveData", "RewardWallSaveData", "TaskData", "shopData",
+                                        "LevelData"}));
 }
 
 TEST_F(SaveDataModuleTest, AnUnreadableRecordOfEachKindIsKeptAsideAndStartsFresh) {

@@ -19,6 +19,7 @@
 #include "game/shop/TimeUtil.h"
 #include "game/tasks/GameSystem_TaskSystem.h"
 #include "game/ui/UI_GetResPage.h"
+#include "framework/runtime/DataStrategyText.h"
 #include "lang/DateTime.h"
 #include "tests/game/modes/LevelTestSupport.h"
 
@@ -191,6 +192,27 @@ TEST_F(TaskSystemTest, ProgressIsClampedBeforeItIsStoredAndAnOverTargetRecordIsC
     battle->LoadRecord();
     EXPECT_EQ(battle->CurrentProgress(), battle->TargetProgress());
     EXPECT_EQ(battle->TaskState(), E_TaskState::Complete);
+}
+
+// A change of progress is in the record at once and reaches the device with the frame's other
+// changes at the save module's next update, or at quit when the game ends first.
+TEST_F(TaskSystemTest, ProgressReachesTheDeviceAtTheNextUpdateOrAtQuit) {
+    auto stored = [] {
+        TaskSaveData record;
+        DataStrategyText::Read(engine::StoredSettings::GetString("TaskData"), record);
+        const TaskRecordData* entry = record.taskRecordDataDic.Find("DT_Ad");
+        return entry ? entry->CurrentProgress : -1;
+    };
+    Step();
+    ASSERT_EQ(stored(), 0);
+    KorvoEventSystem::Emit(E_CustomEvent::OnAdShowSuccess, true);
+    EXPECT_EQ(Record().taskRecordDataDic.Find("DT_Ad")->CurrentProgress, 1);
+    EXPECT_EQ(stored(), 0);
+    Step();
+    EXPECT_EQ(stored(), 1);
+    KorvoEventSystem::Emit(E_CustomEvent::OnAdShowSuccess, true);
+    SaveDataModule::Instance()->OnGameQuit();
+    EXPECT_EQ(stored(), 2);
 }
 
 // CT_Ad (target 5) and CT_AdMore (target 50) count adverts together: after 20 the stored count
