@@ -60,6 +60,6 @@ void TransformReset::OnEnable() {
     resPosition_ = transform()->position();
 }
 
-void TransformReset::Update() {
+void TransformReset::CheckReset() {
     if (std::fabs(transform()->position().y - resPosition_.y) >= resetValue) transform()->SetPosition(resPosition_);
 }

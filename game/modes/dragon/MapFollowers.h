@@ -51,10 +51,12 @@ public:
     TransformReset(const TransformReset& other) : engine::MonoBehaviour(other), resetValue(other.resetValue) {}
     float resetValue = 0.0F;
     const engine::Vector3& ResPosition() const { return resPosition_; }
+    // Back at the remembered place once it has travelled resetValue or more vertically.
+    void CheckReset();
 
 protected:
     void OnEnable() override;
-    void Update() override;
+    void Update() override { CheckReset(); }
 
 private:
     engine::Vector3 resPosition_;
