@@ -99,10 +99,9 @@ GameObject* BuildChoosePage() {
     GameObject* root = CreatePageTemplateRoot(ToString(E_UIPageType::UI_FightDragonChoosePage));
     root->AddComponent<engine::Image>()->SetColor(engine::Color(0.0F, 0.0F, 0.0F, 0.6F));
     auto* page = root->AddComponent<UI_FightDragonChoosePage>();
-    FillSideModeChoosePage(root, page);
-    GameObject* group = layout::Child(root, "ButtonGroup", Vector2(0.5F, 0.2F), Vector2(900.0F, 120.0F));
-    for (engine::Button* button : {page->getAll.Get(), page->changeABatch.Get()})
-        if (button) button->transform()->SetParent(group->transform(), true);
+    // The buttons' group covers the page, so the buttons stand where the hole page has them.
+    GameObject* group = layout::Child(root, "ButtonGroup", Vector2(0.5F, 0.5F), Vector2(1080.0F, 1920.0F));
+    FillSideModeChoosePage(root, page, group);
     page->buttonGroup = engine::Ref(group);
     return root;
 }

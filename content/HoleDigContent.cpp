@@ -263,7 +263,8 @@ void FillSideModeShopPage(GameObject* root, UI_SideModeShop* page) {
         page->buyBallSpend = engine::Ref(SideLabel(buy->gameObject(), "Spend", Vector2(0.5F, 0.0F), Vector2(120.0F, 40.0F)));
 }
 
-void FillSideModeChoosePage(GameObject* root, UI_SideModeChoose* page) {
+void FillSideModeChoosePage(GameObject* root, UI_SideModeChoose* page, GameObject* buttonParent) {
+    GameObject* buttons = buttonParent ? buttonParent : root;
     for (int i = 0; i < 3; ++i)
         page->itemParents.emplace_back(layout::Child(root, "Place" + std::to_string(i),
                                                      Vector2(0.2F + 0.3F * static_cast<float>(i), 0.55F),
@@ -277,10 +278,10 @@ void FillSideModeChoosePage(GameObject* root, UI_SideModeChoose* page) {
     item->desc = engine::Ref(SideLabel(card, "Desc", Vector2(0.5F, 0.3F), Vector2(260.0F, 120.0F)));
     card->SetActive(false);
     page->cardTemplate = engine::Ref(item);
-    engine::Button* getAll = SideButton(root, "BtnGetAll", Vector2(0.7F, 0.2F), Vector2(240.0F, 90.0F));
+    engine::Button* getAll = SideButton(buttons, "BtnGetAll", Vector2(0.7F, 0.2F), Vector2(240.0F, 90.0F));
     page->getAll = engine::Ref(getAll);
     page->getAllText = engine::Ref(SideLabel(getAll->gameObject(), "Spend", Vector2(0.5F, 0.5F), Vector2(200.0F, 40.0F)));
-    engine::Button* batch = SideButton(root, "BtnChangeABatch", Vector2(0.3F, 0.2F), Vector2(240.0F, 90.0F));
+    engine::Button* batch = SideButton(buttons, "BtnChangeABatch", Vector2(0.3F, 0.2F), Vector2(240.0F, 90.0F));
     page->changeABatch = engine::Ref(batch);
     page->changeABatchText =
         engine::Ref(SideLabel(batch->gameObject(), "Spend", Vector2(0.5F, 0.5F), Vector2(200.0F, 40.0F)));

@@ -40,8 +40,10 @@ engine::GameObject* BuildSideModeMap(const std::string& address, int32_t mapX, i
                                      const std::function<HoleDigMap*(engine::GameObject*)>& addMap);
 // The board shop page's controls and the ball price label.
 void FillSideModeShopPage(engine::GameObject* root, UI_SideModeShop* page);
-// Three card places, the card template and the take-all and new-deal buttons.
-void FillSideModeChoosePage(engine::GameObject* root, UI_SideModeChoose* page);
+// Three card places, the card template and the take-all and new-deal buttons (under
+// `buttonParent` when given, a full-page object of the page).
+void FillSideModeChoosePage(engine::GameObject* root, UI_SideModeChoose* page,
+                            engine::GameObject* buttonParent = nullptr);
 // A label, a button and a picture of a page, anchored in their parent.
 engine::Text* SideLabel(engine::GameObject* parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 size);
 engine::Button* SideButton(engine::GameObject* parent, const std::string& name, engine::Vector2 anchor,
