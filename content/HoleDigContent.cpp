@@ -26,6 +26,7 @@
 #include "game/modes/hole/HoleDigCameraMgr.h"
 #include "game/modes/hole/HoleDigMap.h"
 #include "game/modes/hole/HoleEnemies.h"
+#include "game/modes/hole/HoleFlash.h"
 #include "game/ui/MoreGamePage.h"
 #include "game/ui/TestBall.h"
 #include "game/ui/TrackLine.h"
@@ -144,6 +145,23 @@ GameObject* BuildGamePage() {
     trackGo->transform()->SetParent(ballGo->transform(), false);
     ball->track = engine::Ref(trackGo->AddComponent<TrackLine>());
     trackGo->SetActive(false);
+    // The progress bar with its markers, and the hurt and boss flashes over the page.
+    GameObject* bar = layout::Child(root, "Progress", Vector2(0.05F, 0.5F), Vector2(24.0F, 900.0F));
+    auto* slider = bar->AddComponent<GameProgressSlider>();
+    slider->progressFill = engine::Ref(SideFill(bar, "Fill", Vector2(0.5F, 0.5F), Vector2(24.0F, 900.0F)));
+    slider->spawnMonsterTrans = engine::Ref(static_cast<engine::RectTransform*>(bar->transform()));
+    page->progressSlider = engine::Ref(slider);
+    const engine::AnimationCurve flashCurve({engine::Keyframe(0.0F, 0.0F), engine::Keyframe(0.5F, 0.6F),
+                                             engine::Keyframe(1.0F, 0.0F)});
+    for (const char* name : {"HurtFlash", "BossFlash"}) {
+        GameObject* object = layout::Child(root, name, Vector2(0.5F, 0.5F), Vector2(1080.0F, 1920.0F));
+        auto* flash = object->AddComponent<Flash>();
+        flash->image = engine::Ref(SideFill(object, "Image", Vector2(0.5F, 0.5F), Vector2(1080.0F, 1920.0F)));
+        flash->image->SetEnabled(false);
+        flash->flashCurve = flashCurve;
+        flash->time = 0.4F;
+        (std::string(name) == "HurtFlash" ? page->hurtFlash : page->bossFlash) = engine::Ref(flash);
+    }
     return root;
 }
 

@@ -17,6 +17,8 @@
 #include "game/modes/hole/HoleBackGround.h"
 #include "game/modes/hole/HoleDigGameLoop.h"
 #include "game/modes/hole/HoleDiggingGameData.h"
+#include "game/modes/hole/HoleFlash.h"
+#include "engine/core/RectTransform.h"
 #include "game/ui/PageLayout.h"
 #include "game/ui/TestBall.h"
 
@@ -60,7 +62,9 @@ void UI_HoleDiggingGame::OnOpen() {
     uiHp_ = 0;
     hphurts_.clear();
     OnCoinChange();
+    if (Flash* flash = hurtFlash.Get()) flash->Hide();
     RefreshHp();
+    if (GameProgressSlider* slider = progressSlider.Get()) slider->Init();
 }
 
 void UI_HoleDiggingGame::OnClose() {
@@ -108,7 +112,12 @@ void UI_HoleDiggingGame::RefreshHp() {
         engine::Object::Destroy(hphurts_.front());
         hphurts_.erase(hphurts_.begin());
         --uiHp_;
+        if (Flash* flash = hurtFlash.Get()) flash->Play();
     }
+}
+
+void UI_HoleDiggingGame::BossComing() {
+    if (Flash* flash = bossFlash.Get()) flash->Play();
 }
 
 void UI_HoleDiggingGame::OnPhaseChange(E_Phase, E_Phase current) {
@@ -172,6 +181,54 @@ void UI_SideModeShop::OnClickRefreshShop() {
     engine::Debug::Log("刷新商城");
     if (!Spend(cfg::Tables::Instance().TblGlobal().BonusShopRefreshCost())) return;
     RefreshShop();
+}
+
+// ---- GameProgressSlider ----
+
+void GameProgressSlider::Init() {
+    auto& tables = cfg::Tables::Instance();
+    const auto& rows = tables.TblHoleDigEnemyConfig().DataList();
+    engine::RectTransform* parent = spawnMonsterTrans.Get();
+    sliderTotalLength = parent ? parent->rect().height() : 0.0F;
+    spacing = tables.TblHoleDigGameConfig().BlockSpacing();
+    boardTotalLength = spacing * static_cast<float>(rows.size());
+    for (const auto& marker : markers_)
+        if (engine::Image* image = marker.Get()) engine::Object::Destroy(image->gameObject());
+    markers_.clear();
+    for (std::size_t k = 0; k < rows.size() && parent; ++k) {
+        const cfg::E_BlockType type = rows[k]->BlockType;
+        if (type != cfg::E_BlockType::Monster && type != cfg::E_BlockType::Boss) continue;
+        auto* object = engine::GameObject::Create(type == cfg::E_BlockType::Boss ? "BossMarker" : "MonsterMarker", true);
+        object->transform()->SetParent(parent, false);
+        auto* image = object->AddComponent<engine::Image>();
+        image->SetRaycastTarget(false);
+        if (type == cfg::E_BlockType::Monster) {
+            image->SetSprite(monsterIcon);
+            image->SetNativeSize();
+            object->transform()->SetLocalPosition(GetSliderPos(static_cast<int32_t>(k)));
+        } else {
+            image->SetSprite(bossIcon);
+            object->transform()->SetLocalPosition(engine::Vector3(0.0F, -sliderTotalLength * 0.5F, 0.0F));
+        }
+        markers_.emplace_back(image);
+    }
+    data_ = HoleDiggingGameData::Current();
+}
+
+engine::Vector3 GameProgressSlider::GetSliderPos(int32_t index) const {
+    const float l = sliderTotalLength;
+    const float t = boardTotalLength > 0.0F ? std::clamp(spacing * static_cast<float>(index) / boardTotalLength, 0.0F, 1.0F)
+                                            : 0.0F;
+    return {0.0F, l * 0.5F - l * t, 0.0F};
+}
+
+void GameProgressSlider::SetValue(float value) {
+    if (engine::Image* fill = progressFill.Get()) fill->SetFillAmount(value);
+}
+
+void GameProgressSlider::Update() {
+    if (!data_ || data_ != HoleDiggingGameData::Current() || data_->Total() <= 0.0F) return;
+    SetValue(data_->Progress() / data_->Total());
 }
 
 // ---- UI_HoleDigShop ----

@@ -34,6 +34,48 @@
 
 class HoleDiggingGameData;
 class UnitActor;
+class Flash;
+namespace engine {
+class RectTransform;
+class Sprite;
+}  // namespace engine
+
+// GameProgressSlider: the hole page's progress bar: its fill follows the blocks broken of the
+// total; a marker per monster row of the hole-enemy table where that row stands in the column
+// (GetSliderPos), the boss's at the bottom.
+class GameProgressSlider : public engine::MonoBehaviour {
+public:
+    GameProgressSlider() = default;
+    GameProgressSlider(const GameProgressSlider& other)
+        : engine::MonoBehaviour(other),
+          progressFill(other.progressFill),
+          spawnMonsterTrans(other.spawnMonsterTrans),
+          monsterIcon(other.monsterIcon),
+          bossIcon(other.bossIcon) {}
+
+    engine::Ref<engine::Image> progressFill;
+    engine::Ref<engine::RectTransform> spawnMonsterTrans;
+    std::shared_ptr<engine::Sprite> monsterIcon;
+    std::shared_ptr<engine::Sprite> bossIcon;
+
+    float sliderTotalLength = 0.0F;
+    float boardTotalLength = 0.0F;
+    float spacing = 0.0F;
+
+    // The bar's length, the column's, the markers, the run data.
+    void Init();
+    // (0, L/2 − L × clamp01(spacing × index / boardTotalLength), 0), L the bar's length.
+    engine::Vector3 GetSliderPos(int32_t index) const;
+    void SetValue(float value);
+    const std::vector<engine::Ref<engine::Image>>& Markers() const { return markers_; }
+
+protected:
+    void Update() override;
+
+private:
+    HoleDiggingGameData* data_ = nullptr;
+    std::vector<engine::Ref<engine::Image>> markers_;
+};
 
 class UI_HoleDiggingGame : public UIPageBase<> {
 public:
@@ -48,7 +90,10 @@ public:
           hpPre(other.hpPre),
           jumpBtn(other.jumpBtn),
           settingBtn(other.settingBtn),
-          jumpButton(other.jumpButton) {}
+          jumpButton(other.jumpButton),
+          progressSlider(other.progressSlider),
+          hurtFlash(other.hurtFlash),
+          bossFlash(other.bossFlash) {}
 
     engine::Ref<engine::Text> goldText;
     engine::Ref<engine::Text> lvText;
@@ -59,6 +104,9 @@ public:
     engine::Ref<engine::Button> jumpBtn;
     engine::Ref<engine::Button> settingBtn;
     engine::Ref<engine::Image> jumpButton;
+    engine::Ref<GameProgressSlider> progressSlider;
+    engine::Ref<Flash> hurtFlash;
+    engine::Ref<Flash> bossFlash;
 
     E_UIPageType PageType() const override { return E_UIPageType::UI_GameMode_HoleDig; }
     void OnOpen() override;
@@ -68,12 +116,13 @@ public:
 
     int32_t UiHp() const { return uiHp_; }
     bool JumpLooksActive() const { return curJumpState_; }
-    // The marks follow the lives one by one (new ones at the end, the oldest go first).
+    // The marks follow the lives one by one (new ones at the end, the oldest go first, each
+    // with the hurt flash).
     void RefreshHp();
     void OnCoinChange();
     void OnPhaseChange(E_Phase previous, E_Phase current);
     void JumpBtnClick();
-    void BossComing() {}
+    void BossComing();
     void Setting();
 
 protected:
