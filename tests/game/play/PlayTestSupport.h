@@ -20,6 +20,7 @@
 #include "game/modes/BonusMap.h"
 #include "framework/runtime/buttons/UITweenButton.h"
 #include "game/ui/BottomMenu.h"
+#include "game/ui/LevelPageUtil.h"
 #include "game/ui/UIStartPage.h"
 #include "game/ui/UI_BonusChoosePage.h"
 #include "game/ui/UI_BonusGameShopPage.h"
@@ -35,9 +36,15 @@ protected:
     void SetUp() override {
         PagesTest::SetUp();
         if (::testing::Test::HasFatalFailure()) return;
-        // Every advert is watched to its end.
+        // Every advert is watched to its end: the board game's and the pages' own.
         BonusAdvert::SetRequester(BonusAdvert::Requester::Lambda(
             [](const std::string&, const std::string&, const lang::Action<bool>& done) { done(true); }));
+        LevelPageUtil::SetRequester(LevelPageUtil::Requester::Lambda(
+            [](const std::string&, const std::string&, const lang::Action<bool>& done) { done(true); }));
+    }
+    void TearDown() override {
+        LevelPageUtil::SetRequester({});
+        PagesTest::TearDown();
     }
 
     // Shop refreshes bought in one shop turn at most.
