@@ -36,12 +36,17 @@ int32_t Stars(int32_t level) {
     return level >= 0 && static_cast<std::size_t>(level) < stars.size() ? stars[static_cast<std::size_t>(level)] : 0;
 }
 
-// 60 simulated seconds per wave at most, at 50 frames a second.
-int MaxFrames(int32_t level) {
+int32_t Waves(int32_t level) {
     const auto row = cfg::Tables::Instance().TblGameLevel1().GetOrDefault(level);
-    return row ? static_cast<int>(row->EnemyList.size()) * 60 * 50 * 3 : 0;
+    return row ? static_cast<int32_t>(row->EnemyList.size()) : 0;
+}
+// Three simulated minutes per wave at most, at 50 frames a second.
+int MaxFrames(int32_t level) {
+    return Waves(level) * 3 * 60 * 50;
 }
 
+// The instantiation below names the shipped levels: a level added to the table fails here
+// until it is played too.
 TEST(EveryLevelTableTest, TheLevelsPlayedAreTheShippedOnes) {
     cfg::Tables::Instance().InitTables(cfgtest::ContentSet("01"));
     std::set<int32_t> ids;
@@ -61,6 +66,7 @@ TEST_P(EveryLevelTest, AnActivePlayerWins) {
     ASSERT_TRUE(out.settled) << "after " << out.frames << " frames";
     EXPECT_TRUE(out.win) << "waves " << out.waves << ", bought " << out.boardsBought << ", choices "
                          << out.choicesTaken << ", frames " << out.frames;
+    EXPECT_EQ(out.waves, Waves(level));
     EXPECT_GT(out.boardsBought, 0);
     ASSERT_TRUE(BackOnTheMenu());
     EXPECT_GT(Stars(level), 0);

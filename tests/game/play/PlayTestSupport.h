@@ -51,7 +51,6 @@ protected:
     static constexpr int32_t kRefreshes = 6;
 
     struct Outcome {
-        bool ended = false;    // settled, or given up on the revive page
         bool settled = false;  // the settlement page showed and was confirmed
         bool win = false;
         bool gaveUp = false;   // the wall fell and the revive page was closed
@@ -73,14 +72,15 @@ protected:
         return GameMode_BonusGame::Instance() != nullptr && !TheWorld()->IsPause();
     }
 
-    // Plays the running level to its settlement (at most `maxFrames` frames) and confirms it.
+    // Plays the running level to its settlement and confirms it, or until the revive page is
+    // closed or the start refused; at most `maxFrames` turns of one frame or more each.
     Outcome PlayLevel(bool active, int maxFrames) {
         Outcome out;
         bool shopped = false;  // the shop turn of the current shop phase is played
         int32_t refusals = 0;  // taps on start that left the shop phase as it was
         for (; out.frames < maxFrames; ++out.frames) {
             if (auto* settlement = Page<UI_SettlementPage>(); settlement && settlement->ShownWaveCount() > 0) {
-                out.ended = out.settled = true;
+                out.settled = true;
                 out.win = settlement->IsWin;
                 Tap(settlement->confirmButton.Get());
                 break;
@@ -90,8 +90,8 @@ protected:
                 Tap(revive->CloseBtn.Get());
                 for (int i = 0; i < 30 && IsOpen(E_UIPageType::UI_RevivePage); ++i)
                     Step();
-                out.ended = out.gaveUp = !IsOpen(E_UIPageType::UI_RevivePage);
-                if (out.ended) break;
+                out.gaveUp = !IsOpen(E_UIPageType::UI_RevivePage);
+                if (out.gaveUp) break;
                 continue;
             }
             if (auto* choose = Page<UI_BonusChoosePage>();
