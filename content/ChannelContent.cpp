@@ -51,6 +51,15 @@ engine::Button* DebugButton(GameObject* page, const std::string& label, float x)
     return go->AddComponent<engine::Button>();
 }
 
+#if KORVO_DEBUG_TOOLS
+// The countdown's text below the title.
+engine::Text* DebugTips(GameObject* page) {
+    auto* text = Part(page, "TextTips", Vector2(900.F, 160.F), Vector2(0.F, 60.F))->AddComponent<engine::Text>();
+    text->SetFontSize(36.F);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
 GameObject* BuildDebugRewardAdPage() {
     GameObject* root = DebugPage(kDebugRewardAdPageAddress, "Rewarded advert (debug)");
     engine::Button* success = DebugButton(root, "Success", -200.F);
@@ -58,6 +67,7 @@ GameObject* BuildDebugRewardAdPage() {
     auto* page = root->AddComponent<Korvo::Channel::UIDebugRewardAdPage>();
     page->btnSuccess = success;
     page->btnFail = fail;
+    page->textTips = DebugTips(root);
     return root;
 }
 
@@ -68,11 +78,26 @@ GameObject* BuildDebugInsertAdPage() {
     return root;
 }
 
+GameObject* BuildDebugSharePage() {
+    GameObject* root = DebugPage(kDebugSharePageAddress, "Share (debug)");
+    engine::Button* success = DebugButton(root, "Success", -200.F);
+    engine::Button* fail = DebugButton(root, "Fail", 200.F);
+    auto* page = root->AddComponent<Korvo::Channel::UIDebugSharePage>();
+    page->btnSuccess = success;
+    page->btnFail = fail;
+    page->textTips = DebugTips(root);
+    return root;
+}
+#endif
+
 }  // namespace
 
 void RegisterChannelContent() {
+#if KORVO_DEBUG_TOOLS
     engine::AssetDatabase::RegisterTemplate(kDebugRewardAdPageAddress, &BuildDebugRewardAdPage);
     engine::AssetDatabase::RegisterTemplate(kDebugInsertAdPageAddress, &BuildDebugInsertAdPage);
+    engine::AssetDatabase::RegisterTemplate(kDebugSharePageAddress, &BuildDebugSharePage);
+#endif
 }
 
 }  // namespace KorvoContent

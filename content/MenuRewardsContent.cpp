@@ -14,6 +14,7 @@
 #include "game/ui/UI_CdkeyPage.h"
 #include "game/ui/UI_RewardWallPage.h"
 #include "game/ui/UI_SignInPage.h"
+#include "game/ui/SettingViews.h"
 #include "game/ui/UISettingPage.h"
 #include "game/ui/UIByteSideBar.h"
 
@@ -150,10 +151,22 @@ GameObject* BuildSettingPage() {
     toggle("MusicBtn", "Settings_Music", -180.F, page->MusicBtn, page->MusicImage);
     toggle("VoiceBtn", "Settings_Sound", -300.F, page->VoiceBtn, page->VoiceImage);
     toggle("ShakeBtn", "Settings_Vibrate", -420.F, page->ShakeBtn, page->ShakeImage);
-    page->uid = Label(panel, "Uid", kTop, Vector2(760.F, 50.F), Vector2(0.F, -540.F), 28.F);
+    page->uid = Label(panel, "Uid", kTop, Vector2(760.F, 50.F), Vector2(0.F, -640.F), 28.F);
     page->menuBtn = Button(panel, "MenuBtn", kBottom, Vector2(300.F, 80.F), Vector2(0.F, 180.F), "Settings_Return");
     page->gameplayState.emplace_back(page->menuBtn->gameObject());
     page->closeBtn = Button(panel, "CloseBtn", kBottom, Vector2(260.F, 80.F), Vector2(0.F, 70.F), "Shop_Close");
+    // The language drop-down (last, so that its open list lies over the buttons below it).
+    KeyLabel(panel, "LangLabel", "Settings_Language", kTop, Vector2(300.F, 60.F), Vector2(-150.F, -540.F), 36.F);
+    GameObject* dropdownGo = Child(panel, "DropdownLang", kTop, Vector2(260.F, 80.F), Vector2(200.F, -540.F));
+    dropdownGo->AddComponent<engine::Image>();
+    auto* dropdown = dropdownGo->AddComponent<UIDropdown>();
+    dropdown->captionText = Label(dropdown->gameObject(), "Caption", kCentre, Vector2(240.F, 70.F), Vector2::zero, 30.F);
+    GameObject* list = Child(dropdown->gameObject(), "List", kBottom, Vector2(260.F, 0.F), Vector2::zero);
+    dropdown->list = list;
+    UITweenButton* item = Button(list, "Item", kTop, Vector2(260.F, 80.F), Vector2(0.F, -40.F));
+    Label(item->gameObject(), "Text", kCentre, Vector2(240.F, 70.F), Vector2::zero, 30.F);
+    dropdown->itemTemplate = item;
+    panel->AddComponent<LangSettingView>()->dropdownLang = dropdown;
     return root;
 }
 
@@ -191,7 +204,7 @@ const std::vector<std::string>& MenuRewardsLanguageKeys() {
         "SignIn_Title", "SignIn_Day1",    "SignIn_Day2", "SignIn_Day3",    "SignIn_Day4",   "SignIn_Day5",
         "QD_Claimed",   "QD_Unclaimable", "Shop_Close",  "Settings_Cdkey", "Cdkey_Confirm", "UI_1016",
         "UI_1017",      "UI_1018",        "RewardWall_Title", "JLQ_Unclaimable", "Shop_Free", "Shop_Ads", "Settings_Title", "Settings_Music",
-        "Settings_Sound", "Settings_Vibrate", "Settings_Return", "SideBar_Title", "SideBar_Get", "SideBar_Go"};
+        "Settings_Sound", "Settings_Vibrate", "Settings_Return", "Settings_Language", "Lang_Chinese", "Lang_English", "SideBar_Title", "SideBar_Get", "SideBar_Go"};
     return keys;
 }
 

@@ -240,7 +240,7 @@ const std::vector<std::string>& ShopPageLanguageKeys() {
     static const std::vector<std::string> keys = {
         "Shop_Title_Daily", "Shop_Title_Gold", "Shop_Free", "Shop_Ads",  "Shop_Got",  "Shop_BoxInfo",
         "Shop_Close",       "Shop_BoxLevelUp", "QY10002",   "MRSD10002", "1125",      "R2004",
-        "Other_3",          "SHOPW1001",       "Other_5",   "196"};
+        "Other_3",          "SHOPW1001",       "Other_5",   "196",       "R2006"};
     return keys;
 }
 

@@ -222,6 +222,140 @@ void ShopExpBoxItem::Update() {
         if (UIShopPage* page = m_shopPage.Get()) page->HideTreasure();
 }
 
+// ---- the second box card ----
+
+void ShopBoxItem::Awake() {
+    KorvoEventSystem::On(E_CustomEvent::ItemUpdate, lang::Action<ResSave>(this, &ShopBoxItem::OnItemUpdate));
+}
+
+void ShopBoxItem::OnEnable() {
+    if (listeningTime_) return;
+    listeningTime_ = true;
+    KorvoEventSystem::On(E_CustomEvent::UpdateRewardNextTime,
+                         lang::Action<>(this, &ShopBoxItem::OnUpdateRewardNextTime));
+}
+
+void ShopBoxItem::OnDisable() {
+    if (!listeningTime_) return;
+    listeningTime_ = false;
+    KorvoEventSystem::Off(E_CustomEvent::UpdateRewardNextTime,
+                          lang::Action<>(this, &ShopBoxItem::OnUpdateRewardNextTime));
+}
+
+void ShopBoxItem::OnDestroy() {
+    KorvoEventSystem::Off(E_CustomEvent::ItemUpdate, lang::Action<ResSave>(this, &ShopBoxItem::OnItemUpdate));
+}
+
+void ShopBoxItem::ShowShopBox(std::shared_ptr<const cfg::tbl::ShopBoxConfig> row, UIShopPage* page) {
+    m_ShopBoxConfig = std::move(row);
+    KorvoUI::BindClick(AdsBtn.Get(), lang::Action<>(this, &ShopBoxItem::OnAbsBtnClick));
+    KorvoUI::BindClick(FreeBuyBtn.Get(), lang::Action<>(this, &ShopBoxItem::OnFreeBtnClick));
+    KorvoUI::BindClick(SingleBuyBtn.Get(), lang::Action<>(this, &ShopBoxItem::OnSingleBuyBtnClick));
+    m_shopPage = engine::Ref<UIShopPage>(page);
+    if (!m_ShopBoxConfig) return;
+    if (BoxName) BoxName->SetText(Text(m_ShopBoxConfig->Name));
+    if (BoxDes) BoxDes->SetText(Text(m_ShopBoxConfig->Des));
+    KorvoUI::ShowPicture(bg_, BgIcon.Get(), m_ShopBoxConfig->ShopBg);
+    icon_.SetNativeSize(true);
+    KorvoUI::ShowPicture(icon_, BoxIcon.Get(), m_ShopBoxConfig->BoxIcon);
+    RefreshBtnState();
+}
+
+void ShopBoxItem::RefreshBtnState() {
+    if (!m_ShopBoxConfig) return;
+    const ShopSaveData* save = SaveDataModule::ShopSave();
+    const int32_t free = save ? save->GetFreeOpenCount(m_ShopBoxConfig->Id) : 0;
+    SetShown(AdsBtn.Get(), free <= 0);
+    SetShown(AdsRefreshTimeText.Get(), free <= 0);
+    SetShown(FreeBuyBtn.Get(), free > 0);
+    if (FreeBtnRedPoint) FreeBtnRedPoint->SetActive(free > 0);
+    if (SingBtnDiamondCountText) {
+        const GameSaveData* game = SaveDataModule::GameSave();
+        // The currency a purchase of the row spends.
+        const int32_t held = game ? game->GetCurrency(m_ShopBoxConfig->CurrencyId).count : 0;
+        SingBtnDiamondCountText->SetText(std::to_string(m_ShopBoxConfig->Price));
+        SingBtnDiamondCountText->SetColor(held >= m_ShopBoxConfig->Price ? engine::Color(1.F, 1.F, 1.F, 1.F)
+                                                                         : engine::Color(1.F, 0.F, 0.F, 1.F));
+    }
+}
+
+void ShopBoxItem::OnItemUpdate(ResSave) {
+    RefreshBtnState();
+}
+
+void ShopBoxItem::OnUpdateRewardNextTime() {
+    const auto& global = cfg::Tables::Instance().TblGlobal();
+    const GameSaveData* game = SaveDataModule::GameSave();
+    if (!AdsRefreshTimeText || !global.Inited() || !game) return;
+    AdsRefreshTimeText->SetText(LanguageUtil::GetFormatText(
+        "R2006", TimeUtil::SecondToStringV2(TimeUtil::GetSecondsToNextReset(global.GameSystemRefreshDate(),
+                                                                             game->LastRefreshDay_TimeStap))));
+}
+
+void ShopBoxItem::OnFreeBtnClick() {
+    ShopSaveData* save = SaveDataModule::ShopSave();
+    GameSystem_Shop* shop = GameSystem_Shop::Instance();
+    if (!save || !shop || !m_ShopBoxConfig || Opening()) return;
+    const auto& box = *m_ShopBoxConfig;
+    if (save->GetFreeOpenCount(box.Id) <= 0 || !shop->BoxReward(box)) return;
+    // The free open is used and the box granted in one step, at the click; the animation
+    // only shows it.
+    OnFreeAcquireBox(1);
+    if (!shop->GetGearFrgment(box)) return;
+    KorvoEventSystem::Emit(E_CustomEvent::OpenShopBox, box.BoxType, 1);
+    GetReward(1, {});
+}
+
+void ShopBoxItem::OnFreeAcquireBox(int32_t count) {
+    ShopSaveData* save = SaveDataModule::ShopSave();
+    if (!save || !m_ShopBoxConfig) return;
+    save->SetFreeOpenCount(m_ShopBoxConfig->Id, save->GetFreeOpenCount(m_ShopBoxConfig->Id) - count);
+    save->SaveData();
+}
+
+void ShopBoxItem::OnSeeAdsAcquireBox(int32_t count) {
+    ShopSaveData* save = SaveDataModule::ShopSave();
+    if (!save || !m_ShopBoxConfig) return;
+    save->SetAdsOpenCount(m_ShopBoxConfig->Id, save->GetAdsOpenCount(m_ShopBoxConfig->Id) - count);
+    save->SaveData();
+}
+
+bool ShopBoxItem::CanSeeAds() const {
+    const ShopSaveData* save = SaveDataModule::ShopSave();
+    return save && m_ShopBoxConfig && save->GetAdsOpenCount(m_ShopBoxConfig->Id) > 0;
+}
+
+void ShopBoxItem::GetReward(int32_t count, lang::Action<int32_t> callback) {
+    // One opening at a time: a second press during the animation would replace its callback.
+    if (!m_ShopBoxConfig || Opening()) return;
+    OnAcquireBoxEvent = std::move(callback);
+    openingCount_ = count;
+    openingStep_ = 0;
+    openingSince_ = engine::Time::unscaledTimeAsDouble();
+    if (UIShopPage* page = m_shopPage.Get())
+        page->ShowTreasure(m_ShopBoxConfig->BoxIcon, m_ShopBoxConfig->BoxIcon + "_1");
+}
+
+void ShopBoxItem::Update() {
+    if (!Opening()) return;
+    const double t = engine::Time::unscaledTimeAsDouble() - openingSince_ + 1e-6;
+    if (openingStep_ == 0 && t >= ShopExpBoxItem::kFirstSound) {
+        AudioUtil::PlayOneShot("sfx_box_open", kSoundInterval);
+        openingStep_ = 1;
+    }
+    if (openingStep_ == 1 && t >= ShopExpBoxItem::kSecondSound) {
+        AudioUtil::PlayOneShot("SFX_box_open_2", kSoundInterval);
+        openingStep_ = 2;
+    }
+    if (openingStep_ < 2 || t < ShopExpBoxItem::kOpened) return;
+    openingSince_ = -1;
+    const lang::Action<int32_t> callback = std::move(OnAcquireBoxEvent);
+    OnAcquireBoxEvent = {};
+    if (callback) callback(openingCount_);
+    if (UIShopPage* page = m_shopPage.Get()) page->HideTreasure();
+    RefreshBtnState();
+}
+
 // ---- the box level page ----
 
 void UIShopBoxLevelPage::OnOpen(const int32_t& level) {
