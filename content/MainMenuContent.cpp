@@ -259,7 +259,8 @@ engine::GameObject* BuildPlotPage() {
 }
 
 // The start page: the level carousel in the middle (the level card, its two background
-// layers, arrows, reward markers, name and progress) and the start, task and carnival buttons.
+// layers, arrows, reward markers, name and progress), the start, task and carnival buttons and
+// the settings button of play.
 engine::GameObject* BuildStartPage() {
     using engine::Vector2;
     const std::string address = ToString(E_UIPageType::UI_StartPage);
@@ -281,6 +282,9 @@ engine::GameObject* BuildStartPage() {
     page->TaskBtn = tweenButton(root, "TaskBtn", Vector2(0.F, 0.5F), Vector2(120.F, 120.F), Vector2(80.F, -300.F), "");
     page->CarnivalBtn =
         tweenButton(root, "CarnivalBtn", Vector2(1.F, 0.5F), Vector2(120.F, 120.F), Vector2(-80.F, -300.F), "");
+    // The settings of play (the in-game settings page, with the gift code) at the top right.
+    root->AddComponent<SettingBtn>()->btnSetting =
+        tweenButton(root, "BtnSetting", Vector2(1.F, 1.F), Vector2(100.F, 100.F), Vector2(-70.F, -240.F), "");
 
     engine::GameObject* carousel = layout::Child(root, "LevelsChoose", Vector2(0.5F, 0.5F), Vector2(900.F, 900.F),
                                                  Vector2(0.F, 100.F));

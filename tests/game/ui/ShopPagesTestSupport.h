@@ -2,7 +2,9 @@
 // Fixture of the level's shop, choose, settlement and score page tests: the game started as
 // the executable starts it (LevelTest), the first tutorial marked done, helpers that tap and
 // drag with synthetic touches at a widget's or a map cell's place on the screen, and the
-// outcome of the next adverts decided by the test.
+// outcome of the next adverts decided by the test. MenuPagesTest adds what the main menu's
+// page tests share: the menu's adverts (LevelPageUtil) answered from `outcomes` and recorded
+// in `requests`, opening a page, closing the get-resources page, the game record.
 
 #include <gtest/gtest.h>
 
@@ -13,11 +15,13 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
+#include "framework/runtime/ui/UIModule.h"
 #include "game/core/SaveDataModule.h"
 #include "game/core/TeachSaveData.h"
 #include "game/modes/BonusAdvert.h"
 #include "game/modes/BonusGrid.h"
 #include "game/modes/BonusMap.h"
+#include "game/ui/LevelPageUtil.h"
 #include "tests/game/modes/LevelTestSupport.h"
 
 namespace shoppagestest {
@@ -97,6 +101,40 @@ protected:
 
 private:
     std::deque<bool> adverts_;
+};
+
+class MenuPagesTest : public PagesTest {
+protected:
+    void SetUp() override {
+        PagesTest::SetUp();
+        if (::testing::Test::HasFatalFailure()) return;
+        LevelPageUtil::SetRequester(LevelPageUtil::Requester::Lambda(
+            [this](const std::string& name, const std::string&, const lang::Action<bool>& done) {
+                requests.push_back(name);
+                const bool watched = !outcomes.empty() && outcomes.front();
+                if (!outcomes.empty()) outcomes.pop_front();
+                done(watched);
+            }));
+    }
+    void TearDown() override {
+        LevelPageUtil::SetRequester({});
+        PagesTest::TearDown();
+    }
+    // Opens a page (with its open parameter, if any) and lets it load.
+    template <class T, class... A>
+    T* Open(E_UIPageType type, A... args) {
+        UIModule::Instance()->OpenPage(type, args...).Forget();
+        Step(2);
+        return Page<T>();
+    }
+    void CloseGetRes() {
+        UIModule::Instance()->ClosePage(E_UIPageType::UI_GetRes);
+        Step(2);
+    }
+    static GameSaveData& Game() { return *SaveDataModule::GameSave(); }
+
+    std::deque<bool> outcomes;
+    std::vector<std::string> requests;
 };
 
 }  // namespace shoppagestest
