@@ -304,6 +304,7 @@ void ShopBoxItem::OnFreeBtnClick() {
     if (!shop->GetGearFrgment(box)) return;
     KorvoEventSystem::Emit(E_CustomEvent::OpenShopBox, box.BoxType, 1);
     GetReward(1, {});
+    RefreshBtnState();
 }
 
 void ShopBoxItem::OnFreeAcquireBox(int32_t count) {

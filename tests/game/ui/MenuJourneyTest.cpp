@@ -10,8 +10,6 @@
 #include <string>
 
 #include "config/gen/Tables.h"
-#include "content/GameCoreContent.h"
-#include "engine/core/Engine.h"
 #include "engine/platform/StoredSettings.h"
 #include "framework/runtime/language/LanguageUtil.h"
 #include "framework/runtime/ui/UITips.h"
@@ -43,22 +41,6 @@ protected:
     void TearDown() override {
         MenuPagesTest::TearDown();
         lang::Clock::Reset();
-    }
-
-    // The game goes to the background and quits, and starts again on the same data directory.
-    void Restart() {
-        engine::Engine::SendApplicationPause(true);
-        engine::Engine::SendApplicationQuit();
-        engine::Engine::Reset();
-        runtimetest::ResetRuntime();
-        leveltest::ResetLevelState();
-        engine::StoredSettings::ResetForTests();
-        KorvoContent::RegisterRuntimeContent();
-        KorvoContent::RegisterGameCoreContent();
-        engine::Application::SetPersistentDataPath(dir_);
-        KorvoContent::StartGame();
-        ASSERT_TRUE(StepUntilMainMenu(300));
-        Step(3);
     }
 
     static int32_t Held(int32_t currency) { return Game().GetCurrency(currency).count; }

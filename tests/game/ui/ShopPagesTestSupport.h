@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
 #include "framework/runtime/ui/UIModule.h"
@@ -132,6 +133,24 @@ protected:
         Step(2);
     }
     static GameSaveData& Game() { return *SaveDataModule::GameSave(); }
+
+    // The game goes to the background and quits; `away` later (on the test clock) it starts
+    // again on the same data directory and loads into the main menu.
+    void Restart(lang::TimeSpan away = lang::TimeSpan()) {
+        engine::Engine::SendApplicationPause(true);
+        engine::Engine::SendApplicationQuit();
+        engine::Engine::Reset();
+        runtimetest::ResetRuntime();
+        leveltest::ResetLevelState();
+        engine::StoredSettings::ResetForTests();
+        if (away != lang::TimeSpan()) lang::Clock::Advance(away);
+        KorvoContent::RegisterRuntimeContent();
+        KorvoContent::RegisterGameCoreContent();
+        engine::Application::SetPersistentDataPath(dir_);
+        KorvoContent::StartGame();
+        ASSERT_TRUE(StepUntilMainMenu(300));
+        Step(3);
+    }
 
     std::deque<bool> outcomes;
     std::vector<std::string> requests;
