@@ -11,78 +11,64 @@
 
 namespace Korvo::Channel {
 
-// ---- the countdown ----
+// ---- the countdown pages ----
 
-void DebugCountdown::Start(engine::Text* tips, const char* format) {
-    tips_ = engine::Ref<engine::Text>(tips);
+void UIDebugCountdownPage::Awake() {
+    if (auto* b = btnSuccess.Get())
+        b->onClick().AddListener(lang::Action<>(this, &UIDebugCountdownPage::OnClickSuccess));
+    if (auto* b = btnFail.Get())
+        b->onClick().AddListener(lang::Action<>(this, &UIDebugCountdownPage::OnClickFail));
+}
+
+void UIDebugCountdownPage::StartCountdown(const char* format) {
     format_ = format;
     left_ = kSeconds;
     wait_ = 0.F;
-    running_ = true;
-    Show();
+    counting_ = true;
+    ShowSecondsLeft();
 }
 
-void DebugCountdown::Show() {
-    if (engine::Text* tips = tips_.Get()) {
-        std::string text = format_;
-        const auto at = text.find("{0}");
-        if (at != std::string::npos) text.replace(at, 3, std::to_string(static_cast<int>(left_)));
-        tips->SetText(text);
-    }
+void UIDebugCountdownPage::ShowSecondsLeft() {
+    if (!textTips) return;
+    std::string text = format_;
+    if (const auto at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, std::to_string(static_cast<int>(left_)));
+    textTips->SetText(text);
 }
 
-bool DebugCountdown::Tick(float dt) {
-    if (!running_) return false;
-    wait_ += dt;
-    while (running_ && wait_ >= 1.F) {
+void UIDebugCountdownPage::Update() {
+    if (!counting_) return;
+    wait_ += engine::Time::unscaledDeltaTime();
+    while (counting_ && wait_ >= 1.F) {
         wait_ -= 1.F;
         left_ -= 1.F;
-        if (left_ <= 0.F) {
-            running_ = false;
-            return true;
+        if (left_ > 0.F) {
+            ShowSecondsLeft();
+            continue;
         }
-        Show();
+        counting_ = false;
+        OnCountdownEnd();
     }
-    return false;
 }
 
 // ---- rewarded advert ----
 
-void UIDebugRewardAdPage::Awake() {
-    if (auto* b = btnSuccess.Get())
-        b->onClick().AddListener(lang::Action<>(this, &UIDebugRewardAdPage::OnClickSuccess));
-    if (auto* b = btnFail.Get())
-        b->onClick().AddListener(lang::Action<>(this, &UIDebugRewardAdPage::OnClickFail));
-}
-
 void UIDebugRewardAdPage::OnOpen() {
     answered_ = false;
-    countdown_.Start(textTips.Get(), kTips);
-}
-
-void UIDebugRewardAdPage::Update() {
-    if (countdown_.Tick(engine::Time::unscaledDeltaTime())) Answer(true);
-}
-
-void UIDebugRewardAdPage::OnClickSuccess() {
-    Answer(true);
-}
-
-void UIDebugRewardAdPage::OnClickFail() {
-    Answer(false);
+    StartCountdown(kTips);
 }
 
 void UIDebugRewardAdPage::Answer(bool success) {
     if (answered_) return;
     answered_ = true;
-    countdown_.Stop();
+    StopCountdown();
     if (UIModule* module = UIModule::Instance()) module->ClosePage(this);
     KorvoEventSystem::Emit(success ? ChannelEvent::ShowDebugRewardAdSuccess
                                    : ChannelEvent::ShowDebugRewardAdFail);
 }
 
 void UIDebugRewardAdPage::OnClose() {
-    countdown_.Stop();
+    StopCountdown();
     if (answered_) return;
     answered_ = true;
     KorvoEventSystem::Emit(ChannelEvent::ShowDebugRewardAdFail);
@@ -101,17 +87,7 @@ void UIDebugInsertAdPage::OnClickClose() {
 
 // ---- share ----
 
-void UIDebugSharePage::Awake() {
-    if (auto* b = btnSuccess.Get()) b->onClick().AddListener(lang::Action<>(this, &UIDebugSharePage::OnClickSuccess));
-    if (auto* b = btnFail.Get()) b->onClick().AddListener(lang::Action<>(this, &UIDebugSharePage::OnClickFail));
-}
-
-void UIDebugSharePage::OnOpen() {
-    countdown_.Start(textTips.Get(), kTips);
-}
-
-void UIDebugSharePage::Update() {
-    if (!countdown_.Tick(engine::Time::unscaledDeltaTime())) return;
+void UIDebugSharePage::OnCountdownEnd() {
     if (UIModule* module = UIModule::Instance()) module->ClosePage(this);
     KorvoEventSystem::Emit(ChannelEvent::DebugShareSuccess);
 }
@@ -121,7 +97,7 @@ void UIDebugSharePage::OnClickSuccess() {
 }
 
 void UIDebugSharePage::OnClickFail() {
-    countdown_.Stop();
+    StopCountdown();
     if (UIModule* module = UIModule::Instance()) module->ClosePage(this);
     KorvoEventSystem::Emit(ChannelEvent::DebugShareFail);
 }

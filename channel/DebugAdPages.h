@@ -27,57 +27,64 @@
 
 namespace Korvo::Channel {
 
-// The three-second countdown of the reward and share pages: the tip text shows the seconds
-// left (3, 2, 1), one each real second; then the page's end.
-class DebugCountdown {
+// The reward and share pages: a success and a fail button, and the three-second countdown
+// whose text shows the seconds left (3, 2, 1), one each real second, before the page's end.
+class UIDebugCountdownPage : public UIPageBase<> {
 public:
     static constexpr float kSeconds = 3.F;
-
-    void Start(engine::Text* tips, const char* format);
-    void Stop() { running_ = false; }
-    bool Running() const { return running_; }
-    // Advances by `dt` seconds; true once, when the count reaches 0.
-    bool Tick(float dt);
-
-private:
-    void Show();
-    engine::Ref<engine::Text> tips_;
-    const char* format_ = "";
-    float left_ = 0.F;
-    float wait_ = 0.F;
-    bool running_ = false;
-};
-
-class UIDebugRewardAdPage : public UIPageBase<> {
-public:
-    static constexpr const char* kTips = "Debug RewardAd Playing\nAuto Success After {0}s";
-
-    UIDebugRewardAdPage() = default;
-    UIDebugRewardAdPage(const UIDebugRewardAdPage& other)
-        : UIPageBase<>(other), btnSuccess(other.btnSuccess), btnFail(other.btnFail), textTips(other.textTips) {}
 
     // Set on the template.
     engine::Ref<engine::Button> btnSuccess;
     engine::Ref<engine::Button> btnFail;
     engine::Ref<engine::Text> textTips;
 
-    E_UIPageType PageType() const override { return E_UIPageType::UI_DebugRewardAdPage; }
-    void OnOpen() override;
     void OnShow() override {}
-    void OnHide() override { countdown_.Stop(); }
-    void OnClose() override;
+    void OnHide() override { counting_ = false; }
 
-    void OnClickSuccess();
-    void OnClickFail();
+    virtual void OnClickSuccess() = 0;
+    virtual void OnClickFail() = 0;
+    bool Counting() const { return counting_; }
 
 protected:
+    UIDebugCountdownPage() = default;
+    UIDebugCountdownPage(const UIDebugCountdownPage& other)
+        : UIPageBase<>(other),
+          btnSuccess(other.btnSuccess),
+          btnFail(other.btnFail),
+          textTips(other.textTips) {}
+
     void Awake() override;
     void Update() override;
+    // Starts the count from 3 with `format` ("{0}" is the seconds left).
+    void StartCountdown(const char* format);
+    void StopCountdown() { counting_ = false; }
+    virtual void OnCountdownEnd() = 0;
+
+private:
+    void ShowSecondsLeft();
+    const char* format_ = "";
+    float left_ = 0.F;
+    float wait_ = 0.F;
+    bool counting_ = false;
+};
+
+class UIDebugRewardAdPage : public UIDebugCountdownPage {
+public:
+    static constexpr const char* kTips = "Debug RewardAd Playing\nAuto Success After {0}s";
+
+    E_UIPageType PageType() const override { return E_UIPageType::UI_DebugRewardAdPage; }
+    void OnOpen() override;
+    void OnClose() override;
+
+    void OnClickSuccess() override { Answer(true); }
+    void OnClickFail() override { Answer(false); }
+
+protected:
+    void OnCountdownEnd() override { Answer(true); }
 
 private:
     void Answer(bool success);
     bool answered_ = false;
-    DebugCountdown countdown_;
 };
 
 class UIDebugInsertAdPage : public UIPageBase<> {
@@ -100,34 +107,19 @@ protected:
     void Awake() override;
 };
 
-class UIDebugSharePage : public UIPageBase<> {
+class UIDebugSharePage : public UIDebugCountdownPage {
 public:
     static constexpr const char* kTips = "Debug Sharing\nAuto Success After {0}s";
 
-    UIDebugSharePage() = default;
-    UIDebugSharePage(const UIDebugSharePage& other)
-        : UIPageBase<>(other), btnSuccess(other.btnSuccess), btnFail(other.btnFail), textTips(other.textTips) {}
-
-    // Set on the template.
-    engine::Ref<engine::Button> btnSuccess;
-    engine::Ref<engine::Button> btnFail;
-    engine::Ref<engine::Text> textTips;
-
     E_UIPageType PageType() const override { return E_UIPageType::UI_DebugSharePage; }
-    void OnOpen() override;
-    void OnShow() override {}
-    void OnHide() override { countdown_.Stop(); }
+    void OnOpen() override { StartCountdown(kTips); }
     void OnClose() override {}
 
-    void OnClickSuccess();
-    void OnClickFail();
+    void OnClickSuccess() override;
+    void OnClickFail() override;
 
 protected:
-    void Awake() override;
-    void Update() override;
-
-private:
-    DebugCountdown countdown_;
+    void OnCountdownEnd() override;
 };
 
 }  // namespace Korvo::Channel

@@ -61,8 +61,9 @@ engine::Task<void> OpenSharePage(UIModule* module, lang::TrackedRef<DebugShareAd
         failure = e.what();
     }
     if (page != nullptr) co_return;
-    engine::Debug::LogError("The debug share page could not be opened: " +
-                            (failure.empty() ? std::string("the UI configuration has no such page") : failure));
+    engine::Debug::LogError(
+        "The debug share page could not be opened: " +
+        (failure.empty() ? std::string("the UI configuration has no such page") : failure));
     if (DebugShareAdapter* a = adapter.Get()) a->Fail();
 }
 

@@ -34,7 +34,8 @@ int64_t BtnOnlineRewards::TotalPassTime(GameSaveData& save) {
     const int64_t now = Korvo::DataTimeUtil::GetTimeStamp();
     if (now < save.onlineRewardLoginStamp) {
         // The clock went back: keep what was gathered and count from now.
-        save.onlineRewardRestoredTime = std::min(std::max<int64_t>(save.onlineRewardRestoredTime, 0), maxTime);
+        save.onlineRewardRestoredTime =
+            std::min(std::max<int64_t>(save.onlineRewardRestoredTime, 0), maxTime);
         save.onlineRewardLoginStamp = now;
     }
     const int64_t total = save.onlineRewardRestoredTime + (now - save.onlineRewardLoginStamp);
@@ -94,7 +95,8 @@ void BtnOnlineRewards::Click() {
         game->canClaimAdOnlineReward = true;
         GiveOnlineRewards();
     } else if (canADClai()) {
-        LevelPageUtil::OpenRewardAd(kAdvert, kAdvert, lang::Action<bool>(this, &BtnOnlineRewards::OnSeeAdsCompleted));
+        LevelPageUtil::OpenRewardAd(kAdvert, kAdvert,
+                                    lang::Action<bool>(this, &BtnOnlineRewards::OnSeeAdsCompleted));
     }
 }
 

@@ -13,8 +13,10 @@ void KorvoUI::SaveSettings() {
     if (!saves) return;
     saves->settingStrategy.SaveData();
     if (const SettingSaveData* settings = SaveDataModule::SettingSave()) {
-        if (SoundSettings::MusicEnabled() != settings->enableMusic) SoundSettings::SetMusicEnabled(settings->enableMusic);
-        if (SoundSettings::SoundEnabled() != settings->enableSound) SoundSettings::SetSoundEnabled(settings->enableSound);
+        if (SoundSettings::MusicEnabled() != settings->enableMusic)
+            SoundSettings::SetMusicEnabled(settings->enableMusic);
+        if (SoundSettings::SoundEnabled() != settings->enableSound)
+            SoundSettings::SetSoundEnabled(settings->enableSound);
     }
 }
 
@@ -101,9 +103,15 @@ void SettingView::OnEnable() {
     const SettingSaveData* settings = SaveDataModule::SettingSave();
     if (!u_toggle || !settings) return;
     switch (u_type) {
-        case Type::Music: u_toggle->SetIsOnWithoutNotify(settings->enableMusic); break;
-        case Type::Sound: u_toggle->SetIsOnWithoutNotify(settings->enableSound); break;
-        case Type::Vibrate: u_toggle->SetIsOnWithoutNotify(settings->enableVibrate); break;
+        case Type::Music:
+            u_toggle->SetIsOnWithoutNotify(settings->enableMusic);
+            break;
+        case Type::Sound:
+            u_toggle->SetIsOnWithoutNotify(settings->enableSound);
+            break;
+        case Type::Vibrate:
+            u_toggle->SetIsOnWithoutNotify(settings->enableVibrate);
+            break;
     }
 }
 
@@ -111,9 +119,15 @@ void SettingView::OnClickToggle(bool on) {
     SettingSaveData* settings = SaveDataModule::SettingSave();
     if (!settings) return;
     switch (u_type) {
-        case Type::Music: settings->enableMusic = on; break;
-        case Type::Sound: settings->enableSound = on; break;
-        case Type::Vibrate: settings->enableVibrate = on; break;
+        case Type::Music:
+            settings->enableMusic = on;
+            break;
+        case Type::Sound:
+            settings->enableSound = on;
+            break;
+        case Type::Vibrate:
+            settings->enableVibrate = on;
+            break;
     }
     KorvoUI::SaveSettings();
 }
@@ -122,11 +136,16 @@ void SettingView::OnClickToggle(bool on) {
 
 std::string LangSettingView::LanguageName(engine::SystemLanguage language) {
     switch (language) {
-        case engine::SystemLanguage::Chinese: return "Chinese";
-        case engine::SystemLanguage::English: return "English";
-        case engine::SystemLanguage::ChineseSimplified: return "ChineseSimplified";
-        case engine::SystemLanguage::ChineseTraditional: return "ChineseTraditional";
-        default: return std::to_string(static_cast<int32_t>(language));
+        case engine::SystemLanguage::Chinese:
+            return "Chinese";
+        case engine::SystemLanguage::English:
+            return "English";
+        case engine::SystemLanguage::ChineseSimplified:
+            return "ChineseSimplified";
+        case engine::SystemLanguage::ChineseTraditional:
+            return "ChineseTraditional";
+        default:
+            return std::to_string(static_cast<int32_t>(language));
     }
 }
 

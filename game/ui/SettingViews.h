@@ -76,7 +76,8 @@ public:
     enum class Type : int32_t { Music = 0, Sound = 1, Vibrate = 2 };
 
     SettingView() = default;
-    SettingView(const SettingView& other) : engine::MonoBehaviour(other), u_toggle(other.u_toggle), u_type(other.u_type) {}
+    SettingView(const SettingView& other)
+        : engine::MonoBehaviour(other), u_toggle(other.u_toggle), u_type(other.u_type) {}
 
     engine::Ref<UIToggle> u_toggle;
     Type u_type = Type::Music;
@@ -95,7 +96,8 @@ public:
         : engine::MonoBehaviour(other), dropdownLang(other.dropdownLang), languages(other.languages) {}
 
     engine::Ref<UIDropdown> dropdownLang;
-    std::vector<engine::SystemLanguage> languages{engine::SystemLanguage::Chinese, engine::SystemLanguage::English};
+    std::vector<engine::SystemLanguage> languages{engine::SystemLanguage::Chinese,
+                                                  engine::SystemLanguage::English};
 
     // The language's name after "Lang_" ("Chinese", "English").
     static std::string LanguageName(engine::SystemLanguage language);

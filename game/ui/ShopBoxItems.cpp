@@ -28,6 +28,31 @@ std::string Text(const std::string& key) {
     return LanguageUtil::GetText(key);
 }
 
+// The time left until the shop's daily refresh ("" before the tables or the record exist).
+std::string TimeToRefresh() {
+    const auto& global = cfg::Tables::Instance().TblGlobal();
+    const GameSaveData* game = SaveDataModule::GameSave();
+    if (!global.Inited() || !game) return {};
+    return TimeUtil::SecondToStringV2(
+        TimeUtil::GetSecondsToNextReset(global.GameSystemRefreshDate(), game->LastRefreshDay_TimeStap));
+}
+
+// One frame of an opening's animation begun at `startedAt`: its two sounds on time; the step
+// reached (3 once the animation is over).
+int AdvanceOpening(double startedAt, int step) {
+    const double t = engine::Time::unscaledTimeAsDouble() - startedAt + 1e-6;
+    if (step == 0 && t >= ShopExpBoxItem::kFirstSound) {
+        AudioUtil::PlayOneShot("sfx_box_open", kSoundInterval);
+        step = 1;
+    }
+    if (step == 1 && t >= ShopExpBoxItem::kSecondSound) {
+        AudioUtil::PlayOneShot("SFX_box_open_2", kSoundInterval);
+        step = 2;
+    }
+    if (step == 2 && t >= ShopExpBoxItem::kOpened) step = 3;
+    return step;
+}
+
 }  // namespace
 
 // ---- contents preview ----
@@ -124,11 +149,7 @@ void ShopExpBoxItem::RefreshBtnState() {
 }
 
 void ShopExpBoxItem::ShowFreeTime() {
-    const auto& global = cfg::Tables::Instance().TblGlobal();
-    const GameSaveData* game = SaveDataModule::GameSave();
-    if (!FreeTimeText || !global.Inited() || !game) return;
-    FreeTimeText->SetText(TimeUtil::SecondToStringV2(
-        TimeUtil::GetSecondsToNextReset(global.GameSystemRefreshDate(), game->LastRefreshDay_TimeStap)));
+    if (const std::string left = TimeToRefresh(); FreeTimeText && !left.empty()) FreeTimeText->SetText(left);
 }
 
 void ShopExpBoxItem::SetCurrencyState() {
@@ -202,23 +223,10 @@ void ShopExpBoxItem::OnSingleBtnClick() {
 
 void ShopExpBoxItem::Update() {
     if (m_openings.empty()) return;
-    const double now = engine::Time::unscaledTimeAsDouble();
-    bool anyRunning = false;
-    for (Opening& opening : m_openings) {
-        const double t = now - opening.startedAt + 1e-6;
-        if (opening.step == 0 && t >= kFirstSound) {
-            AudioUtil::PlayOneShot("sfx_box_open", kSoundInterval);
-            opening.step = 1;
-        }
-        if (opening.step == 1 && t >= kSecondSound) {
-            AudioUtil::PlayOneShot("SFX_box_open_2", kSoundInterval);
-            opening.step = 2;
-        }
-        if (opening.step == 2 && t >= kOpened) opening.step = 3;
-        anyRunning = anyRunning || opening.step < 3;
-    }
+    for (Opening& opening : m_openings)
+        opening.step = AdvanceOpening(opening.startedAt, opening.step);
     std::erase_if(m_openings, [](const Opening& o) { return o.step >= 3; });
-    if (!anyRunning)
+    if (m_openings.empty())
         if (UIShopPage* page = m_shopPage.Get()) page->HideTreasure();
 }
 
@@ -229,17 +237,18 @@ void ShopBoxItem::Awake() {
 }
 
 void ShopBoxItem::OnEnable() {
-    if (listeningTime_) return;
-    listeningTime_ = true;
-    KorvoEventSystem::On(E_CustomEvent::UpdateRewardNextTime,
-                         lang::Action<>(this, &ShopBoxItem::OnUpdateRewardNextTime));
+    ListenTime(true);
 }
 
 void ShopBoxItem::OnDisable() {
-    if (!listeningTime_) return;
-    listeningTime_ = false;
-    KorvoEventSystem::Off(E_CustomEvent::UpdateRewardNextTime,
-                          lang::Action<>(this, &ShopBoxItem::OnUpdateRewardNextTime));
+    ListenTime(false);
+}
+
+void ShopBoxItem::ListenTime(bool on) {
+    if (listeningTime_ == on) return;
+    listeningTime_ = on;
+    KorvoEventSystem::Set(E_CustomEvent::UpdateRewardNextTime,
+                          lang::Action<>(this, &ShopBoxItem::OnUpdateRewardNextTime), on);
 }
 
 void ShopBoxItem::OnDestroy() {
@@ -284,12 +293,8 @@ void ShopBoxItem::OnItemUpdate(ResSave) {
 }
 
 void ShopBoxItem::OnUpdateRewardNextTime() {
-    const auto& global = cfg::Tables::Instance().TblGlobal();
-    const GameSaveData* game = SaveDataModule::GameSave();
-    if (!AdsRefreshTimeText || !global.Inited() || !game) return;
-    AdsRefreshTimeText->SetText(LanguageUtil::GetFormatText(
-        "R2006", TimeUtil::SecondToStringV2(TimeUtil::GetSecondsToNextReset(global.GameSystemRefreshDate(),
-                                                                             game->LastRefreshDay_TimeStap))));
+    if (const std::string left = TimeToRefresh(); AdsRefreshTimeText && !left.empty())
+        AdsRefreshTimeText->SetText(LanguageUtil::GetFormatText("R2006", left));
 }
 
 void ShopBoxItem::OnFreeBtnClick() {
@@ -339,16 +344,8 @@ void ShopBoxItem::GetReward(int32_t count, lang::Action<int32_t> callback) {
 
 void ShopBoxItem::Update() {
     if (!Opening()) return;
-    const double t = engine::Time::unscaledTimeAsDouble() - openingSince_ + 1e-6;
-    if (openingStep_ == 0 && t >= ShopExpBoxItem::kFirstSound) {
-        AudioUtil::PlayOneShot("sfx_box_open", kSoundInterval);
-        openingStep_ = 1;
-    }
-    if (openingStep_ == 1 && t >= ShopExpBoxItem::kSecondSound) {
-        AudioUtil::PlayOneShot("SFX_box_open_2", kSoundInterval);
-        openingStep_ = 2;
-    }
-    if (openingStep_ < 2 || t < ShopExpBoxItem::kOpened) return;
+    openingStep_ = AdvanceOpening(openingSince_, openingStep_);
+    if (openingStep_ < 3) return;
     openingSince_ = -1;
     const lang::Action<int32_t> callback = std::move(OnAcquireBoxEvent);
     OnAcquireBoxEvent = {};

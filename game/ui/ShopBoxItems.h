@@ -207,6 +207,7 @@ protected:
 
 private:
     void GetReward(int32_t count, lang::Action<int32_t> callback);
+    void ListenTime(bool on);
     void OnItemUpdate(ResSave res);
     void OnUpdateRewardNextTime();
 

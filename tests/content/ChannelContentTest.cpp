@@ -10,19 +10,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "channel/DebugAdAdapters.h"
 #include "channel/ChannelEvent.h"
+#include "channel/DebugAdAdapters.h"
 #include "channel/DebugAdPages.h"
 #include "channel/ShareAdapter.h"
+#include "content/GameCoreContent.h"
+#include "content/UIContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Text.h"
-#include "framework/foundation/KorvoEventSystem.h"
-#include "content/GameCoreContent.h"
-#include "content/UIContent.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Text.h"
 #include "extensions/EngineUtils.h"
+#include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/ui/UIModule.h"
 #include "tests/framework/runtime/RuntimeTestSupport.h"
 #include "tests/support/SourceDir.h"
@@ -162,7 +162,8 @@ TEST_F(ChannelContentTest, TheDebugSharePageAnswersThroughItsEvents) {
     int shared = 0;
     int failed = 0;
     const auto request = [&] {
-        share.ShareNoServer(lang::Action<>::Lambda([&] { ++shared; }), lang::Action<>::Lambda([&] { ++failed; }));
+        share.ShareNoServer(lang::Action<>::Lambda([&] { ++shared; }),
+                            lang::Action<>::Lambda([&] { ++failed; }));
         Step(5);
         return module->GetPage<UIDebugSharePage>();
     };

@@ -31,27 +31,14 @@ namespace {
 
 using engine::Vector2;
 
-constexpr int32_t kCoin = 1;
-
-class MenuButtonsTest : public shoppagestest::MenuPagesTest {
+class MenuButtonsTest : public shoppagestest::MenuClockTest {
 protected:
-    void SetUp() override {
-        // 2024-03-05 18:00 at UTC+8, before the game starts (the online timer counts on it).
-        lang::Clock::SetForTests(lang::DateTime(2024, 3, 5, 10, 0, 0), lang::TimeSpan(8, 0, 0));
-        MenuPagesTest::SetUp();
-        Step(3);
-    }
-    void TearDown() override {
-        MenuPagesTest::TearDown();
-        lang::Clock::Reset();
-    }
     template <class T>
     static T* OnBar() {
         UIMainBottomMenuPage* bar = UIModule::Instance()->GetPage<UIMainBottomMenuPage>();
         return bar ? bar->GetComponentInChildren<T>() : nullptr;
     }
     static bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
-    static int32_t Held(int32_t currency) { return Game().GetCurrency(currency).count; }
     // Time passes on the test clock; the button refreshes (every half second).
     void Pass(lang::TimeSpan span) {
         lang::Clock::Advance(span);
@@ -61,8 +48,8 @@ protected:
     static engine::GameObject* OnCanvas(const std::string& name, Vector2 position) {
         engine::GameObject* canvas = engine::GameObject::Find("MenuCanvas(Clone)");
         EXPECT_NE(canvas, nullptr);
-        engine::GameObject* go = KorvoContent::layout::Child(canvas, name, Vector2(0.5F, 0.5F), Vector2(200.F, 100.F),
-                                                             position);
+        engine::GameObject* go =
+            KorvoContent::layout::Child(canvas, name, Vector2(0.5F, 0.5F), Vector2(200.F, 100.F), position);
         go->AddComponent<engine::Image>();
         return go;
     }
@@ -127,7 +114,7 @@ TEST_F(MenuButtonsTest, TheOnlineRewardIsFullOnANewSaveAndAllowsOneEarlyClaimPer
     Step(30);
     EXPECT_FALSE(Shown(button->adImage.Get()));
     EXPECT_NE(button->iconImage->material(), nullptr);  // grey
-    EXPECT_EQ(button->timer->text(), "29:00");  // the early claim does not restart the period
+    EXPECT_EQ(button->timer->text(), "29:00");          // the early claim does not restart the period
     Tap(button);
     EXPECT_EQ(requests.size(), 2u);
     EXPECT_EQ(Held(kCoin), coins + 200);
@@ -180,9 +167,12 @@ TEST_F(MenuButtonsTest, TheSettingsLanguageDropDownStoresAndSwitchesTheLanguage)
     Tap(dropdown->Items()[1].Get());
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(LanguageUtil::CurLanguage(), engine::SystemLanguage::English);
-    EXPECT_EQ(SaveDataModule::SettingSave()->selectedLanguage, static_cast<int32_t>(engine::SystemLanguage::English));
-    EXPECT_NE(engine::StoredSettings::GetString("SettingData").find("\"selectedLanguage\":10"), std::string::npos);
-    const engine::Text* title = page->transform()->Find("Panel/Title")->gameObject()->GetComponent<engine::Text>();
+    EXPECT_EQ(SaveDataModule::SettingSave()->selectedLanguage,
+              static_cast<int32_t>(engine::SystemLanguage::English));
+    EXPECT_NE(engine::StoredSettings::GetString("SettingData").find("\"selectedLanguage\":10"),
+              std::string::npos);
+    const engine::Text* title =
+        page->transform()->Find("Panel/Title")->gameObject()->GetComponent<engine::Text>();
     EXPECT_EQ(title->text(), "Settings");
 
     // The music switch of the page reaches the sound module once stored.
@@ -206,7 +196,8 @@ TEST_F(MenuButtonsTest, ASwitchViewShowsItsSettingAndStoresAChangeAtOnce) {
     Tap(toggle);
     EXPECT_FALSE(SaveDataModule::SettingSave()->enableSound);
     EXPECT_FALSE(SoundSettings::SoundEnabled());
-    EXPECT_NE(engine::StoredSettings::GetString("SettingData").find("\"enableSound\":false"), std::string::npos);
+    EXPECT_NE(engine::StoredSettings::GetString("SettingData").find("\"enableSound\":false"),
+              std::string::npos);
     SaveDataModule::SettingSave()->enableSound = true;  // changed elsewhere
     go->SetActive(false);
     go->SetActive(true);
@@ -251,7 +242,8 @@ TEST_F(MenuButtonsTest, TheSecondBoxCardGrantsTheFreeOpenAtTheClick) {
     engine::Object::Destroy(go);
     Step(120);
     EXPECT_EQ(shop.totalShopBoxExp, GameSystem_Shop::kNormalBoxExp);
-    EXPECT_NE(engine::StoredSettings::GetString("shopData").find("\"totalShopBoxExp\":10"), std::string::npos);
+    EXPECT_NE(engine::StoredSettings::GetString("shopData").find("\"totalShopBoxExp\":10"),
+              std::string::npos);
 }
 
 }  // namespace

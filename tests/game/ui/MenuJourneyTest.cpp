@@ -17,33 +17,18 @@
 #include "game/core/SignInSaveData.h"
 #include "game/shop/GameSystem_Shop.h"
 #include "game/ui/BottomMenu.h"
+#include "game/ui/UIStartPage.h"
 #include "game/ui/UI_CdkeyPage.h"
 #include "game/ui/UI_GearGameInnerSettingsPage.h"
 #include "game/ui/UI_GetResPage.h"
 #include "game/ui/UI_ShopPage.h"
 #include "game/ui/UI_SignInPage.h"
-#include "game/ui/UIStartPage.h"
 #include "tests/game/ui/ShopPagesTestSupport.h"
 
 namespace {
 
-constexpr int32_t kCoin = 1;
-constexpr int32_t kDiamond = 3;
-
-class MenuJourneyTest : public shoppagestest::MenuPagesTest {
+class MenuJourneyTest : public shoppagestest::MenuClockTest {
 protected:
-    void SetUp() override {
-        // 2024-03-05 18:00 at UTC+8, before the game starts.
-        lang::Clock::SetForTests(lang::DateTime(2024, 3, 5, 10, 0, 0), lang::TimeSpan(8, 0, 0));
-        MenuPagesTest::SetUp();
-        Step(3);  // the menu's pages open
-    }
-    void TearDown() override {
-        MenuPagesTest::TearDown();
-        lang::Clock::Reset();
-    }
-
-    static int32_t Held(int32_t currency) { return Game().GetCurrency(currency).count; }
     static ShopSaveData& Shop() { return *SaveDataModule::ShopSave(); }
     static bool Shown(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
     static bool TipShown(const std::string& key) {

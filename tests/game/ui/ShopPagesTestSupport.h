@@ -4,7 +4,9 @@
 // drag with synthetic touches at a widget's or a map cell's place on the screen, and the
 // outcome of the next adverts decided by the test. MenuPagesTest adds what the main menu's
 // page tests share: the menu's adverts (LevelPageUtil) answered from `outcomes` and recorded
-// in `requests`, opening a page, closing the get-resources page, the game record.
+// in `requests`, opening a page, closing the get-resources page, the game record, a restart on
+// the same data directory. MenuClockTest starts the game on the test clock (2024-03-05 18:00 at
+// UTC+8) with the menu's pages open.
 
 #include <gtest/gtest.h>
 
@@ -152,8 +154,26 @@ protected:
         Step(3);
     }
 
+    static constexpr int32_t kCoin = 1;
+    static constexpr int32_t kDiamond = 3;
+    static int32_t Held(int32_t currency) { return Game().GetCurrency(currency).count; }
+
     std::deque<bool> outcomes;
     std::vector<std::string> requests;
+};
+
+class MenuClockTest : public MenuPagesTest {
+protected:
+    void SetUp() override {
+        // 2024-03-05 10:00 UTC, 18:00 at UTC+8, before the game starts.
+        lang::Clock::SetForTests(lang::DateTime(2024, 3, 5, 10, 0, 0), lang::TimeSpan(8, 0, 0));
+        MenuPagesTest::SetUp();
+        Step(3);  // the menu's pages open
+    }
+    void TearDown() override {
+        MenuPagesTest::TearDown();
+        lang::Clock::Reset();
+    }
 };
 
 }  // namespace shoppagestest
