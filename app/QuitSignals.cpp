@@ -1,6 +1,8 @@
 #include "app/QuitSignals.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/LogConsole.h"
 
@@ -8,6 +10,8 @@ namespace app {
 namespace {
 
 volatile std::sig_atomic_t quitSignal = 0;
+
+constexpr const char* kEarlySignalVariable = "KORVO_TEST_EARLY_SIGNAL";
 
 extern "C" void OnQuitSignal(int signal) {
     quitSignal = signal;
@@ -34,6 +38,12 @@ namespace {
 // data directory): a signal in the first moments of the process is a quit request too.
 [[gnu::constructor(101)]] void InstallQuitSignalsEarly() {
     InstallQuitSignals();
+    // For the exit tests: KORVO_TEST_EARLY_SIGNAL=INT or TERM raises that signal here, the
+    // earliest moment a signal can reach the process with the handlers in place.
+    if (const char* early = std::getenv(kEarlySignalVariable)) {
+        if (std::strcmp(early, "INT") == 0) std::raise(SIGINT);
+        if (std::strcmp(early, "TERM") == 0) std::raise(SIGTERM);
+    }
 }
 
 }  // namespace

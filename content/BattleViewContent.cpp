@@ -4,7 +4,9 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/input/Physics2DRaycaster.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VirtualCamera.h"
@@ -184,27 +186,38 @@ std::shared_ptr<const CombatFeedbackConfig> MakeCombatFeedbackConfig() {
     return config;
 }
 
+constexpr engine::Vector3 kCameraPosition{0.0F, -3.5F, -10.0F};
+constexpr float kCameraSize = 11.0F;
+
 void AddBattleView(engine::GameObject* modeObject) {
-    // The camera rig: the real camera driven by a virtual camera over the road,
-    // with three shakes of growing strength.
+    // The camera rig: the real camera driven by a virtual camera, with three shakes of growing
+    // strength. On the design's 1080 x 1920 screen the view holds the whole board map below the
+    // wall (9 cells wide, y -8 to -1) and the road above it; enemies come in from above the view.
     auto* cameraObject = Child(modeObject, "Main Camera");
     cameraObject->SetTag("MainCamera");
-    cameraObject->transform()->SetLocalPosition(engine::Vector3(0.0F, 5.0F, -10.0F));
+    cameraObject->transform()->SetLocalPosition(kCameraPosition);
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetOrthographic(true);
-    camera->SetOrthographicSize(6.0F);
+    camera->SetOrthographicSize(kCameraSize);
+    // Taps and drags reach world objects with 2D colliders (the board map's cells and locks);
+    // the battle's own colliders (units, bullets, walls, areas) take none.
+    cameraObject->AddComponent<engine::Physics2DRaycaster>()->SetEventMask(
+        ~engine::LayerMask::GetMask({ColliderLayerDefine::kUnitMove, ColliderLayerDefine::kPlayerUnit,
+                                     ColliderLayerDefine::kEnemyUnit, ColliderLayerDefine::kPlayerBullet,
+                                     ColliderLayerDefine::kEnemyBullet, ColliderLayerDefine::kWall,
+                                     ColliderLayerDefine::kArea}));
     cameraObject->AddComponent<engine::CameraBrain>();
     auto* controller = cameraObject->AddComponent<CameraController>();
-    controller->baseOrthSize = 6.0F;
+    controller->baseOrthSize = kCameraSize;
     for (float amplitude : {0.1F, 0.25F, 0.5F}) {
         auto* source = cameraObject->AddComponent<engine::ImpulseSource>();
         source->amplitude = amplitude;
         controller->ShakeSources.emplace_back(source);
     }
     auto* vcamObject = Child(modeObject, "VirtualCamera");
-    vcamObject->transform()->SetLocalPosition(engine::Vector3(0.0F, 5.0F, -10.0F));
+    vcamObject->transform()->SetLocalPosition(kCameraPosition);
     auto* vcam = vcamObject->AddComponent<engine::VirtualCamera>();
-    vcam->m_Lens.OrthographicSize = 6.0F;
+    vcam->m_Lens.OrthographicSize = kCameraSize;
     vcamObject->AddComponent<CameraFit>()->camera = vcam;
 
     // The screen canvas under which bars and numbers live.

@@ -13,11 +13,11 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -157,10 +157,13 @@ GameObject* BuildBoard() {
     freeze->animation = engine::Ref(crack);
     board->cmptFreeze = engine::Ref(freeze);
 
-    // The lock takes taps: an image over the board.
+    // The lock takes taps: an image over the board, a little nearer the camera than the board's
+    // cell so that a tap finds the lock first.
     auto* lock = Child(root, "Lock", true);
     static_cast<engine::RectTransform*>(lock->transform())->SetSizeDelta(Vector2(kCellPitch, kCellPitch));
+    lock->transform()->SetLocalPosition(Vector3(0.0F, 0.0F, -0.1F));
     lock->AddComponent<engine::Image>()->SetSprite(SpriteAt(kLockSprite));
+    lock->AddComponent<engine::BoxCollider2D>()->SetSize(Vector2(kCellPitch, kCellPitch));
     board->cmptAdLock = engine::Ref(lock->AddComponent<Cmpt_AdLock>());
     lock->SetActive(false);
 
@@ -236,6 +239,9 @@ GameObject* Cell(GameObject* layout, char kind, int x, int y) {
             cell->SetGridType(BonusGrid::E_Type::Grid);
             break;
     }
+    // The pointer finds the cell through the camera's raycaster by this box (walls take none).
+    if (cell->GridType() != BonusGrid::E_Type::Wall)
+        go->AddComponent<engine::BoxCollider2D>()->SetSize(Vector2(kCellPitch, kCellPitch));
     auto* apple = Child(go, "Apple");
     apple->AddComponent<engine::SpriteRenderer>()->SetSprite(SpriteAt(kAppleSprite));
     apple->SetActive(false);
@@ -255,8 +261,9 @@ GameObject* Cell(GameObject* layout, char kind, int x, int y) {
 GameObject* BuildMap(const MapLayout& layout) {
     auto* root = GameObject::CreateTemplate(layout.address, true);
     root->transform()->SetLocalPosition(Vector3(0.0F, kMapCentreY, 0.0F));
+    // Drawn as a world-space canvas; taps and drags find its cells and locks by their 2D
+    // colliders through the camera's world raycaster, not by their pictures.
     root->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
-    root->AddComponent<engine::GraphicRaycaster>();
 
     auto* grid = Child(root, "Grid", true);
     static_cast<engine::RectTransform*>(grid->transform())

@@ -22,6 +22,7 @@
 #include "game/core/GameInstance.h"
 #include "game/core/GameSystemModule.h"
 #include "game/core/GameSystem_RedPoint.h"
+#include "game/script/Cmpt_ScriptInit.h"
 #include "game/tasks/GameSystem_TaskSystem.h"
 #include "game/shop/GameSystem_Shop.h"
 
@@ -29,6 +30,13 @@ namespace KorvoContent {
 namespace {
 
 void BuildStartScene(engine::Scene) {
+    // First the script modules the game's scripts use, before anything parses a script: the
+    // component hands them on as it is created (so it is set up inactive) and removes itself.
+    engine::GameObject* scriptInit = engine::GameObject::Create("ScriptInit");
+    scriptInit->SetActive(false);
+    scriptInit->AddComponent<Korvo::Script::Cmpt_ScriptInit>()->assemblyNames = {
+        "Korvo.Script", "Korvo.Script.Teach", "Korvo.Script.Page", "Korvo.Script.Game", "Korvo.Script.Battle"};
+    scriptInit->SetActive(true);
     // Built inactive, so that the instance's start-up sees its settings.
     engine::GameObject* root = engine::GameObject::Create("GameInstance");
     root->SetActive(false);

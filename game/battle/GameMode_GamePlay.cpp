@@ -42,10 +42,14 @@ void GameMode_GamePlay::RecordFirstGuide() {
 }
 
 void GameMode_GamePlay::LateInit() {
+    StartLevelScene(E_UIPageType::UI_GamePlay);
+}
+
+void GameMode_GamePlay::StartLevelScene(E_UIPageType playPage) {
     KorvoEventSystem::Emit(E_CustomEvent::LevelStart);
     AssetModule::LoadSceneWithBlock("GamePlay", lang::Action<>());
     if (UIModule* ui = UIModule::Instance()) {
-        ui->OpenPage(E_UIPageType::UI_GamePlay).Forget();
+        ui->OpenPage(playPage).Forget();
         ui->OpenPage(E_UIPageType::UI_Template).Forget();
     }
 }

@@ -46,6 +46,9 @@ protected:
     static void RecordFirstGuide();
     // Closes and destroys every page of the layer "BaseLayer".
     static void CloseBaseLayerPages();
+    // The level's start: announces LevelStart, loads the scene "GamePlay" behind the loading
+    // block and opens `playPage` and UI_Template.
+    static void StartLevelScene(E_UIPageType playPage);
 
 private:
     std::unique_ptr<GameDragEventMgr<GearDragParams>> _gearDrag;

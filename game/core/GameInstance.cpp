@@ -17,8 +17,6 @@
 #include "game/core/GameSystemModule.h"
 #include "game/core/SaveDataModule.h"
 #include "lang/Format.h"
-#include "game/script/GameScriptModules.h"
-#include "script/ScriptUtil.h"
 
 void GameInstance::LogUnobservedTaskException(const std::exception& exception) {
     engine::Debug::LogError(lang::Format("未捕获异常: {0}", std::string(exception.what())));
@@ -26,8 +24,6 @@ void GameInstance::LogUnobservedTaskException(const std::exception& exception) {
 
 void GameInstance::Awake() {
     engine::Tasks::SetUnobservedExceptionHandler(&GameInstance::LogUnobservedTaskException);
-    // Once per process, before the loading sequence parses the scripts (later calls are ignored).
-    Korvo::Script::ScriptUtil::InitScriptAssemblies(Korvo::Script::GameScriptModules());
     BaseGameInstance::Awake();
     engine::Time::SetVSyncCount(0);
     engine::Time::SetTargetFrameRate(60);

@@ -1,22 +1,16 @@
 #include "game/modes/GameMode_BonusGame.h"
 
 #include "channel/AnalyticsHelper.h"
-#include "engine/LogConsole.h"
 #include "framework/foundation/KorvoEventSystem.h"
-#include "framework/runtime/AssetModule.h"
 #include "framework/runtime/World.h"
-#include "framework/runtime/ui/UIConfig.h"
-#include "framework/runtime/ui/UIModule.h"
 #include "game/battle/PropertyUtil.h"
 #include "game/core/E_CustomEvent.h"
 #include "game/core/GameDragEventMgr.h"
 #include "game/core/GearDragParams.h"
-#include "game/core/SaveDataModule.h"
 #include "game/modes/Bonus_ChooseSystem.h"
 #include "game/modes/Bonus_GameData.h"
 #include "game/modes/Bonus_ShopSystem.h"
 #include "game/modes/GameSys_BonusMainLoop.h"
-#include "game/ui/AnalyticsManager.h"
 
 GameMode_BonusGame::GameMode_BonusGame() = default;
 
@@ -39,25 +33,13 @@ void GameMode_BonusGame::OnInit() {
     _boardDrag = std::make_unique<GameDragEventMgr<DragBoardEventParam>>();
     _mainLoop = std::make_shared<GameSys_BonusMainLoop>();
     _components.push_back(_mainLoop.get());
-    if (SaveDataModule* saves = SaveDataModule::Instance()) {
-        if (GameSaveData* save = saves->gameStrategy.Data(); save && save->GuideRecord == 0) {
-            engine::Debug::Log("Lunvik打点guide1---------");
-            Korvo::Analytics::Manager::SendLunvikEvent(Korvo::Analytics::LunvikEvent::Guide, "guide1");
-            save->GuideRecord = 1;
-            saves->gameStrategy.SaveData();
-        }
-    }
+    RecordFirstGuide();
     KorvoEventSystem::On(E_CustomEvent::OnAdShowSuccess,
                          lang::Action<bool>(this, &GameMode_BonusGame::OnAdShowSuccess));
 }
 
 void GameMode_BonusGame::LateInit() {
-    KorvoEventSystem::Emit(E_CustomEvent::LevelStart);
-    AssetModule::LoadSceneWithBlock("GamePlay", lang::Action<>());
-    if (UIModule* ui = UIModule::Instance()) {
-        ui->OpenPage(E_UIPageType::UI_BonusGamePlay).Forget();
-        ui->OpenPage(E_UIPageType::UI_Template).Forget();
-    }
+    StartLevelScene(E_UIPageType::UI_BonusGamePlay);
 }
 
 void GameMode_BonusGame::OnUpdate(float delta) {
@@ -69,9 +51,7 @@ void GameMode_BonusGame::OnPreRelease() {
     if (_boardDrag) _boardDrag->OnRelease();
     if (_shopSystem) _shopSystem->OnRelease();
     if (_chooseSystem) _chooseSystem->OnRelease();
-    if (UIModule* ui = UIModule::Instance())
-        if (const UIConfig* config = ui->UIConfig())
-            ui->CloseAndDestroyLayerAllPage(config->GetLayerByName("BaseLayer"));
+    CloseBaseLayerPages();
     if (World* world = World::Current()) world->SetTimeScale(1.0F);
     KorvoEventSystem::Off(E_CustomEvent::OnAdShowSuccess,
                           lang::Action<bool>(this, &GameMode_BonusGame::OnAdShowSuccess));

@@ -3,6 +3,12 @@
 #   help              --help names the longest frame time the engine honours
 #   sigint, sigterm   a signal during the run: the frame ends, the settings are saved, the
 #                     summary is printed, the exit status is 130 or 143
+#   early-sigint, early-sigterm
+#                     the same signal in the process's first moments: korvo raises it on
+#                     itself (KORVO_TEST_EARLY_SIGNAL) in its earliest static initialiser,
+#                     right after installing the handlers, before main and before anything
+#                     touches the data directory; the run ends as a later signal ends it
+#                     (no frame stepped, the settings saved, the summary, 130 or 143)
 #   log-file          a log file that cannot be written: the error on stderr, exit status 1
 #   first-mode        a fresh data directory: the loading ends in a first mode, named with its
 #                     frame; a second start on the same directory reaches the same mode or
@@ -50,6 +56,17 @@ sigint | sigterm)
     exec 3<&-
     [ "$status" -eq "$want" ] || fail "exit status $status, expected $want"
     grep -q "frames stepped" "$work/out" || fail "no summary line"
+    [ -s "$work/data/settings.db" ] || fail "the stored settings were not saved"
+    ;;
+early-sigint | early-sigterm)
+    signal=INT want=130
+    if [ "$case" = early-sigterm ]; then signal=TERM want=143; fi
+    KORVO_TEST_EARLY_SIGNAL=$signal "$korvo" --frames 1000000000 --data-dir "$work/data" \
+        >"$work/out" 2>"$work/err"
+    status=$?
+    [ "$status" -eq "$want" ] || fail "exit status $status, expected $want"
+    grep -q "frames stepped" "$work/out" || fail "no summary line: the signal ended the process by its default action"
+    grep -q "^korvo: 0 frames stepped" "$work/out" || fail "the run did not end before its first frame"
     [ -s "$work/data/settings.db" ] || fail "the stored settings were not saved"
     ;;
 log-file)

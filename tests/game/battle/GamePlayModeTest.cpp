@@ -69,6 +69,25 @@ TEST_F(GamePlayModeTest, TheModeAttachesTheGearGameOpensItsPagesAndGivesThemBack
 }
 
 // The shop offers every gate, and the gears of the cards the player has unlocked.
+// The board mode starts and ends its level as the plain mode does: one guide event ever, its
+// own play page with the template page, both closed when the level ends.
+TEST_F(GamePlayModeTest, TheBoardModeSendsTheGuideEventOnceAndGivesItsPagesBack) {
+    ASSERT_EQ(Save().GuideRecord, 0);
+    engine::LogCapture log;
+    StartLevel(1);
+    EXPECT_TRUE(IsOpen(E_UIPageType::UI_BonusGamePlay));
+    EXPECT_TRUE(IsOpen(E_UIPageType::UI_Template));
+    EXPECT_EQ(Save().GuideRecord, 1);
+    EXPECT_EQ(GuideEvents(log), 1);
+
+    TheWorld()->ChangeGameMode(EGameModeType::MainMenu, false);
+    ASSERT_TRUE(StepUntilMainMenu());
+    EXPECT_FALSE(IsOpen(E_UIPageType::UI_BonusGamePlay));
+    EXPECT_FALSE(IsOpen(E_UIPageType::UI_Template));
+    StartLevel(1);
+    EXPECT_EQ(GuideEvents(log), 1);
+}
+
 TEST_F(GamePlayModeTest, TheGearShopOffersGatesAndUnlockedGears) {
     auto offered = [](const Gear_ShopSystem& shop) {
         std::vector<std::string> keys;

@@ -32,6 +32,9 @@
 #include "game/core/GameInstance.h"
 #include "game/core/GameMode_Loading.h"
 #include "game/core/SaveDataModule.h"
+#include "game/script/Cmpt_ScriptInit.h"
+#include "game/script/GameScriptModules.h"
+#include "script/ScriptModule.h"
 #include "tests/framework/runtime/RuntimeTestSupport.h"
 
 namespace {
@@ -113,6 +116,25 @@ TEST_F(GameInstanceTest, CreationRunsTheStartUpSteps) {
     // The handler of unobserved task failures only logs.
     engine::Tasks::ReportUnobserved(std::make_exception_ptr(std::runtime_error("boom")));
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "未捕获异常: boom"));
+}
+
+// The start scene names the game's script modules: they are set, in the game's order, before
+// the game instance starts the loading, and the component that set them is gone.
+TEST_F(GameInstanceTest, TheStartSceneSetsTheGamesScriptModules) {
+    Korvo::Script::ScriptModules::ResetForTests();
+    KorvoContent::StartGame();
+    ASSERT_TRUE(Korvo::Script::ScriptModules::IsSet());
+    std::vector<std::string> set;
+    for (const auto& module : Korvo::Script::ScriptModules::Modules())
+        set.push_back(module->Name());
+    std::vector<std::string> game;
+    for (const auto& module : Korvo::Script::GameScriptModules())
+        game.push_back(module->Name());
+    EXPECT_EQ(set, game);
+    Step();
+    engine::GameObject* host = engine::GameObject::Find("ScriptInit");
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->GetComponent<Korvo::Script::Cmpt_ScriptInit>(), nullptr);
 }
 
 // The start scene carries the UI module (with its settings) and the gameplay module as

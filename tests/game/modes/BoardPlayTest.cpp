@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/PointerEventData.h"
 #include "game/core/GameDragEventMgr.h"
 #include "game/core/GearDragParams.h"
 #include "game/modes/BoardFiring.h"
@@ -22,6 +21,7 @@
 #include "game/modes/BonusMap.h"
 #include "game/modes/Bonus_ChooseSystem.h"
 #include "tests/game/modes/LevelTestSupport.h"
+#include "tests/support/PointerDriver.h"
 
 namespace {
 
@@ -57,11 +57,6 @@ protected:
         LevelTest::TearDown();
     }
     static BonusMap* Map() { return BonusMap::Instance(); }
-    static engine::PointerEventData Pointer(Vector2 world, int32_t id = 1) {
-        engine::PointerEventData e(id);
-        e.position = BonusMap::WorldToScreen(world);
-        return e;
-    }
     // The shop's drag of offer `slot` onto cell `to`, as the shop page makes it: the hub hears
     // the drag from below the map to the cell; a drop taken by a cell that accepts the board
     // costs its price. True when bought.
@@ -84,14 +79,10 @@ protected:
         Data()->SetGold(Data()->Gold() - price);
         return true;
     }
-    // The player's drag of the board on `from` onto cell `to`.
+    // The player's drag of the board on `from` onto cell `to`: a finger through the event system.
     static void Move(Vector2Int from, Vector2Int to) {
-        BonusGrid* cell = Map()->GetGrid(from);
-        engine::PointerEventData e = Pointer(Map()->LocToWorldPos(from));
-        cell->OnBeginDrag(e);
-        e.position = BonusMap::WorldToScreen(Map()->LocToWorldPos(to));
-        cell->OnDrag(e);
-        cell->OnEndDrag(e);
+        pointer::Drag(BonusMap::WorldToScreen(Map()->LocToWorldPos(from)),
+                      BonusMap::WorldToScreen(Map()->LocToWorldPos(to)));
     }
     static std::string At(Vector2Int l) {
         BonusBoard* board = Map()->GetBoard(l);

@@ -15,6 +15,9 @@
 
 #include "content/BonusMapContent.h"
 #include "engine/core/RectTransform.h"
+#include "engine/input/EventSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "framework/runtime/ui/KorvoPointerInputModule.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "game/core/GameDragEventMgr.h"
 #include "game/core/GearDragParams.h"
@@ -29,6 +32,7 @@
 #include "game/modes/IBonusMap.h"
 #include "tests/game/battle/BattleTestSupport.h"
 #include "tests/game/gears/GearLoopTestSupport.h"
+#include "tests/support/PointerDriver.h"
 
 namespace boardtest {
 
@@ -70,6 +74,11 @@ protected:
     void SetUp() override {
         BattleTest::SetUp();
         ResetBoardState();
+        // The game's event system (the menu canvas carries it in the game); the mode's camera
+        // carries the world raycaster.
+        auto* events = engine::GameObject::Create("EventSystem");
+        events->AddComponent<engine::EventSystem>();
+        events->AddComponent<KorvoPointerInputModule>();
         data = std::make_unique<Bonus_GameData>();
         drag = std::make_unique<GameDragEventMgr<DragBoardEventParam>>();
         loop = std::make_shared<geartest::TestLoop>();
@@ -122,6 +131,7 @@ protected:
                 auto* cellObject = engine::GameObject::Create("Cell", true);
                 cellObject->transform()->SetParent(grid->transform(), false);
                 auto* cell = cellObject->AddComponent<BonusGrid>();
+                if (kind != 'W') cellObject->AddComponent<engine::BoxCollider2D>();  // one cell's size  // one cell's size
                 cell->SetGridType(kind == 'P' || kind == 'S' ? BonusGrid::E_Type::Pipeline
                                   : kind == 'W'              ? BonusGrid::E_Type::Wall
                                                              : BonusGrid::E_Type::Grid);
@@ -161,6 +171,12 @@ protected:
             for (int i = 0; i < 3 && !board->Unit(); ++i)
                 Step();
         return board;
+    }
+
+    // A finger's drag from world point `from` to `to` on the map, at the pixels the main camera
+    // shows them, through the event system.
+    static void FingerDrag(engine::Vector2 from, engine::Vector2 to, int32_t finger = 1) {
+        pointer::Drag(BonusMap::WorldToScreen(from), BonusMap::WorldToScreen(to), finger);
     }
 
     std::unique_ptr<Bonus_GameData> data;

@@ -268,11 +268,12 @@ TEST_F(BonusBoardTest, IceAdvertLockAndPicks) {
             asked.push_back(name + "/" + id);
             done.Invoke(watch);
         }));
-    engine::PointerEventData tap(0);
-    lock.OnPointerClick(tap);
+    // Tapped where the main camera shows the board.
+    const engine::Vector2 tap = pointer::ScreenOf(*board->gameObject());
+    pointer::Tap(tap);
     EXPECT_TRUE(lock.Locked());
     watch = true;
-    lock.OnPointerClick(tap);
+    pointer::Tap(tap);
     EXPECT_FALSE(lock.Locked());
     EXPECT_FALSE(lock.gameObject()->activeSelf());
     EXPECT_EQ(asked, (std::vector<std::string>{"PlateinGame/PlateinGame", "PlateinGame/PlateinGame"}));

@@ -1,5 +1,5 @@
 // The board game's map: its size from the layout, cell lookup and rounding, the ring,
-// placing, merging, swapping, selling and refusing boards through synthetic drags, the drag
+// placing, merging, swapping, selling and refusing boards through finger drags, the drag
 // tutorial, apples and the phase reactions, the apple phase's schedule and its end, and every
 // shipped level's map built and run.
 #include <algorithm>
@@ -8,6 +8,7 @@
 
 #include "config/gen/Tables.h"
 #include "engine/LogConsole.h"
+#include "engine/input/Input.h"
 #include "framework/runtime/AudioUtil.h"
 #include "game/core/E_CustomEvent.h"
 #include "game/modes/Bonus_Phases.h"
@@ -43,16 +44,9 @@ protected:
             KorvoEventSystem::On(*event, lang::Action<>::Lambda([this, name] { heard.push_back(name); }));
         }
     }
-    // A synthetic drag of pointer `pointer` from the centre of cell `from` to world point `to`
-    // (pointer positions are screen positions, through the main camera when the scene has one).
-    void Drag(BonusMap* map, Vector2Int from, Vector2 to, int32_t pointer = 1) {
-        BonusGrid* cell = map->GetGrid(from);
-        engine::PointerEventData e(pointer);
-        e.position = BonusMap::WorldToScreen(map->LocToWorldPos(from));
-        cell->OnBeginDrag(e);
-        e.position = BonusMap::WorldToScreen(to);
-        cell->OnDrag(e);
-        cell->OnEndDrag(e);
+    // A finger's drag from the centre of cell `from` to world point `to`.
+    void Drag(BonusMap* map, Vector2Int from, Vector2 to, int32_t finger = 1) {
+        FingerDrag(map->LocToWorldPos(from), to, finger);
     }
     void DragTo(BonusMap* map, Vector2Int from, Vector2Int to) { Drag(map, from, map->LocToWorldPos(to)); }
     static int32_t Boards(BonusMap* map) {
@@ -182,25 +176,39 @@ TEST_F(BonusMapTest, OneBoardIsDraggedAtATimeAndOnlyInTheShop) {
         E_CustomEvent::BonusShowCanUpgradeVfx,
         lang::Action<engine::Object*, engine::Vector3>::Lambda(
             [&](engine::Object*, engine::Vector3 at) { hints.push_back(std::to_string(at.x)); }));
-    BonusGrid* from = map->GetGrid({1, 1});
-    engine::PointerEventData first(1);
-    first.position = BonusMap::WorldToScreen(map->LocToWorldPos({1, 1}));
-    from->OnBeginDrag(first);
+    // A finger goes down on a cell, or moves, at a point off its centre; each in a frame.
+    const auto pixel = [&](Vector2Int cell, float dx = 0.0F) {
+        return BonusMap::WorldToScreen(map->LocToWorldPos(cell) + Vector2(dx, 0.0F));
+    };
+    const auto down = [&](int32_t finger, Vector2 at) {
+        engine::Input::SimulateTouchDown(finger, at);
+        Step();
+    };
+    const auto move = [&](int32_t finger, Vector2 to) {
+        engine::Input::SimulateTouchMove(finger, to);
+        Step();
+    };
+    const auto up = [&](int32_t finger) {
+        engine::Input::SimulateTouchUp(finger);
+        Step();
+    };
+    down(1, pixel({1, 1}));
+    EXPECT_FALSE(drag->Press());  // a press alone lifts nothing
+    move(1, pixel({1, 1}, 0.3F));
     EXPECT_TRUE(drag->Press());
     EXPECT_EQ(Key(map, {1, 1}), "-");  // off its cell while dragged
     EXPECT_EQ(map->GetGrid({2, 2})->State(), BonusGrid::E_State::CanSet);
     EXPECT_EQ(map->GetGrid({0, 0})->State(), BonusGrid::E_State::CanNotSet);
     EXPECT_EQ(map->GetGrid({3, 1})->State(), BonusGrid::E_State::CanSet);  // an equal board: merge
     EXPECT_EQ(hints.size(), 1U);
-    // A second finger picks nothing up.
-    engine::PointerEventData second(2);
-    second.position = BonusMap::WorldToScreen(map->LocToWorldPos({3, 1}));
-    map->GetGrid({3, 1})->OnBeginDrag(second);
+    // A second finger picks nothing up, and its release leaves the first finger's drag be.
+    down(2, pixel({3, 1}));
+    move(2, pixel({3, 1}, 0.3F));
     EXPECT_EQ(Key(map, {3, 1}), "BB_Charge@1");
-    map->GetGrid({3, 1})->OnEndDrag(second);
+    up(2);
     EXPECT_TRUE(drag->Press());
-    first.position = BonusMap::WorldToScreen(map->LocToWorldPos({2, 2}));
-    from->OnEndDrag(first);
+    move(1, pixel({2, 2}));
+    up(1);
     EXPECT_FALSE(drag->Press());
     EXPECT_EQ(Key(map, {2, 2}), "BB_Charge@1");
     EXPECT_EQ(map->GetGrid({2, 2})->State(), BonusGrid::E_State::Empty);

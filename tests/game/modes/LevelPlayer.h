@@ -1,8 +1,8 @@
 #pragma once
 // A scripted player of the board game, for the level play-through test and the level
 // benchmark: it plays the shop phases and the battles of the running level as a person would
-// through the shop page, the map's drags and the choose page, stepping the engine 60 times a
-// simulated second. Without a test framework, so that bench programs include it too.
+// through the shop page, finger taps and drags on the map and the choose page, stepping the
+// engine 60 times a simulated second. Without a test framework, so that bench programs include it too.
 //
 // The chain runs up the start column to the first board, back down and round the ring of
 // pipes; a board charges from the balls (all but the tail) that pass its open picks. So in
@@ -19,7 +19,6 @@
 
 #include "config/gen/Tables.h"
 #include "engine/core/Engine.h"
-#include "engine/input/PointerEventData.h"
 #include "framework/foundation/geometry/VectorUtil.h"
 #include "framework/runtime/ui/UIModule.h"
 #include "game/core/E_Phase.h"
@@ -29,6 +28,7 @@
 #include "game/modes/BonusGrid.h"
 #include "game/modes/BonusMap.h"
 #include "game/modes/Bonus_GameData.h"
+#include "tests/support/PointerDriver.h"
 
 namespace leveltest {
 
@@ -54,10 +54,7 @@ public:
         Bonus_GameData* data = Bonus_GameData::Instance();
         if (!map || !data) return;
         for (BonusBoard* board : map->AllBoard())
-            if (board && board->IsAdLocked()) {
-                engine::PointerEventData tap(1);
-                board->cmptAdLock->OnPointerClick(tap);
-            }
+            if (board && board->IsAdLocked()) pointer::Tap(CellOnScreen(board->Location()), 0, kStep);
         // The shop's extra ball is an advert (free during the first tutorial), never gold.
         while (data->BallCount() < cfg::Tables::Instance().TblGlobal().BonusBallMax())
             data->SetBallCount(data->BallCount() + 1);
@@ -194,16 +191,12 @@ private:
     static bool Contains(const std::vector<engine::Vector2Int>& cells, engine::Vector2Int l) {
         return std::find(cells.begin(), cells.end(), l) != cells.end();
     }
-    // A drag of one pointer (at screen positions) from the board on cell `from` to cell `to`.
+    static engine::Vector2 CellOnScreen(engine::Vector2Int cell) {
+        return BonusMap::WorldToScreen(BonusMap::Instance()->LocToWorldPos(cell));
+    }
+    // A finger's drag through the event system from the board on cell `from` to cell `to`.
     static void DragBoard(engine::Vector2Int from, engine::Vector2Int to) {
-        BonusMap* map = BonusMap::Instance();
-        engine::PointerEventData e(1);
-        e.position = BonusMap::WorldToScreen(map->LocToWorldPos(from));
-        BonusGrid* cell = map->GetGrid(from);
-        cell->OnBeginDrag(e);
-        e.position = BonusMap::WorldToScreen(map->LocToWorldPos(to));
-        cell->OnDrag(e);
-        cell->OnEndDrag(e);
+        pointer::Drag(CellOnScreen(from), CellOnScreen(to), 0, 4, kStep);
     }
 };
 

@@ -105,6 +105,10 @@ protected:
     // Plays `level` as the start page does: the world is asked for the gameplay mode; returns
     // once the level's map is in and the world runs.
     void StartLevel(int32_t level) {
+        // The player starts from the start page, so it has opened (its opening is asynchronous);
+        // else it would open over the level.
+        for (int i = 0; i < 60 && !IsOpen(E_UIPageType::UI_StartPage); ++i)
+            Step();
         Save().playerSelectedLv = level;
         TheWorld()->ChangeGameMode(EGameModeType::GamePlay, false);
         for (int i = 0; i < 10 && !(GameMode_BonusGame::Instance() && !TheWorld()->IsPause()); ++i)

@@ -175,8 +175,7 @@ protected:
         // Locked boards: their advert is watched by a tap on the lock.
         for (BonusBoard* board : BonusMap::Instance()->AllBoard())
             if (board && board->IsAdLocked()) {
-                engine::PointerEventData tap(1);
-                board->cmptAdLock->OnPointerClick(tap);
+                Tap(CellOnScreen(board->Location()));
                 Step(8);
             }
         int32_t bought = 0;
