@@ -3,6 +3,7 @@
 #include "content/BattleContent.h"
 #include "content/BonusGameContent.h"
 #include "content/BonusMapContent.h"
+#include "content/GearBoardContent.h"
 #include "content/HoleDigContent.h"
 #include "content/ModelContent.h"
 #include "content/RewardWidgetsContent.h"
@@ -25,6 +26,7 @@ void RegisterRuntimeContent() {
             engine::SceneManager::RegisterSceneBuilder(scene, [](engine::Scene) {});
     RegisterUIContent();
     RegisterBattleContent();
+    RegisterGearBoardContent();
     RegisterBonusMapContent();
     RegisterModelContent();
     RegisterTeachContent();

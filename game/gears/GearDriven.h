@@ -94,6 +94,8 @@ public:
     void UpdateCharge();
     // The grey wheel of a passive gear without power, the speed text of a charging one.
     void RefreshInfo();
+    // The wheel shows grey.
+    bool Gray() const { return bgModel.Gray(); }
     // The speed text's value: PowerGearBaseSpeed × Charge × the link's power rate.
     float ChargeSpeed() const;
     void ShowCanUpgrade(bool show);

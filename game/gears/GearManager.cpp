@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include "config/gen/Tables.h"
+#include "engine/LogConsole.h"
 #include "engine/core/GameObject.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/AudioUtil.h"
 #include "framework/runtime/World.h"
 #include "game/battle/BattleEffects.h"
+#include "game/battle/TimoBlade.h"
+#include "game/battle/UnitFsmKinds.h"
 #include "game/core/E_CustomEvent.h"
 #include "game/gears/GameSys_GearMainLoop.h"
 #include "game/gears/GearAds.h"
@@ -56,6 +59,7 @@ bool HasText(const std::optional<std::string>& key) {
 GearManager::~GearManager() {
     Listen(false);
     if (IScriptGears::Current() == this) IScriptGears::SetCurrent(nullptr);
+    if (installedTimoStart_) Korvo::Script::ScriptBulletStates::SetTimoStart({});
 }
 
 void GearManager::ResetModeStatics() {
@@ -66,11 +70,23 @@ void GearManager::ResetModeStatics() {
 void GearManager::OnInit() {
     Listen(true);
     IScriptGears::SetCurrent(this);
+    // The thrown blade of TimoShoot starts with the battle's own start state.
+    using Korvo::Script::ScriptBulletStates;
+    if (!ScriptBulletStates::TimoStart()) {
+        ScriptBulletStates::SetTimoStart([](const engine::Vector3& start, const engine::Vector3& mid) {
+            auto state = TakePooled<TimoStart>();
+            state->Init(start, mid);
+            return std::unique_ptr<ActorFSM<BulletActor>>(std::move(state));
+        });
+        installedTimoStart_ = true;
+    }
 }
 
 void GearManager::OnRelease() {
     Listen(false);
     if (IScriptGears::Current() == this) IScriptGears::SetCurrent(nullptr);
+    if (installedTimoStart_) Korvo::Script::ScriptBulletStates::SetTimoStart({});
+    installedTimoStart_ = false;
 }
 
 void GearManager::Listen(bool on) {
@@ -128,16 +144,29 @@ void GearManager::PlaceLevelGears() {
     const auto level = loop ? loop->LevelConfig() : nullptr;
     if (!level) return;
     const auto& gears = cfg::Tables::Instance().TblGear();
+    // The level rows serve the board game too: an entry off this board or naming no gear row
+    // is left out, with a note naming it.
+    const auto usable = [&](const char* field, const std::string& key, engine::Vector2Int l) {
+        if (CheckLoc(l) && (key.empty() || gears.GetByKey(key))) return true;
+        engine::Debug::LogWarning("GearManager: level " + std::to_string(level->Id) + " " + field + " \"" + key +
+                                  "\" at (" + std::to_string(l.x) + ", " + std::to_string(l.y) +
+                                  ") is not a gear on this board");
+        return false;
+    };
     for (const engine::Vector2Int& l : level->PowerGear)
-        AddPowerGear(l.x, l.y);
+        if (usable("PowerGear", {}, l)) AddPowerGear(l.x, l.y);
     for (const cfg::SIII& entry : level->DefaultGear) {
-        GearDriven* gear = AddGearDriven(gears.GetByKey(entry.Key), engine::Vector2Int(entry.IntVal1, entry.IntVal2));
+        const engine::Vector2Int l(entry.IntVal1, entry.IntVal2);
+        if (!usable("DefaultGear", entry.Key, l)) continue;
+        GearDriven* gear = AddGearDriven(gears.GetByKey(entry.Key), l);
         if (!gear) continue;
         if (entry.IntVal3 > 0) gear->Freeze(entry.IntVal3);
         gear->Default = true;
     }
-    for (const cfg::SIII& entry : level->AdsGear)
-        AddAdsGear(gears.GetByKey(entry.Key), engine::Vector2Int(entry.IntVal1, entry.IntVal2));
+    for (const cfg::SIII& entry : level->AdsGear) {
+        const engine::Vector2Int l(entry.IntVal1, entry.IntVal2);
+        if (usable("AdsGear", entry.Key, l)) AddAdsGear(gears.GetByKey(entry.Key), l);
+    }
 }
 
 GearBase* GearManager::operator[](engine::Vector2Int l) const {

@@ -163,4 +163,5 @@ private:
     int32_t currentIndex = 0;
     std::vector<GearDriven*> _temp;
     bool listening_ = false;
+    bool installedTimoStart_ = false;
 };

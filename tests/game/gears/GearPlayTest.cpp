@@ -1,0 +1,120 @@
+// The gear mode played through a wave, as a player's finger plays it: on the first level's
+// board (its power gear), bought gears are dragged by pointer input onto each other (a merge)
+// and next to the power gear (a link), the battle starts, the power gear drives the link,
+// the gears' invisible units shoot the wave's enemies down and the wave is won.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/input/EventSystem.h"
+#include "engine/input/Physics2DRaycaster.h"
+#include "engine/input/PointerInputModule.h"
+#include "engine/render/Camera.h"
+#include "framework/foundation/KorvoEventSystem.h"
+#include "game/battle/BattleSys_SpawnEnemy.h"
+#include "game/battle/BulletActor.h"
+#include "game/core/E_CustomEvent.h"
+#include "tests/game/gears/GearBoardTestSupport.h"
+#include "tests/support/PointerDriver.h"
+
+namespace gearboardtest {
+namespace {
+
+class GearPlay : public GearBoardTest {
+protected:
+    void SetUp() override {
+        GearBoardTest::SetUp();
+        auto* eye = engine::GameObject::Create("Main Camera");
+        eye->SetTag("MainCamera");
+        eye->transform()->SetPosition(engine::Vector3(0.0F, 2.0F, -10.0F));
+        camera = eye->AddComponent<engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(9.0F);
+        eye->AddComponent<engine::Physics2DRaycaster>();
+        auto* events = engine::GameObject::Create("EventSystem");
+        events->AddComponent<engine::EventSystem>();
+        events->AddComponent<engine::StandaloneInputModule>();
+        // The board sits below the battle area, as under the belt's gear anchor.
+        anchor = engine::GameObject::Create("GearAnchor");
+        anchor->transform()->SetPosition(engine::Vector3(0.0F, -5.0F, 0.0F));
+    }
+
+    // The battle ends when the wave's last enemy is gone.
+    std::unique_ptr<Phase> MakePhase(E_Phase type) override {
+        if (type == E_Phase::Battle) return std::make_unique<Gear_BattlePhase>();
+        return GearBoardTest::MakePhase(type);
+    }
+
+    engine::Vector2 ScreenOfCell(const GearManager& board, Vector2Int l) const {
+        return pointer::ScreenOf(board.LocToWorld(l), camera);
+    }
+    void DragCell(const GearManager& board, Vector2Int from, Vector2Int to) {
+        pointer::Drag(ScreenOfCell(board, from), ScreenOfCell(board, to));
+    }
+
+    engine::Camera* camera = nullptr;
+    engine::GameObject* anchor = nullptr;
+};
+
+TEST_F(GearPlay, DraggedGearsMergeLinkAndWinAWaveDrivenByThePowerGear) {
+    loop->SetLevel(1);
+    loop->SetWave(0);
+    int drags = 0;
+    KorvoEventSystem::On(E_CustomEvent::BeginDragGear,
+                         lang::Action<E_CustomEvent::GearRow, engine::Vector2>::Lambda(
+                             [&](E_CustomEvent::GearRow, engine::Vector2) { ++drags; }));
+    GearManager* board = Manager();
+    board->Init(anchor->transform());
+    ASSERT_NE((*board)[Vector2Int(0, 0)], nullptr);
+    ASSERT_EQ((*board)[Vector2Int(0, 0)]->gearType(), GearType::PowerGear);
+    Enter(E_Phase::Main);
+
+    // Two arrows bought from the shop; dragging one onto the other merges them.
+    const GearRow arrow = Shipped("BB_Arrow");
+    ASSERT_NE(board->AddGearDriven(arrow, {3, 2}), nullptr);
+    ASSERT_NE(board->AddGearDriven(arrow, {4, 2}), nullptr);
+    DragCell(*board, {3, 2}, {4, 2});
+    EXPECT_EQ(drags, 1);
+    EXPECT_EQ((*board)[Vector2Int(3, 2)], nullptr);
+    ASSERT_NE(board->DrivenAt({4, 2}), nullptr);
+    EXPECT_EQ(board->DrivenAt({4, 2})->Config()->Key, "BB_Arrow_2");
+    EXPECT_FALSE(GridMono::DragGearParam().gearConfig);
+
+    // The merged gear goes beside the power gear; a third arrow joins its link.
+    DragCell(*board, {4, 2}, {1, 0});
+    ASSERT_NE(board->DrivenAt({1, 0}), nullptr);
+    EXPECT_EQ((*board)[Vector2Int(4, 2)], nullptr);
+    ASSERT_NE(board->AddGearDriven(arrow, {5, 0}), nullptr);
+    DragCell(*board, {5, 0}, {2, 0});
+    GearDriven* merged = board->DrivenAt({1, 0});
+    GearDriven* second = board->DrivenAt({2, 0});
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(merged->GearLink, second->GearLink);
+    EXPECT_GT(merged->GearLink->PowerRate(), 0.0F);
+    EXPECT_TRUE(board->HasAttackGear());
+    // A drag dropped off the board brings the gear home.
+    DragCell(*board, {2, 0}, {2, 6});
+    EXPECT_EQ(board->DrivenAt({2, 0})->Config(), arrow);
+
+    // The battle: the wave's enemies come; the power gear drives the link, the gears shoot.
+    Enter(E_Phase::Battle);
+    BattleSys_SpawnEnemy* spawner = BattleSys_SpawnEnemy::Instance();
+    ASSERT_NE(spawner, nullptr);
+    spawner->StartSpawnWave();
+    std::set<uint64_t> shots;
+    int frames = 0;
+    for (; frames < 3000 && GameSys_GearMainLoop::CurPhase() == E_Phase::Battle; ++frames) {
+        Step();
+        loop->OnUpdate(0.02F);  // the mode updates its loop's phases
+        for (Actor* actor : world->AllActors())
+            if (auto* bullet = dynamic_cast<BulletActor*>(actor)) shots.insert(bullet->GUID());
+    }
+    EXPECT_GT(shots.size(), 1u);
+    EXPECT_TRUE(spawner->BattleEnd()) << "after " << frames << " frames";
+    EXPECT_TRUE(Fighters(Korvo::E_Player::P2).empty());
+    EXPECT_EQ(GameSys_GearMainLoop::CurPhase(), E_Phase::Victory);
+}
+
+}  // namespace
+}  // namespace gearboardtest
