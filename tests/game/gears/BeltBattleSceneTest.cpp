@@ -43,8 +43,8 @@ TEST_F(BeltScene, TheBackdropAndTheWallShowTheLevelsPicturesAndTheWallPublishesI
     ASSERT_NE(scene, nullptr);
     GameObject* wall = Copy(KorvoContent::kUnitWallViewAddress);
     Step(2);
-    EXPECT_EQ(SpriteName(scene->Level.Get()), "Belts/Desert");
-    EXPECT_EQ(SpriteName(wall->GetComponent<engine::SpriteRenderer>()), "Gates/Stone");
+    EXPECT_EQ(SpriteName(scene->Level.Get()), "Desert");
+    EXPECT_EQ(SpriteName(wall->GetComponent<engine::SpriteRenderer>()), "Stone");
     ASSERT_NE(UnitWallView::BloodCenter(), nullptr);
     EXPECT_EQ(UnitWallView::BloodCenter(), wall->transform()->GetChild(0));
     wall->SetActive(false);
@@ -57,7 +57,7 @@ TEST_F(BeltScene, TheBackdropAndTheWallShowTheLevelsPicturesAndTheWallPublishesI
         AssetDatabase::LoadAssetImmediate<GameObject>(KorvoContent::kBeltBattleSceneAddress));
     Step(2);
     EXPECT_EQ(SpriteName(plain->Level.Get()), "");
-    EXPECT_EQ(SpriteName(wall->GetComponent<engine::SpriteRenderer>()), "Gates/Stone");
+    EXPECT_EQ(SpriteName(wall->GetComponent<engine::SpriteRenderer>()), "Stone");
 }
 
 TEST_F(BeltScene, TheWallBarWaitsForItsAnchorAndTrailsEachChangeWithItsShadow) {
@@ -66,16 +66,13 @@ TEST_F(BeltScene, TheWallBarWaitsForItsAnchorAndTrailsEachChangeWithItsShadow) {
     const float max = static_cast<float>(BattleSys_PlayerWall::MaxHp());
     ASSERT_GT(max, 0.0F);
     EXPECT_EQ(bar->bloodText->text(), std::to_string(static_cast<int>(max)) + "/" + std::to_string(static_cast<int>(max)));
-    // Without a camera and an anchor the bar stays where its template put it.
+    // Without the wall's anchor the bar stays where its template put it.
     const engine::Vector3 home = bar->bloodTrans->position();
     Step(3);
     EXPECT_FALSE(bar->HasAnchor());
     EXPECT_EQ(bar->bloodTrans->position(), home);
-    auto* eye = GameObject::Create("Main Camera");
-    eye->SetTag("MainCamera");
-    eye->transform()->SetPosition(engine::Vector3(0.0F, 0.0F, -10.0F));
-    auto* camera = eye->AddComponent<engine::Camera>();
-    camera->SetOrthographic(true);
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
     GameObject* wall = Copy(KorvoContent::kUnitWallViewAddress);
     wall->transform()->SetPosition(engine::Vector3(1.0F, -2.0F, 0.0F));
     Step(2);

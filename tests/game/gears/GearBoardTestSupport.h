@@ -56,9 +56,12 @@ protected:
         ASSERT_NE(drag, nullptr);
         loop = std::make_shared<BoardLoop>();
         loop->SetLevel(0);
+        // The gear mode's ring: turn start, shop, battle, victory, turn end.
+        std::vector<std::unique_ptr<Phase>> ring;
         for (E_Phase type : {E_Phase::TurnStart, E_Phase::Main, E_Phase::Battle, E_Phase::Victory,
                              E_Phase::TurnEnd})
-            loop->Phases()->AddPhase(MakePhase(type));
+            ring.push_back(MakePhase(type));
+        loop->Phases()->AddNextPhase(std::move(ring));
         loop->Attach();
     }
     void TearDown() override {

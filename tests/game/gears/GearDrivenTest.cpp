@@ -180,9 +180,10 @@ TEST_F(Driven, APassiveGearNeverChargesAndIsGreyWithoutPower) {
     EXPECT_FALSE(idle->textSpeed->gameObject()->activeSelf());
     EXPECT_TRUE(passive->textSpeed->gameObject()->activeSelf());
     Enter(E_Phase::Battle);
+    const float charge = idle->Charge();  // the main phase's 1, which a passive gear keeps
     idle->DrivenByLink(5.0F, {0, 0}, true);
     Step(20);
-    EXPECT_FLOAT_EQ(idle->Charge(), 0.0F);
+    EXPECT_FLOAT_EQ(idle->Charge(), charge);
     EXPECT_TRUE(cargos.empty());
     // With power and a charging neighbour the link has power: no longer grey.
     board->AddPowerGear(0, 1);

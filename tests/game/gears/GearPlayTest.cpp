@@ -7,6 +7,8 @@
 
 #include <set>
 
+#include "content/GearBoardContent.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Physics2DRaycaster.h"
 #include "engine/input/PointerInputModule.h"
@@ -25,17 +27,24 @@ class GearPlay : public GearBoardTest {
 protected:
     void SetUp() override {
         GearBoardTest::SetUp();
+        // A camera of the gear mode's own, above the board and the battle area, sees the world
+        // objects' presses and drags.
+        if (engine::Camera* battle = engine::Camera::main()) battle->gameObject()->SetActive(false);
         auto* eye = engine::GameObject::Create("Main Camera");
         eye->SetTag("MainCamera");
         eye->transform()->SetPosition(engine::Vector3(0.0F, 2.0F, -10.0F));
         camera = eye->AddComponent<engine::Camera>();
         camera->SetOrthographic(true);
         camera->SetOrthographicSize(9.0F);
-        eye->AddComponent<engine::Physics2DRaycaster>();
+        // It sees the board's layer only: the gears' invisible units stand on their cells too.
+        auto* raycaster = eye->AddComponent<engine::Physics2DRaycaster>();
+        raycaster->SetEventMask(1 << engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(
+                                          KorvoContent::kGearGridAddress)->layer());
+        ASSERT_EQ(engine::Camera::main(), camera);
         auto* events = engine::GameObject::Create("EventSystem");
         events->AddComponent<engine::EventSystem>();
         events->AddComponent<engine::StandaloneInputModule>();
-        // The board sits below the battle area, as under the belt's gear anchor.
+        // The board sits in the camera's view, as under the belt's gear anchor.
         anchor = engine::GameObject::Create("GearAnchor");
         anchor->transform()->SetPosition(engine::Vector3(0.0F, -5.0F, 0.0F));
     }
@@ -51,6 +60,7 @@ protected:
     }
     void DragCell(const GearManager& board, Vector2Int from, Vector2Int to) {
         pointer::Drag(ScreenOfCell(board, from), ScreenOfCell(board, to));
+        Step(2);
     }
 
     engine::Camera* camera = nullptr;
