@@ -16,6 +16,7 @@
 #include "framework/foundation/KorvoEventSystem.h"
 #include "game/battle/BattleSys_SpawnEnemy.h"
 #include "game/battle/BulletActor.h"
+#include "game/battle/UnitActor.h"
 #include "game/core/E_CustomEvent.h"
 #include "tests/game/gears/GearBoardTestSupport.h"
 #include "tests/support/PointerDriver.h"
@@ -112,6 +113,13 @@ TEST_F(GearPlay, DraggedGearsMergeLinkAndWinAWaveDrivenByThePowerGear) {
     BattleSys_SpawnEnemy* spawner = BattleSys_SpawnEnemy::Instance();
     ASSERT_NE(spawner, nullptr);
     spawner->StartSpawnWave();
+    int kills = 0;
+    int wins = 0;
+    KorvoEventSystem::On(E_CustomEvent::UnitDead, lang::Action<UnitActor*>::Lambda([&](UnitActor* unit) {
+                             kills += unit && unit->Player() == Korvo::E_Player::P2;
+                         }));
+    KorvoEventSystem::On(E_CustomEvent::OnWaveSuccess,
+                         lang::Action<int32_t, int32_t>::Lambda([&](int32_t, int32_t) { ++wins; }));
     std::set<uint64_t> shots;
     int frames = 0;
     for (; frames < 3000 && GameSys_GearMainLoop::CurPhase() == E_Phase::Battle; ++frames) {
@@ -121,9 +129,78 @@ TEST_F(GearPlay, DraggedGearsMergeLinkAndWinAWaveDrivenByThePowerGear) {
             if (auto* bullet = dynamic_cast<BulletActor*>(actor)) shots.insert(bullet->GUID());
     }
     EXPECT_GT(shots.size(), 1u);
+    // The first wave's four goblins, all shot down.
+    EXPECT_EQ(kills, 4);
+    EXPECT_EQ(wins, 1);
     EXPECT_TRUE(spawner->BattleEnd()) << "after " << frames << " frames";
     EXPECT_TRUE(Fighters(Korvo::E_Player::P2).empty());
     EXPECT_EQ(GameSys_GearMainLoop::CurPhase(), E_Phase::Victory);
+}
+
+}  // namespace
+}  // namespace gearboardtest
+
+namespace gearboardtest {
+namespace {
+
+TEST_F(GearPlay, CellDragsGoOnlyWhereAGearMayGoAndOnlyInTheShop) {
+    int drags = 0;
+    KorvoEventSystem::On(E_CustomEvent::BeginDragGear,
+                         lang::Action<E_CustomEvent::GearRow, engine::Vector2>::Lambda(
+                             [&](E_CustomEvent::GearRow, engine::Vector2) { ++drags; }));
+    GearManager* board = Manager();
+    board->Init(anchor->transform());
+    Enter(E_Phase::Main);
+    const GearRow archer = Shipped("G_Archer_1");
+    const GearRow cannon = Shipped("G_Cannon_1");
+    board->AddPowerGear(0, 0);
+    board->AddGearDriven(archer, {1, 1});
+    board->AddGearDriven(archer, {2, 2})->Freeze(2);
+    board->AddGearDriven(cannon, {3, 1});
+    board->AddAdsGear(cannon, {5, 2});
+
+    // Onto a power gear, an advert gear, or a frozen equal gear (no merge, no swap): home again.
+    for (const Vector2Int to : {Vector2Int(0, 0), Vector2Int(5, 2), Vector2Int(2, 2)}) {
+        DragCell(*board, {1, 1}, to);
+        ASSERT_NE(board->DrivenAt({1, 1}), nullptr) << to.x << "," << to.y;
+        EXPECT_EQ(board->DrivenAt({1, 1})->Config(), archer);
+    }
+    EXPECT_EQ((*board)[Vector2Int(0, 0)]->gearType(), GearType::PowerGear);
+    EXPECT_EQ((*board)[Vector2Int(5, 2)]->gearType(), GearType::AdsGear);
+    EXPECT_EQ(board->DrivenAt({2, 2})->FreezeCount(), 2);
+    // Onto another kind of gear: the two swap.
+    DragCell(*board, {1, 1}, {3, 1});
+    EXPECT_EQ(board->DrivenAt({1, 1})->Config(), cannon);
+    EXPECT_EQ(board->DrivenAt({3, 1})->Config(), archer);
+    EXPECT_EQ(drags, 4);
+    // A frozen gear does not leave its cell, and no gear leaves outside the shop.
+    DragCell(*board, {2, 2}, {4, 0});
+    EXPECT_EQ(drags, 4);
+    Enter(E_Phase::Battle);
+    DragCell(*board, {1, 1}, {4, 0});
+    EXPECT_EQ(drags, 4);
+    EXPECT_EQ(board->DrivenAt({1, 1})->Config(), cannon);
+}
+
+TEST_F(GearPlay, ANewGearModeStartsWithoutTheLastOnesDragOrVictoryAnimation) {
+    GearManager* board = Manager();
+    board->Init(anchor->transform());
+    Enter(E_Phase::Main);
+    board->AddGearDriven(Shipped("G_Archer_1"), {2, 1});
+    // A finger picks the gear up and the mode ends under it.
+    const engine::Vector2 at = ScreenOfCell(*board, {2, 1});
+    engine::Input::SimulateTouchDown(0, at);
+    Step();
+    engine::Input::SimulateTouchMove(0, at + engine::Vector2(80.0F, 0.0F));
+    Step();
+    ASSERT_TRUE(GridMono::DragGearParam().gearConfig);
+    Gear_VictoryPhase::PlayingAnim = true;
+    StopMode();
+    StartMode();
+    EXPECT_FALSE(GridMono::DragGearParam().gearConfig);
+    EXPECT_FALSE(Gear_VictoryPhase::PlayingAnim);
+    engine::Input::SimulateTouchUp(0);
+    Step();
 }
 
 }  // namespace
