@@ -173,12 +173,29 @@ TEST_F(GearPlay, CellDragsGoOnlyWhereAGearMayGoAndOnlyInTheShop) {
     EXPECT_EQ(board->DrivenAt({1, 1})->Config(), cannon);
     EXPECT_EQ(board->DrivenAt({3, 1})->Config(), archer);
     EXPECT_EQ(drags, 4);
+    // Carried over an equal gear that can go up a level, that gear shows its mark.
+    GearDriven* equal = board->AddGearDriven(archer, {4, 0});
+    const engine::Vector2 from = ScreenOfCell(*board, {3, 1});
+    engine::Input::SimulateTouchDown(0, from);
+    Step();
+    for (const Vector2Int over : {Vector2Int(4, 1), Vector2Int(4, 0)}) {
+        engine::Input::SimulateTouchMove(0, ScreenOfCell(*board, over));
+        Step();
+    }
+    EXPECT_TRUE(equal->canUpgrade->activeSelf());
+    engine::Input::SimulateTouchMove(0, ScreenOfCell(*board, {5, 0}));
+    Step();
+    EXPECT_FALSE(equal->canUpgrade->activeSelf());
+    engine::Input::SimulateTouchUp(0);
+    Step();
+    EXPECT_EQ(board->DrivenAt({5, 0})->Config(), archer);
+    EXPECT_EQ(drags, 5);
     // A frozen gear does not leave its cell, and no gear leaves outside the shop.
-    DragCell(*board, {2, 2}, {4, 0});
-    EXPECT_EQ(drags, 4);
+    DragCell(*board, {2, 2}, {4, 1});
+    EXPECT_EQ(drags, 5);
     Enter(E_Phase::Battle);
-    DragCell(*board, {1, 1}, {4, 0});
-    EXPECT_EQ(drags, 4);
+    DragCell(*board, {1, 1}, {4, 1});
+    EXPECT_EQ(drags, 5);
     EXPECT_EQ(board->DrivenAt({1, 1})->Config(), cannon);
 }
 
