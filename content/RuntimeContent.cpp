@@ -3,6 +3,7 @@
 #include "content/BattleContent.h"
 #include "content/BonusGameContent.h"
 #include "content/BonusMapContent.h"
+#include "content/FightDragonContent.h"
 #include "content/GearBoardContent.h"
 #include "content/HoleDigContent.h"
 #include "content/ModelContent.h"
@@ -31,6 +32,7 @@ void RegisterRuntimeContent() {
     RegisterModelContent();
     RegisterTeachContent();
     RegisterHoleDigContent();
+    RegisterFightDragonContent();
 }
 
 }  // namespace KorvoContent
