@@ -1,5 +1,7 @@
 #include "content/BattleContent.h"
 
+#include "content/GearBoardContent.h"
+
 #include <iterator>
 #include <type_traits>
 #include <vector>
@@ -176,6 +178,7 @@ engine::GameObject* BuildGamePlayMode() {
     auto* root = engine::GameObject::CreateTemplate(kGamePlayModeAddress);
     root->AddComponent<GameMode_GamePlay>();
     AddBattleSystems(root);
+    AddGearBoard(root);
     return root;
 }
 

@@ -4,6 +4,7 @@
 #include "content/BonusGameContent.h"
 #include "content/BonusMapContent.h"
 #include "content/FightDragonContent.h"
+#include "content/GearBoardContent.h"
 #include "content/HoleDigContent.h"
 #include "content/ModelContent.h"
 #include "content/NewGearTipContent.h"
@@ -28,6 +29,7 @@ void RegisterRuntimeContent() {
             engine::SceneManager::RegisterSceneBuilder(scene, [](engine::Scene) {});
     RegisterUIContent();
     RegisterBattleContent();
+    RegisterGearBoardContent();
     RegisterBonusMapContent();
     RegisterModelContent();
     RegisterTeachContent();

@@ -452,11 +452,11 @@ public:
             swap(detail::At(list, static_cast<int32_t>(i)), detail::At(list, j));
         }
     }
-    // In-place shuffle of a span whose pass stops at index 2 (the last exchange draws
-    // from 0 ... 2); a span of fewer than 3 elements stays unchanged.
+    // In-place shuffle of a span: for i from size - 1 down to 1, exchanges span[i] with
+    // span[j], j uniform in 0 ... i, so every order is equally likely.
     template <class T, std::size_t N>
     static void ShuffleSelf(std::span<T, N> span) {
-        for (std::size_t i = span.size(); i-- > 2;) {
+        for (std::size_t i = span.size(); i-- > 1;) {
             const auto j =
                 static_cast<std::size_t>(detail::RandomSource::Range(0, static_cast<int32_t>(i) + 1));
             using std::swap;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "config/gen/Tables.h"
+#include "content/GearBoardContent.h"
 #include "content/RuntimeContent.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
@@ -43,11 +44,16 @@ std::vector<std::string> UnresolvedKeyLists(cfg::Tables& t) {
     for (std::size_t i = 0; i < t.TblGameLevel1().DataList().size(); ++i) {
         const auto& level = *t.TblGameLevel1().DataList()[i];
         const std::string at = "table \"tblgamelevel1\", row " + std::to_string(i);
-        // The level battle is the board game: the start and advert boards are board rows.
-        for (const auto& g : level.DefaultGear)
+        // The level battle is the board game: the start and advert boards are board rows. The
+        // gear mode reads the same entries as gears: each key names a gear row too.
+        for (const auto& g : level.DefaultGear) {
             need(t.TblBonusBoard().GetByKey(g.Key) != nullptr, at + ", field \"defaultGear\"", g.Key);
-        for (const auto& g : level.AdsGear)
+            need(t.TblGear().GetByKey(g.Key) != nullptr, at + ", field \"defaultGear\" (gear)", g.Key);
+        }
+        for (const auto& g : level.AdsGear) {
             need(t.TblBonusBoard().GetByKey(g.Key) != nullptr, at + ", field \"adsGear\"", g.Key);
+            need(t.TblGear().GetByKey(g.Key) != nullptr, at + ", field \"adsGear\" (gear)", g.Key);
+        }
         for (const auto& wave : level.EnemyList)
             for (const auto& batch : wave.BatchEnemies)
                 need(t.TblGameLevelWave2().GetOrDefault(batch.Key) != nullptr, at + ", field \"enemyList\"",
@@ -388,6 +394,10 @@ TEST_F(Content, SetHoldsWhatTheSideModesAndMetaSystemsRead) {
                     << choice->Key;
         }
     }
+    // The power gears read T[0 .. 4], R[1 .. 4] and A[0 .. 3].
+    EXPECT_GE(global.PowerGearTime().size(), 5u);
+    EXPECT_GE(global.PowerRate().size(), 5u);
+    EXPECT_GE(global.PowerGearAngleArray().size(), 4u);
     // Choose levels follow each other from 1.
     for (int lv = 1; lv <= static_cast<int>(T().TblBonusChooseLv().DataList().size()); ++lv)
         EXPECT_NE(T().TblBonusChooseLv().GetOrDefault(lv), nullptr) << lv;
@@ -454,7 +464,21 @@ TEST_F(Content, EveryModelMapAndEffectPathResolves) {
         need(level->MapPrefab, at + ", field \"mapPrefab\"");
         need(level->Map, at + ", field \"map\"");
         need(level->MapImage, at + ", field \"mapImage\"");
+        need(level->LevelImage, at + ", field \"LevelImage\"");
+        need(level->LevelGateImage, at + ", field \"LevelGateImage\"");
     }
+    // The gear mode's pictures and templates.
+    for (const auto& gear : T().TblGear().DataList()) {
+        const std::string at = "table \"tblgear\", row \"" + gear->Key + "\"";
+        need(gear->Image, at + ", field \"image\"");
+        need(gear->Gear, at + ", field \"gear\"");
+        need(gear->GoodsImg, at + ", field \"goodsImg\"");
+    }
+    for (const std::string& address :
+         {KorvoContent::kGearGridAddress, KorvoContent::kGearDrivenAddress, KorvoContent::kGearPowerAddress,
+          KorvoContent::kGearAdsAddress, KorvoContent::kBeltBattleSceneAddress, KorvoContent::kUnitWallViewAddress,
+          KorvoContent::kPlayerWallHpAddress})
+        need(address, "the gear board's content");
     engine::Engine::Reset();
 }
 

@@ -270,20 +270,25 @@ TEST(ArrayUtilShuffle, PartialAndFullListShuffles) {
     EXPECT_NEAR(swapped, 1000, 150);
 }
 
-TEST(ArrayUtilShuffle, SpanPassStopsAtIndexTwo) {
+TEST(ArrayUtilShuffle, SpanShuffleReachesEveryOrder) {
+    // The pass runs down to index 1: the middle item can come first, and two items swap.
     RandomSource::Seed(3);
-    for (int round = 0; round < 100; ++round) {
+    int swapped = 0;
+    for (int round = 0; round < 2000; ++round) {
         std::array<int32_t, 2> two{1, 2};
         ArrayUtil::ShuffleSelf(std::span<int32_t>(two));
-        EXPECT_EQ(two, (std::array<int32_t, 2>{1, 2}));
+        swapped += two[0] == 2;
     }
-    std::set<std::array<int32_t, 3>> seen;
-    for (int round = 0; round < 300; ++round) {
+    EXPECT_NEAR(swapped, 1000, 150);
+    std::map<std::array<int32_t, 3>, int> seen;
+    for (int round = 0; round < 6000; ++round) {
         std::array<int32_t, 3> three{0, 1, 2};
         ArrayUtil::ShuffleSelf(std::span<int32_t>(three));
-        seen.insert(three);
+        ++seen[three];
     }
-    EXPECT_EQ(seen.size(), 3u);  // only the last position is drawn
+    ASSERT_EQ(seen.size(), 6u);
+    for (const auto& [order, n] : seen)
+        EXPECT_NEAR(n, 1000, 150) << ::testing::PrintToString(order);
 }
 
 TEST(ArrayUtilSort, KeySortAndMulKeySort) {

@@ -37,6 +37,8 @@ public:
         _levelConfig = cfg::Tables::Instance().TblGameLevel1().GetOrDefault(id);
     }
     void SetWave(int32_t wave) { _wave = wave; }
+    // A level row of the test's own.
+    void SetLevelRow(std::shared_ptr<const cfg::GameLevelConfig1> row) { _levelConfig = std::move(row); }
     std::vector<lang::Func<bool>>& Checks() { return checkList; }
     // As the mode does: init-begin (registers), init, init-end.
     void Attach() {

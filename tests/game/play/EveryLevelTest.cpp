@@ -60,6 +60,8 @@ TEST_P(EveryLevelTest, AnActivePlayerWins) {
     const int32_t level = GetParam();
     ASSERT_NO_FATAL_FAILURE(ChooseLevel(level));
     const int32_t coins = Save().GetCurrency(1).count;
+    // One fixed draw sequence per level for the boards' picks and the offers.
+    engine::Random::InitState(21);
     ASSERT_TRUE(PressStart());
     ASSERT_EQ(SaveDataModule::TempSave()->level, level);
     const Outcome out = PlayLevel(true, MaxFrames(level));

@@ -48,7 +48,8 @@ protected:
 // The estimate is the loop's damage over the simulated seconds the closed loop took (not the
 // 60 s budget), times the balls that fire (all but the tail); one ball estimates nothing.
 TEST_F(LevelWidgetsTest, TheTestBallDividesByTheLoopsTimeAndCountsTheFiringBalls) {
-    IntoShop(2);
+    // Level 1's start arrows stand beside the ring, so most of their random picks fire.
+    IntoShop(1);
     TestBall* ball = TestBall::Instance();
     ASSERT_NE(ball, nullptr);
     ASSERT_EQ(Data()->BallCount(), 2);
