@@ -11,6 +11,7 @@
 #include "game/core/GearDragParams.h"
 #include "game/core/SaveDataModule.h"
 #include "game/gears/GameSys_GearMainLoop.h"
+#include "game/gears/GearManager.h"
 #include "game/gears/Gear_ShopSystem.h"
 #include "game/ui/AnalyticsManager.h"
 
@@ -22,6 +23,8 @@ GameMode_GamePlay::~GameMode_GamePlay() = default;
 
 void GameMode_GamePlay::OnInit() {
     GameModeBase<GameMode_GamePlay>::OnInit();
+    // Nothing of an earlier gear game (a cell drag, a victory animation) reaches this one.
+    GearManager::ResetModeStatics();
     PropertyUtil::RefreshAllDefaultEntries();
     _gearDrag = std::make_unique<GameDragEventMgr<GearDragParams>>();
     _gearMainLoop = std::make_shared<GameSys_GearMainLoop>();
