@@ -1,5 +1,7 @@
 #include "content/BattleContent.h"
 
+#include "content/BeltContent.h"
+
 #include <iterator>
 #include <type_traits>
 #include <vector>
@@ -176,6 +178,8 @@ engine::GameObject* BuildGamePlayMode() {
     auto* root = engine::GameObject::CreateTemplate(kGamePlayModeAddress);
     root->AddComponent<GameMode_GamePlay>();
     AddBattleSystems(root);
+    // The gear mode's conveyor belt (after the battle systems: its cargo becomes their units).
+    AddConveyBelt(root);
     return root;
 }
 

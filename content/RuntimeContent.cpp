@@ -1,6 +1,7 @@
 #include "content/RuntimeContent.h"
 
 #include "content/BattleContent.h"
+#include "content/BeltContent.h"
 #include "content/BonusGameContent.h"
 #include "content/BonusMapContent.h"
 #include "content/HoleDigContent.h"
@@ -25,6 +26,7 @@ void RegisterRuntimeContent() {
             engine::SceneManager::RegisterSceneBuilder(scene, [](engine::Scene) {});
     RegisterUIContent();
     RegisterBattleContent();
+    RegisterBeltContent();
     RegisterBonusMapContent();
     RegisterModelContent();
     RegisterTeachContent();

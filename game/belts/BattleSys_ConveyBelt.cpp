@@ -13,6 +13,7 @@
 #include "game/belts/BeltGrid.h"
 #include "game/belts/GateSpine.h"
 #include "game/core/E_CustomEvent.h"
+#include "game/gears/GearManager.h"
 #include "lang/Format.h"
 
 using TransmissionBelt::Belt;
@@ -238,7 +239,7 @@ void BattleSys_ConveyBelt::OnCatchEnd(Cargo* item) {
 }
 
 void BattleSys_ConveyBelt::InitGear(engine::Transform* parent) {
-    (void)parent;
+    if (GearManager* gears = GearManager::Instance()) gears->Init(parent);
 }
 
 // ---- conversion of a won level's cargo ----

@@ -79,10 +79,11 @@ engine::Vector2 GridConfig::GridSize() const {
                            cellSprite->rect().height() / cellSprite->pixelsPerUnit());
 }
 
-engine::GameObject* GridConfig::Generate() {
+engine::GameObject* GridConfig::Generate(engine::Transform* parent) {
     const engine::Vector2 size = GridSize();
     const engine::Vector2 step(size.x + spacing, size.y + spacing);
     auto* root = engine::GameObject::Create("BeltGrids");
+    if (parent) root->transform()->SetParent(parent, false);
     auto* grids = ChildObject(root->transform(), "Grids");
     auto* movers = ChildObject(root->transform(), "Movers");
     auto* import = ChildObject(root->transform(), "Import");

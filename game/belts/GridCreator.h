@@ -39,8 +39,9 @@ public:
 
     // The cell picture's size in world units (zero without a picture).
     engine::Vector2 GridSize() const;
-    // The root "BeltGrids" with "Grids", "Movers", "Import" and "Export" under it.
-    engine::GameObject* Generate();
+    // The root "BeltGrids" with "Grids", "Movers", "Import" and "Export" under it, made under
+    // `parent` when one is given (a template's root: the tree is then built in template space).
+    engine::GameObject* Generate(engine::Transform* parent = nullptr);
     void CalculateLoopPath(int W, int H, const engine::Vector2& step, engine::Transform* grids,
                            engine::Transform* movers, engine::Transform* import, engine::Transform* exports);
     BeltGrid* CreateCell(engine::Transform* parent, int k, const engine::Vector3& position,
