@@ -16,8 +16,10 @@ namespace {
 
 using Hub = GameDragEventMgr<GearDragParams>;
 
+// The point under the pointer on the belt's plane (z 0), for the camera looking along +z.
 engine::Vector2 WorldPoint(const engine::Camera& camera, const engine::Vector2& screen) {
-    const engine::Vector3 world = camera.ScreenToWorldPoint(engine::Vector3(screen.x, screen.y, 0.0F));
+    const float depth = -camera.transform()->position().z;
+    const engine::Vector3 world = camera.ScreenToWorldPoint(engine::Vector3(screen.x, screen.y, depth));
     return engine::Vector2(world.x, world.y);
 }
 
