@@ -14,9 +14,27 @@
 #include "game/belts/Cargo.h"
 #include "game/belts/CargoContainerMover.h"
 #include "game/core/E_CustomEvent.h"
+#include "game/core/Phase.h"
+#include "game/core/PhaseSystem.h"
+#include "game/gears/GameSys_GearMainLoop.h"
 #include "tests/game/battle/BattleTestSupport.h"
 
 namespace belttest {
+
+// A bare phase of a type (the loop's own phases are not the business of these tests); it
+// announces itself as the loop's phases do.
+class BarePhase : public Phase {
+public:
+    explicit BarePhase(E_Phase type) : type_(type) {}
+    E_Phase PhaseType() const override { return type_; }
+    void Start() override {
+        const PhaseSystem* phases = GameSys_GearMainLoop::Instance()->Phases();
+        KorvoEventSystem::Emit(E_CustomEvent::PhaseChange, phases->PrevPhaseType(), type_);
+    }
+
+private:
+    E_Phase type_;
+};
 
 class BeltTest : public battletest::BattleTest {
 protected:
@@ -25,6 +43,12 @@ protected:
     static TransmissionBelt::BeltGrid* Cell(int index) { return TheBelt()->Grids()[static_cast<std::size_t>(index)].Get(); }
     static std::shared_ptr<const cfg::GateConfig> Gate(const std::string& key) {
         return cfg::Tables::Instance().TblGate().GetByKey(key);
+    }
+    // Enters a phase of the gear loop (a bare one when the loop has none of the type).
+    static void Phase(E_Phase phase) {
+        PhaseSystem* phases = GameSys_GearMainLoop::Instance()->Phases();
+        if (!phases->GetPhaseFromPool(phase)) phases->AddPhase(std::make_unique<BarePhase>(phase));
+        phases->ChangePhase(phase);
     }
     // What a firing gear announces.
     static void Fire(const engine::Vector3& at, const std::string& unit = "U_Archer", int32_t lv = 1) {

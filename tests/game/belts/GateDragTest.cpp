@@ -17,16 +17,6 @@ namespace {
 
 using TransmissionBelt::Gate::GateBuff;
 
-// A bare phase of a type: the loop's own main and battle phases are not the business here.
-class BarePhase : public Phase {
-public:
-    explicit BarePhase(E_Phase type) : type_(type) {}
-    E_Phase PhaseType() const override { return type_; }
-
-private:
-    E_Phase type_;
-};
-
 class GateDragTest : public belttest::BeltTest {
 protected:
     void SetUp() override {
@@ -44,11 +34,6 @@ protected:
         KorvoEventSystem::On(E_CustomEvent::TeachFail, lang::Action<>::Lambda([this] { ++teachFails; }));
         KorvoEventSystem::On(E_CustomEvent::TeachSuccess, lang::Action<>::Lambda([this] { ++teachSuccesses; }));
         Step(2);  // the handlers take their drop areas
-    }
-    static void Phase(E_Phase phase) {
-        PhaseSystem* phases = GameSys_GearMainLoop::Instance()->Phases();
-        if (!phases->GetPhaseFromPool(phase)) phases->AddPhase(std::make_unique<BarePhase>(phase));
-        phases->ChangePhase(phase);
     }
     static GateBuff* Handler(int index) { return Cell(index)->GetComponent<GateBuff>(); }
     engine::PointerEventData At(int index) const {
