@@ -1,12 +1,11 @@
 #include "content/BattleContent.h"
 
-#include "content/BeltContent.h"
-
 #include <iterator>
 #include <type_traits>
 #include <vector>
 
 #include "content/BattleViewContent.h"
+#include "content/BeltContent.h"
 #include "content/PlaceholderPage.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"

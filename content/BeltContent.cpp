@@ -80,7 +80,8 @@ engine::SpriteRenderer* Picture(GameObject* go, const char* sprite, int order = 
 GameObject* BuildExport() {
     auto* root = GameObject::CreateTemplate(kBeltExportAddress);
     auto* port = root->AddComponent<BeltExport>();
-    port->checkPoint = engine::Ref<engine::Transform>(Child(root, "checkPoint", Vector3(0, -kExportHeight, 0))->transform());
+    port->checkPoint =
+        engine::Ref<engine::Transform>(Child(root, "checkPoint", Vector3(0, -kExportHeight, 0))->transform());
 
     auto* animObject = Child(root, "anim");
     auto* anim = animObject->AddComponent<Export::ExportAnim>();
@@ -92,7 +93,8 @@ GameObject* BuildExport() {
     rod->relaseLength = kExportHeight * 0.4F;
     auto* clawObject = Child(rodObject, "claw");
     auto* claw = clawObject->AddComponent<Export::ClawRotate>();
-    claw->catchParent = engine::Ref<engine::Transform>(Child(clawObject, "catchParent", Vector3(0, -0.2F, 0))->transform());
+    claw->catchParent =
+        engine::Ref<engine::Transform>(Child(clawObject, "catchParent", Vector3(0, -0.2F, 0))->transform());
     auto* left = Child(clawObject, "left", Vector3(-0.15F, 0, 0));
     Picture(left, kClawSprite, 3);
     auto* right = Child(clawObject, "right", Vector3(0.15F, 0, 0));
@@ -168,12 +170,13 @@ GameObject* BuildBelt() {
     const float lineHalf = kStep * static_cast<float>(kRingWidth - 3) * 0.5F;
     auto* layoutObject = Child(root, "Exports");
     auto* layout = layoutObject->AddComponent<ExportLayout>();
-    layout->ExportPrefab = engine::Ref<BeltExport>(
-        engine::AssetDatabase::LoadAssetImmediate<GameObject>(kBeltExportAddress)->GetComponent<BeltExport>());
-    layout->leftTrans =
-        engine::Ref<engine::Transform>(Child(layoutObject, "left", Vector3(-lineHalf, topY + kExportHeight, 0))->transform());
-    layout->rightTrans =
-        engine::Ref<engine::Transform>(Child(layoutObject, "right", Vector3(lineHalf, topY + kExportHeight, 0))->transform());
+    layout->ExportPrefab =
+        engine::Ref<BeltExport>(engine::AssetDatabase::LoadAssetImmediate<GameObject>(kBeltExportAddress)
+                                    ->GetComponent<BeltExport>());
+    layout->leftTrans = engine::Ref<engine::Transform>(
+        Child(layoutObject, "left", Vector3(-lineHalf, topY + kExportHeight, 0))->transform());
+    layout->rightTrans = engine::Ref<engine::Transform>(
+        Child(layoutObject, "right", Vector3(lineHalf, topY + kExportHeight, 0))->transform());
     belt->exportLayout = engine::Ref<ExportLayout>(layout);
 
     auto* road = Child(root, "Road");
@@ -225,34 +228,43 @@ void AddSprite(const std::string& address, int width, int height) {
 }
 
 void RegisterPictures() {
-    for (const char* sprite : {kCellSprite, kTipSprite, kCargoOffSprite, kCargoOnSprite, kClawSprite, kAdsCoverSprite})
+    for (const char* sprite :
+         {kCellSprite, kTipSprite, kCargoOffSprite, kCargoOnSprite, kClawSprite, kAdsCoverSprite})
         AddSprite(sprite, 128, 128);
     AddSprite(kRodSprite, 16, 128);
-    AddSprite(kRoadSprite, static_cast<int>(kStep * kRingWidth * 100.0F), static_cast<int>(kStep * kRingHeight * 100.0F));
+    AddSprite(kRoadSprite, static_cast<int>(kStep * kRingWidth * 100.0F),
+              static_cast<int>(kStep * kRingHeight * 100.0F));
     for (const std::string& icon : GateIconAddresses())
         AddSprite(icon, 128, 128);
-    engine::AssetDatabase::AddCatalogEntry(kSpringSkeleton, "SkeletonData", {{"animations", {{"Attack", 0.5}}}});
-    engine::AssetDatabase::AddCatalogEntry(kGateSkeleton, "SkeletonData", {{"animations", {{"animation", 0.6}}}});
+    engine::AssetDatabase::AddCatalogEntry(kSpringSkeleton, "SkeletonData",
+                                           {{"animations", {{"Attack", 0.5}}}});
+    engine::AssetDatabase::AddCatalogEntry(kGateSkeleton, "SkeletonData",
+                                           {{"animations", {{"animation", 0.6}}}});
 }
 
 }  // namespace
 
 const std::vector<std::string>& GateTemplateAddresses() {
-    static const std::vector<std::string> addresses = {"Gates/Gate_AtkUp", "Gates/Gate_Double", "Gates/Gate_Burn"};
+    static const std::vector<std::string> addresses = {"Gates/Gate_AtkUp", "Gates/Gate_Double",
+                                                       "Gates/Gate_Burn"};
     return addresses;
 }
 
 const std::vector<std::string>& GateIconAddresses() {
-    static const std::vector<std::string> addresses = {"Icons/Gate/atk_up", "Icons/Gate/double", "Icons/Gate/burn"};
+    static const std::vector<std::string> addresses = {"Icons/Gate/atk_up", "Icons/Gate/double",
+                                                       "Icons/Gate/burn"};
     return addresses;
 }
 
 void AddConveyBelt(engine::GameObject* modeObject) {
     auto* system = modeObject->AddComponent<BattleSys_ConveyBelt>();
-    auto load = [](const std::string& address) { return engine::AssetDatabase::LoadAssetImmediate<GameObject>(address); };
+    auto load = [](const std::string& address) {
+        return engine::AssetDatabase::LoadAssetImmediate<GameObject>(address);
+    };
     system->BeltPrefab = engine::Ref<Belt>(load(kBeltAddress)->GetComponent<Belt>());
     system->cargo = engine::Ref<Cargo>(load(kCargoAddress)->GetComponent<Cargo>());
-    system->cargoPhysics = engine::Ref<CargoPhysics>(load(kCargoPhysicsAddress)->GetComponent<CargoPhysics>());
+    system->cargoPhysics =
+        engine::Ref<CargoPhysics>(load(kCargoPhysicsAddress)->GetComponent<CargoPhysics>());
 }
 
 void RegisterBeltContent() {

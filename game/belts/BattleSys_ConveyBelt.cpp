@@ -213,16 +213,17 @@ void BattleSys_ConveyBelt::SpawnCargo(GearCargoSpawnEvent event) {
     item->SetCopyTransform(body->transform());
 }
 
-void BattleSys_ConveyBelt::OnPassGate(std::shared_ptr<const cfg::GateConfig> gate, TransmissionBelt::BeltGrid* cell,
-                                      Cargo* item, CargoData*) {
+void BattleSys_ConveyBelt::OnPassGate(std::shared_ptr<const cfg::GateConfig> gate,
+                                      TransmissionBelt::BeltGrid* cell, Cargo* item, CargoData*) {
     if (!gate || !item) return;
     item->AddVFx(gate->GateVFX);
     if (cell) cell->PlayAnima();
     CargoData& data = item->cargoData;
     for (const cfg::StringIntFloat& entry : gate->StackProperty) {
         if (entry.IntVal < 0 || static_cast<std::size_t>(entry.IntVal) >= data.props.size()) {
-            engine::Debug::LogError(lang::Format("gate {0} (tblgate): StackProperty names property {1}, outside the {2} properties",
-                                                 gate->Key, entry.IntVal, data.props.size()));
+            engine::Debug::LogError(lang::Format(
+                "gate {0} (tblgate): StackProperty names property {1}, outside the {2} properties", gate->Key,
+                entry.IntVal, data.props.size()));
             continue;
         }
         data.props[static_cast<std::size_t>(entry.IntVal)] += entry.FloatVal;

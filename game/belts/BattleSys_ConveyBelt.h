@@ -40,8 +40,12 @@ public:
     BattleSys_ConveyBelt() = default;
     // A copy keeps the template settings.
     BattleSys_ConveyBelt(const BattleSys_ConveyBelt& other)
-        : GameModeMonoCmpt<BattleSys_ConveyBelt>(other), BeltPrefab(other.BeltPrefab), cargo(other.cargo),
-          cargoPhysics(other.cargoPhysics), battleScene(other.battleScene), MaxCargoCount(other.MaxCargoCount),
+        : GameModeMonoCmpt<BattleSys_ConveyBelt>(other),
+          BeltPrefab(other.BeltPrefab),
+          cargo(other.cargo),
+          cargoPhysics(other.cargoPhysics),
+          battleScene(other.battleScene),
+          MaxCargoCount(other.MaxCargoCount),
           IsTeaching(other.IsTeaching) {}
     ~BattleSys_ConveyBelt() override;
 

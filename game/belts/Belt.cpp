@@ -39,7 +39,8 @@ void Belt::OnInit() {
         ref->onPassGate = OnPassGate;
     }
     SpwanExports(exportCount, beltSpeed, rodMoveData);
-    if (ExportLayout* layout = exportLayout.Get(); layout && exportCount < layout->MaxCount && !_beltExports.empty())
+    if (ExportLayout* layout = exportLayout.Get();
+        layout && exportCount < layout->MaxCount && !_beltExports.empty())
         if (engine::GameObject* cover = _beltExports.front()->adsExport.Get()) cover->SetActive(true);
     if (engine::Material* surface = scrollingBelt.get()) {
         surface->SetMainTextureScale(engine::Vector2(1.0F, 38.0F));

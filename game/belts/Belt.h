@@ -44,8 +44,11 @@ public:
     // A copy keeps the authored parts (template settings); the starting values come from
     // SetInitParam.
     Belt(const Belt& other)
-        : Actor(other), BeltSpeedUpVFX(other.BeltSpeedUpVFX), Road(other.Road),
-          beltGridPhysicsCheck(other.beltGridPhysicsCheck), exportLayout(other.exportLayout),
+        : Actor(other),
+          BeltSpeedUpVFX(other.BeltSpeedUpVFX),
+          Road(other.Road),
+          beltGridPhysicsCheck(other.beltGridPhysicsCheck),
+          exportLayout(other.exportLayout),
           scrollingBelt(other.scrollingBelt) {}
 
     engine::Ref<engine::GameObject> BeltSpeedUpVFX;

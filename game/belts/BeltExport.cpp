@@ -98,7 +98,8 @@ std::vector<BeltExport*> ExportLayout::Get(int count) {
     engine::Transform* right = rightTrans.Get();
     BeltExport* prefab = ExportPrefab.Get();
     if (!left || !right || !prefab) return made;
-    for (const engine::Vector3& position : WorkLayout(left->position(), right->position(), singleWidth, count)) {
+    for (const engine::Vector3& position :
+         WorkLayout(left->position(), right->position(), singleWidth, count)) {
         BeltExport* copy = engine::Object::Instantiate(prefab, transform(), false);
         copy->transform()->SetPosition(position);
         copy->gameObject()->SetActive(true);
@@ -107,8 +108,8 @@ std::vector<BeltExport*> ExportLayout::Get(int count) {
     return made;
 }
 
-std::vector<engine::Vector3> ExportLayout::WorkLayout(const engine::Vector3& left, const engine::Vector3& right, float w,
-                                                      int count) {
+std::vector<engine::Vector3> ExportLayout::WorkLayout(const engine::Vector3& left,
+                                                      const engine::Vector3& right, float w, int count) {
     const float L = engine::Vector3::Distance(left, right);
     const engine::Vector3 dir = L <= 1e-5F ? engine::Vector3::zero : (right - left) / L;
     MaxCount = w > 0.0F ? static_cast<int>(std::floor((L + w) / w)) : 0;
@@ -118,8 +119,9 @@ std::vector<engine::Vector3> ExportLayout::WorkLayout(const engine::Vector3& lef
     return StandardLayout(count, w, L, left, dir);
 }
 
-std::vector<engine::Vector3> ExportLayout::SymmetricLayout(const engine::Vector3& start, const engine::Vector3& dir,
-                                                           float spacing, float L, float w, int count) {
+std::vector<engine::Vector3> ExportLayout::SymmetricLayout(const engine::Vector3& start,
+                                                           const engine::Vector3& dir, float spacing, float L,
+                                                           float w, int count) {
     const engine::Vector3 centre = start + dir * (L / 2.0F);
     if (count == 3) {
         const float s = spacing + w;
@@ -132,7 +134,8 @@ std::vector<engine::Vector3> ExportLayout::SymmetricLayout(const engine::Vector3
     return {centre};
 }
 
-std::vector<engine::Vector3> ExportLayout::StandardLayout(int n, float w, float L, const engine::Vector3& left,
+std::vector<engine::Vector3> ExportLayout::StandardLayout(int n, float w, float L,
+                                                          const engine::Vector3& left,
                                                           const engine::Vector3& dir) {
     const float nf = static_cast<float>(n);
     const float gap = (L - nf * w) / (nf - 1.0F);

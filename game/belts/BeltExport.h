@@ -31,8 +31,11 @@ class BeltExport : public engine::MonoBehaviour {
 public:
     BeltExport() = default;
     BeltExport(const BeltExport& other)
-        : engine::MonoBehaviour(other), adsExport(other.adsExport), exportAnim(other.exportAnim),
-          checkPoint(other.checkPoint), checkDis(other.checkDis) {}
+        : engine::MonoBehaviour(other),
+          adsExport(other.adsExport),
+          exportAnim(other.exportAnim),
+          checkPoint(other.checkPoint),
+          checkDis(other.checkDis) {}
 
     engine::Ref<engine::GameObject> adsExport;
     engine::Ref<Export::ExportAnim> exportAnim;
@@ -62,8 +65,12 @@ class ExportLayout : public engine::MonoBehaviour {
 public:
     ExportLayout() = default;
     ExportLayout(const ExportLayout& other)
-        : engine::MonoBehaviour(other), ExportPrefab(other.ExportPrefab), singleWidth(other.singleWidth),
-          normalSpacing(other.normalSpacing), leftTrans(other.leftTrans), rightTrans(other.rightTrans) {}
+        : engine::MonoBehaviour(other),
+          ExportPrefab(other.ExportPrefab),
+          singleWidth(other.singleWidth),
+          normalSpacing(other.normalSpacing),
+          leftTrans(other.leftTrans),
+          rightTrans(other.rightTrans) {}
 
     engine::Ref<BeltExport> ExportPrefab;
     float singleWidth = 1.28F;
@@ -75,10 +82,11 @@ public:
     // New exports, one at each position of the line.
     std::vector<BeltExport*> Get(int count);
     // Positions for `count` exports of width w between left and right (at most MaxCount).
-    std::vector<engine::Vector3> WorkLayout(const engine::Vector3& left, const engine::Vector3& right, float w,
-                                            int count);
-    static std::vector<engine::Vector3> SymmetricLayout(const engine::Vector3& start, const engine::Vector3& dir,
-                                                        float spacing, float L, float w, int count);
+    std::vector<engine::Vector3> WorkLayout(const engine::Vector3& left, const engine::Vector3& right,
+                                            float w, int count);
+    static std::vector<engine::Vector3> SymmetricLayout(const engine::Vector3& start,
+                                                        const engine::Vector3& dir, float spacing, float L,
+                                                        float w, int count);
     static std::vector<engine::Vector3> StandardLayout(int n, float w, float L, const engine::Vector3& left,
                                                        const engine::Vector3& dir);
 };

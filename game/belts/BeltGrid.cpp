@@ -35,8 +35,11 @@ void BeltGrid::SetGateConfig(GatePtr value) {
     AssetModule::LoadAsset<engine::GameObject>(
         value->GatePrefab,
         lang::Action<const std::string&, engine::GameObject*>(
-            this, [this, value](const std::string&, engine::GameObject* prefab) { OnGateLoaded(value, prefab); }),
-        false, lang::Action<const std::string&>(this, [this, value](const std::string&) { OnGateLoaded(value, nullptr); }));
+            this,
+            [this, value](const std::string&, engine::GameObject* prefab) { OnGateLoaded(value, prefab); }),
+        false, lang::Action<const std::string&>(this, [this, value](const std::string&) {
+            OnGateLoaded(value, nullptr);
+        }));
     if (onPlaceGate) onPlaceGate(this, value);
 }
 
@@ -99,7 +102,8 @@ void BeltGrid::SetHoverColor() {
 }
 
 void BeltGrid::OnEnable() {
-    if (transform()->childCount() > 0) tip = engine::Ref<engine::GameObject>(transform()->GetChild(0)->gameObject());
+    if (transform()->childCount() > 0)
+        tip = engine::Ref<engine::GameObject>(transform()->GetChild(0)->gameObject());
 }
 
 }  // namespace TransmissionBelt

@@ -46,9 +46,10 @@ public:
     // Dequeues until a live, active body comes out (null when the queue runs dry).
     static CargoPhysics* GetActive(Queue& queue);
     // None for a missing list, a list of at most one cell, or x outside the span.
-    static TransmissionBelt::BeltGrid* GetClosestGrid(float x,
-                                                      const std::vector<engine::Ref<TransmissionBelt::BeltGrid>>& cells);
-    static int FindClosestGridIndex(float x, const std::vector<engine::Ref<TransmissionBelt::BeltGrid>>& cells);
+    static TransmissionBelt::BeltGrid* GetClosestGrid(
+        float x, const std::vector<engine::Ref<TransmissionBelt::BeltGrid>>& cells);
+    static int FindClosestGridIndex(float x,
+                                    const std::vector<engine::Ref<TransmissionBelt::BeltGrid>>& cells);
     // Empties every queue; the waiting bodies stay where they are.
     void Clear();
 

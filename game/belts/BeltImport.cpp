@@ -12,7 +12,8 @@ int BeltImport::FindClosestGridIndex(float x, const std::vector<engine::Ref<Belt
     return BeltSearch::FindClosestGridIndex(x, cells);
 }
 
-const std::vector<BeltGrid*>& BeltImport::GetClosestTwoGrids(float x, const std::vector<engine::Ref<BeltGrid>>& cells) {
+const std::vector<BeltGrid*>& BeltImport::GetClosestTwoGrids(
+    float x, const std::vector<engine::Ref<BeltGrid>>& cells) {
     _twoGrids[0] = nullptr;
     _twoGrids[1] = nullptr;
     if (cells.size() < 2 || !BeltSearch::WithinSpan(x, cells)) return _twoGrids;

@@ -31,7 +31,8 @@ public:
     void RemoveCargo(BeltGrid* cell);
     void RemoveAll();
     // Fills and returns the reused pair (both null outside the span or with fewer than two).
-    const std::vector<BeltGrid*>& GetClosestTwoGrids(float x, const std::vector<engine::Ref<BeltGrid>>& cells);
+    const std::vector<BeltGrid*>& GetClosestTwoGrids(float x,
+                                                     const std::vector<engine::Ref<BeltGrid>>& cells);
     static int FindClosestGridIndex(float x, const std::vector<engine::Ref<BeltGrid>>& cells);
 
 private:

@@ -67,7 +67,8 @@ void Cargo::ChangeBg(const std::shared_ptr<engine::Sprite>& picture) {
 void Cargo::LoadSprite(const std::string& path, const std::shared_ptr<engine::Sprite>& picture) {
     // A picture that arrives for an earlier cargo of this visual is not shown.
     if (path != cargoData.goodsImg || transform()->childCount() == 0) return;
-    if (auto* goods = transform()->GetChild(0)->GetComponent<engine::SpriteRenderer>()) goods->SetSprite(picture);
+    if (auto* goods = transform()->GetChild(0)->GetComponent<engine::SpriteRenderer>())
+        goods->SetSprite(picture);
 }
 
 void Cargo::MoveTo(const engine::Vector3& point) {
@@ -141,7 +142,8 @@ void CargoPhysics::ApplyRandomMovement(float speed, float spin) {
     if (!body) return;
     const bool right = Korvo::detail::RandomSource::Value() > 0.5F;
     body->SetVelocity((right ? engine::Vector2::right : engine::Vector2::left) * speed);
-    body->AddTorque(Korvo::detail::RandomSource::Range(-spin, spin), engine::Rigidbody2D::ForceMode2D::Impulse);
+    body->AddTorque(Korvo::detail::RandomSource::Range(-spin, spin),
+                    engine::Rigidbody2D::ForceMode2D::Impulse);
 }
 
 void CargoPhysics::SetStop() {

@@ -28,7 +28,8 @@ class Cargo : public Actor {
 public:
     Cargo() = default;
     // A copy keeps the authored plate pictures.
-    Cargo(const Cargo& other) : Actor(other), OutOfBeltSprite(other.OutOfBeltSprite), OnBeltSprite(other.OnBeltSprite) {}
+    Cargo(const Cargo& other)
+        : Actor(other), OutOfBeltSprite(other.OutOfBeltSprite), OnBeltSprite(other.OnBeltSprite) {}
 
     std::set<int32_t> GateID;
     CargoData cargoData;

@@ -31,7 +31,8 @@ void CargoContainerMover::OnMotionEnd() {
     // The cargo stays upright while its container turns.
     cargo->transform()->SetRotation(engine::Quaternion::identity);
     const auto& gate = cell->gateConfig();
-    if (gate && cargo->GateID.insert(gate->Id).second && onPassGate) onPassGate(gate, cell, cargo, &cargo->cargoData);
+    if (gate && cargo->GateID.insert(gate->Id).second && onPassGate)
+        onPassGate(gate, cell, cargo, &cargo->cargoData);
 }
 
 void CargoContainerMover::SetCurrentCargo(Cargo* cargo) {

@@ -27,9 +27,15 @@ class Cmpt_RotateSword final : public ActorMonoCmpt<UnitActor>, public IUpdate {
 public:
     Cmpt_RotateSword() = default;
     Cmpt_RotateSword(const Cmpt_RotateSword& other)
-        : ActorMonoCmpt<UnitActor>(other), emitter(other.emitter), bulletKey(other.bulletKey),
-          centerOffset(other.centerOffset), max(other.max), interval(other.interval), speed(other.speed),
-          distance(other.distance), clockwise(other.clockwise) {}
+        : ActorMonoCmpt<UnitActor>(other),
+          emitter(other.emitter),
+          bulletKey(other.bulletKey),
+          centerOffset(other.centerOffset),
+          max(other.max),
+          interval(other.interval),
+          speed(other.speed),
+          distance(other.distance),
+          clockwise(other.clockwise) {}
 
     // The emitter settings (by name) passed with every blade.
     std::string emitter;
@@ -62,7 +68,8 @@ private:
 class MainPanelBtn : public engine::MonoBehaviour {
 public:
     MainPanelBtn() = default;
-    MainPanelBtn(const MainPanelBtn& other) : engine::MonoBehaviour(other), btn(other.btn), pageType(other.pageType) {}
+    MainPanelBtn(const MainPanelBtn& other)
+        : engine::MonoBehaviour(other), btn(other.btn), pageType(other.pageType) {}
 
     engine::Ref<UITweenButton> btn;
     E_UIPageType pageType = E_UIPageType::None;

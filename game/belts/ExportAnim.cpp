@@ -137,7 +137,8 @@ void RodMove::Tick(float dt) {
 void RodMove::Finish(Step step) {
     switch (step) {
         case Step::Extend:
-            if (CargoAlive() && clawRotate.Get()) OnCatching(clawRotate->catchParent.Get(), currentCargo.Get());
+            if (CargoAlive() && clawRotate.Get())
+                OnCatching(clawRotate->catchParent.Get(), currentCargo.Get());
             Begin(Step::Grip);
             break;
         case Step::Grip:
@@ -148,7 +149,8 @@ void RodMove::Finish(Step step) {
             break;
         case Step::Open:
             if (CargoAlive())
-                if (ExportAnim* owner = exportAnim.Get()) currentCargo->transform()->SetParent(owner->transform(), true);
+                if (ExportAnim* owner = exportAnim.Get())
+                    currentCargo->transform()->SetParent(owner->transform(), true);
             Begin(Step::Retract);
             break;
         case Step::Retract:
@@ -168,7 +170,8 @@ void RodMove::Finish(Step step) {
 
 // ---- ExportAnim ----
 
-void ExportAnim::Init(const lang::Action<engine::Transform*, Cargo*>& catching, const lang::Action<Cargo*>& catchEnd) {
+void ExportAnim::Init(const lang::Action<engine::Transform*, Cargo*>& catching,
+                      const lang::Action<Cargo*>& catchEnd) {
     RodMove* rod = rodMove.Get();
     if (rod) {
         rod->OnCatchEnd.Add(catchEnd);

@@ -32,7 +32,9 @@ struct RodMoveData {
     float Clawduration = 0.0F;
     float SpringDuration = 0.0F;
 
-    float GetTotalTime() const { return MoveToDuration + MoveBackDuration + SpringDuration + 2.0F * Clawduration; }
+    float GetTotalTime() const {
+        return MoveToDuration + MoveBackDuration + SpringDuration + 2.0F * Clawduration;
+    }
     // All four durations become v / 5.
     void SetTotalTime(float v) {
         MoveToDuration = MoveBackDuration = Clawduration = SpringDuration = v / 5.0F;
@@ -48,7 +50,9 @@ class ClawRotate : public engine::MonoBehaviour {
 public:
     ClawRotate() = default;
     ClawRotate(const ClawRotate& other)
-        : engine::MonoBehaviour(other), catchParent(other.catchParent), leftTrans(other.leftTrans),
+        : engine::MonoBehaviour(other),
+          catchParent(other.catchParent),
+          leftTrans(other.leftTrans),
           rightTrans(other.rightTrans) {}
 
     engine::Ref<engine::Transform> catchParent;
@@ -65,7 +69,10 @@ class SpringTrigger : public engine::MonoBehaviour {
 public:
     SpringTrigger() = default;
     SpringTrigger(const SpringTrigger& other)
-        : engine::MonoBehaviour(other), sa(other.sa), StartOrder(other.StartOrder), EndOrder(other.EndOrder) {}
+        : engine::MonoBehaviour(other),
+          sa(other.sa),
+          StartOrder(other.StartOrder),
+          EndOrder(other.EndOrder) {}
 
     engine::Ref<engine::SkeletonAnimation> sa;
     int StartOrder = 2;
@@ -86,9 +93,14 @@ public:
 
     RodMove() = default;
     RodMove(const RodMove& other)
-        : engine::MonoBehaviour(other), OpenAngle(other.OpenAngle), returnOriSizeScale(other.returnOriSizeScale),
-          relaseLength(other.relaseLength), clawRotate(other.clawRotate), sr(other.sr),
-          springTrigger(other.springTrigger), exportAnim(other.exportAnim) {}
+        : engine::MonoBehaviour(other),
+          OpenAngle(other.OpenAngle),
+          returnOriSizeScale(other.returnOriSizeScale),
+          relaseLength(other.relaseLength),
+          clawRotate(other.clawRotate),
+          sr(other.sr),
+          springTrigger(other.springTrigger),
+          exportAnim(other.exportAnim) {}
 
     float OpenAngle = 15.0F;
     float returnOriSizeScale = 0.2F;

@@ -23,9 +23,10 @@ void GameSys_Camera::OnInitEnd() {
     for (const PhaseCameraParam& pair : phaseCameraParams) {
         if (std::any_of(_phaseCamera.begin(), _phaseCamera.end(),
                         [&](const auto& entry) { return entry.first == pair.phase; })) {
-            engine::Debug::LogError(lang::Format("GameSys_Camera: phase {0} is listed twice in phaseCameraParams; the "
-                                                 "first camera stays",
-                                                 ToString(pair.phase)));
+            engine::Debug::LogError(
+                lang::Format("GameSys_Camera: phase {0} is listed twice in phaseCameraParams; the "
+                             "first camera stays",
+                             ToString(pair.phase)));
             continue;
         }
         _phaseCamera.emplace_back(pair.phase, pair.camera);

@@ -22,7 +22,8 @@ class GameSys_Camera final : public GameModeMonoCmpt<GameSys_Camera> {
 public:
     GameSys_Camera() = default;
     GameSys_Camera(const GameSys_Camera& other)
-        : GameModeMonoCmpt<GameSys_Camera>(other), MinOrthSize(other.MinOrthSize),
+        : GameModeMonoCmpt<GameSys_Camera>(other),
+          MinOrthSize(other.MinOrthSize),
           phaseCameraParams(other.phaseCameraParams) {}
 
     float MinOrthSize = 8.6F;

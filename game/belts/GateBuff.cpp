@@ -124,7 +124,8 @@ void GateBuff::OnDrag(engine::PointerEventData& eventData) {
     if (!_isDragging || !tempConfig || !InMainPhase()) return;
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
-    if (Hub* hub = Hub::Instance()) hub->OnDrag(WorldPoint(*camera, eventData.position), GateDrag(tempConfig));
+    if (Hub* hub = Hub::Instance())
+        hub->OnDrag(WorldPoint(*camera, eventData.position), GateDrag(tempConfig));
     KorvoEventSystem::Emit(E_CustomEvent::OnDragTemp, eventData.position);
 }
 
@@ -137,7 +138,8 @@ void GateBuff::OnEndDrag(engine::PointerEventData& eventData) {
     IGameDragEvent<GearDragParams>* taker = nullptr;
     engine::Camera* camera = engine::Camera::main();
     Hub* hub = Hub::Instance();
-    if (camera && hub && InMainPhase()) taker = hub->OnDragEnd(WorldPoint(*camera, eventData.position), GateDrag(gate));
+    if (camera && hub && InMainPhase())
+        taker = hub->OnDragEnd(WorldPoint(*camera, eventData.position), GateDrag(gate));
     _isDragging = false;
     tempConfig = nullptr;
     // Another cell or the recycle area took it; otherwise it goes back where it came from.

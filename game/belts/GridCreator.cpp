@@ -101,7 +101,8 @@ void GridConfig::CalculateLoopPath(int W, int H, const engine::Vector2& step, en
     const float cx = static_cast<float>(W - 1) * 0.5F;
     const float cy = static_cast<float>(H - 1) * 0.5F;
     auto at = [&](int c, int r) {
-        return engine::Vector3(step.x * (static_cast<float>(c) - cx), step.y * (static_cast<float>(r) - cy), 0.0F);
+        return engine::Vector3(step.x * (static_cast<float>(c) - cx), step.y * (static_cast<float>(r) - cy),
+                               0.0F);
     };
     std::vector<engine::Vector3> path;
     for (int c = 0; c <= W - 2; ++c)
@@ -133,9 +134,9 @@ void GridConfig::CalculateLoopPath(int W, int H, const engine::Vector2& step, en
     for (int i = 0; i < W; ++i)
         belt->bottomGrids.emplace_back(cells[static_cast<std::size_t>(i)]);
 
-    const auto points = GetEvenlySpacedPoints(cells[static_cast<std::size_t>(topRight)]->transform()->localPosition(),
-                                              cells[static_cast<std::size_t>(topLeft)]->transform()->localPosition(),
-                                              exportCount);
+    const auto points = GetEvenlySpacedPoints(
+        cells[static_cast<std::size_t>(topRight)]->transform()->localPosition(),
+        cells[static_cast<std::size_t>(topLeft)]->transform()->localPosition(), exportCount);
     for (const engine::Vector3& point : points) {
         auto* holder = ChildObject(exports, lang::Format("export_{0}", 0), point);
         auto* exportObject = ChildObject(holder->transform(), "export");
@@ -154,8 +155,8 @@ BeltGrid* GridConfig::CreateCell(engine::Transform* parent, int k, const engine:
     return cell;
 }
 
-CargoContainerMover* GridConfig::CreateMover(engine::Transform* parent, int k, const engine::Vector3& position,
-                                             BeltGrid* cell) {
+CargoContainerMover* GridConfig::CreateMover(engine::Transform* parent, int k,
+                                             const engine::Vector3& position, BeltGrid* cell) {
     auto* go = ChildObject(parent, lang::Format("mover_{0}", k), position);
     auto* picture = go->AddComponent<engine::SpriteRenderer>();
     picture->SetSprite(cellSprite);
@@ -165,8 +166,8 @@ CargoContainerMover* GridConfig::CreateMover(engine::Transform* parent, int k, c
     return mover;
 }
 
-std::vector<engine::Vector3> GridConfig::GetEvenlySpacedPoints(const engine::Vector3& from, const engine::Vector3& to,
-                                                               int n) {
+std::vector<engine::Vector3> GridConfig::GetEvenlySpacedPoints(const engine::Vector3& from,
+                                                               const engine::Vector3& to, int n) {
     std::vector<engine::Vector3> points;
     for (int i = 1; i <= n; ++i) {
         const float t = std::clamp(static_cast<float>(i) / static_cast<float>(n + 1), 0.0F, 1.0F);

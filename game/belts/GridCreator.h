@@ -49,8 +49,8 @@ public:
     CargoContainerMover* CreateMover(engine::Transform* parent, int k, const engine::Vector3& position,
                                      BeltGrid* cell);
     // n points from `from` to `to` at fractions i / (n + 1), i = 1 … n; none for n ≤ 0.
-    static std::vector<engine::Vector3> GetEvenlySpacedPoints(const engine::Vector3& from, const engine::Vector3& to,
-                                                              int n);
+    static std::vector<engine::Vector3> GetEvenlySpacedPoints(const engine::Vector3& from,
+                                                              const engine::Vector3& to, int n);
     // The two cells around x ((c − 1, c) at the end, else (c, c + 1)); both null outside
     // the span or with fewer than two cells.
     static std::vector<BeltGrid*> GetClosestTwoGrids(float x, const std::vector<BeltGrid*>& cells);

@@ -40,8 +40,8 @@ engine::Vector3 MoveMotion::SetMulti(float moveSpeed, engine::Transform* transfo
     return DirectionTo(currentPos, currentTargetPos);
 }
 
-engine::Vector3 MoveMotion::SetChasing(float moveSpeed, engine::Transform* transform, engine::Transform* target,
-                                       float chaseAcceleration) {
+engine::Vector3 MoveMotion::SetChasing(float moveSpeed, engine::Transform* transform,
+                                       engine::Transform* target, float chaseAcceleration) {
     if (!transform) return engine::Vector3::zero;
     Parabola = false;
     isEnd_ = false;
@@ -55,8 +55,8 @@ engine::Vector3 MoveMotion::SetChasing(float moveSpeed, engine::Transform* trans
     return DirectionTo(currentPos, currentTargetPos);
 }
 
-void MoveMotion::SetParabola(engine::Transform* transform, const engine::Vector3& start, const engine::Vector3& end,
-                             float arcDuration, bool rise, float g) {
+void MoveMotion::SetParabola(engine::Transform* transform, const engine::Vector3& start,
+                             const engine::Vector3& end, float arcDuration, bool rise, float g) {
     current = engine::Ref<engine::Transform>(transform);
     isEnd_ = false;
     Parabola = true;
@@ -76,8 +76,10 @@ void MoveMotion::SetParabola(engine::Transform* transform, const engine::Vector3
         if (duration > 0.0F) verticalSpeed = (end.y - start.y + 0.5F * g * duration * duration) / duration;
     } else {
         // A fall needs a drop and a pull; without either the cargo only lands on the end point.
-        const double fall = g > 0.0F ? 2.0 * static_cast<double>(start.y - end.y) / static_cast<double>(g) : 0.0;
-        if (fall > 0.0) currentVelocity = horizontalDir * (horizontalDistance / static_cast<float>(std::sqrt(fall)));
+        const double fall =
+            g > 0.0F ? 2.0 * static_cast<double>(start.y - end.y) / static_cast<double>(g) : 0.0;
+        if (fall > 0.0)
+            currentVelocity = horizontalDir * (horizontalDistance / static_cast<float>(std::sqrt(fall)));
     }
 }
 

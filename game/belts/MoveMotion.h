@@ -51,7 +51,8 @@ public:
     // Each returns the unit vector from the transform to the (first) target, zero when that
     // distance is at most 1e-5; given no transform, zero and nothing changes.
     engine::Vector3 Set(float moveSpeed, engine::Transform* transform, const engine::Vector3& point);
-    engine::Vector3 SetMulti(float moveSpeed, engine::Transform* transform, const std::vector<engine::Vector3>& points);
+    engine::Vector3 SetMulti(float moveSpeed, engine::Transform* transform,
+                             const std::vector<engine::Vector3>& points);
     engine::Vector3 SetChasing(float moveSpeed, engine::Transform* transform, engine::Transform* target,
                                float chaseAcceleration);
     void SetParabola(engine::Transform* transform, const engine::Vector3& start, const engine::Vector3& end,

@@ -115,7 +115,7 @@ TEST_F(BeltGridTest, EachEmptyContainerTakesOneLiveBodyPerFrameFirstLandedFirst)
 TEST_F(BeltGridTest, TheGeneratedRingIsCentredLinkedAndCarriesItsImportAndExports) {
     GridConfig config;
     config.cellSprite = std::make_shared<engine::Sprite>("cell", engine::Rect(0, 0, 100, 100));  // 1 × 1
-    config.spacing = 0.5F;                                                                      // step 1.5
+    config.spacing = 0.5F;                                                                       // step 1.5
     engine::GameObject* root = config.Generate();
     auto* grids = root->transform()->Find("Grids");
     auto* movers = root->transform()->Find("Movers");
@@ -134,8 +134,10 @@ TEST_F(BeltGridTest, TheGeneratedRingIsCentredLinkedAndCarriesItsImportAndExport
     EXPECT_EQ(cells[10]->transform()->localPosition(), Vector3(-3.0F, 1.5F, 0));
     EXPECT_EQ(cells[11]->transform()->localPosition(), Vector3(-3.0F, 0.0F, 0));
     for (int i = 0; i < 12; ++i) {
-        EXPECT_EQ(cells[static_cast<std::size_t>(i)]->Next.Get(), cells[static_cast<std::size_t>((i + 1) % 12)]);
-        EXPECT_EQ(cells[static_cast<std::size_t>(i)]->Last.Get(), cells[static_cast<std::size_t>((i + 11) % 12)]);
+        EXPECT_EQ(cells[static_cast<std::size_t>(i)]->Next.Get(),
+                  cells[static_cast<std::size_t>((i + 1) % 12)]);
+        EXPECT_EQ(cells[static_cast<std::size_t>(i)]->Last.Get(),
+                  cells[static_cast<std::size_t>((i + 11) % 12)]);
         auto* mover = movers->GetChild(i)->GetComponent<CargoContainerMover>();
         EXPECT_EQ(mover->StartGrid.Get(), cells[static_cast<std::size_t>(i)]);
     }

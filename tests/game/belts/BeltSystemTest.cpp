@@ -43,7 +43,8 @@ TEST_F(BeltSystemTest, TheBeltStartsWithItsRingContainersAndCoveredFirstExport) 
         EXPECT_EQ(cell->CurrentMover()->current.Get(), cell);
     }
     // The road sizes the camera: its half width over the screen's aspect.
-    const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    const float aspect =
+        static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
     EXPECT_NEAR(System()->GetOrthSize(), belt->Road->bounds().extents().x / aspect, 1e-5F);
     EXPECT_EQ(System()->GetBeltGrid14WorldPos(), Cell(14)->transform()->position());
 }
@@ -85,11 +86,13 @@ TEST_F(BeltSystemTest, AFiredCargoLandsRidesPastAGateOnceAndAnExportTurnsItIntoU
     for (const auto& m : belt->Movers())
         EXPECT_EQ(m->CurrentCargo(), nullptr);
     // It falls, lands on the check and is handed to a bottom container.
-    ASSERT_TRUE(RunUntil([&] {
-        for (const auto& m : belt->Movers())
-            if ((cargo = m->CurrentCargo())) return true;
-        return false;
-    }, 200));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const auto& m : belt->Movers())
+                if ((cargo = m->CurrentCargo())) return true;
+            return false;
+        },
+        200));
     EXPECT_EQ(CargoPhysics::CurrentCount, 0);  // its body went back
     EXPECT_EQ(cargo->cargoData.num, 1);
     EXPECT_EQ(cargo->cargoData.lv, 2);
@@ -114,7 +117,8 @@ TEST_F(BeltSystemTest, AFiredCargoLandsRidesPastAGateOnceAndAnExportTurnsItIntoU
 }
 
 TEST_F(BeltSystemTest, GatesStackPerEntryAndApplyOncePerKindOfGate) {
-    auto twoEntries = std::make_shared<cfg::GateConfig>(cfg::Json::parse(R"({"id": 9, "key": "GT_Test", "weight": 1,
+    auto twoEntries =
+        std::make_shared<cfg::GateConfig>(cfg::Json::parse(R"({"id": 9, "key": "GT_Test", "weight": 1,
         "gatePrefab": "Gates/Gate_AtkUp", "gateVFX": "VFX_Hit", "gateIcon": "Icons/Gate/atk_up",
         "stackProperty": [{"key": "A", "intVal": 6, "floatVal": 0.2}, {"key": "B", "intVal": 6, "floatVal": 0.3}],
         "num": 2, "triggers": ["TR_Gate_Burn"]})"));

@@ -40,7 +40,9 @@ class BeltTest : public battletest::BattleTest {
 protected:
     static BattleSys_ConveyBelt* System() { return BattleSys_ConveyBelt::Instance(); }
     static TransmissionBelt::Belt* TheBelt() { return System() ? System()->GetBelt() : nullptr; }
-    static TransmissionBelt::BeltGrid* Cell(int index) { return TheBelt()->Grids()[static_cast<std::size_t>(index)].Get(); }
+    static TransmissionBelt::BeltGrid* Cell(int index) {
+        return TheBelt()->Grids()[static_cast<std::size_t>(index)].Get();
+    }
     static std::shared_ptr<const cfg::GateConfig> Gate(const std::string& key) {
         return cfg::Tables::Instance().TblGate().GetByKey(key);
     }

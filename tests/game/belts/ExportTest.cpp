@@ -39,14 +39,16 @@ protected:
     BeltExport* Port() {
         auto* root = At("export", Vector3(0, 1, 0));
         auto* port = root->AddComponent<BeltExport>();
-        port->checkPoint = engine::Ref<engine::Transform>(At("checkPoint", Vector3::zero, root->transform())->transform());
+        port->checkPoint =
+            engine::Ref<engine::Transform>(At("checkPoint", Vector3::zero, root->transform())->transform());
         port->rightBorder = engine::Ref<engine::Transform>(At("border", Vector3(5, 0, 0))->transform());
         port->checkDis = 1.0F;
         return port;
     }
     // A claw: rod (drawn 0.2 × 1 when extended), claw halves, spring.
     TransmissionBelt::Export::ExportAnim* Claw(BeltExport* port) {
-        auto* anim = At("anim", Vector3(0, 1, 0), port->transform())->AddComponent<TransmissionBelt::Export::ExportAnim>();
+        auto* anim = At("anim", Vector3(0, 1, 0), port->transform())
+                         ->AddComponent<TransmissionBelt::Export::ExportAnim>();
         auto* rodObject = At("rod", Vector3(0, 1, 0), anim->transform());
         auto* rodPicture = rodObject->AddComponent<engine::SpriteRenderer>();
         rodPicture->SetSize(engine::Vector2(0.2F, 1.0F));
@@ -55,9 +57,12 @@ protected:
         rod->relaseLength = 0.5F;
         auto* clawObject = At("claw", Vector3(0, 1, 0), rodObject->transform());
         auto* claw = clawObject->AddComponent<TransmissionBelt::Export::ClawRotate>();
-        claw->catchParent = engine::Ref<engine::Transform>(At("catch", Vector3(0, 1, 0), clawObject->transform())->transform());
-        claw->leftTrans = engine::Ref<engine::Transform>(At("left", Vector3(0, 1, 0), clawObject->transform())->transform());
-        claw->rightTrans = engine::Ref<engine::Transform>(At("right", Vector3(0, 1, 0), clawObject->transform())->transform());
+        claw->catchParent = engine::Ref<engine::Transform>(
+            At("catch", Vector3(0, 1, 0), clawObject->transform())->transform());
+        claw->leftTrans = engine::Ref<engine::Transform>(
+            At("left", Vector3(0, 1, 0), clawObject->transform())->transform());
+        claw->rightTrans = engine::Ref<engine::Transform>(
+            At("right", Vector3(0, 1, 0), clawObject->transform())->transform());
         rod->clawRotate = engine::Ref<TransmissionBelt::Export::ClawRotate>(claw);
         rod->exportAnim = engine::Ref<TransmissionBelt::Export::ExportAnim>(anim);
         anim->rodMove = engine::Ref<TransmissionBelt::Export::RodMove>(rod);
@@ -97,10 +102,10 @@ TEST_F(ExportTest, TheLayoutSpreadsTheExportsOverTheLine) {
 
 TEST_F(ExportTest, AnExportPicksTheFarthestLoadedContainerStrictlyRightOfItInReachOnTheRow) {
     BeltExport* port = Port();
-    Loaded(Vector3(0.0F, 0, 0));     // exactly at the check point's x: not a candidate
-    Loaded(Vector3(-0.3F, 0, 0));    // passed already
-    Loaded(Vector3(0.6F, 0.03F, 0)); // off the row
-    Loaded(Vector3(1.2F, 0, 0));     // out of reach
+    Loaded(Vector3(0.0F, 0, 0));      // exactly at the check point's x: not a candidate
+    Loaded(Vector3(-0.3F, 0, 0));     // passed already
+    Loaded(Vector3(0.6F, 0.03F, 0));  // off the row
+    Loaded(Vector3(1.2F, 0, 0));      // out of reach
     CargoContainerMover* nearer = Loaded(Vector3(0.4F, 0, 0));
     CargoContainerMover* farther = Loaded(Vector3(0.8F, 0.01F, 0));
     Cargo* expected = farther->CurrentCargo();

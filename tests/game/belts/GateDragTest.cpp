@@ -32,7 +32,8 @@ protected:
             camera->SetOrthographicSize(9.0F);
         }
         KorvoEventSystem::On(E_CustomEvent::TeachFail, lang::Action<>::Lambda([this] { ++teachFails; }));
-        KorvoEventSystem::On(E_CustomEvent::TeachSuccess, lang::Action<>::Lambda([this] { ++teachSuccesses; }));
+        KorvoEventSystem::On(E_CustomEvent::TeachSuccess,
+                             lang::Action<>::Lambda([this] { ++teachSuccesses; }));
         Step(2);  // the handlers take their drop areas
     }
     static GateBuff* Handler(int index) { return Cell(index)->GetComponent<GateBuff>(); }

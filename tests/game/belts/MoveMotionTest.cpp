@@ -32,8 +32,8 @@ TEST_F(MoveMotionTest, AStraightStepArrivesWithinTheArrivalDistanceOnly) {
         engine::Transform* t = Mover();
         MoveMotion motion;
         int arrived = 0;
-        motion.SetArriveOneCallback(MoveMotion::ArriveCallback::Lambda(
-            [&arrived](engine::Transform*, Vector3) { ++arrived; }));
+        motion.SetArriveOneCallback(
+            MoveMotion::ArriveCallback::Lambda([&arrived](engine::Transform*, Vector3) { ++arrived; }));
         const Vector3 direction = motion.Set(1.0F, t, Vector3(1.0F + c.gap, 0, 0));
         EXPECT_FLOAT_EQ(direction.x, 1.0F);
         motion.OnUpdate(1.0F);
