@@ -89,6 +89,37 @@ engine::GameObject* BuildMainBottomMenu() {
 
 using layout::Label;
 
+// The plot task's buttons: the left column's plot button and the single plot button. They sit
+// on the start page (the battle tab), above its carousel: on the top bar they lay over the
+// other tabs' pages (the bag's first and last slot columns) and took their taps.
+void AddPlotWidgets(engine::GameObject* root) {
+    using engine::Vector2;
+    engine::GameObject* left = layout::Child(root, "LeftButtons", Vector2(0.1F, 0.75F), Vector2(160.F, 400.F));
+    auto* leftButtons = left->AddComponent<UIWidgetLeftButtons>();
+    engine::GameObject* plot = layout::Child(left, "PlotBtn", Vector2(0.5F, 1.F), Vector2(140.F, 140.F),
+                                             Vector2(0.F, -70.F));
+    leftButtons->plotImageComp = plot->AddComponent<engine::Image>();
+    leftButtons->plotBtn = plot->AddComponent<UITweenButton>();
+    leftButtons->plotTimerTxt = Label(layout::Child(plot, "PlotTimerTxt", Vector2(0.5F, 0.F), Vector2(160.F, 36.F),
+                                                    Vector2(0.F, -18.F)),
+                                      26.F);
+    engine::GameObject* dot = layout::Child(plot, "RedDot", Vector2(1.F, 1.F), Vector2(30.F, 30.F),
+                                            Vector2(-15.F, -15.F));
+    dot->AddComponent<engine::Image>()->SetRaycastTarget(false);
+    dot->SetActive(false);
+    leftButtons->redDot = dot;
+    engine::GameObject* single = layout::Child(root, "PlotButton", Vector2(0.9F, 0.75F), Vector2(160.F, 200.F));
+    auto* plotButton = single->AddComponent<UIWidgetPlotButton>();
+    engine::GameObject* singleBtn = layout::Child(single, "Btn", Vector2(0.5F, 1.F), Vector2(140.F, 140.F),
+                                                  Vector2(0.F, -70.F));
+    singleBtn->AddComponent<engine::Image>();
+    singleBtn->AddComponent<PlotBtn>()->plotImageComp = singleBtn->GetComponent<engine::Image>();
+    plotButton->btn = singleBtn->AddComponent<UITweenButton>();
+    plotButton->timerTxt = Label(layout::Child(single, "TimerTxt", Vector2(0.5F, 0.F), Vector2(160.F, 36.F),
+                                               Vector2(0.F, 18.F)),
+                                 26.F);
+}
+
 // The top bar: the player's level and experience bar at the left, the power counter with its
 // countdown and advert button in the middle, the gold and silver counters at the right.
 engine::GameObject* BuildMainTopMenu() {
@@ -122,32 +153,6 @@ engine::GameObject* BuildMainTopMenu() {
                                              Vector2(40.F, 0.F));
     adGo->AddComponent<engine::Image>();
     power->AdBtn = adGo->AddComponent<UITweenButton>();
-
-    // The plot task's buttons: the left column's plot button and the single plot button.
-    engine::GameObject* left = layout::Child(root, "LeftButtons", Vector2(0.1F, 0.75F), Vector2(160.F, 400.F));
-    auto* leftButtons = left->AddComponent<UIWidgetLeftButtons>();
-    engine::GameObject* plot = layout::Child(left, "PlotBtn", Vector2(0.5F, 1.F), Vector2(140.F, 140.F),
-                                             Vector2(0.F, -70.F));
-    leftButtons->plotImageComp = plot->AddComponent<engine::Image>();
-    leftButtons->plotBtn = plot->AddComponent<UITweenButton>();
-    leftButtons->plotTimerTxt = Label(layout::Child(plot, "PlotTimerTxt", Vector2(0.5F, 0.F), Vector2(160.F, 36.F),
-                                                    Vector2(0.F, -18.F)),
-                                      26.F);
-    engine::GameObject* dot = layout::Child(plot, "RedDot", Vector2(1.F, 1.F), Vector2(30.F, 30.F),
-                                            Vector2(-15.F, -15.F));
-    dot->AddComponent<engine::Image>()->SetRaycastTarget(false);
-    dot->SetActive(false);
-    leftButtons->redDot = dot;
-    engine::GameObject* single = layout::Child(root, "PlotButton", Vector2(0.9F, 0.75F), Vector2(160.F, 200.F));
-    auto* plotButton = single->AddComponent<UIWidgetPlotButton>();
-    engine::GameObject* singleBtn = layout::Child(single, "Btn", Vector2(0.5F, 1.F), Vector2(140.F, 140.F),
-                                                  Vector2(0.F, -70.F));
-    singleBtn->AddComponent<engine::Image>();
-    singleBtn->AddComponent<PlotBtn>()->plotImageComp = singleBtn->GetComponent<engine::Image>();
-    plotButton->btn = singleBtn->AddComponent<UITweenButton>();
-    plotButton->timerTxt = Label(layout::Child(single, "TimerTxt", Vector2(0.5F, 0.F), Vector2(160.F, 36.F),
-                                               Vector2(0.F, 18.F)),
-                                 26.F);
 
     // The counters: power in the power widget, gold or silver at the right.
     auto* powerBar = powerGo->AddComponent<UIResBar>();
@@ -270,6 +275,7 @@ engine::GameObject* BuildStartPage() {
     choose->LevelProgress = Label(layout::Child(carousel, "LevelProgress", Vector2(0.5F, 0.F), Vector2(600.F, 50.F),
                                                 Vector2(0.F, -100.F)),
                                   32.F);
+    AddPlotWidgets(root);
     return root;
 }
 

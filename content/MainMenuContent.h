@@ -13,9 +13,9 @@
 //                                           "CarnivalBtn") with the level carousel
 //                                           ("LevelsChoose": LevelsChoose and its level card;
 //                                           "LevelButtons": "LeftBtn", "RightBtn", the reward
-//                                           buttons and markers);
-//   "UI_PlotPage"                           the plot page; the top bar also carries the plot
-//                                           buttons ("LeftButtons", "PlotButton");
+//                                           buttons and markers) and the plot buttons
+//                                           ("LeftButtons", "PlotButton");
+//   "UI_PlotPage"                           the plot page;
 //   the bag pages                           RegisterBagPagesContent (content/BagPagesContent.h).
 // All are listed in assets/Config/UIConfig.json.
 

@@ -23,9 +23,11 @@ protected:
     void SetUp() override {
         SaveTest::SetUp();
         BonusCardsMgr::ResetInstanceForTests();
-        // The shipped boards (1 to 4, only 4 shown in the bag) and bag cards 11 to 20, of
-        // which 15 is not shown.
-        cfg::Json boards = cfgtest::ContentRows("tblbonusboard");
+        // The shipped boards (1 to 6, only 4 shown in the bag) and bag cards 11 to 20 in place
+        // of the shipped ones, of which 15 is not shown.
+        cfg::Json boards = cfg::Json::array();
+        for (const cfg::Json& row : cfgtest::ContentRows("tblbonusboard"))
+            if (row["id"].get<int>() <= 10) boards.push_back(row);
         const cfg::Json model = boards.back();
         for (int id = 11; id <= 20; ++id) {
             cfg::Json row = model;

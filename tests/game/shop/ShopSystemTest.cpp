@@ -102,7 +102,10 @@ TEST_F(ShopSystemTest, TheRarityDrawSkipsEntriesWithoutWeight) {
 // paying currency (diamonds P·n, coins 5·P·n, an advert 0), the row's slot and discount.
 TEST_F(ShopSystemTest, ADailyBoardOfferFollowsItsRow) {
     SetRarePrice(2, 5, 30);
-    cfg::Json boards = cfgtest::ContentRows("tblbonusboard");
+    // The first boards only, without the shipped bag cards.
+    cfg::Json boards = cfg::Json::array();
+    for (const cfg::Json& row : cfgtest::ContentRows("tblbonusboard"))
+        if (row["id"].get<int>() <= 10) boards.push_back(row);
     boards[0]["rare"] = 1;
     boards[1]["rare"] = 1;
     boards[1]["isShow"] = true;  // the first stays hidden

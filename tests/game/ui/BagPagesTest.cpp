@@ -28,9 +28,15 @@ protected:
         PagesTest::SetUp();
         if (::testing::Test::HasFatalFailure()) return;
         Step(2);
-        // Bag cards 11 to 20 (common, of the arrow board's levels), unlocked at level id - 10.
-        cfg::Json boards = cfgtest::ContentRows("tblbonusboard");
-        cfg::Json levels = cfgtest::ContentRows("tblbonusboardcardlv");
+        // Bag cards 11 to 20 in place of the shipped ones (common, of the arrow board's levels),
+        // unlocked at level id - 10.
+        cfg::Json boards = cfg::Json::array();
+        for (const cfg::Json& row : cfgtest::ContentRows("tblbonusboard"))
+            if (row["id"].get<int>() <= 10) boards.push_back(row);
+        cfg::Json levels = cfg::Json::array();
+        for (const cfg::Json& level : cfgtest::ContentRows("tblbonusboardcardlv"))
+            for (const cfg::Json& board : boards)
+                if (level["key"] == board["key"]) levels.push_back(level);
         const cfg::Json model = boards.front();
         const cfg::Json arrowLevels = levels;
         for (int id = 11; id <= 20; ++id) {

@@ -15,6 +15,7 @@
 #include "framework/runtime/language/UILanguageLabel.h"
 #include "framework/runtime/ui/UIConfig.h"
 #include "framework/runtime/ui/UIModule.h"
+#include "game/modes/BonusCardsMgr.h"
 #include "tests/game/modes/LevelTestSupport.h"
 
 namespace {
@@ -52,6 +53,34 @@ TEST_F(MainMenuContentTest, TheTemplatesBuildAndEveryKeyAndPictureTheyNeedResolv
     }
     for (const std::string& address : KorvoContent::BagPageAssetAddresses())
         EXPECT_TRUE(engine::AssetDatabase::IsRegistered(address)) << address;
+}
+
+// The shipped bag cards: each names a registered icon, a bullet the emitter table holds (or
+// none), language rows for its name and description, and the card rows of every level the
+// pages show up to the last its rarity's costs reach (one past the cost rows). A fresh bag
+// carries eight of them and owns another in the grid.
+TEST_F(MainMenuContentTest, EveryBagCardResolvesAndHasTheRowsOfEachLevelItCanReach) {
+    auto& t = cfg::Tables::Instance();
+    for (const auto& board : t.TblBonusBoard().DataList()) {
+        if (board->Id <= 10 || !board->IsShow) continue;
+        SCOPED_TRACE(board->Key);
+        EXPECT_TRUE(engine::AssetDatabase::IsRegistered(board->Icon)) << board->Icon;
+        if (board->Bullet) {
+            EXPECT_NE(board->Bullet_Ref(), nullptr) << *board->Bullet;
+        }
+        for (const std::string& key : {board->Name, board->Des})
+            EXPECT_NE(t.TblLanguage().GetOrDefault(key), nullptr) << key;
+        const auto costs = t.TblCardLevelUp().GetOrDefault(board->Rare);
+        ASSERT_NE(costs, nullptr);
+        const auto last = static_cast<int32_t>(std::min(costs->CardCostNum.size(), costs->GoldCostNum.size())) + 1;
+        for (int32_t lv = 1; lv <= last; ++lv)
+            EXPECT_NE(t.TblBonusBoardCardLv().Get(board->Key, lv), nullptr) << "level " << lv;
+    }
+    EXPECT_EQ(BonusCardsMgr::Instance().GetList(true).size(), 8U);
+    const std::vector<int32_t> others = BonusCardsMgr::Instance().GetList(false);
+    EXPECT_TRUE(std::any_of(others.begin(), others.end(), [](int32_t id) {
+        return Save().GetRes(cfg::E_ResType::BoardCard, id).lv > 0;
+    }));
 }
 
 }  // namespace

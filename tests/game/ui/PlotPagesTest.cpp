@@ -11,8 +11,8 @@
 #include "framework/runtime/ui/UIModule.h"
 #include "game/core/E_CustomEvent.h"
 #include "game/ui/EasyTimerManager.h"
-#include "game/ui/PlayerInfo.h"
 #include "game/ui/PlotPages.h"
+#include "game/ui/UIStartPage.h"
 #include "tests/config/TableTestUtil.h"
 #include "tests/game/ui/ShopPagesTestSupport.h"
 
@@ -28,9 +28,11 @@ protected:
         Step(2);
         system = GameSystem_GameOver::Instance();
         ASSERT_NE(system, nullptr);
-        ASSERT_NE(PlayerInfoPage::Instance(), nullptr);
-        left = PlayerInfoPage::Instance()->GetComponentInChildren<UIWidgetLeftButtons>();
-        single = PlayerInfoPage::Instance()->GetComponentInChildren<UIWidgetPlotButton>();
+        // The plot buttons sit on the start page, the battle tab's page the menu opens with.
+        auto* start = Page<UIStartPage>();
+        ASSERT_NE(start, nullptr);
+        left = start->GetComponentInChildren<UIWidgetLeftButtons>();
+        single = start->GetComponentInChildren<UIWidgetPlotButton>();
         ASSERT_NE(left, nullptr);
         ASSERT_NE(single, nullptr);
     }
