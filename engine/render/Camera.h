@@ -36,6 +36,9 @@ public:
     void SetFarClipPlane(float value) { farClipPlane_ = value; }
     float depth() const { return depth_; }
     void SetDepth(float value) { depth_ = value; }
+    // The layers whose objects take pointer events through this camera (bits; all by default).
+    int32_t eventMask() const { return eventMask_; }
+    void SetEventMask(int32_t value) { eventMask_ = value; }
 
     // The target size in pixels: the screen's unless set for this camera.
     int32_t pixelWidth() const;
@@ -105,6 +108,7 @@ private:
     float nearClipPlane_ = 0.3f;
     float farClipPlane_ = 1000.f;
     float depth_ = 0.f;
+    int32_t eventMask_ = -1;
     float aspect_ = 0.f;
     int32_t pixelWidth_ = 0;
     int32_t pixelHeight_ = 0;
