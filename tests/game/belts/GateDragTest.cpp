@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Physics2DRaycaster.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/input/PointerInputModule.h"
 #include "engine/render/Camera.h"
 #include "game/battle/GameMode_GamePlay.h"
 #include "game/belts/GateBuff.h"
@@ -12,6 +15,7 @@
 #include "game/core/PhaseSystem.h"
 #include "game/gears/GameSys_GearMainLoop.h"
 #include "tests/game/belts/BeltTestSupport.h"
+#include "tests/support/PointerDriver.h"
 
 namespace {
 
@@ -95,6 +99,21 @@ TEST_F(GateDragTest, AGateDraggedInTheMainPhaseMovesToAnotherCell) {
     EXPECT_EQ(Cell(14)->gateConfig(), nullptr);
     EXPECT_FALSE(Handler(14)->IsDragging());
     EXPECT_EQ(Handler(14)->tempConfig, nullptr);
+    EXPECT_FALSE(AnyTipShown());
+}
+
+TEST_F(GateDragTest, APlayersFingerMovesAGateFromCellToCell) {
+    auto* events = engine::GameObject::Create("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<engine::StandaloneInputModule>();
+    camera->gameObject()->AddComponent<engine::Physics2DRaycaster>();
+    Cell(14)->SetGateConfig(Gate("GT_Burn"));
+    Phase(E_Phase::Main);
+    Step();
+    pointer::Drag(pointer::ScreenOf(*Cell(14)->gameObject(), camera), pointer::ScreenOf(*Cell(12)->gameObject(), camera));
+    EXPECT_EQ(Cell(12)->gateConfig(), Gate("GT_Burn"));
+    EXPECT_EQ(Cell(14)->gateConfig(), nullptr);
+    EXPECT_FALSE(Handler(14)->IsDragging());
     EXPECT_FALSE(AnyTipShown());
 }
 
