@@ -5,12 +5,15 @@
 //   ShareTimeOut       for platforms that only report that the game came back: OnShow()
 //                      counts the share as done when more than 3 seconds passed since it
 //                      began (the callbacks stay);
-//   DebugShareAdapter  answers through the channel's DebugShareSuccess / DebugShareFail
-//                      events, which the debug share page (UI_DebugSharePage) raises; it
-//                      records each request for that page. No facade creates one.
+//   DebugShareAdapter  opens the debug share page (UI_DebugSharePage) for each request and
+//                      answers through the channel's DebugShareSuccess / DebugShareFail
+//                      events, which that page raises; a page that cannot be opened (no
+//                      such page: a build without debug tools) fails the request. Without
+//                      a UI module it only records the request. No facade creates one.
 
 #include "lang/DateTime.h"
 #include "lang/Delegate.h"
+#include "lang/Trackable.h"
 #include "library/InstanceClass.h"
 
 namespace Korvo::Channel {
@@ -42,7 +45,7 @@ protected:
     virtual void Share() = 0;
 };
 
-class DebugShareAdapter : public ShareAdapter {
+class DebugShareAdapter : public ShareAdapter, public lang::Trackable {
 public:
     DebugShareAdapter();
     ~DebugShareAdapter() override;
@@ -51,7 +54,7 @@ public:
     int RequestCount() const { return requests_; }
 
 protected:
-    void ShareNoServer() override { ++requests_; }
+    void ShareNoServer() override;
 
 private:
     int requests_ = 0;

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 
 namespace KorvoContent {
+#if KORVO_DEBUG_TOOLS
 namespace {
 
 using engine::GameObject;
@@ -51,14 +52,31 @@ engine::Button* DebugButton(GameObject* page, const std::string& label, float x)
     return go->AddComponent<engine::Button>();
 }
 
-GameObject* BuildDebugRewardAdPage() {
-    GameObject* root = DebugPage(kDebugRewardAdPageAddress, "Rewarded advert (debug)");
+// The countdown's text below the title.
+engine::Text* DebugTips(GameObject* page) {
+    auto* text =
+        Part(page, "TextTips", Vector2(900.F, 160.F), Vector2(0.F, 60.F))->AddComponent<engine::Text>();
+    text->SetFontSize(36.F);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+// A countdown page: title, the buttons "Success" and "Fail", the countdown's text.
+template <class Page>
+GameObject* BuildCountdownPage(const std::string& address, const std::string& title) {
+    GameObject* root = DebugPage(address, title);
     engine::Button* success = DebugButton(root, "Success", -200.F);
     engine::Button* fail = DebugButton(root, "Fail", 200.F);
-    auto* page = root->AddComponent<Korvo::Channel::UIDebugRewardAdPage>();
+    auto* page = root->AddComponent<Page>();
     page->btnSuccess = success;
     page->btnFail = fail;
+    page->textTips = DebugTips(root);
     return root;
+}
+
+GameObject* BuildDebugRewardAdPage() {
+    return BuildCountdownPage<Korvo::Channel::UIDebugRewardAdPage>(kDebugRewardAdPageAddress,
+                                                                   "Rewarded advert (debug)");
 }
 
 GameObject* BuildDebugInsertAdPage() {
@@ -68,11 +86,18 @@ GameObject* BuildDebugInsertAdPage() {
     return root;
 }
 
+GameObject* BuildDebugSharePage() {
+    return BuildCountdownPage<Korvo::Channel::UIDebugSharePage>(kDebugSharePageAddress, "Share (debug)");
+}
 }  // namespace
+#endif
 
 void RegisterChannelContent() {
+#if KORVO_DEBUG_TOOLS
     engine::AssetDatabase::RegisterTemplate(kDebugRewardAdPageAddress, &BuildDebugRewardAdPage);
     engine::AssetDatabase::RegisterTemplate(kDebugInsertAdPageAddress, &BuildDebugInsertAdPage);
+    engine::AssetDatabase::RegisterTemplate(kDebugSharePageAddress, &BuildDebugSharePage);
+#endif
 }
 
 }  // namespace KorvoContent

@@ -26,6 +26,7 @@
 #include "game/modes/hole/HoleDigCameraMgr.h"
 #include "game/modes/hole/HoleDigMap.h"
 #include "game/modes/hole/HoleEnemies.h"
+#include "game/modes/hole/HoleFlash.h"
 #include "game/ui/MoreGamePage.h"
 #include "game/ui/TestBall.h"
 #include "game/ui/TrackLine.h"
@@ -66,38 +67,8 @@ BonusGrid* Tile(int index) {
 
 GameObject* BuildMap() {
     const auto& hole = cfg::Tables::Instance().TblHoleDigGameConfig();
-    const float width = kTilePitch * static_cast<float>(hole.MapX());
-    const float height = kTilePitch * static_cast<float>(hole.MapY());
-    auto* root = GameObject::CreateTemplate(kHoleMapAddress, true);
-    root->transform()->SetLocalPosition(Vector3(0.0F, kMapBottomY + height * 0.5F, 0.0F));
-    root->SetTag("GearGrid");
-    root->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
-    root->AddComponent<engine::GraphicRaycaster>();
-    // What the rising blocks touch: the whole map, on the layer that meets the units.
-    auto* reachObject = Child(root, "Reach");
-    reachObject->SetTag("GearGrid");
-    reachObject->SetLayer(ColliderLayerDefine::Area());
-    auto* reach = reachObject->AddComponent<engine::BoxCollider2D>();
-    reach->SetIsTrigger(true);
-    reach->SetSize(Vector2(width, height));
-
-    auto* grid = Child(root, "Grid", true);
-    static_cast<engine::RectTransform*>(grid->transform())->SetSizeDelta(Vector2(width, height));
-    auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
-    layout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
-    layout->SetCellSize(Vector2(kTilePitch, kTilePitch));
-    layout->SetEnabled(false);
-
-    auto* map = root->AddComponent<HoleDigMap>();
-    map->gridLayout = engine::Ref(layout);
-    map->pfBoard = engine::Ref(engine::AssetDatabase::LoadAssetImmediate<BonusBoard>(kBonusBoardAddress));
-    map->bodyBall = engine::Ref(engine::AssetDatabase::LoadAssetImmediate<BonusBall>(kBonusBodyBallAddress));
-    map->headBall = engine::Ref(engine::AssetDatabase::LoadAssetImmediate<BonusBall>("Skins/Default/Head"));
-    map->cornerTemplate = engine::Ref(Tile(0));
-    map->borderTemplate = engine::Ref(Tile(1));
-    map->normalTemplate = engine::Ref(Tile(2));
-    map->startTemplate = engine::Ref(Tile(3));
-    return root;
+    return BuildSideModeMap(kHoleMapAddress, hole.MapX(), hole.MapY(),
+                            [](GameObject* root) -> HoleDigMap* { return root->AddComponent<HoleDigMap>(); });
 }
 
 GameObject* BuildBackGround() {
@@ -149,85 +120,61 @@ GameObject* BuildMode() {
 
 // ---- pages ----
 
-engine::Text* PageLabel(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size) {
-    auto* text = layout::Child(parent, name, anchor, size)->AddComponent<engine::Text>();
-    text->SetRaycastTarget(false);
-    return text;
-}
-
-engine::Button* PageButton(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size) {
-    GameObject* go = layout::Child(parent, name, anchor, size);
-    go->AddComponent<engine::Image>()->SetRaycastTarget(true);
-    return go->AddComponent<engine::Button>();
-}
-
-engine::Image* Fill(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size) {
-    auto* image = layout::Child(parent, name, anchor, size)->AddComponent<engine::Image>();
-    image->SetRaycastTarget(false);
-    return image;
-}
-
 GameObject* BuildGamePage() {
     GameObject* root = CreatePageTemplateRoot(ToString(E_UIPageType::UI_GameMode_HoleDig));
     auto* page = root->AddComponent<UI_HoleDiggingGame>();
-    page->goldText = engine::Ref(PageLabel(root, "Gold", Vector2(0.2F, 0.95F), Vector2(200.0F, 50.0F)));
-    page->lvText = engine::Ref(PageLabel(root, "ChooseLv", Vector2(0.8F, 0.95F), Vector2(100.0F, 50.0F)));
-    page->powerFill = engine::Ref(Fill(root, "Energy", Vector2(0.5F, 0.9F), Vector2(400.0F, 24.0F)));
-    page->expSliderFillImage = engine::Ref(Fill(root, "Exp", Vector2(0.5F, 0.87F), Vector2(400.0F, 16.0F)));
+    page->goldText = engine::Ref(SideLabel(root, "Gold", Vector2(0.2F, 0.95F), Vector2(200.0F, 50.0F)));
+    page->lvText = engine::Ref(SideLabel(root, "ChooseLv", Vector2(0.8F, 0.95F), Vector2(100.0F, 50.0F)));
+    page->powerFill = engine::Ref(SideFill(root, "Energy", Vector2(0.5F, 0.9F), Vector2(400.0F, 24.0F)));
+    page->expSliderFillImage = engine::Ref(SideFill(root, "Exp", Vector2(0.5F, 0.87F), Vector2(400.0F, 16.0F)));
     GameObject* marks = layout::Child(root, "HpGrids", Vector2(0.5F, 0.82F), Vector2(300.0F, 40.0F));
     page->hpGridsTrans = engine::Ref(marks->transform());
     GameObject* mark = layout::Child(root, "HpMark", Vector2(0.5F, 0.5F), Vector2(36.0F, 36.0F));
     mark->AddComponent<engine::Image>()->SetRaycastTarget(false);
     mark->SetActive(false);
     page->hpPre = engine::Ref(mark);
-    engine::Button* jump = PageButton(root, "BtnJump", Vector2(0.85F, 0.1F), Vector2(180.0F, 180.0F));
+    engine::Button* jump = SideButton(root, "BtnJump", Vector2(0.85F, 0.1F), Vector2(180.0F, 180.0F));
     page->jumpBtn = engine::Ref(jump);
     page->jumpButton = engine::Ref(jump->GetComponent<engine::Image>());
-    page->settingBtn = engine::Ref(PageButton(root, "BtnSetting", Vector2(0.92F, 0.95F), Vector2(80.0F, 80.0F)));
+    page->settingBtn = engine::Ref(SideButton(root, "BtnSetting", Vector2(0.92F, 0.95F), Vector2(80.0F, 80.0F)));
     // The damage estimate the shop asks before a battle (invisible, as on the board game's page).
     GameObject* ballGo = layout::Child(root, "TestBall", Vector2(0.5F, 1.0F), Vector2(400.0F, 60.0F));
     auto* ball = ballGo->AddComponent<TestBall>();
-    ball->textDPS = engine::Ref(PageLabel(ballGo, "Dps", Vector2(0.5F, 0.5F), Vector2(400.0F, 60.0F)));
+    ball->textDPS = engine::Ref(SideLabel(ballGo, "Dps", Vector2(0.5F, 0.5F), Vector2(400.0F, 60.0F)));
     GameObject* trackGo = GameObject::Create("Track", true);
     trackGo->transform()->SetParent(ballGo->transform(), false);
     ball->track = engine::Ref(trackGo->AddComponent<TrackLine>());
     trackGo->SetActive(false);
+    // The progress bar with its markers, and the hurt and boss flashes over the page.
+    GameObject* bar = layout::Child(root, "Progress", Vector2(0.05F, 0.5F), Vector2(24.0F, 900.0F));
+    auto* slider = bar->AddComponent<GameProgressSlider>();
+    slider->progressFill = engine::Ref(SideFill(bar, "Fill", Vector2(0.5F, 0.5F), Vector2(24.0F, 900.0F)));
+    slider->spawnMonsterTrans = engine::Ref(static_cast<engine::RectTransform*>(bar->transform()));
+    page->progressSlider = engine::Ref(slider);
+    const engine::AnimationCurve flashCurve({engine::Keyframe(0.0F, 0.0F), engine::Keyframe(0.5F, 0.6F),
+                                             engine::Keyframe(1.0F, 0.0F)});
+    for (const char* name : {"HurtFlash", "BossFlash"}) {
+        GameObject* object = layout::Child(root, name, Vector2(0.5F, 0.5F), Vector2(1080.0F, 1920.0F));
+        auto* flash = object->AddComponent<Flash>();
+        flash->image = engine::Ref(SideFill(object, "Image", Vector2(0.5F, 0.5F), Vector2(1080.0F, 1920.0F)));
+        flash->image->SetEnabled(false);
+        flash->flashCurve = flashCurve;
+        flash->time = 0.4F;
+        (std::string(name) == "HurtFlash" ? page->hurtFlash : page->bossFlash) = engine::Ref(flash);
+    }
     return root;
 }
 
 GameObject* BuildShopPage() {
     GameObject* root = CreatePageTemplateRoot(ToString(E_UIPageType::UI_HoleDigBonusShop));
-    auto* page = root->AddComponent<UI_HoleDigShop>();
-    FillBoardShopPage(root, page);
-    if (engine::Button* buy = page->btnBuyBall.Get())
-        page->buyBallSpend = engine::Ref(PageLabel(buy->gameObject(), "Spend", Vector2(0.5F, 0.0F), Vector2(120.0F, 40.0F)));
+    FillSideModeShopPage(root, root->AddComponent<UI_HoleDigShop>());
     return root;
 }
 
 GameObject* BuildChoosePage() {
     GameObject* root = CreatePageTemplateRoot(ToString(E_UIPageType::UI_HoleChoosePage));
     root->AddComponent<engine::Image>()->SetColor(engine::Color(0.0F, 0.0F, 0.0F, 0.6F));
-    auto* page = root->AddComponent<UI_HoleBonusChoose>();
-    for (int i = 0; i < 3; ++i)
-        page->itemParents.emplace_back(layout::Child(root, "Place" + std::to_string(i),
-                                                     Vector2(0.2F + 0.3F * static_cast<float>(i), 0.55F),
-                                                     Vector2(280.0F, 420.0F))
-                                           ->transform());
-    GameObject* card = layout::Child(root, "Card", Vector2(0.5F, 0.5F), Vector2(280.0F, 420.0F));
-    card->AddComponent<engine::Image>()->SetRaycastTarget(true);
-    auto* item = card->AddComponent<Cmpt_BonusChooseItem>();
-    item->button = engine::Ref(card->AddComponent<engine::Button>());
-    item->icon = engine::Ref(Fill(card, "Icon", Vector2(0.5F, 0.65F), Vector2(96.0F, 96.0F)));
-    item->desc = engine::Ref(PageLabel(card, "Desc", Vector2(0.5F, 0.3F), Vector2(260.0F, 120.0F)));
-    card->SetActive(false);
-    page->cardTemplate = engine::Ref(item);
-    engine::Button* getAll = PageButton(root, "BtnGetAll", Vector2(0.7F, 0.2F), Vector2(240.0F, 90.0F));
-    page->getAll = engine::Ref(getAll);
-    page->getAllText = engine::Ref(PageLabel(getAll->gameObject(), "Spend", Vector2(0.5F, 0.5F), Vector2(200.0F, 40.0F)));
-    engine::Button* batch = PageButton(root, "BtnChangeABatch", Vector2(0.3F, 0.2F), Vector2(240.0F, 90.0F));
-    page->changeABatch = engine::Ref(batch);
-    page->changeABatchText =
-        engine::Ref(PageLabel(batch->gameObject(), "Spend", Vector2(0.5F, 0.5F), Vector2(200.0F, 40.0F)));
+    FillSideModeChoosePage(root, root->AddComponent<UI_HoleBonusChoose>());
     return root;
 }
 
@@ -238,7 +185,7 @@ GameObject* BuildSettlePage() {
     page->successPanel = engine::Ref(layout::Child(root, "Success", Vector2(0.5F, 0.6F), Vector2(600.0F, 300.0F)));
     page->failurePanel = engine::Ref(layout::Child(root, "Failure", Vector2(0.5F, 0.6F), Vector2(600.0F, 300.0F)));
     page->confettiFullscreen = engine::Ref(layout::Child(root, "Confetti", Vector2(0.5F, 0.5F), Vector2(1080.0F, 1920.0F)));
-    page->confirmButton = engine::Ref(PageButton(root, "BtnConfirm", Vector2(0.5F, 0.3F), Vector2(260.0F, 100.0F)));
+    page->confirmButton = engine::Ref(SideButton(root, "BtnConfirm", Vector2(0.5F, 0.3F), Vector2(260.0F, 100.0F)));
     return root;
 }
 
@@ -246,9 +193,9 @@ GameObject* BuildBossBar() {
     GameObject* root = CreatePageTemplateRoot(ToString(E_UIPageType::UI_HoleBossBloodBar));
     auto* page = root->AddComponent<BossBloodBar>();
     GameObject* bar = layout::Child(root, "Bar", Vector2(0.5F, 0.8F), Vector2(600.0F, 40.0F));
-    page->imageFills[1] = engine::Ref(Fill(bar, "Lower", Vector2(0.5F, 0.5F), Vector2(600.0F, 40.0F)));
-    page->imageFills[0] = engine::Ref(Fill(bar, "Top", Vector2(0.5F, 0.5F), Vector2(600.0F, 40.0F)));
-    page->fillNumText = engine::Ref(PageLabel(bar, "Count", Vector2(1.05F, 0.5F), Vector2(100.0F, 40.0F)));
+    page->imageFills[1] = engine::Ref(SideFill(bar, "Lower", Vector2(0.5F, 0.5F), Vector2(600.0F, 40.0F)));
+    page->imageFills[0] = engine::Ref(SideFill(bar, "Top", Vector2(0.5F, 0.5F), Vector2(600.0F, 40.0F)));
+    page->fillNumText = engine::Ref(SideLabel(bar, "Count", Vector2(1.05F, 0.5F), Vector2(100.0F, 40.0F)));
     page->colors = {engine::Color(0.9F, 0.2F, 0.2F, 1.0F), engine::Color(0.9F, 0.6F, 0.1F, 1.0F),
                     engine::Color(0.8F, 0.8F, 0.2F, 1.0F), engine::Color(0.3F, 0.7F, 0.3F, 1.0F)};
     return root;
@@ -258,13 +205,13 @@ GameObject* BuildMoreGamePage() {
     GameObject* root = CreatePageTemplateRoot(ToString(E_UIPageType::MoreGamePage));
     root->AddComponent<engine::Image>()->SetColor(engine::Color(0.0F, 0.0F, 0.0F, 0.6F));
     auto* page = root->AddComponent<MoreGamePage>();
-    page->closeBtn = engine::Ref(PageButton(root, "BtnClose", Vector2(0.9F, 0.85F), Vector2(90.0F, 90.0F)));
-    engine::Button* dragon = PageButton(root, "BtnDragon", Vector2(0.5F, 0.6F), Vector2(500.0F, 220.0F));
+    page->closeBtn = engine::Ref(SideButton(root, "BtnClose", Vector2(0.9F, 0.85F), Vector2(90.0F, 90.0F)));
+    engine::Button* dragon = SideButton(root, "BtnDragon", Vector2(0.5F, 0.6F), Vector2(500.0F, 220.0F));
     page->FirstGameBtn = engine::Ref(dragon);
     GameObject* dragonMask = layout::Child(dragon->gameObject(), "Lock", Vector2(0.5F, 0.5F), Vector2(500.0F, 220.0F));
     dragonMask->AddComponent<engine::Image>()->SetRaycastTarget(false);
     page->FirstGameMask = engine::Ref(dragonMask);
-    engine::Button* hole = PageButton(root, "BtnHole", Vector2(0.5F, 0.35F), Vector2(500.0F, 220.0F));
+    engine::Button* hole = SideButton(root, "BtnHole", Vector2(0.5F, 0.35F), Vector2(500.0F, 220.0F));
     page->holeGame = engine::Ref(hole);
     GameObject* holeMask = layout::Child(hole->gameObject(), "Lock", Vector2(0.5F, 0.5F), Vector2(500.0F, 220.0F));
     holeMask->AddComponent<engine::Image>()->SetRaycastTarget(false);
@@ -273,6 +220,90 @@ GameObject* BuildMoreGamePage() {
 }
 
 }  // namespace
+
+engine::Text* SideLabel(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size) {
+    auto* text = layout::Child(parent, name, anchor, size)->AddComponent<engine::Text>();
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+engine::Button* SideButton(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size) {
+    GameObject* go = layout::Child(parent, name, anchor, size);
+    go->AddComponent<engine::Image>()->SetRaycastTarget(true);
+    return go->AddComponent<engine::Button>();
+}
+
+engine::Image* SideFill(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size) {
+    auto* image = layout::Child(parent, name, anchor, size)->AddComponent<engine::Image>();
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+GameObject* BuildSideModeMap(const std::string& address, int32_t mapX, int32_t mapY,
+                             const std::function<HoleDigMap*(GameObject*)>& addMap) {
+    const float width = kTilePitch * static_cast<float>(mapX);
+    const float height = kTilePitch * static_cast<float>(mapY);
+    auto* root = GameObject::CreateTemplate(address, true);
+    root->transform()->SetLocalPosition(Vector3(0.0F, kMapBottomY + height * 0.5F, 0.0F));
+    root->SetTag("GearGrid");
+    root->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    root->AddComponent<engine::GraphicRaycaster>();
+    // What the rising blocks touch: the whole map, on the layer that meets the units.
+    auto* reachObject = Child(root, "Reach");
+    reachObject->SetTag("GearGrid");
+    reachObject->SetLayer(ColliderLayerDefine::Area());
+    auto* reach = reachObject->AddComponent<engine::BoxCollider2D>();
+    reach->SetIsTrigger(true);
+    reach->SetSize(Vector2(width, height));
+
+    auto* grid = Child(root, "Grid", true);
+    static_cast<engine::RectTransform*>(grid->transform())->SetSizeDelta(Vector2(width, height));
+    auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
+    layout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout->SetCellSize(Vector2(kTilePitch, kTilePitch));
+    layout->SetEnabled(false);
+
+    HoleDigMap* map = addMap(root);
+    map->gridLayout = engine::Ref(layout);
+    map->pfBoard = engine::Ref(engine::AssetDatabase::LoadAssetImmediate<BonusBoard>(kBonusBoardAddress));
+    map->bodyBall = engine::Ref(engine::AssetDatabase::LoadAssetImmediate<BonusBall>(kBonusBodyBallAddress));
+    map->headBall = engine::Ref(engine::AssetDatabase::LoadAssetImmediate<BonusBall>("Skins/Default/Head"));
+    map->cornerTemplate = engine::Ref(Tile(0));
+    map->borderTemplate = engine::Ref(Tile(1));
+    map->normalTemplate = engine::Ref(Tile(2));
+    map->startTemplate = engine::Ref(Tile(3));
+    return root;
+}
+
+void FillSideModeShopPage(GameObject* root, UI_SideModeShop* page) {
+    FillBoardShopPage(root, page);
+    if (engine::Button* buy = page->btnBuyBall.Get())
+        page->buyBallSpend = engine::Ref(SideLabel(buy->gameObject(), "Spend", Vector2(0.5F, 0.0F), Vector2(120.0F, 40.0F)));
+}
+
+void FillSideModeChoosePage(GameObject* root, UI_SideModeChoose* page, GameObject* buttonParent) {
+    GameObject* buttons = buttonParent ? buttonParent : root;
+    for (int i = 0; i < 3; ++i)
+        page->itemParents.emplace_back(layout::Child(root, "Place" + std::to_string(i),
+                                                     Vector2(0.2F + 0.3F * static_cast<float>(i), 0.55F),
+                                                     Vector2(280.0F, 420.0F))
+                                           ->transform());
+    GameObject* card = layout::Child(root, "Card", Vector2(0.5F, 0.5F), Vector2(280.0F, 420.0F));
+    card->AddComponent<engine::Image>()->SetRaycastTarget(true);
+    auto* item = card->AddComponent<Cmpt_BonusChooseItem>();
+    item->button = engine::Ref(card->AddComponent<engine::Button>());
+    item->icon = engine::Ref(SideFill(card, "Icon", Vector2(0.5F, 0.65F), Vector2(96.0F, 96.0F)));
+    item->desc = engine::Ref(SideLabel(card, "Desc", Vector2(0.5F, 0.3F), Vector2(260.0F, 120.0F)));
+    card->SetActive(false);
+    page->cardTemplate = engine::Ref(item);
+    engine::Button* getAll = SideButton(buttons, "BtnGetAll", Vector2(0.7F, 0.2F), Vector2(240.0F, 90.0F));
+    page->getAll = engine::Ref(getAll);
+    page->getAllText = engine::Ref(SideLabel(getAll->gameObject(), "Spend", Vector2(0.5F, 0.5F), Vector2(200.0F, 40.0F)));
+    engine::Button* batch = SideButton(buttons, "BtnChangeABatch", Vector2(0.3F, 0.2F), Vector2(240.0F, 90.0F));
+    page->changeABatch = engine::Ref(batch);
+    page->changeABatchText =
+        engine::Ref(SideLabel(batch->gameObject(), "Spend", Vector2(0.5F, 0.5F), Vector2(200.0F, 40.0F)));
+}
 
 void RegisterHoleDigContent() {
     engine::AssetDatabase::RegisterTemplate(ToString(E_UIPageType::MoreGamePage), &BuildMoreGamePage);

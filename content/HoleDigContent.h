@@ -5,10 +5,23 @@
 // pipe map "Map_Customize.prefab" with its four tile templates, and the units of the player's
 // board, the blocks, the monsters and the boss. Registered by RegisterRuntimeContent.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "framework/runtime/E_UIPageType.h"
+
+namespace engine {
+class GameObject;
+class Text;
+class Button;
+class Image;
+}  // namespace engine
+class HoleDigMap;
+class UI_SideModeShop;
+class UI_SideModeChoose;
 
 namespace KorvoContent {
 
@@ -19,6 +32,23 @@ inline const std::string kHoleSmokeAddress = "Hole/BreakSmoke";
 inline const std::string kHoleMapAddress = "Map_Customize.prefab";
 
 void RegisterHoleDigContent();
+
+// What the side modes' content shares (the dragon fight builds on it).
+// A pipe map template of mapX × mapY cells from the hole's four tile templates, its map
+// component added by `addMap` (a HoleDigMap or a map derived from it).
+engine::GameObject* BuildSideModeMap(const std::string& address, int32_t mapX, int32_t mapY,
+                                     const std::function<HoleDigMap*(engine::GameObject*)>& addMap);
+// The board shop page's controls and the ball price label.
+void FillSideModeShopPage(engine::GameObject* root, UI_SideModeShop* page);
+// Three card places, the card template and the take-all and new-deal buttons (under
+// `buttonParent` when given, a full-page object of the page).
+void FillSideModeChoosePage(engine::GameObject* root, UI_SideModeChoose* page,
+                            engine::GameObject* buttonParent = nullptr);
+// A label, a button and a picture of a page, anchored in their parent.
+engine::Text* SideLabel(engine::GameObject* parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 size);
+engine::Button* SideButton(engine::GameObject* parent, const std::string& name, engine::Vector2 anchor,
+                           engine::Vector2 size);
+engine::Image* SideFill(engine::GameObject* parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 size);
 // The page types of the mode.
 const std::vector<E_UIPageType>& HoleDigPageTypes();
 

@@ -23,6 +23,11 @@
 #include "game/ui/UIResBar.h"
 #include "game/ui/UIStartPage.h"
 #include "game/ui/MoreGamePage.h"
+#include "game/ui/BtnOnlineRewards.h"
+#include "game/ui/OpenPageBtn.h"
+#include "game/ui/UIByteSideBar.h"
+#include "game/ui/UI_RewardWallPage.h"
+#include "game/ui/UI_SignInPage.h"
 
 namespace KorvoContent {
 namespace {
@@ -39,7 +44,8 @@ void BuildMainMenuScene(engine::Scene) {
 // The bottom menu: the tab bar along the bottom edge (shop, bag, battle, more games; each tab a
 // pair of looks, the selected one hidden at first so that each unselected look's button takes
 // its tab's number) and the skin button above it at the right, with its advert mark and the
-// count of adverts watched towards the skin page ("0/2"); the more-games button at the bottom left.
+// count of adverts watched towards the skin page ("0/2"); the more-games button at the bottom left;
+// the row of reward buttons between them.
 engine::GameObject* BuildMainBottomMenu() {
     using engine::Vector2;
     const std::string address = ToString(E_UIPageType::UI_MainBottomMenu);
@@ -84,6 +90,50 @@ engine::GameObject* BuildMainBottomMenu() {
     more->AddComponent<engine::Image>();
     more->AddComponent<engine::Button>();
     more->AddComponent<MoreGameBtn>();
+    // The reward buttons in a row above the tab bar, between the more-games and skin buttons:
+    // sign-in, reward wall, online reward (its timer inside), side-bar reward, rank list and
+    // settings. Each is a tap area with its name inside and a red dot at its top right where
+    // it has one.
+    engine::GameObject* row = layout::Child(root, "RewardButtons", Vector2(0.5F, 0.F), Vector2(700.F, 100.F),
+                                            Vector2(0.F, 205.F));
+    const auto menuButton = [&](int index, const std::string& name, const std::string& key) {
+        engine::GameObject* go = layout::Child(row, name, Vector2(0.5F, 0.5F), Vector2(100.F, 100.F),
+                                               Vector2(-290.F + 116.F * static_cast<float>(index), 0.F));
+        go->AddComponent<engine::Image>();
+        if (!key.empty())
+            layout::Label(layout::Child(go, "Label", Vector2(0.5F, 0.F), Vector2(110.F, 30.F), Vector2(0.F, 15.F)),
+                          22.F)
+                ->gameObject()
+                ->AddComponent<UILanguageLabel>()
+                ->key = key;
+        return go;
+    };
+    const auto redDot = [](engine::GameObject* button) {
+        engine::GameObject* dot = layout::Child(button, "RedDot", Vector2(1.F, 1.F), Vector2(26.F, 26.F),
+                                                Vector2(-13.F, -13.F));
+        dot->AddComponent<engine::Image>()->SetRaycastTarget(false);
+        dot->SetActive(false);
+        return engine::Ref<engine::GameObject>(dot);
+    };
+    engine::GameObject* signIn = menuButton(0, "SignInBtn", "Menu_SignIn");
+    signIn->AddComponent<SignInBtn>()->redDot = redDot(signIn);
+    engine::GameObject* wall = menuButton(1, "UI_RewardWallBtn", "Menu_RewardWall");
+    wall->AddComponent<UI_RewardWallBtn>()->redDot = redDot(wall);
+    engine::GameObject* online = menuButton(2, "BtnOnlineRewards", "");
+    auto* onlineBtn = online->AddComponent<BtnOnlineRewards>();
+    onlineBtn->iconImage = online->GetComponent<engine::Image>();
+    onlineBtn->redDot = redDot(online);
+    engine::GameObject* adMark = layout::Child(online, "AdImage", Vector2(0.F, 1.F), Vector2(36.F, 36.F),
+                                               Vector2(18.F, -18.F));
+    adMark->AddComponent<engine::Image>()->SetRaycastTarget(false);
+    onlineBtn->adImage = adMark;
+    onlineBtn->timer =
+        layout::Label(layout::Child(online, "Timer", Vector2(0.5F, 0.F), Vector2(110.F, 30.F), Vector2(0.F, 15.F)), 22.F);
+    engine::GameObject* sideBar = menuButton(3, "BtnByteSideBar", "Menu_SideBar");
+    sideBar->AddComponent<BtnByteSideBar>()->RedPoint = redDot(sideBar);
+    engine::GameObject* rank = menuButton(4, "BtnByteRank", "Menu_Rank");
+    rank->AddComponent<BtnByteRank>()->button = rank->AddComponent<UITweenButton>();
+    menuButton(5, "SettingBtn", "Menu_Settings")->AddComponent<OpenPageBtn>()->page = E_UIPageType::UI_SettingPage;
     return root;
 }
 
@@ -214,7 +264,8 @@ engine::GameObject* BuildPlotPage() {
 }
 
 // The start page: the level carousel in the middle (the level card, its two background
-// layers, arrows, reward markers, name and progress) and the start, task and carnival buttons.
+// layers, arrows, reward markers, name and progress), the start, task and carnival buttons and
+// the settings button of play.
 engine::GameObject* BuildStartPage() {
     using engine::Vector2;
     const std::string address = ToString(E_UIPageType::UI_StartPage);
@@ -236,6 +287,9 @@ engine::GameObject* BuildStartPage() {
     page->TaskBtn = tweenButton(root, "TaskBtn", Vector2(0.F, 0.5F), Vector2(120.F, 120.F), Vector2(80.F, -300.F), "");
     page->CarnivalBtn =
         tweenButton(root, "CarnivalBtn", Vector2(1.F, 0.5F), Vector2(120.F, 120.F), Vector2(-80.F, -300.F), "");
+    // The settings of play (the in-game settings page, with the gift code) at the top right.
+    root->AddComponent<SettingBtn>()->btnSetting =
+        tweenButton(root, "BtnSetting", Vector2(1.F, 1.F), Vector2(100.F, 100.F), Vector2(-70.F, -240.F), "");
 
     engine::GameObject* carousel = layout::Child(root, "LevelsChoose", Vector2(0.5F, 0.5F), Vector2(900.F, 900.F),
                                                  Vector2(0.F, 100.F));
@@ -284,7 +338,9 @@ engine::GameObject* BuildStartPage() {
 const std::vector<std::string>& MainMenuLanguageKeys() {
     static const std::vector<std::string> keys = {"Menu_Shop", "Menu_Bag", "Menu_Battle", "Menu_More",
                                                   "Plot_GetReward", "Plot_Confirm", "Power_1001", "Power_1002",
-                                                  "Start_Play", "Tips_EquipCards", "ZJM1017", "ZJM1018", "ZJM1021"};
+                                                  "Start_Play", "Tips_EquipCards", "ZJM1017", "ZJM1018", "ZJM1021",
+                                                  "Menu_SignIn", "Menu_RewardWall", "Menu_SideBar", "Menu_Rank",
+                                                  "Menu_Settings"};
     return keys;
 }
 

@@ -14,6 +14,7 @@
 #include "game/ui/UI_CdkeyPage.h"
 #include "game/ui/UI_RewardWallPage.h"
 #include "game/ui/UI_SignInPage.h"
+#include "game/ui/SettingViews.h"
 #include "game/ui/UISettingPage.h"
 #include "game/ui/UIByteSideBar.h"
 
@@ -30,31 +31,12 @@ const Vector2 kTop(0.5F, 1.0F);
 const Vector2 kBottom(0.5F, 0.0F);
 const Vector2 kCentre(0.5F, 0.5F);
 
-engine::Text* Label(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
-                    float fontSize = 32.F) {
-    auto* text = Child(parent, name, anchor, size, position)->AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetRaycastTarget(false);
-    return text;
-}
-
-void KeyLabel(GameObject* parent, const std::string& name, const std::string& key, Vector2 anchor, Vector2 size,
-              Vector2 position, float fontSize = 36.F) {
-    Label(parent, name, anchor, size, position, fontSize)->gameObject()->AddComponent<UILanguageLabel>()->key = key;
-}
-
-UITweenButton* Button(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
-                      const std::string& labelKey = {}) {
-    GameObject* go = Child(parent, name, anchor, size, position);
-    go->AddComponent<engine::Image>();
-    auto* button = go->AddComponent<UITweenButton>();
-    if (!labelKey.empty()) KeyLabel(go, "Label", labelKey, kCentre, size, Vector2::zero, 30.F);
-    return button;
-}
+using layout::KeyLabel;
+using layout::Label;
+using layout::TweenButton;
 
 GameObject* Dialog(E_UIPageType type, Vector2 size) {
-    GameObject* root = CreatePageTemplateRoot(ToString(type));
-    Stretched(root, "Mask")->AddComponent<engine::Image>()->SetColor(engine::Color(0.F, 0.F, 0.F, 0.6F));
+    GameObject* root = layout::DimmedPage(type);
     GameObject* panel = Child(root, "Panel", kCentre, size);
     panel->AddComponent<engine::Image>();
     return panel;
@@ -83,7 +65,7 @@ GameObject* BuildSignInPage() {
         gained->AddComponent<engine::Image>()->SetRaycastTarget(false);
         entry->gained = gained;
     }
-    page->closeBtn = Button(panel, "CloseBtn", kBottom, Vector2(260.F, 80.F), Vector2(0.F, 70.F), "Shop_Close");
+    page->closeBtn = TweenButton(panel, "CloseBtn", kBottom, Vector2(260.F, 80.F), Vector2(0.F, 70.F), "Shop_Close");
     return root;
 }
 
@@ -97,7 +79,7 @@ GameObject* BuildCdkeyPage() {
     auto* field = input->AddComponent<UIInputField>();
     field->textComponent = Label(input, "Text", kCentre, Vector2(680.F, 90.F), Vector2::zero, 36.F);
     page->CdkInputField = field;
-    page->ConfirmBtn = Button(panel, "ConfirmBtn", kBottom, Vector2(260.F, 80.F), Vector2(0.F, 70.F), "Cdkey_Confirm");
+    page->ConfirmBtn = TweenButton(panel, "ConfirmBtn", kBottom, Vector2(260.F, 80.F), Vector2(0.F, 70.F), "Cdkey_Confirm");
     return root;
 }
 
@@ -119,16 +101,16 @@ GameObject* BuildRewardWallPage() {
         }
         GameObject* free = Child(go, "Free", kBottom, Vector2(150.F, 70.F), Vector2(0.F, 45.F));
         card->Free = free;
-        card->FreeOKButton = Button(free, "FreeOKButton", kCentre, Vector2(150.F, 70.F), Vector2::zero, "Shop_Free");
+        card->FreeOKButton = TweenButton(free, "FreeOKButton", kCentre, Vector2(150.F, 70.F), Vector2::zero, "Shop_Free");
         GameObject* ad = Child(go, "AD", kBottom, Vector2(150.F, 70.F), Vector2(0.F, 45.F));
         card->AD = ad;
-        card->ADOKButton = Button(ad, "ADOKButton", kCentre, Vector2(150.F, 70.F), Vector2::zero, "Shop_Ads");
+        card->ADOKButton = TweenButton(ad, "ADOKButton", kCentre, Vector2(150.F, 70.F), Vector2::zero, "Shop_Ads");
         GameObject* lock = Child(go, "Lock", kCentre, Vector2(80.F, 80.F));
         lock->AddComponent<engine::Image>()->SetRaycastTarget(false);
         card->lockMark = lock;
         page->rewardWallItems.emplace_back(card);
     }
-    page->ClostBtn = Button(panel, "ClostBtn", kBottom, Vector2(260.F, 80.F), Vector2(0.F, 60.F), "Shop_Close");
+    page->ClostBtn = TweenButton(panel, "ClostBtn", kBottom, Vector2(260.F, 80.F), Vector2(0.F, 60.F), "Shop_Close");
     return root;
 }
 
@@ -144,16 +126,28 @@ GameObject* BuildSettingPage() {
     const auto toggle = [&](const std::string& name, const std::string& key, float y, engine::Ref<UITweenButton>& button,
                             engine::Ref<engine::Image>& image) {
         KeyLabel(panel, name + "Label", key, kTop, Vector2(300.F, 60.F), Vector2(-150.F, y), 36.F);
-        button = Button(panel, name, kTop, Vector2(160.F, 80.F), Vector2(200.F, y));
+        button = TweenButton(panel, name, kTop, Vector2(160.F, 80.F), Vector2(200.F, y));
         image = button->gameObject()->GetComponent<engine::Image>();
     };
     toggle("MusicBtn", "Settings_Music", -180.F, page->MusicBtn, page->MusicImage);
     toggle("VoiceBtn", "Settings_Sound", -300.F, page->VoiceBtn, page->VoiceImage);
     toggle("ShakeBtn", "Settings_Vibrate", -420.F, page->ShakeBtn, page->ShakeImage);
-    page->uid = Label(panel, "Uid", kTop, Vector2(760.F, 50.F), Vector2(0.F, -540.F), 28.F);
-    page->menuBtn = Button(panel, "MenuBtn", kBottom, Vector2(300.F, 80.F), Vector2(0.F, 180.F), "Settings_Return");
+    page->uid = Label(panel, "Uid", kTop, Vector2(760.F, 50.F), Vector2(0.F, -640.F), 28.F);
+    page->menuBtn = TweenButton(panel, "MenuBtn", kBottom, Vector2(300.F, 80.F), Vector2(0.F, 180.F), "Settings_Return");
     page->gameplayState.emplace_back(page->menuBtn->gameObject());
-    page->closeBtn = Button(panel, "CloseBtn", kBottom, Vector2(260.F, 80.F), Vector2(0.F, 70.F), "Shop_Close");
+    page->closeBtn = TweenButton(panel, "CloseBtn", kBottom, Vector2(260.F, 80.F), Vector2(0.F, 70.F), "Shop_Close");
+    // The language drop-down (last, so that its open list lies over the buttons below it).
+    KeyLabel(panel, "LangLabel", "Settings_Language", kTop, Vector2(300.F, 60.F), Vector2(-150.F, -540.F), 36.F);
+    GameObject* dropdownGo = Child(panel, "DropdownLang", kTop, Vector2(260.F, 80.F), Vector2(200.F, -540.F));
+    dropdownGo->AddComponent<engine::Image>();
+    auto* dropdown = dropdownGo->AddComponent<UIDropdown>();
+    dropdown->captionText = Label(dropdown->gameObject(), "Caption", kCentre, Vector2(240.F, 70.F), Vector2::zero, 30.F);
+    GameObject* list = Child(dropdown->gameObject(), "List", kBottom, Vector2(260.F, 0.F), Vector2::zero);
+    dropdown->list = list;
+    UITweenButton* item = TweenButton(list, "Item", kTop, Vector2(260.F, 80.F), Vector2(0.F, -40.F));
+    Label(item->gameObject(), "Text", kCentre, Vector2(240.F, 70.F), Vector2::zero, 30.F);
+    dropdown->itemTemplate = item;
+    panel->AddComponent<LangSettingView>()->dropdownLang = dropdown;
     return root;
 }
 
@@ -173,15 +167,10 @@ GameObject* BuildSideBarPage() {
     GameObject* finger = Child(panel, "Finger", kCentre, Vector2(80.F, 80.F), Vector2(231.F, -203.F));
     finger->AddComponent<engine::Image>()->SetRaycastTarget(false);
     page->finger = finger;
-    page->btnGetReward = Button(panel, "btnGetReward", kBottom, Vector2(300.F, 80.F), Vector2(0.F, 80.F), "SideBar_Get");
+    page->btnGetReward = TweenButton(panel, "btnGetReward", kBottom, Vector2(300.F, 80.F), Vector2(0.F, 80.F), "SideBar_Get");
     page->btnNavigateToSideBar =
-        Button(panel, "btnNavigateToSideBar", kBottom, Vector2(300.F, 80.F), Vector2(0.F, 80.F), "SideBar_Go");
+        TweenButton(panel, "btnNavigateToSideBar", kBottom, Vector2(300.F, 80.F), Vector2(0.F, 80.F), "SideBar_Go");
     return root;
-}
-
-void Register(E_UIPageType type, GameObject* (*builder)()) {
-    const std::string address = ToString(type);
-    if (!engine::AssetDatabase::IsRegistered(address)) engine::AssetDatabase::RegisterTemplate(address, builder);
 }
 
 }  // namespace
@@ -191,7 +180,7 @@ const std::vector<std::string>& MenuRewardsLanguageKeys() {
         "SignIn_Title", "SignIn_Day1",    "SignIn_Day2", "SignIn_Day3",    "SignIn_Day4",   "SignIn_Day5",
         "QD_Claimed",   "QD_Unclaimable", "Shop_Close",  "Settings_Cdkey", "Cdkey_Confirm", "UI_1016",
         "UI_1017",      "UI_1018",        "RewardWall_Title", "JLQ_Unclaimable", "Shop_Free", "Shop_Ads", "Settings_Title", "Settings_Music",
-        "Settings_Sound", "Settings_Vibrate", "Settings_Return", "SideBar_Title", "SideBar_Get", "SideBar_Go"};
+        "Settings_Sound", "Settings_Vibrate", "Settings_Return", "Settings_Language", "Lang_Chinese", "Lang_English", "SideBar_Title", "SideBar_Get", "SideBar_Go"};
     return keys;
 }
 
@@ -203,11 +192,11 @@ const std::vector<E_UIPageType>& MenuRewardsPageTypes() {
 }
 
 void RegisterMenuRewardsContent() {
-    Register(E_UIPageType::UI_SignInPage, &BuildSignInPage);
-    Register(E_UIPageType::UI_CdkeyPag, &BuildCdkeyPage);
-    Register(E_UIPageType::UI_RewardWallPage, &BuildRewardWallPage);
-    Register(E_UIPageType::UI_SettingPage, &BuildSettingPage);
-    Register(E_UIPageType::UI_ByteSideBar, &BuildSideBarPage);
+    layout::RegisterPage(E_UIPageType::UI_SignInPage, &BuildSignInPage);
+    layout::RegisterPage(E_UIPageType::UI_CdkeyPag, &BuildCdkeyPage);
+    layout::RegisterPage(E_UIPageType::UI_RewardWallPage, &BuildRewardWallPage);
+    layout::RegisterPage(E_UIPageType::UI_SettingPage, &BuildSettingPage);
+    layout::RegisterPage(E_UIPageType::UI_ByteSideBar, &BuildSideBarPage);
 }
 
 }  // namespace KorvoContent

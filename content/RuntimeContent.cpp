@@ -4,6 +4,7 @@
 #include "content/BeltContent.h"
 #include "content/BonusGameContent.h"
 #include "content/BonusMapContent.h"
+#include "content/FightDragonContent.h"
 #include "content/HoleDigContent.h"
 #include "content/ModelContent.h"
 #include "content/RewardWidgetsContent.h"
@@ -31,6 +32,7 @@ void RegisterRuntimeContent() {
     RegisterModelContent();
     RegisterTeachContent();
     RegisterHoleDigContent();
+    RegisterFightDragonContent();
 }
 
 }  // namespace KorvoContent

@@ -28,20 +28,8 @@ const Vector2 kCentre(0.5F, 0.5F);
 const Vector2 kOfferSize(300.F, 220.F);
 const Vector2 kBoxSize(480.F, 320.F);
 
-engine::Text* Label(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
-                    float fontSize = 32.F) {
-    auto* text = Child(parent, name, anchor, size, position)->AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetRaycastTarget(false);
-    return text;
-}
-
-engine::Text* KeyLabel(GameObject* parent, const std::string& name, const std::string& key, Vector2 anchor,
-                       Vector2 size, Vector2 position, float fontSize = 32.F) {
-    engine::Text* text = Label(parent, name, anchor, size, position, fontSize);
-    text->gameObject()->AddComponent<UILanguageLabel>()->key = key;
-    return text;
-}
+using layout::KeyLabel;
+using layout::Label;
 
 engine::Image* Picture(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size,
                        Vector2 position = Vector2::zero) {
@@ -50,20 +38,7 @@ engine::Image* Picture(GameObject* parent, const std::string& name, Vector2 anch
     return image;
 }
 
-UITweenButton* Button(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
-                      const std::string& labelKey = {}) {
-    GameObject* go = Child(parent, name, anchor, size, position);
-    go->AddComponent<engine::Image>();
-    auto* button = go->AddComponent<UITweenButton>();
-    if (!labelKey.empty()) {
-        GameObject* label = Stretched(go, "Label");
-        auto* text = label->AddComponent<engine::Text>();
-        text->SetFontSize(30.F);
-        text->SetRaycastTarget(false);
-        label->AddComponent<UILanguageLabel>()->key = labelKey;
-    }
-    return button;
-}
+using layout::TweenButton;
 
 GameObject* Grid(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, Vector2 cell,
                  int32_t columns) {
@@ -85,7 +60,7 @@ ShopItem* BuildOfferCard(GameObject* templates) {
     auto* bg = Stretched(go, "Bg")->AddComponent<engine::Image>();
     bg->SetRaycastTarget(false);
     card->BgIcon = bg;
-    card->ShopIconBtn = Button(go, "ShopIconBtn", kTop, Vector2(160.F, 110.F), Vector2(0.F, -70.F));
+    card->ShopIconBtn = TweenButton(go, "ShopIconBtn", kTop, Vector2(160.F, 110.F), Vector2(0.F, -70.F));
     GameObject* reward = Stretched(card->ShopIconBtn->gameObject(), "Reward");
     auto* icon = reward->AddComponent<ShopItemIcon>();
     icon->CurrencyIcon = Picture(reward, "CurrencyIcon", kCentre, Vector2(96.F, 96.F));
@@ -98,11 +73,11 @@ ShopItem* BuildOfferCard(GameObject* templates) {
     card->DiscountObj->AddComponent<engine::Image>()->SetRaycastTarget(false);
     card->DiscountText = Label(card->DiscountObj.Get(), "Text", kCentre, Vector2(90.F, 50.F), Vector2::zero, 24.F);
     card->LightDiscountObj = Child(go, "LightDiscount", Vector2(1.F, 1.F), Vector2(90.F, 50.F), Vector2(-45.F, -25.F));
-    card->AdsBtn = Button(go, "AdsBtn", kBottom, Vector2(240.F, 60.F), Vector2(0.F, 35.F), "Shop_Ads");
+    card->AdsBtn = TweenButton(go, "AdsBtn", kBottom, Vector2(240.F, 60.F), Vector2(0.F, 35.F), "Shop_Ads");
     card->FreeObj = Child(go, "Free", kBottom, Vector2(240.F, 60.F), Vector2(0.F, 35.F));
-    card->FreeBtn = Button(card->FreeObj.Get(), "FreeBtn", kCentre, Vector2(240.F, 60.F), Vector2::zero, "Shop_Free");
+    card->FreeBtn = TweenButton(card->FreeObj.Get(), "FreeBtn", kCentre, Vector2(240.F, 60.F), Vector2::zero, "Shop_Free");
     card->CurrencyRoot = Child(go, "Currency", kBottom, Vector2(240.F, 60.F), Vector2(0.F, 35.F));
-    card->CurrencyBtn = Button(card->CurrencyRoot.Get(), "CurrencyBtn", kCentre, Vector2(240.F, 60.F), Vector2::zero);
+    card->CurrencyBtn = TweenButton(card->CurrencyRoot.Get(), "CurrencyBtn", kCentre, Vector2(240.F, 60.F), Vector2::zero);
     card->CurrencyIcon = Picture(card->CurrencyBtn->gameObject(), "Icon", Vector2(0.F, 0.5F), Vector2(48.F, 48.F),
                                  Vector2(34.F, 0.F));
     card->CurrencyCount = Label(card->CurrencyBtn->gameObject(), "Count", kCentre, Vector2(150.F, 50.F),
@@ -125,10 +100,10 @@ ShopExpBoxItem* BuildBoxCard(GameObject* templates) {
     card->DescBg = Picture(go, "DescBg", kTop, Vector2(440.F, 50.F), Vector2(0.F, -70.F));
     card->BoxName = Label(go, "Name", kTop, Vector2(440.F, 40.F), Vector2(0.F, -25.F));
     card->BoxDes = Label(go, "Des", kTop, Vector2(440.F, 40.F), Vector2(0.F, -70.F), 24.F);
-    card->FreeBtn = Button(go, "FreeBtn", Vector2(0.F, 0.F), Vector2(200.F, 70.F), Vector2(115.F, 45.F), "Shop_Free");
-    card->AdsBtn = Button(go, "AdsBtn", Vector2(0.F, 0.F), Vector2(200.F, 70.F), Vector2(115.F, 45.F), "Shop_Ads");
+    card->FreeBtn = TweenButton(go, "FreeBtn", Vector2(0.F, 0.F), Vector2(200.F, 70.F), Vector2(115.F, 45.F), "Shop_Free");
+    card->AdsBtn = TweenButton(go, "AdsBtn", Vector2(0.F, 0.F), Vector2(200.F, 70.F), Vector2(115.F, 45.F), "Shop_Ads");
     card->FreeTimeText = Label(go, "FreeTime", Vector2(0.F, 0.F), Vector2(200.F, 36.F), Vector2(115.F, 100.F), 24.F);
-    card->SingleBtn = Button(go, "SingleBtn", Vector2(1.F, 0.F), Vector2(200.F, 70.F), Vector2(-115.F, 45.F));
+    card->SingleBtn = TweenButton(go, "SingleBtn", Vector2(1.F, 0.F), Vector2(200.F, 70.F), Vector2(-115.F, 45.F));
     card->singleCost = Label(card->SingleBtn->gameObject(), "Cost", kCentre, Vector2(180.F, 60.F), Vector2::zero);
     return card;
 }
@@ -159,7 +134,7 @@ GameObject* BuildShopPage() {
     KeyLabel(dailyGo, "Title", "Shop_Title_Daily", kTop, Vector2(600.F, 60.F), Vector2(0.F, -30.F), 40.F);
     daily->RefreshTimeText = Label(dailyGo, "RefreshTime", Vector2(0.F, 1.F), Vector2(400.F, 40.F), Vector2(220.F, -80.F));
     daily->SeeAdsUpdateShopBtn =
-        Button(dailyGo, "SeeAdsUpdateShopBtn", Vector2(1.F, 1.F), Vector2(260.F, 70.F), Vector2(-140.F, -80.F));
+        TweenButton(dailyGo, "SeeAdsUpdateShopBtn", Vector2(1.F, 1.F), Vector2(260.F, 70.F), Vector2(-140.F, -80.F));
     daily->AdsShopRefreshTimeText = Label(daily->SeeAdsUpdateShopBtn->gameObject(), "Text", kCentre,
                                           Vector2(250.F, 60.F), Vector2::zero, 26.F);
     daily->ShopContent = layout::Rect(Grid(dailyGo, "Content", Vector2(960.F, 240.F), Vector2(0.F, -250.F), kOfferSize, 3));
@@ -172,7 +147,7 @@ GameObject* BuildShopPage() {
     page->ImgLevelProgress = Picture(level, "Progress", kCentre, Vector2(400.F, 30.F));
     page->ImgLevelProgress->SetType(engine::Image::Type::Filled);
     page->BoxLevelProgress = Label(level, "ProgressText", kCentre, Vector2(400.F, 40.F), Vector2::zero, 26.F);
-    page->BoxInfoBtn = Button(level, "BoxInfoBtn", Vector2(1.F, 0.5F), Vector2(120.F, 60.F), Vector2(-70.F, 0.F),
+    page->BoxInfoBtn = TweenButton(level, "BoxInfoBtn", Vector2(1.F, 0.5F), Vector2(120.F, 60.F), Vector2(-70.F, 0.F),
                               "Shop_BoxInfo");
     page->ShopBoxContent =
         layout::Rect(Grid(glide, "ShopBoxContent", Vector2(1000.F, 330.F), Vector2(0.F, -815.F), kBoxSize, 2));
@@ -193,9 +168,9 @@ GameObject* BuildShopPage() {
     info->AddComponent<engine::Image>();
     page->BoxInfo = info;
     page->txtLevel = Label(info, "Level", kTop, Vector2(300.F, 60.F), Vector2(0.F, -40.F), 40.F);
-    page->preBtn = Button(info, "PreBtn", Vector2(0.F, 1.F), Vector2(100.F, 80.F), Vector2(70.F, -40.F));
-    page->nextBtn = Button(info, "NextBtn", Vector2(1.F, 1.F), Vector2(100.F, 80.F), Vector2(-70.F, -40.F));
-    page->closeInfoBtn = Button(info, "CloseBtn", kBottom, Vector2(240.F, 70.F), Vector2(0.F, 50.F), "Shop_Close");
+    page->preBtn = TweenButton(info, "PreBtn", Vector2(0.F, 1.F), Vector2(100.F, 80.F), Vector2(70.F, -40.F));
+    page->nextBtn = TweenButton(info, "NextBtn", Vector2(1.F, 1.F), Vector2(100.F, 80.F), Vector2(-70.F, -40.F));
+    page->closeInfoBtn = TweenButton(info, "CloseBtn", kBottom, Vector2(240.F, 70.F), Vector2(0.F, 50.F), "Shop_Close");
     page->NormalBoxInfoContent =
         layout::Rect(Grid(info, "NormalContent", Vector2(860.F, 280.F), Vector2(0.F, -240.F), Vector2(120.F, 140.F), 6));
     page->SuperBoxInfoContent =
@@ -211,8 +186,7 @@ GameObject* BuildShopPage() {
 }
 
 GameObject* BuildBoxLevelPage() {
-    GameObject* root = CreatePageTemplateRoot(ToString(E_UIPageType::UI_ShopBoxLevelPage));
-    Stretched(root, "Mask")->AddComponent<engine::Image>()->SetColor(engine::Color(0.F, 0.F, 0.F, 0.6F));
+    GameObject* root = layout::DimmedPage(E_UIPageType::UI_ShopBoxLevelPage);
     auto* page = root->AddComponent<UIShopBoxLevelPage>();
     GameObject* templates = Child(root, "Templates", kCentre, Vector2::zero);
     templates->SetActive(false);
@@ -225,13 +199,8 @@ GameObject* BuildBoxLevelPage() {
         layout::Rect(Grid(panel, "NormalContent", Vector2(860.F, 260.F), Vector2(0.F, -270.F), Vector2(120.F, 140.F), 6));
     page->SuperBoxInfoContent =
         layout::Rect(Grid(panel, "SuperContent", Vector2(860.F, 260.F), Vector2(0.F, -540.F), Vector2(120.F, 140.F), 6));
-    page->CloseBtn = Button(panel, "CloseBtn", kBottom, Vector2(240.F, 70.F), Vector2(0.F, 50.F), "Shop_Close");
+    page->CloseBtn = TweenButton(panel, "CloseBtn", kBottom, Vector2(240.F, 70.F), Vector2(0.F, 50.F), "Shop_Close");
     return root;
-}
-
-void Register(E_UIPageType type, GameObject* (*builder)()) {
-    const std::string address = ToString(type);
-    if (!engine::AssetDatabase::IsRegistered(address)) engine::AssetDatabase::RegisterTemplate(address, builder);
 }
 
 }  // namespace
@@ -240,7 +209,7 @@ const std::vector<std::string>& ShopPageLanguageKeys() {
     static const std::vector<std::string> keys = {
         "Shop_Title_Daily", "Shop_Title_Gold", "Shop_Free", "Shop_Ads",  "Shop_Got",  "Shop_BoxInfo",
         "Shop_Close",       "Shop_BoxLevelUp", "QY10002",   "MRSD10002", "1125",      "R2004",
-        "Other_3",          "SHOPW1001",       "Other_5",   "196"};
+        "Other_3",          "SHOPW1001",       "Other_5",   "196",       "R2006"};
     return keys;
 }
 
@@ -250,8 +219,8 @@ const std::vector<E_UIPageType>& ShopPageTypes() {
 }
 
 void RegisterShopContent() {
-    Register(E_UIPageType::UI_ShopPage, &BuildShopPage);
-    Register(E_UIPageType::UI_ShopBoxLevelPage, &BuildBoxLevelPage);
+    layout::RegisterPage(E_UIPageType::UI_ShopPage, &BuildShopPage);
+    layout::RegisterPage(E_UIPageType::UI_ShopBoxLevelPage, &BuildBoxLevelPage);
 }
 
 }  // namespace KorvoContent

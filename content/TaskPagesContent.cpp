@@ -118,8 +118,7 @@ GameObject* MakeChest(GameObject* parent) {
 }
 
 GameObject* BuildDailyTaskPage() {
-    GameObject* root = CreatePageTemplateRoot(ToString(E_UIPageType::UI_DailyTaskPage));
-    Stretched(root, "Mask")->AddComponent<engine::Image>()->SetColor(engine::Color(0.F, 0.F, 0.F, 0.6F));
+    GameObject* root = layout::DimmedPage(E_UIPageType::UI_DailyTaskPage);
     auto* page = root->AddComponent<UIDailyTaskPage>();
     page->titleTextArray = {"Task_Daily_Title", "Task_Weekly_Title"};
     page->titleText = Label(Child(root, "Title", kCentre, Vector2(800.F, 100.F), Vector2(0.F, 800.F)), 56.F);
@@ -184,8 +183,7 @@ GameObject* MakeDayTab(GameObject* parent) {
 }
 
 GameObject* BuildCarnivalTaskPage() {
-    GameObject* root = CreatePageTemplateRoot(ToString(E_UIPageType::UI_CarnivalTaskPage));
-    Stretched(root, "Mask")->AddComponent<engine::Image>()->SetColor(engine::Color(0.F, 0.F, 0.F, 0.6F));
+    GameObject* root = layout::DimmedPage(E_UIPageType::UI_CarnivalTaskPage);
     auto* page = root->AddComponent<UICarnivalTaskPage>();
     GameObject* tabs = Child(root, "Tabs", kCentre, Vector2(980.F, 120.F), Vector2(0.F, 680.F));
     auto* tabGrid = tabs->AddComponent<engine::GridLayoutGroup>();
@@ -240,12 +238,8 @@ const std::vector<std::string>& TaskPageLanguageKeys() {
 }
 
 void RegisterTaskPagesContent() {
-    auto put = [](E_UIPageType type, GameObject* (*builder)()) {
-        const std::string address = ToString(type);
-        if (!engine::AssetDatabase::IsRegistered(address)) engine::AssetDatabase::RegisterTemplate(address, builder);
-    };
-    put(E_UIPageType::UI_DailyTaskPage, &BuildDailyTaskPage);
-    put(E_UIPageType::UI_CarnivalTaskPage, &BuildCarnivalTaskPage);
+    layout::RegisterPage(E_UIPageType::UI_DailyTaskPage, &BuildDailyTaskPage);
+    layout::RegisterPage(E_UIPageType::UI_CarnivalTaskPage, &BuildCarnivalTaskPage);
 }
 
 }  // namespace KorvoContent

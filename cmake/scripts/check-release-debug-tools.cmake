@@ -1,7 +1,7 @@
-# Run by CTest (cmake -P): a release tree of the project leaves the debug tool out. It
-# configures one under BINARY (kept between runs), compiles the files that hold the tool, its
-# template and its creation, and checks that the option is off there and that none of them
-# defines anything of the tool.
+# Run by CTest (cmake -P): a release tree of the project leaves the debug tools out. It
+# configures one under BINARY (kept between runs), compiles the files that hold the debug tool,
+# the debug advert and share pages, their templates and their creation, and checks that the
+# option is off there and that none of them defines anything of the tool or the pages.
 #   -DSOURCE=<project> -DBINARY=<tree> -DGENERATOR=<generator> -DCXX=<compiler> -DC=<compiler> -DNM=<nm>
 execute_process(
   COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -G ${GENERATOR} -DCMAKE_BUILD_TYPE=Release
@@ -17,7 +17,8 @@ if(NOT option STREQUAL "KORVO_DEBUG_TOOLS:BOOL=OFF")
 endif()
 set(objects korvo_game:game/core/GMTool.cpp korvo_game:game/core/GMToolLiveGame.cpp
     korvo_game:game/core/GameInstance.cpp
-    korvo_content:content/GameCoreContent.cpp)
+    korvo_content:content/GameCoreContent.cpp korvo_channel:channel/DebugAdPages.cpp
+    korvo_content:content/ChannelContent.cpp)
 foreach(entry IN LISTS objects)
   string(REPLACE ":" ";" parts "${entry}")
   list(GET parts 0 target)
@@ -32,9 +33,9 @@ foreach(entry IN LISTS objects)
   if(rc)
     message(FATAL_ERROR "reading the symbols of ${source} failed")
   endif()
-  string(REGEX MATCH "[^\n]*GMTool[^\n]*" found "${symbols}")
+  string(REGEX MATCH "[^\n]*(GMTool|UIDebug)[^\n]*" found "${symbols}")
   if(found)
     message(FATAL_ERROR "the release build of ${source} defines ${found}")
   endif()
 endforeach()
-message(STATUS "the release build leaves the debug tool out")
+message(STATUS "the release build leaves the debug tool and the debug pages out")

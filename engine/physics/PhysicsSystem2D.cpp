@@ -85,6 +85,7 @@ void PhysicsSystem2D::Unregister(Collider2D* collider) {
     colliders_[slot]->systemSlot_ = static_cast<int32_t>(slot);
     colliders_.pop_back();
     collider->systemSlot_ = -1;
+    ++unregistrations_;
     world_.ForgetOwner(collider);
     // Contacts of a collider that leaves end: its partners hear the exit at the
     // next step (its touches no longer match its registration).
@@ -223,6 +224,7 @@ void PhysicsSystem2D::Deliver() {
     }
     ended_.clear();
     std::size_t kept = 0;
+    const uint64_t unregistrationsAtStart = unregistrations_;
     for (std::size_t i = 0; i < touchOrder_.size(); ++i) {
         const int32_t slot = touchOrder_[i];
         Touch& t = touches_[static_cast<std::size_t>(slot)];
@@ -230,14 +232,20 @@ void PhysicsSystem2D::Deliver() {
             ended_.push_back(slot);
             continue;
         }
-        // Current(t), with each side's handle read once for the check and the stay.
-        Collider2D* a = t.a.Get();
-        Collider2D* b = t.b.Get();
-        if (!a || !b || a->systemSlot_ < 0 || b->systemSlot_ < 0 || a->registrations_ != t.registrationA ||
-            b->registrations_ != t.registrationB) {
-            t.count = 0;
-            ended_.push_back(slot);
-            continue;
+        Collider2D* a = t.rawA;
+        Collider2D* b = t.rawB;
+        // While no collider left the system since every touch was last found current,
+        // every touch still is (a collider that goes leaves first); else Current(t),
+        // with each side's handle read once for the check and the stay.
+        if (unregistrations_ != verifiedAt_) {
+            a = t.a.Get();
+            b = t.b.Get();
+            if (!a || !b || a->systemSlot_ < 0 || b->systemSlot_ < 0 || a->registrations_ != t.registrationA ||
+                b->registrations_ != t.registrationB) {
+                t.count = 0;
+                ended_.push_back(slot);
+                continue;
+            }
         }
         touchOrder_[kept++] = slot;
         if (t.entered != delivery) {
@@ -247,6 +255,8 @@ void PhysicsSystem2D::Deliver() {
         }
     }
     touchOrder_.resize(kept);
+    // Every touch kept was current when the pass reached it; none went since.
+    if (unregistrations_ == unregistrationsAtStart) verifiedAt_ = unregistrationsAtStart;
     for (const int32_t slot : ended_) {
         const Touch& t = touches_[static_cast<std::size_t>(slot)];
         Collider2D* a = t.a.Get();
@@ -267,6 +277,7 @@ void PhysicsSystem2D::Deliver() {
 void PhysicsSystem2D::OnEngineReset() {
     for (Collider2D* c : colliders_)
         c->systemSlot_ = -1;
+    ++unregistrations_;
     touches_.clear();
     freeTouches_.clear();
     touchIndex_.Clear();

@@ -48,8 +48,8 @@ private:
     struct Touch {
         Ref<Collider2D> a;
         Ref<Collider2D> b;
-        const Collider2D* rawA = nullptr;
-        const Collider2D* rawB = nullptr;
+        Collider2D* rawA = nullptr;  // the addresses it began with (the pair's key)
+        Collider2D* rawB = nullptr;
         // The registrations of a and b it began in: a collider that left the
         // system (and perhaps came back) ends its old touches.
         uint32_t registrationA = 0;
@@ -87,6 +87,10 @@ private:
     lang::Dictionary<TouchKey, int32_t> touchIndex_;
     std::vector<int32_t> touchOrder_;
     uint64_t deliveries_ = 0;
+    // Colliders that left the system (or all of them, at an engine reset), counted, and
+    // the count when the stay pass last found every touch it kept current.
+    uint64_t unregistrations_ = 0;
+    uint64_t verifiedAt_ = ~uint64_t{0};
     // Scratch of a step, kept for its capacity.
     std::vector<ContactEvent2D> events_;
     std::vector<Pending> pending_;

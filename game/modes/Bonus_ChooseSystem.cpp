@@ -42,20 +42,6 @@ public:
     void ApplyRuleEvery(Pool&, const std::vector<Row>&) override {}
 };
 
-// No choice taken up to its MaxLv; a negative MaxLv is no limit.
-class BonusChooseMaxLv final : public Korvo::IRandomPoolRule<Row> {
-public:
-    void ApplyRuleStart(Pool&, const std::vector<Row>&) override {}
-    void ApplyRuleEvery(Pool& pool, const std::vector<Row>&) override {
-        const Bonus_GameData* data = Bonus_GameData::Instance();
-        if (!data) return;
-        for (std::size_t i = 0; i < pool.Items.size(); ++i) {
-            const cfg::BonusChooseConfig& row = *pool.Items[i];
-            if (row.MaxLv >= 0 && data->GetChooseLv(row.Key) >= row.MaxLv) pool.Weights[i] = 0.0F;
-        }
-    }
-};
-
 // A choice shows only while the wall's health fraction is at most its AppearHp.
 class BonusChooseAppearHp final : public Korvo::IRandomPoolRule<Row> {
 public:
@@ -72,6 +58,15 @@ bool IsBuyOff(P property) {
 }
 
 }  // namespace
+
+void BonusChooseMaxLv::ApplyRuleEvery(Pool& pool, const std::vector<Row>&) {
+    const Bonus_GameData* data = Bonus_GameData::Instance();
+    if (!data) return;
+    for (std::size_t i = 0; i < pool.Items.size(); ++i) {
+        const cfg::BonusChooseConfig& row = *pool.Items[i];
+        if (row.MaxLv >= 0 && data->GetChooseLv(row.Key) >= row.MaxLv) pool.Weights[i] = 0.0F;
+    }
+}
 
 Bonus_ChooseSystem::Bonus_ChooseSystem(int32_t) {}
 

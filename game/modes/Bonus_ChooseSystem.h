@@ -61,3 +61,13 @@ private:
     void StopListening();
     bool listening_ = false;
 };
+
+// No choice dealt once taken up to its MaxLv; a negative MaxLv is no limit (the board game's
+// cap, also the dragon fight's).
+class BonusChooseMaxLv final : public Korvo::IRandomPoolRule<Bonus_ChooseSystem::Row> {
+public:
+    void ApplyRuleStart(Korvo::RandomRulePool<Bonus_ChooseSystem::Row>&,
+                        const std::vector<Bonus_ChooseSystem::Row>&) override {}
+    void ApplyRuleEvery(Korvo::RandomRulePool<Bonus_ChooseSystem::Row>& pool,
+                        const std::vector<Bonus_ChooseSystem::Row>& result) override;
+};

@@ -28,6 +28,31 @@ std::string Text(const std::string& key) {
     return LanguageUtil::GetText(key);
 }
 
+// The time left until the shop's daily refresh ("" before the tables or the record exist).
+std::string TimeToRefresh() {
+    const auto& global = cfg::Tables::Instance().TblGlobal();
+    const GameSaveData* game = SaveDataModule::GameSave();
+    if (!global.Inited() || !game) return {};
+    return TimeUtil::SecondToStringV2(
+        TimeUtil::GetSecondsToNextReset(global.GameSystemRefreshDate(), game->LastRefreshDay_TimeStap));
+}
+
+// One frame of an opening's animation begun at `startedAt`: its two sounds on time; the step
+// reached (3 once the animation is over).
+int AdvanceOpening(double startedAt, int step) {
+    const double t = engine::Time::unscaledTimeAsDouble() - startedAt + 1e-6;
+    if (step == 0 && t >= ShopExpBoxItem::kFirstSound) {
+        AudioUtil::PlayOneShot("sfx_box_open", kSoundInterval);
+        step = 1;
+    }
+    if (step == 1 && t >= ShopExpBoxItem::kSecondSound) {
+        AudioUtil::PlayOneShot("SFX_box_open_2", kSoundInterval);
+        step = 2;
+    }
+    if (step == 2 && t >= ShopExpBoxItem::kOpened) step = 3;
+    return step;
+}
+
 }  // namespace
 
 // ---- contents preview ----
@@ -124,11 +149,7 @@ void ShopExpBoxItem::RefreshBtnState() {
 }
 
 void ShopExpBoxItem::ShowFreeTime() {
-    const auto& global = cfg::Tables::Instance().TblGlobal();
-    const GameSaveData* game = SaveDataModule::GameSave();
-    if (!FreeTimeText || !global.Inited() || !game) return;
-    FreeTimeText->SetText(TimeUtil::SecondToStringV2(
-        TimeUtil::GetSecondsToNextReset(global.GameSystemRefreshDate(), game->LastRefreshDay_TimeStap)));
+    if (const std::string left = TimeToRefresh(); FreeTimeText && !left.empty()) FreeTimeText->SetText(left);
 }
 
 void ShopExpBoxItem::SetCurrencyState() {
@@ -202,24 +223,135 @@ void ShopExpBoxItem::OnSingleBtnClick() {
 
 void ShopExpBoxItem::Update() {
     if (m_openings.empty()) return;
-    const double now = engine::Time::unscaledTimeAsDouble();
-    bool anyRunning = false;
-    for (Opening& opening : m_openings) {
-        const double t = now - opening.startedAt + 1e-6;
-        if (opening.step == 0 && t >= kFirstSound) {
-            AudioUtil::PlayOneShot("sfx_box_open", kSoundInterval);
-            opening.step = 1;
-        }
-        if (opening.step == 1 && t >= kSecondSound) {
-            AudioUtil::PlayOneShot("SFX_box_open_2", kSoundInterval);
-            opening.step = 2;
-        }
-        if (opening.step == 2 && t >= kOpened) opening.step = 3;
-        anyRunning = anyRunning || opening.step < 3;
-    }
+    for (Opening& opening : m_openings)
+        opening.step = AdvanceOpening(opening.startedAt, opening.step);
     std::erase_if(m_openings, [](const Opening& o) { return o.step >= 3; });
-    if (!anyRunning)
+    if (m_openings.empty())
         if (UIShopPage* page = m_shopPage.Get()) page->HideTreasure();
+}
+
+// ---- the second box card ----
+
+void ShopBoxItem::Awake() {
+    KorvoEventSystem::On(E_CustomEvent::ItemUpdate, lang::Action<ResSave>(this, &ShopBoxItem::OnItemUpdate));
+}
+
+void ShopBoxItem::OnEnable() {
+    ListenTime(true);
+}
+
+void ShopBoxItem::OnDisable() {
+    ListenTime(false);
+}
+
+void ShopBoxItem::ListenTime(bool on) {
+    if (listeningTime_ == on) return;
+    listeningTime_ = on;
+    KorvoEventSystem::Set(E_CustomEvent::UpdateRewardNextTime,
+                          lang::Action<>(this, &ShopBoxItem::OnUpdateRewardNextTime), on);
+}
+
+void ShopBoxItem::OnDestroy() {
+    KorvoEventSystem::Off(E_CustomEvent::ItemUpdate, lang::Action<ResSave>(this, &ShopBoxItem::OnItemUpdate));
+}
+
+void ShopBoxItem::ShowShopBox(std::shared_ptr<const cfg::tbl::ShopBoxConfig> row, UIShopPage* page) {
+    m_ShopBoxConfig = std::move(row);
+    KorvoUI::BindClick(AdsBtn.Get(), lang::Action<>(this, &ShopBoxItem::OnAbsBtnClick));
+    KorvoUI::BindClick(FreeBuyBtn.Get(), lang::Action<>(this, &ShopBoxItem::OnFreeBtnClick));
+    KorvoUI::BindClick(SingleBuyBtn.Get(), lang::Action<>(this, &ShopBoxItem::OnSingleBuyBtnClick));
+    m_shopPage = engine::Ref<UIShopPage>(page);
+    if (!m_ShopBoxConfig) return;
+    if (BoxName) BoxName->SetText(Text(m_ShopBoxConfig->Name));
+    if (BoxDes) BoxDes->SetText(Text(m_ShopBoxConfig->Des));
+    KorvoUI::ShowPicture(bg_, BgIcon.Get(), m_ShopBoxConfig->ShopBg);
+    icon_.SetNativeSize(true);
+    KorvoUI::ShowPicture(icon_, BoxIcon.Get(), m_ShopBoxConfig->BoxIcon);
+    RefreshBtnState();
+}
+
+void ShopBoxItem::RefreshBtnState() {
+    if (!m_ShopBoxConfig) return;
+    const ShopSaveData* save = SaveDataModule::ShopSave();
+    const int32_t free = save ? save->GetFreeOpenCount(m_ShopBoxConfig->Id) : 0;
+    SetShown(AdsBtn.Get(), free <= 0);
+    SetShown(AdsRefreshTimeText.Get(), free <= 0);
+    SetShown(FreeBuyBtn.Get(), free > 0);
+    if (FreeBtnRedPoint) FreeBtnRedPoint->SetActive(free > 0);
+    if (SingBtnDiamondCountText) {
+        const GameSaveData* game = SaveDataModule::GameSave();
+        // The currency a purchase of the row spends.
+        const int32_t held = game ? game->GetCurrency(m_ShopBoxConfig->CurrencyId).count : 0;
+        SingBtnDiamondCountText->SetText(std::to_string(m_ShopBoxConfig->Price));
+        SingBtnDiamondCountText->SetColor(held >= m_ShopBoxConfig->Price ? engine::Color(1.F, 1.F, 1.F, 1.F)
+                                                                         : engine::Color(1.F, 0.F, 0.F, 1.F));
+    }
+}
+
+void ShopBoxItem::OnItemUpdate(ResSave) {
+    RefreshBtnState();
+}
+
+void ShopBoxItem::OnUpdateRewardNextTime() {
+    if (const std::string left = TimeToRefresh(); AdsRefreshTimeText && !left.empty())
+        AdsRefreshTimeText->SetText(LanguageUtil::GetFormatText("R2006", left));
+}
+
+void ShopBoxItem::OnFreeBtnClick() {
+    ShopSaveData* save = SaveDataModule::ShopSave();
+    GameSystem_Shop* shop = GameSystem_Shop::Instance();
+    if (!save || !shop || !m_ShopBoxConfig || Opening()) return;
+    const auto& box = *m_ShopBoxConfig;
+    if (save->GetFreeOpenCount(box.Id) <= 0 || !shop->BoxReward(box)) return;
+    // The free open is used and the box granted in one step, at the click; the animation
+    // only shows it.
+    OnFreeAcquireBox(1);
+    if (!shop->GetGearFrgment(box)) return;
+    KorvoEventSystem::Emit(E_CustomEvent::OpenShopBox, box.BoxType, 1);
+    GetReward(1, {});
+    RefreshBtnState();
+}
+
+void ShopBoxItem::OnFreeAcquireBox(int32_t count) {
+    ShopSaveData* save = SaveDataModule::ShopSave();
+    if (!save || !m_ShopBoxConfig) return;
+    save->SetFreeOpenCount(m_ShopBoxConfig->Id, save->GetFreeOpenCount(m_ShopBoxConfig->Id) - count);
+    save->SaveData();
+}
+
+void ShopBoxItem::OnSeeAdsAcquireBox(int32_t count) {
+    ShopSaveData* save = SaveDataModule::ShopSave();
+    if (!save || !m_ShopBoxConfig) return;
+    save->SetAdsOpenCount(m_ShopBoxConfig->Id, save->GetAdsOpenCount(m_ShopBoxConfig->Id) - count);
+    save->SaveData();
+}
+
+bool ShopBoxItem::CanSeeAds() const {
+    const ShopSaveData* save = SaveDataModule::ShopSave();
+    return save && m_ShopBoxConfig && save->GetAdsOpenCount(m_ShopBoxConfig->Id) > 0;
+}
+
+void ShopBoxItem::GetReward(int32_t count, lang::Action<int32_t> callback) {
+    // One opening at a time: a second press during the animation would replace its callback.
+    if (!m_ShopBoxConfig || Opening()) return;
+    OnAcquireBoxEvent = std::move(callback);
+    openingCount_ = count;
+    openingStep_ = 0;
+    openingSince_ = engine::Time::unscaledTimeAsDouble();
+    if (UIShopPage* page = m_shopPage.Get())
+        page->ShowTreasure(m_ShopBoxConfig->BoxIcon, m_ShopBoxConfig->BoxIcon + "_1");
+}
+
+void ShopBoxItem::Update() {
+    if (!Opening()) return;
+    openingStep_ = AdvanceOpening(openingSince_, openingStep_);
+    if (openingStep_ < 3) return;
+    openingSince_ = -1;
+    const lang::Action<int32_t> callback = std::move(OnAcquireBoxEvent);
+    OnAcquireBoxEvent = {};
+    if (callback) callback(openingCount_);
+    if (UIShopPage* page = m_shopPage.Get()) page->HideTreasure();
+    RefreshBtnState();
 }
 
 // ---- the box level page ----

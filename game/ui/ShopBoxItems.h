@@ -140,6 +140,88 @@ private:
     ImageModel desc_;
 };
 
+// The second box card, of the same role with fewer abilities (the shop page makes
+// ShopExpBoxItem): the free button while free opens are left, else the advert button with the
+// time to the daily refresh, and the price. A free open uses up one free open and grants the
+// box through the shop system in one step, at the click (OpenShopBox is raised then); the box
+// animation only shows it, and at its end calls the card's callback with the number of boxes.
+// Its advert and buy buttons do nothing.
+class ShopBoxItem : public engine::MonoBehaviour {
+public:
+    ShopBoxItem() = default;
+    ShopBoxItem(const ShopBoxItem& other)
+        : engine::MonoBehaviour(other),
+          BoxName(other.BoxName),
+          SafeTip(other.SafeTip),
+          BoxDes(other.BoxDes),
+          AdsRefreshTimeText(other.AdsRefreshTimeText),
+          SingBtnDiamondCountText(other.SingBtnDiamondCountText),
+          SingleBtnCountText(other.SingleBtnCountText),
+          BgIcon(other.BgIcon),
+          ShopIcon(other.ShopIcon),
+          BoxIcon(other.BoxIcon),
+          SingleBtnKeyIcon(other.SingleBtnKeyIcon),
+          AdsBtn(other.AdsBtn),
+          FreeBuyBtn(other.FreeBuyBtn),
+          SingleBuyBtn(other.SingleBuyBtn),
+          FreeBtnRedPoint(other.FreeBtnRedPoint),
+          SingleBtnRedPoint(other.SingleBtnRedPoint),
+          SingleKeyRootObj(other.SingleKeyRootObj),
+          SingleDiamondRootObj(other.SingleDiamondRootObj) {}
+
+    engine::Ref<engine::Text> BoxName;
+    engine::Ref<engine::Text> SafeTip;
+    engine::Ref<engine::Text> BoxDes;
+    engine::Ref<engine::Text> AdsRefreshTimeText;
+    engine::Ref<engine::Text> SingBtnDiamondCountText;
+    engine::Ref<engine::Text> SingleBtnCountText;
+    engine::Ref<engine::Image> BgIcon;
+    engine::Ref<engine::Image> ShopIcon;
+    engine::Ref<engine::Image> BoxIcon;
+    engine::Ref<engine::Image> SingleBtnKeyIcon;
+    engine::Ref<UITweenButton> AdsBtn;
+    engine::Ref<UITweenButton> FreeBuyBtn;
+    engine::Ref<UITweenButton> SingleBuyBtn;
+    engine::Ref<engine::GameObject> FreeBtnRedPoint;
+    engine::Ref<engine::GameObject> SingleBtnRedPoint;
+    engine::Ref<engine::GameObject> SingleKeyRootObj;
+    engine::Ref<engine::GameObject> SingleDiamondRootObj;
+
+    void ShowShopBox(std::shared_ptr<const cfg::tbl::ShopBoxConfig> row, UIShopPage* page);
+    void RefreshBtnState();
+    void OnFreeBtnClick();
+    void OnAbsBtnClick() {}
+    void OnSingleBuyBtnClick() {}
+    void OnFreeAcquireBox(int32_t count);
+    void OnSeeAdsAcquireBox(int32_t count);
+    bool CanSeeAds() const;
+    // The box animation runs.
+    bool Opening() const { return openingSince_ >= 0; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    void GetReward(int32_t count, lang::Action<int32_t> callback);
+    void ListenTime(bool on);
+    void OnItemUpdate(ResSave res);
+    void OnUpdateRewardNextTime();
+
+    std::shared_ptr<const cfg::tbl::ShopBoxConfig> m_ShopBoxConfig;
+    engine::Ref<UIShopPage> m_shopPage;
+    lang::Action<int32_t> OnAcquireBoxEvent;
+    int32_t openingCount_ = 0;
+    int openingStep_ = 0;
+    double openingSince_ = -1;
+    bool listeningTime_ = false;
+    ImageModel bg_;
+    ImageModel icon_;
+};
+
 // The box level page (22301): the contents of both boxes at the level it opens with.
 class UIShopBoxLevelPage : public UIPageBase<int32_t> {
 public:

@@ -126,3 +126,11 @@ void BtnByteSideBar::RefreshRedPoint() {
 void BtnByteSideBar::Click() {
     if (UIModule* ui = UIModule::Instance()) ui->OpenPage(E_UIPageType::UI_ByteSideBar).Forget();
 }
+
+void BtnByteRank::Start() {
+    KorvoUI::BindClick(button.Get(), lang::Action<>(this, &BtnByteRank::OpenRankList));
+}
+
+void BtnByteRank::OnDestroy() {
+    if (button) button->onClick().Clear();
+}

@@ -13,6 +13,7 @@
 
 #include "config/ResSave.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "framework/runtime/buttons/UITweenButton.h"
@@ -74,4 +75,20 @@ public:
 protected:
     void Start() override;
     void Click() override;
+};
+
+// The host's rank list: the button opens it (a hook for the host integration; nothing here).
+class BtnByteRank : public engine::MonoBehaviour {
+public:
+    BtnByteRank() = default;
+    BtnByteRank(const BtnByteRank& other) : engine::MonoBehaviour(other), button(other.button) {}
+
+    engine::Ref<UITweenButton> button;
+
+    void OpenRankList() {}
+    void OutRank(bool success) { (void)success; }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
 };

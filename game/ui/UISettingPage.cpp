@@ -10,14 +10,9 @@
 #include "game/gears/GameSys_GearMainLoop.h"
 #include "game/ui/AnalyticsManager.h"
 #include "game/ui/PageLayout.h"
+#include "game/ui/SettingViews.h"
 
-namespace {
-
-void SaveSettings() {
-    if (SaveDataModule* saves = SaveDataModule::Instance()) saves->settingStrategy.SaveData();
-}
-
-}  // namespace
+using KorvoUI::SaveSettings;
 
 std::string UISettingPage::UserId(const std::string& guid, int32_t userGroup) {
     if (userGroup < 0 || userGroup > 25) return guid;

@@ -17,6 +17,8 @@
 #include "game/modes/hole/HoleBackGround.h"
 #include "game/modes/hole/HoleDigGameLoop.h"
 #include "game/modes/hole/HoleDiggingGameData.h"
+#include "game/modes/hole/HoleFlash.h"
+#include "engine/core/RectTransform.h"
 #include "game/ui/PageLayout.h"
 #include "game/ui/TestBall.h"
 
@@ -39,9 +41,9 @@ void Close(UIPageBase<>* page) {
     if (UIModule* ui = UIModule::Instance()) ui->ClosePage(page);
 }
 
-// Takes `cost` gold; false (with the tip) when there is not enough.
+// Takes `cost` gold of the run; false (with the tip) when there is not enough.
 bool Spend(int32_t cost) {
-    HoleDiggingGameData* data = HoleDiggingGameData::Current();
+    Bonus_GameData* data = Bonus_GameData::Instance();
     if (!data || data->Gold() < cost) {
         UITipsModule::ShowDictTips(kNotEnoughGold, kTipSeconds);
         return false;
@@ -60,7 +62,9 @@ void UI_HoleDiggingGame::OnOpen() {
     uiHp_ = 0;
     hphurts_.clear();
     OnCoinChange();
+    if (Flash* flash = hurtFlash.Get()) flash->Hide();
     RefreshHp();
+    if (GameProgressSlider* slider = progressSlider.Get()) slider->Init();
 }
 
 void UI_HoleDiggingGame::OnClose() {
@@ -108,7 +112,12 @@ void UI_HoleDiggingGame::RefreshHp() {
         engine::Object::Destroy(hphurts_.front());
         hphurts_.erase(hphurts_.begin());
         --uiHp_;
+        if (Flash* flash = hurtFlash.Get()) flash->Play();
     }
+}
+
+void UI_HoleDiggingGame::BossComing() {
+    if (Flash* flash = bossFlash.Get()) flash->Play();
 }
 
 void UI_HoleDiggingGame::OnPhaseChange(E_Phase, E_Phase current) {
@@ -141,15 +150,9 @@ void UI_HoleDiggingGame::Setting() {
     if (UIModule* ui = UIModule::Instance()) ui->OpenPage(E_UIPageType::UI_InnerSettingsPage).Forget();
 }
 
-// ---- UI_HoleDigShop ----
+// ---- UI_SideModeShop ----
 
-void UI_HoleDigShop::OnShow() {
-    SetAllFreeCount(0);
-    UI_BonusGameShopPage::OnShow();
-    RefreshShop();
-}
-
-void UI_HoleDigShop::RefreshButton() {
+void UI_SideModeShop::RefreshButton() {
     Show(btnAllFree, false);
     Show(btnRefresh, true);
     Show(refreshAdTag, false);
@@ -159,26 +162,86 @@ void UI_HoleDigShop::RefreshButton() {
     RefreshBtnBuyBall();
 }
 
-void UI_HoleDigShop::RefreshBtnBuyBall() {
-    const HoleDiggingGameData* data = HoleDiggingGameData::Current();
-    const int32_t price = data ? data->NextBallPrice() : -1;
+void UI_SideModeShop::RefreshBtnBuyBall() {
+    const int32_t price = NextBallPrice();
     Show(btnBuyBall, price >= 0);
     if (engine::Text* text = buyBallSpend.Get()) text->SetText(price >= 0 ? std::to_string(price) : "");
 }
 
-void UI_HoleDigShop::OnClickBuyBall() {
-    HoleDiggingGameData* data = HoleDiggingGameData::Current();
-    const int32_t price = data ? data->NextBallPrice() : -1;
-    if (price < 0) return;
+void UI_SideModeShop::OnClickBuyBall() {
+    const int32_t price = NextBallPrice();
+    Bonus_GameData* data = Bonus_GameData::Instance();
+    if (price < 0 || !data) return;
     if (!Spend(price)) return;
     data->SetBallCount(data->BallCount() + 1);
     RefreshBtnBuyBall();
 }
 
-void UI_HoleDigShop::OnClickRefreshShop() {
+void UI_SideModeShop::OnClickRefreshShop() {
     engine::Debug::Log("刷新商城");
     if (!Spend(cfg::Tables::Instance().TblGlobal().BonusShopRefreshCost())) return;
     RefreshShop();
+}
+
+// ---- GameProgressSlider ----
+
+void GameProgressSlider::Init() {
+    auto& tables = cfg::Tables::Instance();
+    const auto& rows = tables.TblHoleDigEnemyConfig().DataList();
+    engine::RectTransform* parent = spawnMonsterTrans.Get();
+    sliderTotalLength = parent ? parent->rect().height() : 0.0F;
+    spacing = tables.TblHoleDigGameConfig().BlockSpacing();
+    boardTotalLength = spacing * static_cast<float>(rows.size());
+    for (const auto& marker : markers_)
+        if (engine::Image* image = marker.Get()) engine::Object::Destroy(image->gameObject());
+    markers_.clear();
+    for (std::size_t k = 0; k < rows.size() && parent; ++k) {
+        const cfg::E_BlockType type = rows[k]->BlockType;
+        if (type != cfg::E_BlockType::Monster && type != cfg::E_BlockType::Boss) continue;
+        auto* object = engine::GameObject::Create(type == cfg::E_BlockType::Boss ? "BossMarker" : "MonsterMarker", true);
+        object->transform()->SetParent(parent, false);
+        auto* image = object->AddComponent<engine::Image>();
+        image->SetRaycastTarget(false);
+        if (type == cfg::E_BlockType::Monster) {
+            image->SetSprite(monsterIcon);
+            image->SetNativeSize();
+            object->transform()->SetLocalPosition(GetSliderPos(static_cast<int32_t>(k)));
+        } else {
+            image->SetSprite(bossIcon);
+            object->transform()->SetLocalPosition(engine::Vector3(0.0F, -sliderTotalLength * 0.5F, 0.0F));
+        }
+        markers_.emplace_back(image);
+    }
+    data_ = HoleDiggingGameData::Current();
+}
+
+engine::Vector3 GameProgressSlider::GetSliderPos(int32_t index) const {
+    const float l = sliderTotalLength;
+    const float t = boardTotalLength > 0.0F ? std::clamp(spacing * static_cast<float>(index) / boardTotalLength, 0.0F, 1.0F)
+                                            : 0.0F;
+    return {0.0F, l * 0.5F - l * t, 0.0F};
+}
+
+void GameProgressSlider::SetValue(float value) {
+    if (engine::Image* fill = progressFill.Get()) fill->SetFillAmount(value);
+}
+
+void GameProgressSlider::Update() {
+    if (!data_ || data_ != HoleDiggingGameData::Current() || data_->Total() <= 0.0F) return;
+    SetValue(data_->Progress() / data_->Total());
+}
+
+// ---- UI_HoleDigShop ----
+
+void UI_HoleDigShop::OnShow() {
+    SetAllFreeCount(0);
+    UI_BonusGameShopPage::OnShow();
+    RefreshShop();
+}
+
+int32_t UI_HoleDigShop::NextBallPrice() const {
+    const HoleDiggingGameData* data = HoleDiggingGameData::Current();
+    return data ? data->NextBallPrice() : -1;
 }
 
 void UI_HoleDigShop::OnClickStartBattle() {
@@ -191,26 +254,25 @@ void UI_HoleDigShop::OnClickStartBattle() {
         loop->NextPhase();
 }
 
-// ---- UI_HoleBonusChoose ----
+// ---- UI_SideModeChoose ----
 
-void UI_HoleBonusChoose::OnOpen() {
+void UI_SideModeChoose::OnOpen() {
     Bind(true);
     Refresh();
-    const auto& hole = cfg::Tables::Instance().TblHoleDigGameConfig();
-    if (engine::Text* text = getAllText.Get()) text->SetText(std::to_string(hole.ChooseAllSpend()));
-    if (engine::Text* text = changeABatchText.Get()) text->SetText(std::to_string(hole.ChooseRefreshSpend()));
+    if (engine::Text* text = getAllText.Get()) text->SetText(std::to_string(GetAllCost()));
+    if (engine::Text* text = changeABatchText.Get()) text->SetText(std::to_string(RefreshCost()));
 }
 
-void UI_HoleBonusChoose::OnHide() {
+void UI_SideModeChoose::OnHide() {
     Bind(false);
 }
 
-void UI_HoleBonusChoose::Bind(bool on) {
-    KorvoUI::BindClick(getAll.Get(), lang::Action<>(this, &UI_HoleBonusChoose::GetAll), on);
-    KorvoUI::BindClick(changeABatch.Get(), lang::Action<>(this, &UI_HoleBonusChoose::ChangeABatch), on);
+void UI_SideModeChoose::Bind(bool on) {
+    KorvoUI::BindClick(getAll.Get(), lang::Action<>(this, &UI_SideModeChoose::GetAll), on);
+    KorvoUI::BindClick(changeABatch.Get(), lang::Action<>(this, &UI_SideModeChoose::ChangeABatch), on);
 }
 
-void UI_HoleBonusChoose::Refresh() {
+void UI_SideModeChoose::Refresh() {
     Bonus_ChooseSystem* choose = Bonus_ChooseSystem::Instance();
     dealt_ = choose ? choose->Random(cache_) : 0;
     for (int32_t j = 0; j < dealt_ && static_cast<std::size_t>(j) >= chooseItems_.size(); ) {
@@ -226,38 +288,52 @@ void UI_HoleBonusChoose::Refresh() {
         const bool shown = static_cast<int32_t>(j) < dealt_;
         card->gameObject()->SetActive(shown);
         if (shown)
-            card->Init(cache_[j], lang::Action<>::Lambda([self = engine::Ref<UI_HoleBonusChoose>(this), j] {
-                           if (UI_HoleBonusChoose* page = self.Get()) page->Take(j);
+            card->Init(cache_[j], lang::Action<>::Lambda([self = engine::Ref<UI_SideModeChoose>(this), j] {
+                           if (UI_SideModeChoose* page = self.Get()) page->Take(j);
                        }));
     }
 }
 
-std::vector<Cmpt_BonusChooseItem*> UI_HoleBonusChoose::Cards() const {
+std::vector<Cmpt_BonusChooseItem*> UI_SideModeChoose::Cards() const {
     std::vector<Cmpt_BonusChooseItem*> cards;
     for (std::size_t j = 0; j < chooseItems_.size() && static_cast<int32_t>(j) < dealt_; ++j)
         if (Cmpt_BonusChooseItem* card = chooseItems_[j].Get()) cards.push_back(card);
     return cards;
 }
 
-void UI_HoleBonusChoose::Take(std::size_t j) {
+void UI_SideModeChoose::Take(std::size_t j) {
     if (j >= cache_.size() || !cache_[j]) return;
-    if (HoleDiggingGameData* data = HoleDiggingGameData::Current()) data->AddChoose(*cache_[j], 1);
-    if (HoleDigGameLoop* loop = HoleDigGameLoop::Instance()) loop->ChangePhase(E_Phase::Battle);
+    if (Bonus_GameData* data = Bonus_GameData::Instance()) data->AddChoose(*cache_[j], 1);
+    OnTaken();
     Close(this);
 }
 
-void UI_HoleBonusChoose::GetAll() {
-    if (!Spend(cfg::Tables::Instance().TblHoleDigGameConfig().ChooseAllSpend())) return;
-    HoleDiggingGameData* data = HoleDiggingGameData::Current();
+void UI_SideModeChoose::GetAll() {
+    if (!Spend(GetAllCost())) return;
+    Bonus_GameData* data = Bonus_GameData::Instance();
     for (Cmpt_BonusChooseItem* card : Cards())
         if (card->Config && data) data->AddChoose(*card->Config, 1);
     // The choose phase decides what follows (another page while a level is due).
     Close(this);
 }
 
-void UI_HoleBonusChoose::ChangeABatch() {
-    if (!Spend(cfg::Tables::Instance().TblHoleDigGameConfig().ChooseRefreshSpend())) return;
+void UI_SideModeChoose::ChangeABatch() {
+    if (!Spend(RefreshCost())) return;
     Refresh();
+}
+
+// ---- UI_HoleBonusChoose ----
+
+void UI_HoleBonusChoose::OnTaken() {
+    if (HoleDigGameLoop* loop = HoleDigGameLoop::Instance()) loop->ChangePhase(E_Phase::Battle);
+}
+
+int32_t UI_HoleBonusChoose::GetAllCost() const {
+    return cfg::Tables::Instance().TblHoleDigGameConfig().ChooseAllSpend();
+}
+
+int32_t UI_HoleBonusChoose::RefreshCost() const {
+    return cfg::Tables::Instance().TblHoleDigGameConfig().ChooseRefreshSpend();
 }
 
 // ---- UI_HoleSettle ----

@@ -34,6 +34,48 @@
 
 class HoleDiggingGameData;
 class UnitActor;
+class Flash;
+namespace engine {
+class RectTransform;
+class Sprite;
+}  // namespace engine
+
+// GameProgressSlider: the hole page's progress bar: its fill follows the blocks broken of the
+// total; a marker per monster row of the hole-enemy table where that row stands in the column
+// (GetSliderPos), the boss's at the bottom.
+class GameProgressSlider : public engine::MonoBehaviour {
+public:
+    GameProgressSlider() = default;
+    GameProgressSlider(const GameProgressSlider& other)
+        : engine::MonoBehaviour(other),
+          progressFill(other.progressFill),
+          spawnMonsterTrans(other.spawnMonsterTrans),
+          monsterIcon(other.monsterIcon),
+          bossIcon(other.bossIcon) {}
+
+    engine::Ref<engine::Image> progressFill;
+    engine::Ref<engine::RectTransform> spawnMonsterTrans;
+    std::shared_ptr<engine::Sprite> monsterIcon;
+    std::shared_ptr<engine::Sprite> bossIcon;
+
+    float sliderTotalLength = 0.0F;
+    float boardTotalLength = 0.0F;
+    float spacing = 0.0F;
+
+    // The bar's length, the column's, the markers, the run data.
+    void Init();
+    // (0, L/2 − L × clamp01(spacing × index / boardTotalLength), 0), L the bar's length.
+    engine::Vector3 GetSliderPos(int32_t index) const;
+    void SetValue(float value);
+    const std::vector<engine::Ref<engine::Image>>& Markers() const { return markers_; }
+
+protected:
+    void Update() override;
+
+private:
+    HoleDiggingGameData* data_ = nullptr;
+    std::vector<engine::Ref<engine::Image>> markers_;
+};
 
 class UI_HoleDiggingGame : public UIPageBase<> {
 public:
@@ -48,7 +90,10 @@ public:
           hpPre(other.hpPre),
           jumpBtn(other.jumpBtn),
           settingBtn(other.settingBtn),
-          jumpButton(other.jumpButton) {}
+          jumpButton(other.jumpButton),
+          progressSlider(other.progressSlider),
+          hurtFlash(other.hurtFlash),
+          bossFlash(other.bossFlash) {}
 
     engine::Ref<engine::Text> goldText;
     engine::Ref<engine::Text> lvText;
@@ -59,6 +104,9 @@ public:
     engine::Ref<engine::Button> jumpBtn;
     engine::Ref<engine::Button> settingBtn;
     engine::Ref<engine::Image> jumpButton;
+    engine::Ref<GameProgressSlider> progressSlider;
+    engine::Ref<Flash> hurtFlash;
+    engine::Ref<Flash> bossFlash;
 
     E_UIPageType PageType() const override { return E_UIPageType::UI_GameMode_HoleDig; }
     void OnOpen() override;
@@ -68,12 +116,13 @@ public:
 
     int32_t UiHp() const { return uiHp_; }
     bool JumpLooksActive() const { return curJumpState_; }
-    // The marks follow the lives one by one (new ones at the end, the oldest go first).
+    // The marks follow the lives one by one (new ones at the end, the oldest go first, each
+    // with the hurt flash).
     void RefreshHp();
     void OnCoinChange();
     void OnPhaseChange(E_Phase previous, E_Phase current);
     void JumpBtnClick();
-    void BossComing() {}
+    void BossComing();
     void Setting();
 
 protected:
@@ -88,26 +137,46 @@ private:
     bool listening_ = false;
 };
 
-class UI_HoleDigShop : public UI_BonusGameShopPage {
+// The shop page of a side mode: balls for gold at the mode's next price (the button hidden
+// once none can be bought, the price label written on every refresh), a gold refresh and no
+// adverts.
+class UI_SideModeShop : public UI_BonusGameShopPage {
 public:
-    UI_HoleDigShop() = default;
-    UI_HoleDigShop(const UI_HoleDigShop& other) : UI_BonusGameShopPage(other), buyBallSpend(other.buyBallSpend) {}
+    UI_SideModeShop() = default;
+    UI_SideModeShop(const UI_SideModeShop& other) : UI_BonusGameShopPage(other), buyBallSpend(other.buyBallSpend) {}
 
     engine::Ref<engine::Text> buyBallSpend;
 
-    E_UIPageType PageType() const override { return E_UIPageType::UI_HoleDigBonusShop; }
-    void OnShow() override;
     void RefreshButton() override;
     void RefreshBtnBuyBall() override;
     void OnClickBuyBall() override;
     void OnClickRefreshShop() override;
-    void OnClickStartBattle() override;
+
+protected:
+    // The next ball's price, −1 when none can be bought.
+    virtual int32_t NextBallPrice() const = 0;
 };
 
-class UI_HoleBonusChoose : public UIPageBase<> {
+class UI_HoleDigShop : public UI_SideModeShop {
 public:
-    UI_HoleBonusChoose() = default;
-    UI_HoleBonusChoose(const UI_HoleBonusChoose& other)
+    UI_HoleDigShop() = default;
+    UI_HoleDigShop(const UI_HoleDigShop&) = default;
+
+    E_UIPageType PageType() const override { return E_UIPageType::UI_HoleDigBonusShop; }
+    void OnShow() override;
+    void OnClickStartBattle() override;
+
+protected:
+    int32_t NextBallPrice() const override;
+};
+
+// The choose page of a side mode: one card per choice dealt (a short deal makes fewer cards);
+// taking one takes a level of it and closes the page (the mode's choose phase decides what
+// follows); take-all and a new deal cost gold.
+class UI_SideModeChoose : public UIPageBase<> {
+public:
+    UI_SideModeChoose() = default;
+    UI_SideModeChoose(const UI_SideModeChoose& other)
         : UIPageBase<>(other),
           cardTemplate(other.cardTemplate),
           itemParents(other.itemParents),
@@ -123,7 +192,6 @@ public:
     engine::Ref<engine::Text> getAllText;
     engine::Ref<engine::Text> changeABatchText;
 
-    E_UIPageType PageType() const override { return E_UIPageType::UI_HoleChoosePage; }
     void OnOpen() override;
     void OnShow() override {}
     void OnHide() override;
@@ -133,16 +201,36 @@ public:
     void Refresh();
     void GetAll();
     void ChangeABatch();
-    // Takes choice j: the battle goes on and the page closes.
+    // Takes choice j and closes the page.
     void Take(std::size_t j);
     // The cards showing now.
     std::vector<Cmpt_BonusChooseItem*> Cards() const;
+    int32_t Dealt() const { return dealt_; }
+
+protected:
+    // After a choice was taken, before the page closes.
+    virtual void OnTaken() {}
+    virtual int32_t GetAllCost() const = 0;
+    virtual int32_t RefreshCost() const = 0;
 
 private:
     void Bind(bool on);
     std::vector<engine::Ref<Cmpt_BonusChooseItem>> chooseItems_;
     std::array<Bonus_ChooseSystem::Row, 3> cache_{};
     int32_t dealt_ = 0;
+};
+
+class UI_HoleBonusChoose : public UI_SideModeChoose {
+public:
+    UI_HoleBonusChoose() = default;
+    UI_HoleBonusChoose(const UI_HoleBonusChoose&) = default;
+
+    E_UIPageType PageType() const override { return E_UIPageType::UI_HoleChoosePage; }
+protected:
+    // The battle goes on.
+    void OnTaken() override;
+    int32_t GetAllCost() const override;
+    int32_t RefreshCost() const override;
 };
 
 class UI_HoleSettle : public UIPageBase<> {

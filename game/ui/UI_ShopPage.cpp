@@ -459,9 +459,13 @@ void UIShopPage::CloseBoxInfo() {
 }
 
 void UIShopPage::ShowTreasure(const cfg::tbl::ShopBoxConfig& row) {
+    ShowTreasure(row.BoxIcon, row.BoxIconOpen);
+}
+
+void UIShopPage::ShowTreasure(const std::string& closedIcon, const std::string& openIcon) {
     SetActive(TreatureBoxObj, true);
-    KorvoUI::ShowPicture(treasureClose_, TreatureClose.Get(), row.BoxIcon);
-    KorvoUI::ShowPicture(treasureOpen_, TreatureOpen.Get(), row.BoxIconOpen);
+    KorvoUI::ShowPicture(treasureClose_, TreatureClose.Get(), closedIcon);
+    KorvoUI::ShowPicture(treasureOpen_, TreatureOpen.Get(), openIcon);
 }
 
 void UIShopPage::HideTreasure() {

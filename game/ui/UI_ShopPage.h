@@ -260,6 +260,8 @@ public:
 
     // The box animation's overlay (the box cards drive it).
     void ShowTreasure(const cfg::tbl::ShopBoxConfig& row);
+    // The same with the closed and opened pictures named.
+    void ShowTreasure(const std::string& closedIcon, const std::string& openIcon);
     void HideTreasure();
 
     const std::vector<engine::Ref<ShopExpBoxItem>>& BoxCards() const { return boxCards_; }

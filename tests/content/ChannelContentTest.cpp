@@ -1,7 +1,8 @@
-// The channel's debug advert pages with the debug adapters that open them, on the UI module
-// and menu canvas the game uses.
+// The channel's debug advert and share pages with the debug adapters that open them, on the UI
+// module and menu canvas the game uses.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,12 +10,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "channel/ChannelEvent.h"
 #include "channel/DebugAdAdapters.h"
 #include "channel/DebugAdPages.h"
+#include "channel/ShareAdapter.h"
 #include "content/GameCoreContent.h"
 #include "content/UIContent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RectTransform.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Text.h"
 #include "extensions/EngineUtils.h"
+#include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/ui/UIModule.h"
 #include "tests/framework/runtime/RuntimeTestSupport.h"
 #include "tests/support/SourceDir.h"
@@ -97,6 +105,91 @@ TEST_F(ChannelContentTest, TheDebugInterstitialPageReportsItsOpeningAndClosing) 
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(adapter.CheckInsertAd());
     EXPECT_EQ(module->GetPage<UIDebugInsertAdPage>(), nullptr);
+}
+
+// A finger down and up at the middle of a widget, each in its own frame.
+void Tap(const engine::Component* c) {
+    std::array<engine::Vector3, 4> corners{};
+    static_cast<const engine::RectTransform*>(c->transform())->GetWorldCorners(corners);
+    const engine::Vector2 at((corners[0].x + corners[2].x) * 0.5F, (corners[0].y + corners[2].y) * 0.5F);
+    engine::Input::SimulateTouchDown(0, at);
+    engine::Engine::Step(0.02F);
+    engine::Input::SimulateTouchUp(0);
+    engine::Engine::Step(0.02F);
+}
+
+// One second of frames.
+void Second() {
+    for (int i = 0; i < 50; ++i)
+        engine::Engine::Step(0.02F);
+}
+
+// Left alone the reward page counts 3, 2, 1 and succeeds; a fail press ends it with no success.
+TEST_F(ChannelContentTest, TheDebugRewardedPageSucceedsAfterThreeSecondsUnlessFailed) {
+    DebugRewardAdAdapter adapter;
+    adapter.InitRewardAd({"ad"});
+    Request(adapter);
+    ASSERT_NE(RewardPage(), nullptr);
+    const engine::Text* tips = RewardPage()->textTips.Get();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->text(), "Debug RewardAd Playing\nAuto Success After 3s");
+    Second();
+    EXPECT_EQ(tips->text(), "Debug RewardAd Playing\nAuto Success After 2s");
+    Second();
+    EXPECT_EQ(tips->text(), "Debug RewardAd Playing\nAuto Success After 1s");
+    EXPECT_TRUE(calls.empty());
+    Second();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"reward"}));
+    EXPECT_EQ(RewardPage(), nullptr);
+
+    calls.clear();
+    Request(adapter);
+    ASSERT_NE(RewardPage(), nullptr);
+    EXPECT_EQ(RewardPage()->textTips->text(), "Debug RewardAd Playing\nAuto Success After 3s");  // anew
+    Tap(RewardPage()->btnFail.Get());
+    for (int i = 0; i < 4; ++i)
+        Second();
+    EXPECT_EQ(calls, (std::vector<std::string>{"fail"}));
+}
+
+// The share page: success is raised at the press and again when the count ends (the adapter
+// answers the first only); fail closes it and nothing follows.
+TEST_F(ChannelContentTest, TheDebugSharePageAnswersThroughItsEvents) {
+    int successes = 0;
+    KorvoEventSystem::On(ChannelEvent::DebugShareSuccess, lang::Action<>::Lambda([&] { ++successes; }));
+    DebugShareAdapter share;
+    int shared = 0;
+    int failed = 0;
+    const auto request = [&] {
+        share.ShareNoServer(lang::Action<>::Lambda([&] { ++shared; }),
+                            lang::Action<>::Lambda([&] { ++failed; }));
+        Step(5);
+        return module->GetPage<UIDebugSharePage>();
+    };
+    UIDebugSharePage* page = request();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->textTips->text(), "Debug Sharing\nAuto Success After 3s");
+    Tap(page->btnSuccess.Get());
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(shared, 1);
+    EXPECT_NE(module->GetPage<UIDebugSharePage>(), nullptr);  // still counting
+    for (int i = 0; i < 3; ++i)
+        Second();
+    Step();
+    EXPECT_EQ(successes, 2);
+    EXPECT_EQ(shared, 1);
+    EXPECT_EQ(module->GetPage<UIDebugSharePage>(), nullptr);
+
+    page = request();
+    ASSERT_NE(page, nullptr);
+    Tap(page->btnFail.Get());
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(module->GetPage<UIDebugSharePage>(), nullptr);
+    for (int i = 0; i < 4; ++i)
+        Second();
+    EXPECT_EQ(successes, 2);
+    EXPECT_EQ(shared, 1);
 }
 
 }  // namespace

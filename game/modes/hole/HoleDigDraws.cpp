@@ -20,16 +20,22 @@ bool Contains(const std::vector<int32_t>& ids, int32_t id) {
 
 // ---- HoleDigShopMgr ----
 
-HoleDigShopMgr::HoleDigShopMgr() : Bonus_ShopSystem(0) {
+HoleDigShopMgr::HoleDigShopMgr() {
     auto& tables = cfg::Tables::Instance();
     const std::vector<int32_t> carried = BonusCardsMgr::Instance().GetList(true);
     for (const int32_t id : tables.TblHoleDigGameConfig().UseCardArray())
         if (Contains(carried, id) && !Contains(usableCards_, id)) usableCards_.push_back(id);
-    for (const Row& row : tables.TblBonusBoardShop().DataList()) {
+    FillSideModeShop(usableCards_);
+}
+
+// ---- the side modes' shop pool ----
+
+void SideModeShopPool::FillSideModeShop(const std::vector<int32_t>& cards) {
+    for (const Row& row : cfg::Tables::Instance().TblBonusBoardShop().DataList()) {
         // A row without its board could never become an offer.
         const auto board = row->Board_Ref();
         if (row->Lv != 1 || !board) continue;
-        if (row->IsShow && !Contains(usableCards_, board->Id)) continue;
+        if (row->IsShow && !Contains(cards, board->Id)) continue;
         _tempPool.Add(row, row->WeightScale);
     }
     _rules.push_back(std::make_unique<Korvo::MaxAppearLimit<Row>>(

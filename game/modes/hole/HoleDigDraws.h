@@ -18,7 +18,17 @@
 #include "game/modes/Bonus_ChooseSystem.h"
 #include "game/modes/Bonus_ShopSystem.h"
 
-class HoleDigShopMgr : public Bonus_ShopSystem {
+// The shop pool of a side mode (no wave, no tutorial offers): every level-1 board-shop row
+// whose board the player may use: a board without a card always, a card board only when its
+// id is in `cards`; each with its WeightScale, no row more often than its MaxAppearLimit in
+// one draw. A draw that runs short leaves the rest of its slots empty.
+class SideModeShopPool : public Bonus_ShopSystem {
+protected:
+    SideModeShopPool() : Bonus_ShopSystem(0) {}
+    void FillSideModeShop(const std::vector<int32_t>& cards);
+};
+
+class HoleDigShopMgr : public SideModeShopPool {
 public:
     HoleDigShopMgr();
     // The card ids of UseCardArray that the player carries.

@@ -43,11 +43,16 @@ void HoleDigMap::CheckSize(int32_t mapX, int32_t mapY, const std::string& table)
                                               " leaves no pipe ring (at least 2 columns are needed)");
 }
 
+HoleDigMap::Size HoleDigMap::MapSize() const {
+    const auto& hole = cfg::Tables::Instance().TblHoleDigGameConfig();
+    return {hole.MapX(), hole.MapY(), "tblholediggameconfig"};
+}
+
 void HoleDigMap::Awake() {
     isLittleGame = true;
-    const auto& hole = cfg::Tables::Instance().TblHoleDigGameConfig();
-    CheckSize(hole.MapX(), hole.MapY(), "tblholediggameconfig");
-    BuildTiles(hole.MapX(), hole.MapY());
+    const Size size = MapSize();
+    CheckSize(size.x, size.y, size.table);
+    BuildTiles(size.x, size.y);
     BonusMap::Awake();
 }
 

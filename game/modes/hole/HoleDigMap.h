@@ -41,6 +41,13 @@ public:
     static void CheckSize(int32_t mapX, int32_t mapY, const std::string& table);
 
 protected:
+    // The map's columns and rows and the table that gives them (named when refused).
+    struct Size {
+        int32_t x = 0;
+        int32_t y = 0;
+        std::string table;
+    };
+    virtual Size MapSize() const;
     void Awake() override;
     const GameEvent<E_Phase, E_Phase>& PhaseEvent() const override;
     int32_t StartBallCount() const override;

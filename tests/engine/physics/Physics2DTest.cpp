@@ -323,4 +323,53 @@ TEST_F(Physics2DTest, ATriggerThatGoesEndsItsTouches) {
     EXPECT_EQ(calls, (std::vector<std::string>{"target.TriggerEnter:shot"}));
 }
 
+// A stay hook that makes another touching collider go (disabled or destroyed) ends that
+// collider's touches in the same pass: it hears no stay, and both sides hear the exit.
+TEST_F(Physics2DTest, AColliderGoingInAStayHookEndsItsTouchesAtOnce) {
+    struct Remover : Recorder {
+        Collider2D* victim = nullptr;
+        bool destroy = false;
+        void OnTriggerStay2D(Collider2D* other) override {
+            Recorder::OnTriggerStay2D(other);
+            if (!victim) return;
+            if (destroy)
+                Object::DestroyImmediate(victim->gameObject());
+            else
+                victim->SetEnabled(false);
+            victim = nullptr;
+        }
+    };
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy);
+        Engine::Reset();
+        calls.clear();
+        auto* shot = Make<CircleCollider2D>("shot", {0, 0, 0});
+        shot->SetIsTrigger(true);
+        shot->gameObject()->AddComponent<Recorder>();
+        auto* first = Make<CircleCollider2D>("first", {0.3f, 0, 0});
+        first->gameObject()->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+        auto* remover = first->gameObject()->AddComponent<Remover>();
+        Step();
+        auto* second = Make<CircleCollider2D>("second", {-0.3f, 0, 0});
+        second->gameObject()->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+        second->gameObject()->AddComponent<Recorder>();
+        Step();
+        calls.clear();
+        remover->victim = second;
+        remover->destroy = destroy;
+        Step();
+        EXPECT_EQ(Count("first.TriggerStay:shot"), 1);
+        EXPECT_EQ(Count("second.TriggerStay:shot"), 0);
+        EXPECT_EQ(Count("shot.TriggerStay:second"), 0);
+        // A destroyed collider's side hears nothing, nor is it named to the other side.
+        EXPECT_EQ(Count("shot.TriggerExit:second"), destroy ? 0 : 1);
+        EXPECT_EQ(Count("second.TriggerExit:shot"), destroy ? 0 : 1);
+        calls.clear();
+        Step();
+        EXPECT_EQ(Count("shot.TriggerStay:first"), 1);
+        EXPECT_EQ(Count("first.TriggerStay:shot"), 1);
+        EXPECT_EQ(calls.size(), 2u);
+    }
+}
+
 }  // namespace

@@ -197,3 +197,39 @@ TEST(PhysicsWorld2D, FreeSensorPairsEndWithEitherSide) {
     w.Step(1.0f / 60.0f);
     EXPECT_TRUE(w.TakeContactEvents().empty());
 }
+
+// A free sensor's pair with a kinematic body ends when the world has no kinematic body in
+// its pair search any more (the body disabled or made static), and goes on when the body
+// turns dynamic.
+TEST(PhysicsWorld2D, FreeSensorPairsWithTheLastKinematicBodyEndWhenItStops) {
+    enum class Change { Disabled, MadeStatic, MadeDynamic };
+    for (Change change : {Change::Disabled, Change::MadeStatic, Change::MadeDynamic}) {
+        SCOPED_TRACE(static_cast<int>(change));
+        PhysicsWorld2D w;
+        w.world().SetGravity(b2Vec2(0, 0));
+        Owner s(0), k(0);
+        engine::FreeSensor2D sensor;
+        FreeSensorBox(w, s, sensor, {0, 0}, 1);
+        b2Body* body = Box(w, k, {0.5f, 0}, 0.5f, b2_kinematicBody);
+        w.Step(1.0f / 60.0f);
+        EXPECT_EQ(Count(w.TakeContactEvents(), ContactEvent2D::Kind::Begin, &s, &k), 1);
+        switch (change) {
+            case Change::Disabled:
+                body->SetEnabled(false);
+                break;
+            case Change::MadeStatic:
+                body->SetType(b2_staticBody);
+                break;
+            case Change::MadeDynamic:
+                body->SetType(b2_dynamicBody);
+                break;
+        }
+        w.Step(1.0f / 60.0f);
+        const std::vector<ContactEvent2D> events = w.TakeContactEvents();
+        const bool ends = change != Change::MadeDynamic;
+        EXPECT_EQ(Count(events, ContactEvent2D::Kind::End, &s, &k), ends ? 1 : 0);
+        EXPECT_EQ(Count(events, ContactEvent2D::Kind::Begin, &s, &k), 0);
+        EXPECT_EQ(sensor.touching.size(), ends ? 0u : 1u);
+        w.RemoveFreeSensor(&sensor);
+    }
+}

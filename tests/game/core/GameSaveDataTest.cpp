@@ -296,7 +296,7 @@ TEST_F(GameSaveDataTest, ANewLoginDaySendsTheDailyActiveEvent) {
 }
 
 // The online reward's timer: restored from the record on load, stored back on save with the
-// whole seconds passed since; never loaded, the record keeps its value.
+// milliseconds passed since; never loaded, the record keeps its value.
 TEST_F(GameSaveDataTest, TheOnlineRewardTimerIsRestoredOnLoadAndStoredOnSave) {
     GameSaveData fresh;
     fresh.BeforeSave();
@@ -307,9 +307,9 @@ TEST_F(GameSaveDataTest, TheOnlineRewardTimerIsRestoredOnLoadAndStoredOnSave) {
     data.AfterLoadData();
     lang::Clock::SetForTests(lang::DateTime(2024, 3, 3, 8, 1, 30), lang::TimeSpan(0, 0, 0));
     data.BeforeSave();
-    EXPECT_EQ(data.onlineRewardLastLoginTime, 390);
+    EXPECT_EQ(data.onlineRewardLastLoginTime, 90300);
     data.BeforeSave();  // the total again, not added twice
-    EXPECT_EQ(data.onlineRewardLastLoginTime, 390);
+    EXPECT_EQ(data.onlineRewardLastLoginTime, 90300);
 }
 
 TEST_F(GameSaveDataTest, PlayTimeCountsOneMinutePerSaveAtMost) {

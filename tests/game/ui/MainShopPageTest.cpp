@@ -22,34 +22,14 @@
 
 namespace {
 
-class MainShopPageTest : public shoppagestest::PagesTest {
+class MainShopPageTest : public shoppagestest::MenuPagesTest {
 protected:
-    void SetUp() override {
-        PagesTest::SetUp();
-        if (HasFatalFailure()) return;
-        LevelPageUtil::SetRequester(LevelPageUtil::Requester::Lambda(
-            [this](const std::string& name, const std::string&, const lang::Action<bool>& done) {
-                requests.push_back(name);
-                const bool watched = !outcomes.empty() && outcomes.front();
-                if (!outcomes.empty()) outcomes.pop_front();
-                done(watched);
-            }));
-    }
-    void TearDown() override {
-        LevelPageUtil::SetRequester({});
-        PagesTest::TearDown();
-    }
     UIShopPage* OpenShop() {
         UIModule::Instance()->OpenPage(E_UIPageType::UI_ShopPage).Forget();
         Step(2);
         return Page<UIShopPage>();
     }
-    void CloseGetRes() {
-        UIModule::Instance()->ClosePage(E_UIPageType::UI_GetRes);
-        Step(2);
-    }
     static ShopSaveData& Shop() { return *SaveDataModule::ShopSave(); }
-    static GameSaveData& Game() { return *SaveDataModule::GameSave(); }
     static void Hold(int32_t currency, int32_t count) {
         Game().ModifyCurrency(currency, count - Game().GetCurrency(currency).count);
     }
@@ -59,9 +39,6 @@ protected:
         return nullptr;
     }
     static bool Shown(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
-
-    std::deque<bool> outcomes;
-    std::vector<std::string> requests;
 };
 
 TEST_F(MainShopPageTest, TheListsShowTheShownOffersAndCountOnlyThemInTheirHeight) {

@@ -28,37 +28,18 @@
 
 namespace {
 
-class MenuRewardsTest : public shoppagestest::PagesTest {
+class MenuRewardsTest : public shoppagestest::MenuPagesTest {
 protected:
     void SetUp() override {
-        PagesTest::SetUp();
+        MenuPagesTest::SetUp();
         if (HasFatalFailure()) return;
         // 2024-03-05 10:00 UTC, 18:00 at UTC+8.
         lang::Clock::SetForTests(lang::DateTime(2024, 3, 5, 10, 0, 0), lang::TimeSpan(8, 0, 0));
-        LevelPageUtil::SetRequester(LevelPageUtil::Requester::Lambda(
-            [this](const std::string& name, const std::string&, const lang::Action<bool>& done) {
-                requests.push_back(name);
-                const bool watched = !outcomes.empty() && outcomes.front();
-                if (!outcomes.empty()) outcomes.pop_front();
-                done(watched);
-            }));
     }
     void TearDown() override {
-        LevelPageUtil::SetRequester({});
         lang::Clock::Reset();
-        PagesTest::TearDown();
+        MenuPagesTest::TearDown();
     }
-    template <class T, class... A>
-    T* Open(E_UIPageType type, A... args) {
-        UIModule::Instance()->OpenPage(type, args...).Forget();
-        Step(2);
-        return Page<T>();
-    }
-    void CloseGetRes() {
-        UIModule::Instance()->ClosePage(E_UIPageType::UI_GetRes);
-        Step(2);
-    }
-    static GameSaveData& Game() { return *SaveDataModule::GameSave(); }
     static RewardWallSaveData& Wall() { return *SaveDataModule::RewardWallSave(); }
     static int32_t Claims(int32_t id) {
         int32_t count = 0;
@@ -70,9 +51,6 @@ protected:
         for (int i = 0; i < 400 && page->InClaimCycle(); ++i)
             Step();
     }
-
-    std::deque<bool> outcomes;
-    std::vector<std::string> requests;
 };
 
 // ---- sign-in ----

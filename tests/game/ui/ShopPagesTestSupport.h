@@ -2,7 +2,11 @@
 // Fixture of the level's shop, choose, settlement and score page tests: the game started as
 // the executable starts it (LevelTest), the first tutorial marked done, helpers that tap and
 // drag with synthetic touches at a widget's or a map cell's place on the screen, and the
-// outcome of the next adverts decided by the test.
+// outcome of the next adverts decided by the test. MenuPagesTest adds what the main menu's
+// page tests share: the menu's adverts (LevelPageUtil) answered from `outcomes` and recorded
+// in `requests`, opening a page, closing the get-resources page, the game record, a restart on
+// the same data directory. MenuClockTest starts the game on the test clock (2024-03-05 18:00 at
+// UTC+8) with the menu's pages open.
 
 #include <gtest/gtest.h>
 
@@ -11,13 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
+#include "framework/runtime/ui/UIModule.h"
 #include "game/core/SaveDataModule.h"
 #include "game/core/TeachSaveData.h"
 #include "game/modes/BonusAdvert.h"
 #include "game/modes/BonusGrid.h"
 #include "game/modes/BonusMap.h"
+#include "game/ui/LevelPageUtil.h"
 #include "tests/game/modes/LevelTestSupport.h"
 
 namespace shoppagestest {
@@ -97,6 +104,76 @@ protected:
 
 private:
     std::deque<bool> adverts_;
+};
+
+class MenuPagesTest : public PagesTest {
+protected:
+    void SetUp() override {
+        PagesTest::SetUp();
+        if (::testing::Test::HasFatalFailure()) return;
+        LevelPageUtil::SetRequester(LevelPageUtil::Requester::Lambda(
+            [this](const std::string& name, const std::string&, const lang::Action<bool>& done) {
+                requests.push_back(name);
+                const bool watched = !outcomes.empty() && outcomes.front();
+                if (!outcomes.empty()) outcomes.pop_front();
+                done(watched);
+            }));
+    }
+    void TearDown() override {
+        LevelPageUtil::SetRequester({});
+        PagesTest::TearDown();
+    }
+    // Opens a page (with its open parameter, if any) and lets it load.
+    template <class T, class... A>
+    T* Open(E_UIPageType type, A... args) {
+        UIModule::Instance()->OpenPage(type, args...).Forget();
+        Step(2);
+        return Page<T>();
+    }
+    void CloseGetRes() {
+        UIModule::Instance()->ClosePage(E_UIPageType::UI_GetRes);
+        Step(2);
+    }
+    static GameSaveData& Game() { return *SaveDataModule::GameSave(); }
+
+    // The game goes to the background and quits; `away` later (on the test clock) it starts
+    // again on the same data directory and loads into the main menu.
+    void Restart(lang::TimeSpan away = lang::TimeSpan()) {
+        engine::Engine::SendApplicationPause(true);
+        engine::Engine::SendApplicationQuit();
+        engine::Engine::Reset();
+        runtimetest::ResetRuntime();
+        leveltest::ResetLevelState();
+        engine::StoredSettings::ResetForTests();
+        if (away != lang::TimeSpan()) lang::Clock::Advance(away);
+        KorvoContent::RegisterRuntimeContent();
+        KorvoContent::RegisterGameCoreContent();
+        engine::Application::SetPersistentDataPath(dir_);
+        KorvoContent::StartGame();
+        ASSERT_TRUE(StepUntilMainMenu(300));
+        Step(3);
+    }
+
+    static constexpr int32_t kCoin = 1;
+    static constexpr int32_t kDiamond = 3;
+    static int32_t Held(int32_t currency) { return Game().GetCurrency(currency).count; }
+
+    std::deque<bool> outcomes;
+    std::vector<std::string> requests;
+};
+
+class MenuClockTest : public MenuPagesTest {
+protected:
+    void SetUp() override {
+        // 2024-03-05 10:00 UTC, 18:00 at UTC+8, before the game starts.
+        lang::Clock::SetForTests(lang::DateTime(2024, 3, 5, 10, 0, 0), lang::TimeSpan(8, 0, 0));
+        MenuPagesTest::SetUp();
+        Step(3);  // the menu's pages open
+    }
+    void TearDown() override {
+        MenuPagesTest::TearDown();
+        lang::Clock::Reset();
+    }
 };
 
 }  // namespace shoppagestest

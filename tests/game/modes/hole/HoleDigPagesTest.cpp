@@ -3,6 +3,7 @@
 // lives' marks, and the settlement back to the main menu.
 #include <gtest/gtest.h>
 
+#include "game/modes/hole/HoleFlash.h"
 #include "game/ui/UI_HoleDigPages.h"
 #include "tests/game/modes/hole/HoleDigTestSupport.h"
 
@@ -111,6 +112,47 @@ TEST_F(HoleDigPagesTest, MarksFollowTheLivesAndTheSettlementLeadsBackToTheMainMe
     EXPECT_FALSE(settle->confettiFullscreen->activeSelf());
     Tap(settle->confirmButton.Get());
     EXPECT_TRUE(StepUntilMainMenu());
+}
+
+TEST_F(HoleDigPagesTest, ALostLifeAndTheBossFlashOnceAndTheProgressBarMarksTheMonsterRows) {
+    EnterHole();
+    Step(2);
+    auto* page = OpenPage<UI_HoleDiggingGame>();
+    ASSERT_NE(page, nullptr);
+    Flash* hurt = page->hurtFlash.Get();
+    ASSERT_NE(hurt, nullptr);
+    EXPECT_FALSE(hurt->IsPlaying());
+    EXPECT_FALSE(hurt->image->enabled());
+    HoleData()->Hurt();
+    EXPECT_TRUE(hurt->IsPlaying());
+    EXPECT_TRUE(hurt->image->enabled());
+    // The alpha follows the curve in real numbers and the flash hides at its end.
+    hurt->Advance(hurt->time * 0.5F);
+    EXPECT_NEAR(hurt->Alpha(), hurt->flashCurve.Evaluate(0.5F), 1e-5F);
+    EXPECT_GT(hurt->Alpha(), 0.0F);
+    hurt->Advance(hurt->time);
+    EXPECT_FALSE(hurt->IsPlaying());
+    EXPECT_FALSE(hurt->image->enabled());
+    KorvoEventSystem::Emit(E_CustomEvent::BossComing);
+    EXPECT_TRUE(page->bossFlash->IsPlaying());
+
+    // One marker per monster row where its row stands, the boss's at the bottom.
+    GameProgressSlider* bar = page->progressSlider.Get();
+    ASSERT_NE(bar, nullptr);
+    const auto& rows = cfg::Tables::Instance().TblHoleDigEnemyConfig().DataList();
+    std::size_t expected = 0;
+    for (const auto& row : rows)
+        if (row->BlockType == cfg::E_BlockType::Monster || row->BlockType == cfg::E_BlockType::Boss) ++expected;
+    ASSERT_EQ(bar->Markers().size(), expected);
+    const float l = bar->sliderTotalLength;
+    ASSERT_GT(l, 0.0F);
+    EXPECT_FLOAT_EQ(bar->GetSliderPos(0).y, l / 2);
+    EXPECT_FLOAT_EQ(bar->GetSliderPos(static_cast<int32_t>(rows.size())).y, -l / 2);
+    EXPECT_FLOAT_EQ(bar->Markers().back()->transform()->localPosition().y, -l / 2);
+    // The fill follows the blocks broken.
+    HoleData()->BlockBoom(nullptr);
+    Step();
+    EXPECT_FLOAT_EQ(bar->progressFill->fillAmount(), 1.0F / static_cast<float>(rows.size()));
 }
 
 }  // namespace
