@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/BattleViewContent.h"
+#include "content/BeltContent.h"
 #include "content/PlaceholderPage.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -179,6 +180,8 @@ engine::GameObject* BuildGamePlayMode() {
     root->AddComponent<GameMode_GamePlay>();
     AddBattleSystems(root);
     AddGearBoard(root);
+    // The gear mode's conveyor belt (after the battle systems: its cargo becomes their units).
+    AddConveyBelt(root);
     return root;
 }
 

@@ -1,6 +1,7 @@
 #include "content/RuntimeContent.h"
 
 #include "content/BattleContent.h"
+#include "content/BeltContent.h"
 #include "content/BonusGameContent.h"
 #include "content/BonusMapContent.h"
 #include "content/FightDragonContent.h"
@@ -30,6 +31,7 @@ void RegisterRuntimeContent() {
     RegisterUIContent();
     RegisterBattleContent();
     RegisterGearBoardContent();
+    RegisterBeltContent();
     RegisterBonusMapContent();
     RegisterModelContent();
     RegisterTeachContent();

@@ -26,6 +26,8 @@ namespace engine {
 class Camera;
 
 struct LensSettings {
+    // An orthographic lens uses OrthographicSize, a perspective one FieldOfView.
+    bool Orthographic = true;
     float OrthographicSize = 5.0F;
     float FieldOfView = 60.0F;
 };

@@ -1,0 +1,164 @@
+// Gates on the belt: drops from the shop and from other cells, the tutorial's one cell, and
+// picking a placed gate up by dragging it, which always ends with the gate placed or back.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Physics2DRaycaster.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/input/PointerInputModule.h"
+#include "engine/render/Camera.h"
+#include "game/battle/GameMode_GamePlay.h"
+#include "game/belts/GateBuff.h"
+#include "game/core/GameDragEventMgr.h"
+#include "game/core/Phase.h"
+#include "game/core/PhaseSystem.h"
+#include "game/gears/GameSys_GearMainLoop.h"
+#include "tests/game/belts/BeltTestSupport.h"
+#include "tests/support/PointerDriver.h"
+
+namespace {
+
+using TransmissionBelt::Gate::GateBuff;
+
+class GateDragTest : public belttest::BeltTest {
+protected:
+    void SetUp() override {
+        BeltTest::SetUp();
+        // The scene's main camera when the mode's scene brought one.
+        camera = engine::Camera::main();
+        if (!camera) {
+            auto* cameraObject = engine::GameObject::Create("Main Camera");
+            cameraObject->SetTag("MainCamera");
+            cameraObject->transform()->SetPosition(engine::Vector3(0, 0, -10));
+            camera = cameraObject->AddComponent<engine::Camera>();
+            camera->SetOrthographic(true);
+            camera->SetOrthographicSize(9.0F);
+        }
+        KorvoEventSystem::On(E_CustomEvent::TeachFail, lang::Action<>::Lambda([this] { ++teachFails; }));
+        KorvoEventSystem::On(E_CustomEvent::TeachSuccess,
+                             lang::Action<>::Lambda([this] { ++teachSuccesses; }));
+        Step(2);  // the handlers take their drop areas
+    }
+    static GateBuff* Handler(int index) { return Cell(index)->GetComponent<GateBuff>(); }
+    engine::PointerEventData At(int index) const {
+        engine::PointerEventData data;
+        engine::Vector3 world = Cell(index)->transform()->position();
+        const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+        data.position = engine::Vector2(screen.x, screen.y);
+        return data;
+    }
+    static bool AnyTipShown() {
+        for (const auto& cell : TheBelt()->Grids())
+            if (cell->tip->activeSelf()) return true;
+        return false;
+    }
+    // A drop as the shop's items make it.
+    static IGameDragEvent<GearDragParams>* ShopDrop(int index, const std::string& gate) {
+        GearDragParams params;
+        params.type = GearDragParams::E_Type::DragShopGate;
+        params.gateConfig = Gate(gate);
+        const engine::Vector3 at = Cell(index)->transform()->position();
+        return GameDragEventMgr<>::Instance()->OnDragEnd(engine::Vector2(at.x, at.y), params);
+    }
+
+    engine::Camera* camera = nullptr;
+    int teachFails = 0;
+    int teachSuccesses = 0;
+};
+
+TEST_F(GateDragTest, AShopGateGoesOnAnEmptyCellOnly) {
+    EXPECT_EQ(ShopDrop(5, "GT_AtkUp"), Handler(5));
+    EXPECT_EQ(Cell(5)->gateConfig(), Gate("GT_AtkUp"));
+    EXPECT_EQ(ShopDrop(5, "GT_Burn"), nullptr);
+    EXPECT_EQ(Cell(5)->gateConfig(), Gate("GT_AtkUp"));
+    EXPECT_EQ(teachFails + teachSuccesses, 0);
+}
+
+TEST_F(GateDragTest, InTheGateTutorialOnlyTheCellAtIndexFourteenTakesAShopGate) {
+    System()->IsTeaching = true;
+    EXPECT_EQ(ShopDrop(13, "GT_AtkUp"), nullptr);
+    EXPECT_EQ(teachFails, 1);
+    EXPECT_EQ(Cell(13)->gateConfig(), nullptr);
+    EXPECT_EQ(ShopDrop(14, "GT_AtkUp"), Handler(14));
+    EXPECT_EQ(teachSuccesses, 1);
+}
+
+TEST_F(GateDragTest, AGateDraggedInTheMainPhaseMovesToAnotherCell) {
+    Cell(14)->SetGateConfig(Gate("GT_AtkUp"));
+    Phase(E_Phase::Main);
+    auto begin = At(14);
+    Handler(14)->OnBeginDrag(begin);
+    EXPECT_TRUE(Handler(14)->IsDragging());
+    EXPECT_EQ(Cell(14)->gateConfig(), nullptr);
+    EXPECT_TRUE(Cell(14)->tip->activeSelf());  // every empty cell shows its tip
+    auto over = At(15);
+    Handler(14)->OnDrag(over);
+    Handler(14)->OnEndDrag(over);
+    EXPECT_EQ(Cell(15)->gateConfig(), Gate("GT_AtkUp"));
+    EXPECT_EQ(Cell(14)->gateConfig(), nullptr);
+    EXPECT_FALSE(Handler(14)->IsDragging());
+    EXPECT_EQ(Handler(14)->tempConfig, nullptr);
+    EXPECT_FALSE(AnyTipShown());
+}
+
+TEST_F(GateDragTest, APlayersFingerMovesAGateFromCellToCell) {
+    auto* events = engine::GameObject::Create("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<engine::StandaloneInputModule>();
+    camera->gameObject()->AddComponent<engine::Physics2DRaycaster>();
+    Cell(14)->SetGateConfig(Gate("GT_Burn"));
+    Phase(E_Phase::Main);
+    Step();
+    pointer::Drag(pointer::ScreenOf(*Cell(14)->gameObject(), camera), pointer::ScreenOf(*Cell(12)->gameObject(), camera));
+    EXPECT_EQ(Cell(12)->gateConfig(), Gate("GT_Burn"));
+    EXPECT_EQ(Cell(14)->gateConfig(), nullptr);
+    EXPECT_FALSE(Handler(14)->IsDragging());
+    EXPECT_FALSE(AnyTipShown());
+}
+
+TEST_F(GateDragTest, ADropOnItsOwnCellOrNowhereTakesTheGateBack) {
+    Cell(14)->SetGateConfig(Gate("GT_AtkUp"));
+    Cell(15)->SetGateConfig(Gate("GT_Burn"));
+    Phase(E_Phase::Main);
+    for (int target : {14, 15}) {  // its own cell refuses (it is the dragged one); 15 is taken
+        SCOPED_TRACE(target);
+        auto begin = At(14);
+        Handler(14)->OnBeginDrag(begin);
+        auto end = At(target);
+        Handler(14)->OnEndDrag(end);
+        EXPECT_EQ(Cell(14)->gateConfig(), Gate("GT_AtkUp"));
+        EXPECT_EQ(Cell(15)->gateConfig(), Gate("GT_Burn"));
+        EXPECT_FALSE(Handler(14)->IsDragging());
+    }
+}
+
+TEST_F(GateDragTest, ADragThatOutlivesTheMainPhaseStillPutsTheGateBack) {
+    Cell(14)->SetGateConfig(Gate("GT_AtkUp"));
+    Phase(E_Phase::Battle);
+    auto begin = At(14);
+    Handler(14)->OnBeginDrag(begin);  // outside the main phase: nothing is lifted
+    EXPECT_FALSE(Handler(14)->IsDragging());
+    EXPECT_EQ(Cell(14)->gateConfig(), Gate("GT_AtkUp"));
+
+    Phase(E_Phase::Main);
+    Handler(14)->OnBeginDrag(begin);
+    ASSERT_TRUE(Handler(14)->IsDragging());
+    Phase(E_Phase::Battle);
+    auto end = At(16);
+    Handler(14)->OnEndDrag(end);
+    EXPECT_EQ(Cell(14)->gateConfig(), Gate("GT_AtkUp"));
+    EXPECT_EQ(Cell(16)->gateConfig(), nullptr);
+    EXPECT_FALSE(Handler(14)->IsDragging());
+    EXPECT_FALSE(AnyTipShown());
+
+    // Likewise when the camera went away meanwhile.
+    Phase(E_Phase::Main);
+    Handler(14)->OnBeginDrag(begin);
+    camera->gameObject()->SetActive(false);
+    Handler(14)->OnEndDrag(end);
+    EXPECT_EQ(Cell(14)->gateConfig(), Gate("GT_AtkUp"));
+    EXPECT_FALSE(Handler(14)->IsDragging());
+}
+
+}  // namespace
