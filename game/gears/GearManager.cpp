@@ -134,6 +134,8 @@ void GearManager::ClearBoard() {
     for (engine::Ref<GearBase>& gear : _gridMap)
         if (GearBase* g = gear.Get()) Discard(g);
     _gridMap.clear();
+    for (engine::Ref<GridMono>& cell : _grids)
+        if (GridMono* c = cell.Get()) c->LeaveDragHub();
     _grids.clear();
     if (engine::GameObject* grid = _gridObject.Get()) engine::Object::Destroy(grid);
     _gridObject = {};

@@ -69,13 +69,15 @@ public:
     static const GearDragParams& DragGearParam() { return _dragGearParam; }
     // Back to no drag (the gear mode's start).
     static void ResetDrag() { _dragGearParam = {}; }
+    // Stops taking drops at once (a board built anew drops its old cells before they are
+    // destroyed at the end of the frame).
+    void LeaveDragHub();
 
 protected:
     void OnDestroy() override;
 
 private:
     void ShowUpgradeMark(const GearDragParams& info, bool show);
-    void LeaveDragHub();
     // The drop at world point `world` of the gear carried off this cell.
     void Drop(engine::Vector2 world);
 

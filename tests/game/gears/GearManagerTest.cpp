@@ -29,7 +29,10 @@ TEST_F(GearBoard, CellsSitCentredOnTheParentAndPointsRoundHalvesToEven) {
     EXPECT_FLOAT_EQ(last.x, 3.0F);
     EXPECT_FLOAT_EQ(last.y, 1.2F);
     // Every cell is a named drop target of the hub, placed at its centre.
-    EXPECT_EQ(drag->Targets().size(), 18u);
+    std::size_t cellTargets = 0;
+    for (auto* target : drag->Targets())
+        if (dynamic_cast<GridMono*>(target)) ++cellTargets;
+    EXPECT_EQ(cellTargets, 18u);  // the belt's cells are targets of the same hub
     const GridMono* cell = board->GridAt({4, 1});
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->gameObject()->name(), "Grid_04_01");
