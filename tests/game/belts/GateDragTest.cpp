@@ -38,16 +38,29 @@ protected:
         KorvoEventSystem::On(E_CustomEvent::TeachFail, lang::Action<>::Lambda([this] { ++teachFails; }));
         KorvoEventSystem::On(E_CustomEvent::TeachSuccess,
                              lang::Action<>::Lambda([this] { ++teachSuccesses; }));
+        auto* events = engine::GameObject::Create("EventSystem");
+        events->AddComponent<engine::EventSystem>();
+        events->AddComponent<engine::StandaloneInputModule>();
+        camera->gameObject()->AddComponent<engine::Physics2DRaycaster>();
         Step(2);  // the handlers take their drop areas
     }
-    static GateBuff* Handler(int index) { return Cell(index)->GetComponent<GateBuff>(); }
-    engine::PointerEventData At(int index) const {
-        engine::PointerEventData data;
-        engine::Vector3 world = Cell(index)->transform()->position();
-        const engine::Vector3 screen = camera->WorldToScreenPoint(world);
-        data.position = engine::Vector2(screen.x, screen.y);
-        return data;
+    // A finger pressed on a cell and moved a little, so that the drag begins.
+    void Press(int index) {
+        const engine::Vector2 at = pointer::ScreenOf(*Cell(index)->gameObject(), camera);
+        engine::Input::SimulateTouchDown(0, at);
+        Step();
+        engine::Input::SimulateTouchMove(0, at + engine::Vector2(12.0F, 0.0F));
+        Step();
     }
+    // The finger moved over a cell and lifted there.
+    void ReleaseOver(int index) {
+        const engine::Vector2 at = pointer::ScreenOf(*Cell(index)->gameObject(), camera);
+        engine::Input::SimulateTouchMove(0, at);
+        Step();
+        engine::Input::SimulateTouchUp(0);
+        Step();
+    }
+    static GateBuff* Handler(int index) { return Cell(index)->GetComponent<GateBuff>(); }
     static bool AnyTipShown() {
         for (const auto& cell : TheBelt()->Grids())
             if (cell->tip->activeSelf()) return true;
@@ -87,14 +100,11 @@ TEST_F(GateDragTest, InTheGateTutorialOnlyTheCellAtIndexFourteenTakesAShopGate) 
 TEST_F(GateDragTest, AGateDraggedInTheMainPhaseMovesToAnotherCell) {
     Cell(14)->SetGateConfig(Gate("GT_AtkUp"));
     Phase(E_Phase::Main);
-    auto begin = At(14);
-    Handler(14)->OnBeginDrag(begin);
+    Press(14);
     EXPECT_TRUE(Handler(14)->IsDragging());
     EXPECT_EQ(Cell(14)->gateConfig(), nullptr);
     EXPECT_TRUE(Cell(14)->tip->activeSelf());  // every empty cell shows its tip
-    auto over = At(15);
-    Handler(14)->OnDrag(over);
-    Handler(14)->OnEndDrag(over);
+    ReleaseOver(15);
     EXPECT_EQ(Cell(15)->gateConfig(), Gate("GT_AtkUp"));
     EXPECT_EQ(Cell(14)->gateConfig(), nullptr);
     EXPECT_FALSE(Handler(14)->IsDragging());
@@ -103,10 +113,6 @@ TEST_F(GateDragTest, AGateDraggedInTheMainPhaseMovesToAnotherCell) {
 }
 
 TEST_F(GateDragTest, APlayersFingerMovesAGateFromCellToCell) {
-    auto* events = engine::GameObject::Create("EventSystem");
-    events->AddComponent<engine::EventSystem>();
-    events->AddComponent<engine::StandaloneInputModule>();
-    camera->gameObject()->AddComponent<engine::Physics2DRaycaster>();
     Cell(14)->SetGateConfig(Gate("GT_Burn"));
     Phase(E_Phase::Main);
     Step();
@@ -123,10 +129,8 @@ TEST_F(GateDragTest, ADropOnItsOwnCellOrNowhereTakesTheGateBack) {
     Phase(E_Phase::Main);
     for (int target : {14, 15}) {  // its own cell refuses (it is the dragged one); 15 is taken
         SCOPED_TRACE(target);
-        auto begin = At(14);
-        Handler(14)->OnBeginDrag(begin);
-        auto end = At(target);
-        Handler(14)->OnEndDrag(end);
+        Press(14);
+        ReleaseOver(target);
         EXPECT_EQ(Cell(14)->gateConfig(), Gate("GT_AtkUp"));
         EXPECT_EQ(Cell(15)->gateConfig(), Gate("GT_Burn"));
         EXPECT_FALSE(Handler(14)->IsDragging());
@@ -136,17 +140,17 @@ TEST_F(GateDragTest, ADropOnItsOwnCellOrNowhereTakesTheGateBack) {
 TEST_F(GateDragTest, ADragThatOutlivesTheMainPhaseStillPutsTheGateBack) {
     Cell(14)->SetGateConfig(Gate("GT_AtkUp"));
     Phase(E_Phase::Battle);
-    auto begin = At(14);
-    Handler(14)->OnBeginDrag(begin);  // outside the main phase: nothing is lifted
+    Press(14);  // outside the main phase: nothing is lifted
     EXPECT_FALSE(Handler(14)->IsDragging());
+    engine::Input::SimulateTouchUp(0);
+    Step();
     EXPECT_EQ(Cell(14)->gateConfig(), Gate("GT_AtkUp"));
 
     Phase(E_Phase::Main);
-    Handler(14)->OnBeginDrag(begin);
+    Press(14);
     ASSERT_TRUE(Handler(14)->IsDragging());
     Phase(E_Phase::Battle);
-    auto end = At(16);
-    Handler(14)->OnEndDrag(end);
+    ReleaseOver(16);
     EXPECT_EQ(Cell(14)->gateConfig(), Gate("GT_AtkUp"));
     EXPECT_EQ(Cell(16)->gateConfig(), nullptr);
     EXPECT_FALSE(Handler(14)->IsDragging());
@@ -154,9 +158,9 @@ TEST_F(GateDragTest, ADragThatOutlivesTheMainPhaseStillPutsTheGateBack) {
 
     // Likewise when the camera went away meanwhile.
     Phase(E_Phase::Main);
-    Handler(14)->OnBeginDrag(begin);
+    Press(14);
     camera->gameObject()->SetActive(false);
-    Handler(14)->OnEndDrag(end);
+    ReleaseOver(16);
     EXPECT_EQ(Cell(14)->gateConfig(), Gate("GT_AtkUp"));
     EXPECT_FALSE(Handler(14)->IsDragging());
 }
