@@ -1,11 +1,14 @@
 #include "content/RuntimeContent.h"
 
+#include "content/GearShopPageContent.h"
+
 #include "content/BattleContent.h"
 #include "content/BeltContent.h"
 #include "content/BonusGameContent.h"
 #include "content/BonusMapContent.h"
 #include "content/FightDragonContent.h"
 #include "content/GearBoardContent.h"
+#include "content/GearShopPageContent.h"
 #include "content/HoleDigContent.h"
 #include "content/ModelContent.h"
 #include "content/NewGearTipContent.h"
@@ -32,6 +35,7 @@ void RegisterRuntimeContent() {
     RegisterBattleContent();
     RegisterGearBoardContent();
     RegisterBeltContent();
+    RegisterGearShopPageContent();
     RegisterBonusMapContent();
     RegisterModelContent();
     RegisterTeachContent();
