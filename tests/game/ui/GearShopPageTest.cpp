@@ -3,7 +3,11 @@
 // recycle area and the advert gold button.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "config/Json.h"
+#include "content/GearShopPageContent.h"
+#include "framework/runtime/language/UILanguageLabel.h"
 #include "engine/input/Input.h"
 #include "framework/runtime/World.h"
 #include "game/gears/GearPower.h"
@@ -51,6 +55,32 @@ protected:
         return false;
     }
 };
+
+TEST_F(GearShopPageTest, ThePageOpensFromItsTemplateAndEveryTextAndPictureResolves) {
+    EXPECT_EQ(shop->PageType(), E_UIPageType::UI_GameShop);
+    EXPECT_EQ(shop->gameShopItems.size(), 3U);
+    const auto& language = cfg::Tables::Instance().TblLanguage();
+    const std::vector<std::string>& listed = KorvoContent::GearShopPageTextKeys();
+    const std::set<std::string> keys(listed.begin(), listed.end());
+    for (const std::string& key : listed)
+        EXPECT_NE(language.GetOrDefault(key), nullptr) << key;
+    for (const UILanguageLabel* label : shop->GetComponentsInChildren<UILanguageLabel>(true)) {
+        EXPECT_TRUE(keys.count(label->key)) << label->key;
+        EXPECT_NE(language.GetOrDefault(label->key), nullptr) << label->key;
+    }
+    EXPECT_NE(language.GetOrDefault(shop->CoinNotEnoughTipKey), nullptr);
+    for (const std::string& sprite : {shop->GeneralShopTypeSprite, shop->SeniorShopTypeSprite})
+        EXPECT_TRUE(engine::AssetDatabase::IsRegistered(sprite)) << sprite;
+    // What the shop's rows show (gear wheels and icons, gate icons) is in the catalogue.
+    for (const auto& row : cfg::Tables::Instance().TblInnerShop().DataList()) {
+        GameShopItem* slot = Offer(0, row->Key);
+        for (const std::string& picture : {slot->WheelShown(), slot->IconShown()})
+            if (!picture.empty()) {
+                EXPECT_TRUE(engine::AssetDatabase::IsRegistered(picture)) << row->Key << ": " << picture;
+            }
+        EXPECT_FALSE(slot->IconShown().empty()) << row->Key;
+    }
+}
 
 TEST_F(GearShopPageTest, AGearSlotDraggedOntoACellIsPlacedThereAndPaidOnce) {
     GameShopItem* slot = Offer(0, "IS_Archer");
