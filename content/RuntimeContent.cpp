@@ -6,6 +6,7 @@
 #include "content/BonusMapContent.h"
 #include "content/FightDragonContent.h"
 #include "content/GearBoardContent.h"
+#include "content/GearPagesContent.h"
 #include "content/HoleDigContent.h"
 #include "content/ModelContent.h"
 #include "content/NewGearTipContent.h"
@@ -29,6 +30,7 @@ void RegisterRuntimeContent() {
         if (!engine::SceneManager::HasSceneBuilder(scene))
             engine::SceneManager::RegisterSceneBuilder(scene, [](engine::Scene) {});
     RegisterUIContent();
+    RegisterGearPagesContent();
     RegisterBattleContent();
     RegisterGearBoardContent();
     RegisterBeltContent();
