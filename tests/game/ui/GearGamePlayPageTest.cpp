@@ -153,6 +153,23 @@ TEST_F(GearGamePlayPageTest, SettingsAreHiddenInTheFirstLevelAndATapOpensThemLat
     EXPECT_FALSE(world->IsPause());
 }
 
+TEST_F(GearGamePlayPageTest, TheSettingsShowTheGroupsLetterAndNoneForAPlayerInNoGroup) {
+    Save().playerSelectedLv = 2;
+    Save().playerUnlockedLv = 2;
+    UI_GamePlay_Page* page = OpenPlayPage();
+    SaveDataModule::ChannelSave()->guid = "abc";
+    for (const auto& [group, shown] : {std::pair{-1, "abc"}, std::pair{0, "abcA"}, std::pair{2, "abcC"}}) {
+        SaveDataModule::ChannelSave()->userGroup = group;
+        Tap(page->settings.Get());
+        Step(2);
+        auto* settings = Page<UI_GearGameInnerSettingsPage>();
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(settings->guid->text(), shown) << "group " << group;
+        settings->CloseSelf();
+        Step(2);
+    }
+}
+
 TEST_F(GearGamePlayPageTest, AnOfferedReviveOpensTheRevivePage) {
     OpenPlayPage();
     KorvoEventSystem::Emit(E_CustomEvent::OnGameRevive, 1, 2);
