@@ -8,6 +8,7 @@
 #include "content/BonusMapContent.h"
 #include "content/FightDragonContent.h"
 #include "content/GearBoardContent.h"
+#include "content/GearPagesContent.h"
 #include "content/GearShopPageContent.h"
 #include "content/HoleDigContent.h"
 #include "content/ModelContent.h"
@@ -32,6 +33,7 @@ void RegisterRuntimeContent() {
         if (!engine::SceneManager::HasSceneBuilder(scene))
             engine::SceneManager::RegisterSceneBuilder(scene, [](engine::Scene) {});
     RegisterUIContent();
+    RegisterGearPagesContent();
     RegisterBattleContent();
     RegisterGearBoardContent();
     RegisterBeltContent();
