@@ -16,7 +16,6 @@
 
 #include "config/gen/Tables.h"
 #include "content/UIContent.h"
-#include "content/PlaceholderPage.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -95,19 +94,8 @@ protected:
         BeltTest::TearDown();
     }
 
-    // The gameplay page holds the battle gold; until its own template is registered a bare one
-    // of the page's class stands in.
+    // The gameplay page holds the battle gold (the mode opens it at its late start).
     void OpenPlayPage() {
-        const std::string address = ToString(E_UIPageType::UI_GamePlay);
-        auto* registered = engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(address);
-        if (!registered || !registered->GetComponent<UI_GamePlay_Page>()) {
-            engine::AssetDatabase::Unload(address);
-            engine::AssetDatabase::RegisterTemplate(address, [address] {
-                engine::GameObject* root = KorvoContent::CreatePageTemplateRoot(address);
-                root->AddComponent<UI_GamePlay_Page>();
-                return root;
-            });
-        }
         ui->OpenPage(E_UIPageType::UI_GamePlay).Forget();
         Step(2);
         play = ui->GetPage<UI_GamePlay_Page>();
