@@ -6,6 +6,7 @@
 #include <set>
 
 #include "config/Json.h"
+#include "engine/LogConsole.h"
 #include "content/GearShopPageContent.h"
 #include "framework/runtime/language/UILanguageLabel.h"
 #include "engine/input/Input.h"
@@ -276,6 +277,34 @@ TEST_F(GearShopPageTest, TheSeniorShopOffersOneLockedGearForAnAdvertAndRefreshes
         boosters += Slot(i)->item() == ShopRow("IS_Booster") ? 1 : 0;
     EXPECT_LT(boosters, 3);
     EXPECT_EQ(play->Gold(), 100);
+}
+
+// The list of locked cards used to grow by every opening and keep cards unlocked meanwhile.
+TEST_F(GearShopPageTest, TheLockedCardsAreTakenAfreshAtEachOpeningAndNoneLeftMeansNoAdvertSlot) {
+    CloseShop();
+    ChangeWave([](cfg::WaveInfo& wave) { wave.BBoss = true; });
+    shop = OpenShop(ShopType::Senior);
+    ASSERT_EQ(shop->UnlockCount(), 3);
+    // Opened again while open (the next boss wave), the same page runs its opening again.
+    const auto archerCard = ShopRow("IS_Archer")->GearCardConfig_Ref();
+    Save().SetInstanceLv(cfg::E_ResType::BoardCard, archerCard->Id, 1);
+    ASSERT_EQ(OpenShop(ShopType::Senior), shop);
+    EXPECT_EQ(shop->UnlockCount(), 2);
+    EXPECT_EQ(shop->UnlockShopItems().size(), 2U);
+    for (const auto& row : shop->UnlockShopItems())
+        EXPECT_NE(row, ShopRow("IS_Archer"));
+    CloseShop();
+
+    for (const char* key : {"IS_Cannon", "IS_Booster"})
+        Save().SetInstanceLv(cfg::E_ResType::BoardCard, ShopRow(key)->GearCardConfig_Ref()->Id, 1);
+    engine::LogCapture log;
+    shop = OpenShop(ShopType::Senior);
+    EXPECT_EQ(shop->UnlockCount(), 0);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, UI_GameShopPage::kAllUnlockedWarning));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(Slot(i)->IsAdsItem());
+        EXPECT_EQ(Slot(i)->item(), shop->Offer()[static_cast<std::size_t>(i)]);
+    }
 }
 
 TEST_F(GearShopPageTest, OnAFreeAdvertWaveTheRefreshButtonMakesEverySlotFreeForAnAdvert) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,13 +21,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/Physics2DRaycaster.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/render/Camera.h"
 #include "extensions/EngineUtils.h"
 #include "framework/runtime/ui/UITips.h"
 #include "framework/runtime/ui/UITipsModule.h"
 #include "framework/runtime/language/LanguageUtil.h"
 #include "framework/runtime/ui/UIModule.h"
+#include "game/core/SaveDataModule.h"
 #include "game/belts/GateBuff.h"
 #include "game/gears/GearDriven.h"
 #include "game/gears/GearManager.h"
@@ -47,6 +51,15 @@ protected:
     void SetUp() override {
         BeltTest::SetUp();
         if (::testing::Test::HasFatalFailure()) return;
+        // The save records in a scratch store (card levels: every card locked).
+        dir_ = std::filesystem::temp_directory_path() /
+               ("korvo-gearshop-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        engine::StoredSettings::ResetForTests();
+        engine::Application::SetPersistentDataPath(dir_);
+        saves = engine::GameObject::Create("Save")->AddComponent<SaveDataModule>();
+        saves->InitGameModule();
+        saves->LoadAllData();
         engine::Screen::ResetForTests();
         EngineExtensions::EngineUtils::Initialize();
         camera = engine::Camera::main();
@@ -92,6 +105,9 @@ protected:
         GameSys_GearMainLoop::ResetInstance();
         PhaseSystem::ResetInstance();
         BeltTest::TearDown();
+        engine::StoredSettings::ResetForTests();
+        engine::Application::SetPersistentDataPath({});
+        std::filesystem::remove_all(dir_);
     }
 
     // The gameplay page holds the battle gold (the mode opens it at its late start).
@@ -146,13 +162,19 @@ protected:
         return count;
     }
 
+    static GameSaveData& Save() { return *SaveDataModule::GameSave(); }
+
     std::shared_ptr<geartest::TestLoop> loop;
+    SaveDataModule* saves = nullptr;
     engine::Camera* camera = nullptr;
     UIModule* ui = nullptr;
     UI_GamePlay_Page* play = nullptr;
     UI_GameShopPage* shop = nullptr;
     std::deque<bool> adverts;
     std::vector<std::string> adRequests;
+
+private:
+    std::filesystem::path dir_;
 };
 
 }  // namespace gearshoptest
