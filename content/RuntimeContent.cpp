@@ -1,5 +1,7 @@
 #include "content/RuntimeContent.h"
 
+#include "content/GearShopPageContent.h"
+
 #include "content/BattleContent.h"
 #include "content/BeltContent.h"
 #include "content/BonusGameContent.h"
@@ -7,6 +9,7 @@
 #include "content/FightDragonContent.h"
 #include "content/GearBoardContent.h"
 #include "content/GearPagesContent.h"
+#include "content/GearShopPageContent.h"
 #include "content/HoleDigContent.h"
 #include "content/ModelContent.h"
 #include "content/NewGearTipContent.h"
@@ -34,6 +37,7 @@ void RegisterRuntimeContent() {
     RegisterBattleContent();
     RegisterGearBoardContent();
     RegisterBeltContent();
+    RegisterGearShopPageContent();
     RegisterBonusMapContent();
     RegisterModelContent();
     RegisterTeachContent();
