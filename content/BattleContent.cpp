@@ -292,8 +292,6 @@ void RegisterBattleContent() {
                                                {{"width", 512}, {"height", 512}});
     }
     engine::AssetDatabase::RegisterTemplate(kGamePlayModeAddress, &BuildGamePlayMode);
-    // The plain gear mode's play page, until the gear game builds it.
-    RegisterPlaceholderPage(E_UIPageType::UI_GamePlay);
 }
 
 }  // namespace KorvoContent

@@ -1,11 +1,15 @@
 #include "content/RuntimeContent.h"
 
+#include "content/GearShopPageContent.h"
+
 #include "content/BattleContent.h"
 #include "content/BeltContent.h"
 #include "content/BonusGameContent.h"
 #include "content/BonusMapContent.h"
 #include "content/FightDragonContent.h"
 #include "content/GearBoardContent.h"
+#include "content/GearPagesContent.h"
+#include "content/GearShopPageContent.h"
 #include "content/HoleDigContent.h"
 #include "content/ModelContent.h"
 #include "content/NewGearTipContent.h"
@@ -29,9 +33,11 @@ void RegisterRuntimeContent() {
         if (!engine::SceneManager::HasSceneBuilder(scene))
             engine::SceneManager::RegisterSceneBuilder(scene, [](engine::Scene) {});
     RegisterUIContent();
+    RegisterGearPagesContent();
     RegisterBattleContent();
     RegisterGearBoardContent();
     RegisterBeltContent();
+    RegisterGearShopPageContent();
     RegisterBonusMapContent();
     RegisterModelContent();
     RegisterTeachContent();

@@ -27,6 +27,41 @@ b2BodyType ToBox2D(RigidbodyType2D type) {
     return b2_dynamicBody;
 }
 
+// A list of colliders whose storage outlives the call: the outermost user takes the kept
+// vector (emptied), a nested one (a body made or destroyed while the list is in use) a
+// vector of its own. Main thread only, as the physics world.
+class ScratchColliders {
+    // Declared before `list`, which may refer to it.
+    std::vector<Collider2D*> own_;
+
+public:
+    ScratchColliders() : list(Take()) {}
+    ~ScratchColliders() {
+        list.clear();
+        if (&list == &Kept()) InUse() = false;
+    }
+    ScratchColliders(const ScratchColliders&) = delete;
+    ScratchColliders& operator=(const ScratchColliders&) = delete;
+
+    std::vector<Collider2D*>& list;
+
+private:
+    static std::vector<Collider2D*>& Kept() {
+        static std::vector<Collider2D*> kept;
+        return kept;
+    }
+    static bool& InUse() {
+        static bool inUse = false;
+        return inUse;
+    }
+    std::vector<Collider2D*>& Take() {
+        if (InUse()) return own_;
+        InUse() = true;
+        Kept().clear();
+        return Kept();
+    }
+};
+
 }  // namespace
 
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
@@ -82,8 +117,12 @@ void Rigidbody2D::CreateBody() {
     MarkInStep();
     ApplySettings();
     system.Register(this);
-    // Colliders below that sit on bodies of their own move onto this one.
-    for (Collider2D* c : gameObject()->GetComponentsInChildren<Collider2D>()) {
+    // Colliders below that sit on bodies of their own move onto this one. The list's storage
+    // is kept between calls (a pooled body made anew allocates nothing); a nested call uses
+    // its own.
+    ScratchColliders scratch;
+    gameObject()->GetComponentsInChildren<Collider2D>(false, scratch.list);
+    for (Collider2D* c : scratch.list) {
         if (!c->isActiveAndEnabled()) continue;
         if (c->attachedRigidbody() != this) continue;
         c->Detach();
@@ -95,7 +134,8 @@ void Rigidbody2D::DestroyBody() {
     if (!body_) return;
     // Colliders on this body let go of their fixtures first.
     if (PhysicsSystem2D* system = PhysicsSystem2D::Find()) {
-        std::vector<Collider2D*> attached;
+        ScratchColliders scratch;
+        std::vector<Collider2D*>& attached = scratch.list;
         for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
             auto* c = dynamic_cast<Collider2D*>(PhysicsWorld2D::OwnerOf(f));
             if (c && std::find(attached.begin(), attached.end(), c) == attached.end()) attached.push_back(c);

@@ -9,21 +9,21 @@
 #include "library/RandomSource.h"
 
 void BattleSys_GearSpawnUnit::OnInit() {
-    KorvoEventSystem::On(E_CustomEvent::GearSpawnUnit, lang::Action<engine::Vector3, CargoData>(
+    KorvoEventSystem::On(E_CustomEvent::GearSpawnUnit, lang::Action<engine::Vector3, const CargoData&>(
                                                            this, &BattleSys_GearSpawnUnit::OnGearSpawnUnit));
 }
 
 void BattleSys_GearSpawnUnit::OnRelease() {
-    KorvoEventSystem::Off(E_CustomEvent::GearSpawnUnit, lang::Action<engine::Vector3, CargoData>(
+    KorvoEventSystem::Off(E_CustomEvent::GearSpawnUnit, lang::Action<engine::Vector3, const CargoData&>(
                                                             this, &BattleSys_GearSpawnUnit::OnGearSpawnUnit));
 }
 
-void BattleSys_GearSpawnUnit::OnGearSpawnUnit(engine::Vector3 position, CargoData cargo) {
+void BattleSys_GearSpawnUnit::OnGearSpawnUnit(engine::Vector3 position, const CargoData& cargo) {
     BattleSys_Unit* units = BattleSys_Unit::Instance();
     if (stopSpawn || cargo.num <= 0 || !units || !cargo.unitConfig) return;
     const auto& global = cfg::Tables::Instance().TblGlobal();
     const float half = global.BattleAreaWidth() / 2.0F;
-    auto shared = std::make_shared<const CargoData>(std::move(cargo));
+    auto shared = std::make_shared<const CargoData>(cargo);
     for (int32_t i = 0; i < shared->num; ++i) {
         std::unique_ptr<UnitJumpToBattleFsm> jump = TakePooled<UnitJumpToBattleFsm>();
         jump->Init(position,

@@ -18,7 +18,8 @@ public:
 
     // The GearSpawnUnit handler: `num` units, each jumping to a random point of the
     // battle area's start line.
-    void OnGearSpawnUnit(engine::Vector3 position, CargoData cargo);
+    // The cargo is read during the call (the belt recycles it afterwards).
+    void OnGearSpawnUnit(engine::Vector3 position, const CargoData& cargo);
 
 protected:
     void OnInit() override;

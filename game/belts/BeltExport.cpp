@@ -8,7 +8,7 @@
 #include "game/belts/BattleSys_ConveyBelt.h"
 #include "game/belts/Cargo.h"
 #include "game/belts/CargoContainerMover.h"
-#include "game/core/AdsUtils.h"
+#include "game/ui/LevelPageUtil.h"
 
 namespace TransmissionBelt {
 
@@ -52,10 +52,10 @@ Cargo* BeltExport::FindClosestCargo(const std::vector<engine::Ref<CargoContainer
 }
 
 Cargo* BeltExport::OnFindCargo() {
-    // The farthest candidate still in reach; a stable sort keeps ties in container order.
-    std::stable_sort(waitForExport.begin(), waitForExport.end(),
-                     [](const MoverData& a, const MoverData& b) { return a.dis > b.dis; });
-    CargoContainerMover* container = waitForExport.front().mover;
+    // The farthest candidate still in reach; of equally far ones the first in container order.
+    const auto farthest = std::max_element(waitForExport.begin(), waitForExport.end(),
+                                           [](const MoverData& a, const MoverData& b) { return a.dis < b.dis; });
+    CargoContainerMover* container = farthest->mover;
     waitForExport.clear();
     Cargo* cargo = container->CurrentCargo();
     if (!cargo) return nullptr;
@@ -150,7 +150,7 @@ std::vector<engine::Vector3> ExportLayout::StandardLayout(int n, float w, float 
 
 void AdsExport::OnPointerClick(engine::PointerEventData&) {
     engine::Debug::Log("Click");
-    AdsUtils::OpenAds("", "", lang::Action<bool>(this, &AdsExport::OnSuccess), "", nullptr);
+    LevelPageUtil::OpenRewardAd("", "", lang::Action<bool>(this, &AdsExport::OnSuccess));
 }
 
 void AdsExport::OnSuccess(bool success) {

@@ -10,12 +10,12 @@
 // search gives for the last cell's x (the one before the last, which the search never
 // returns).
 
-#include <deque>
 #include <utility>
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "game/belts/ReuseQueue.h"
 
 class BattleSys_ConveyBelt;
 class CargoPhysics;
@@ -26,7 +26,7 @@ class BeltGrid;
 
 class BeltGridPhysicsCheck : public engine::MonoBehaviour {
 public:
-    using Queue = std::deque<engine::Ref<CargoPhysics>>;
+    using Queue = TransmissionBelt::ReuseQueue<engine::Ref<CargoPhysics>>;
 
     BeltGridPhysicsCheck() = default;
     BeltGridPhysicsCheck(const BeltGridPhysicsCheck& other)

@@ -14,7 +14,7 @@ namespace TransmissionBelt {
 
 void Cargo::Init(const GearCargoSpawnEvent& event, float beltSpeed, bool offBelt) {
     CargoInit(event, beltSpeed);
-    moveMotion.SetChaseCallback(MoveMotion::ChasedCallback(this, &Cargo::OnChasedSuccess));
+    BindMotionCallbacks();
     if (!cargoData.goodsImg.empty()) {
         const std::string path = cargoData.goodsImg;
         AssetModule::LoadSharedAsset<engine::Sprite>(
@@ -27,25 +27,27 @@ void Cargo::Init(const GearCargoSpawnEvent& event, float beltSpeed, bool offBelt
 }
 
 void Cargo::CargoInit(const GearCargoSpawnEvent& event, float beltSpeed) {
-    cargoData = CargoData{};
+    // Field by field, so that a pooled cargo keeps the storage of its lists and text.
     cargoData.lv = event.lv;
     cargoData.num = 1;
     cargoData.unitConfig = event.unitConfig;
     cargoData.props.assign(static_cast<std::size_t>(std::max(0, PropertyUtil::ArrayLength())), 0.0F);
+    cargoData.triggerConfigs.clear();
     cargoData.goodsImg = event.goodsImg;
     speed = beltSpeed;
 }
 
 void Cargo::Deinit() {
-    std::vector<Actor_VFX*> effects;
-    gameObject()->GetComponentsInChildren<Actor_VFX>(true, effects);
+    effectsScratch_.clear();
+    gameObject()->GetComponentsInChildren<Actor_VFX>(true, effectsScratch_);
     if (IBattleEffects* system = IBattleEffects::Current())
-        for (Actor_VFX* fx : effects)
+        for (Actor_VFX* fx : effectsScratch_)
             system->Recycle(engine::Ref<engine::GameObject>(fx->gameObject()));
+    effectsScratch_.clear();
     GateID.clear();
     copyTrans = nullptr;
     mover = nullptr;
-    moveMotion.SetArriveOneCallback(nullptr);
+    enteringBelt_ = false;
     Stop();
 }
 
@@ -83,7 +85,19 @@ void Cargo::MoveToAndChase(const engine::Vector3& point, engine::Transform* cont
     ChangeBg(OnBeltSprite);
     mover = engine::Ref<engine::Transform>(container);
     moveMotion.Set(speed + 2.0F, transform(), point);
-    moveMotion.SetArriveOneCallback(MoveMotion::ArriveCallback(this, &Cargo::OnMoveArriveImport));
+    BindMotionCallbacks();
+    enteringBelt_ = true;
+}
+
+void Cargo::BindMotionCallbacks() {
+    if (callbacksBound_) return;
+    callbacksBound_ = true;
+    moveMotion.SetChaseCallback(MoveMotion::ChasedCallback(this, &Cargo::OnChasedSuccess));
+    moveMotion.SetArriveOneCallback(MoveMotion::ArriveCallback(this, &Cargo::OnMotionArrive));
+}
+
+void Cargo::OnMotionArrive(engine::Transform* moved, engine::Vector3 point) {
+    if (enteringBelt_) OnMoveArriveImport(moved, point);
 }
 
 void Cargo::ChasingCargoContainer(engine::Transform* container) {
@@ -96,9 +110,9 @@ void Cargo::MoveParabola(const engine::Vector3& end) {
 }
 
 void Cargo::OnMoveArriveImport(engine::Transform*, engine::Vector3) {
+    enteringBelt_ = false;
     ChasingCargoContainer(mover.Get());
     mover = nullptr;
-    moveMotion.SetArriveOneCallback(nullptr);
 }
 
 void Cargo::OnChasedSuccess(engine::Transform*, engine::Transform* target, engine::Vector3) {

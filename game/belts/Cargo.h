@@ -8,7 +8,9 @@
 // container as its child.
 
 #include <memory>
-#include <set>
+#include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,27 @@
 #include "game/belts/MoveMotion.h"
 #include "game/gears/GearCargoSpawnEvent.h"
 
+class Actor_VFX;
+
 namespace TransmissionBelt {
+
+// The ids of the gates a cargo has passed, in a vector that keeps its storage when cleared.
+class GateIdSet {
+public:
+    // True when the id was not in the set yet.
+    std::pair<int32_t, bool> insert(int32_t id) {
+        if (count(id)) return {id, false};
+        ids_.push_back(id);
+        return {id, true};
+    }
+    std::size_t count(int32_t id) const { return std::find(ids_.begin(), ids_.end(), id) != ids_.end() ? 1 : 0; }
+    bool empty() const { return ids_.empty(); }
+    std::size_t size() const { return ids_.size(); }
+    void clear() { ids_.clear(); }
+
+private:
+    std::vector<int32_t> ids_;
+};
 
 class Cargo : public Actor {
 public:
@@ -31,7 +53,7 @@ public:
     Cargo(const Cargo& other)
         : Actor(other), OutOfBeltSprite(other.OutOfBeltSprite), OnBeltSprite(other.OnBeltSprite) {}
 
-    std::set<int32_t> GateID;
+    GateIdSet GateID;
     CargoData cargoData;
     std::shared_ptr<engine::Sprite> OutOfBeltSprite;
     std::shared_ptr<engine::Sprite> OnBeltSprite;
@@ -74,6 +96,15 @@ public:
 
 protected:
     void OnUpdate(float delta) override;
+
+private:
+    // The motion's callbacks are bound once (a pooled cargo is made ready again without
+    // allocating); the run to the cell's entry is armed by MoveToAndChase.
+    void BindMotionCallbacks();
+    void OnMotionArrive(engine::Transform* moved, engine::Vector3 point);
+    bool callbacksBound_ = false;
+    bool enteringBelt_ = false;
+    std::vector<::Actor_VFX*> effectsScratch_;
 };
 
 }  // namespace TransmissionBelt

@@ -151,7 +151,7 @@ struct ShopItemData;
     X(OnAddCoin, , AddCoinInfo)                                                               \
     /* gears and belts: positions are world points (Vector3) or screen points (Vector2), */   \
     /* cells their grid location */                                                           \
-    X(GearSpawnUnit, , engine::Vector3, CargoData)                                            \
+    X(GearSpawnUnit, , engine::Vector3, const CargoData&)                                     \
     X(Gear_AddGearDriven, , E_CustomEvent::GearRow, engine::Vector2Int)                       \
     X(GearSpawnEvent, , GearCargoSpawnEvent)                                                  \
     X(BeginDragGate, , E_CustomEvent::GateRow, engine::Vector2)                               \

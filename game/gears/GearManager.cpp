@@ -255,6 +255,15 @@ GearPower* GearManager::AddPowerGear(int32_t x, int32_t y) {
     return gear;
 }
 
+bool GearManager::CanAddDriven(const std::shared_ptr<const cfg::GearConfig>& config, engine::Vector2Int l) const {
+    if (isTeaching && l != _teachingLoc) return false;
+    if (!config || !CheckLoc(l)) return false;
+    if (!(*this)[l]) return true;
+    if (!HasText(config->Upgrade)) return false;
+    const GearDriven* driven = DrivenAt(l);
+    return driven && driven->Config() == config && driven->CanUpgrade() && config->Upgrade_Ref();
+}
+
 bool GearManager::TryAddDriven(std::shared_ptr<const cfg::GearConfig> config, engine::Vector2Int l) {
     if (isTeaching) {
         if (l != _teachingLoc) {
@@ -264,13 +273,9 @@ bool GearManager::TryAddDriven(std::shared_ptr<const cfg::GearConfig> config, en
         isTeaching = false;
         KorvoEventSystem::Emit(E_CustomEvent::TeachSuccess);
     }
-    if (!config || !CheckLoc(l)) return false;
+    if (!CanAddDriven(config, l)) return false;
     if (GearBase* there = (*this)[l]) {
-        if (!HasText(config->Upgrade)) return false;
-        GearDriven* driven = DrivenAt(l);
-        if (!driven || driven->Config() != config || !driven->CanUpgrade()) return false;
         auto upgraded = config->Upgrade_Ref();
-        if (!upgraded) return false;
         if (IBattleEffects* effects = IBattleEffects::Current()) {
             EffectSpawnArgs fx;
             fx.key = kCompositeFx;

@@ -111,6 +111,9 @@ public:
     // TeachSuccess); on an equal, unfrozen gear with an Upgrade it merges into the upgraded
     // gear. False when nothing was placed.
     bool TryAddDriven(std::shared_ptr<const cfg::GearConfig> config, engine::Vector2Int l);
+    // Whether TryAddDriven would place `config` at l now (while teaching: on its cell only),
+    // without placing anything or telling the tutorial.
+    bool CanAddDriven(const std::shared_ptr<const cfg::GearConfig>& config, engine::Vector2Int l) const;
     // Takes a driven or advert gear off its cell (a driven gear's link is split, power
     // redistributed); power gears and empty cells stay.
     void RemoveGearDriven(engine::Vector2Int l);

@@ -58,9 +58,6 @@ public:
     // update.
     engine::Task<void> SettlementAsync(SettlementInfo info);
 
-    // The stars of a settlement against the level's TargetWave.
-    static int32_t Stars(const SettlementInfo& info, int32_t targetWave);
-
 protected:
     // Reads the selected level's row (InvalidOperationException naming the level when there
     // is none; nothing is paused then), pauses for the map's load, fills the checks, registers
@@ -72,5 +69,6 @@ private:
     void OnMapLoaded(const std::string& address, engine::GameObject* map);
     void OnMapFailed(const std::string& address);
     SettlementInfo MakeSettlement(bool win, int32_t waveIndex) const;
+    // LevelSettlement::Write.
     void WriteSettlement(const SettlementInfo& info);
 };

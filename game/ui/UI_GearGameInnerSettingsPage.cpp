@@ -75,7 +75,9 @@ void UI_GearGameInnerSettingsPage::OnOpen() {
     if (guid) {
         const ChannelSaveData* channel = SaveDataModule::ChannelSave();
         std::string text = channel ? channel->guid : std::string();
-        if (channel) text.push_back(static_cast<char>(65 + channel->userGroup));
+        // The group's letter ("A" for group 0); a player in no group (-1) shows the guid alone.
+        if (channel && channel->userGroup >= 0 && channel->userGroup < 26)
+            text.push_back(static_cast<char>('A' + channel->userGroup));
         guid->SetText(std::move(text));
         guid->gameObject()->SetActive(true);
     }

@@ -1,4 +1,4 @@
-// Gates on the belt: drops from the shop and from other cells, the tutorial's one cell, and
+// Gates on the belt: drops from the shop page's slots and from other cells, the tutorial's one cell, and
 // picking a placed gate up by dragging it, which always ends with the gate placed or back.
 #include <gtest/gtest.h>
 
@@ -15,33 +15,22 @@
 #include "game/core/PhaseSystem.h"
 #include "game/gears/GameSys_GearMainLoop.h"
 #include "tests/game/belts/BeltTestSupport.h"
+#include "tests/game/ui/GearShopTestSupport.h"
 #include "tests/support/PointerDriver.h"
 
 namespace {
 
 using TransmissionBelt::Gate::GateBuff;
 
-class GateDragTest : public belttest::BeltTest {
+// The gear mode with its pages up: the shop's slots are dragged by a finger as a player does.
+class GateDragTest : public gearshoptest::GearShopTest {
 protected:
     void SetUp() override {
-        BeltTest::SetUp();
-        // The scene's main camera when the mode's scene brought one.
-        camera = engine::Camera::main();
-        if (!camera) {
-            auto* cameraObject = engine::GameObject::Create("Main Camera");
-            cameraObject->SetTag("MainCamera");
-            cameraObject->transform()->SetPosition(engine::Vector3(0, 0, -10));
-            camera = cameraObject->AddComponent<engine::Camera>();
-            camera->SetOrthographic(true);
-            camera->SetOrthographicSize(9.0F);
-        }
+        GearShopTest::SetUp();
+        if (::testing::Test::HasFatalFailure()) return;
         KorvoEventSystem::On(E_CustomEvent::TeachFail, lang::Action<>::Lambda([this] { ++teachFails; }));
         KorvoEventSystem::On(E_CustomEvent::TeachSuccess,
                              lang::Action<>::Lambda([this] { ++teachSuccesses; }));
-        auto* events = engine::GameObject::Create("EventSystem");
-        events->AddComponent<engine::EventSystem>();
-        events->AddComponent<engine::StandaloneInputModule>();
-        camera->gameObject()->AddComponent<engine::Physics2DRaycaster>();
         Step(2);  // the handlers take their drop areas
     }
     // A finger pressed on a cell and moved a little, so that the drag begins.
@@ -66,16 +55,26 @@ protected:
             if (cell->tip->activeSelf()) return true;
         return false;
     }
-    // A drop as the shop's items make it.
-    static IGameDragEvent<GearDragParams>* ShopDrop(int index, const std::string& gate) {
-        GearDragParams params;
-        params.type = GearDragParams::E_Type::DragShopGate;
-        params.gateConfig = Gate(gate);
-        const engine::Vector3 at = Cell(index)->transform()->position();
-        return GameDragEventMgr<>::Instance()->OnDragEnd(engine::Vector2(at.x, at.y), params);
+    // A finger drags a shop slot offering the gate onto a belt cell; the gate handler that took
+    // it (and was paid), or null.
+    GateBuff* ShopDrop(int index, const std::string& gate) {
+        std::shared_ptr<const cfg::TblInnerShopConfig> row;
+        for (const auto& r : cfg::Tables::Instance().TblInnerShop().DataList())
+            if (r && r->GateConfig_Ref() == Gate(gate)) row = r;
+        EXPECT_NE(row, nullptr) << gate;
+        GameShopItem* slot = Slot(0);
+        slot->CloseDiscount();
+        slot->SetItem(row);
+        play->SetGold(1000);
+        DragSlotTo(0, BeltCell(index));
+        if (!slot->BePlaced()) {
+            EXPECT_EQ(play->Gold(), 1000) << gate;
+            return nullptr;
+        }
+        EXPECT_EQ(play->Gold(), 1000 - row->Cost) << gate;
+        return slot->CurrentGate();
     }
 
-    engine::Camera* camera = nullptr;
     int teachFails = 0;
     int teachSuccesses = 0;
 };
