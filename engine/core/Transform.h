@@ -163,6 +163,8 @@ public:
     // stamp after reading world values can later tell, at the cost of a compare, whether
     // they may differ now (the physics sync skips what has not moved).
     uint64_t worldStamp() const { return worldStamp_; }
+    // Where the stamp is kept, for a pass over many transforms that prefetches ahead.
+    const void* worldStampAddress() const { return &worldStamp_; }
 
 protected:
     explicit Transform(bool isRect);
