@@ -32,50 +32,85 @@ class GameObject;
 class Transform;
 class MonoBehaviour;
 class Component;
+class Collider2D;
+class Collision2D;
 
 namespace detail {
 struct World;
 
-// Frame hooks a MonoBehaviour type overrides; the frame loop dispatches only these.
+// Hooks a MonoBehaviour type overrides: the frame loop dispatches only these frame hooks,
+// and the physics layer delivers only these contact hooks.
 enum HookBits : uint32_t {
     kHookStart = 1u << 0,
     kHookUpdate = 1u << 1,
     kHookLateUpdate = 1u << 2,
     kHookFixedUpdate = 1u << 3,
-    kHookAll = kHookStart | kHookUpdate | kHookLateUpdate | kHookFixedUpdate,
+    kHookTriggerEnter2D = 1u << 4,
+    kHookTriggerStay2D = 1u << 5,
+    kHookTriggerExit2D = 1u << 6,
+    kHookCollisionEnter2D = 1u << 7,
+    kHookCollisionStay2D = 1u << 8,
+    kHookCollisionExit2D = 1u << 9,
 };
 
 using CloneFunction = std::unique_ptr<Component> (*)(const Component&);
 
-// Compile-time detection of overridden frame hooks. A hook declared private in
-// T cannot be inspected and counts as overridden (dispatched, never skipped).
+// Compile-time detection of overridden hooks. A hook declared private in T, or
+// overloaded there, cannot be inspected and counts as overridden (dispatched,
+// never skipped). The probe derives from T to see protected overrides too; a final
+// T cannot be derived from, so only its public declarations are inspected (one
+// declared protected there counts as overridden).
+#define KORVO_HOOK_PROBE(Seen, Hook, ...)                                                        \
+    static constexpr bool Overrides##Hook() {                                                    \
+        if constexpr (requires { &Seen::Hook; })                                                 \
+            return !std::is_same_v<decltype(&Seen::Hook), void (MonoBehaviour::*)(__VA_ARGS__)>; \
+        else                                                                                     \
+            return true;                                                                         \
+    }
+#define KORVO_HOOK_PROBES(Seen)                              \
+    KORVO_HOOK_PROBE(Seen, Start)                            \
+    KORVO_HOOK_PROBE(Seen, Update)                           \
+    KORVO_HOOK_PROBE(Seen, LateUpdate)                       \
+    KORVO_HOOK_PROBE(Seen, FixedUpdate)                      \
+    KORVO_HOOK_PROBE(Seen, OnTriggerEnter2D, Collider2D*)    \
+    KORVO_HOOK_PROBE(Seen, OnTriggerStay2D, Collider2D*)     \
+    KORVO_HOOK_PROBE(Seen, OnTriggerExit2D, Collider2D*)     \
+    KORVO_HOOK_PROBE(Seen, OnCollisionEnter2D, Collision2D*) \
+    KORVO_HOOK_PROBE(Seen, OnCollisionStay2D, Collision2D*)  \
+    KORVO_HOOK_PROBE(Seen, OnCollisionExit2D, Collision2D*)
+
 template <class T>
 struct HookProbe : T {
-#define KORVO_HOOK_PROBE(Hook)                                                             \
-    static constexpr bool Overrides##Hook() {                                              \
-        if constexpr (requires { &HookProbe::Hook; })                                      \
-            return !std::is_same_v<decltype(&HookProbe::Hook), void (MonoBehaviour::*)()>; \
-        else                                                                               \
-            return true;                                                                   \
-    }
-    KORVO_HOOK_PROBE(Start)
-    KORVO_HOOK_PROBE(Update)
-    KORVO_HOOK_PROBE(LateUpdate)
-    KORVO_HOOK_PROBE(FixedUpdate)
-#undef KORVO_HOOK_PROBE
+    KORVO_HOOK_PROBES(HookProbe)
 };
+template <class T>
+struct FinalHookProbe {
+    KORVO_HOOK_PROBES(T)
+};
+#undef KORVO_HOOK_PROBES
+#undef KORVO_HOOK_PROBE
+
+template <class P>
+constexpr uint32_t HookMaskOfProbe() {
+    return (P::OverridesStart() ? kHookStart : 0u) | (P::OverridesUpdate() ? kHookUpdate : 0u) |
+           (P::OverridesLateUpdate() ? kHookLateUpdate : 0u) |
+           (P::OverridesFixedUpdate() ? kHookFixedUpdate : 0u) |
+           (P::OverridesOnTriggerEnter2D() ? kHookTriggerEnter2D : 0u) |
+           (P::OverridesOnTriggerStay2D() ? kHookTriggerStay2D : 0u) |
+           (P::OverridesOnTriggerExit2D() ? kHookTriggerExit2D : 0u) |
+           (P::OverridesOnCollisionEnter2D() ? kHookCollisionEnter2D : 0u) |
+           (P::OverridesOnCollisionStay2D() ? kHookCollisionStay2D : 0u) |
+           (P::OverridesOnCollisionExit2D() ? kHookCollisionExit2D : 0u);
+}
 
 template <class T>
 constexpr uint32_t HookMaskOf() {
     if constexpr (!std::is_base_of_v<MonoBehaviour, T>) {
         return 0;
     } else if constexpr (std::is_final_v<T>) {
-        return kHookAll;  // cannot derive a probe from a final class: dispatch everything
+        return HookMaskOfProbe<FinalHookProbe<T>>();
     } else {
-        using P = HookProbe<T>;
-        return (P::OverridesStart() ? kHookStart : 0u) | (P::OverridesUpdate() ? kHookUpdate : 0u) |
-               (P::OverridesLateUpdate() ? kHookLateUpdate : 0u) |
-               (P::OverridesFixedUpdate() ? kHookFixedUpdate : 0u);
+        return HookMaskOfProbe<HookProbe<T>>();
     }
 }
 

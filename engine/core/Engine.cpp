@@ -24,6 +24,7 @@ struct EngineState {
     std::vector<SystemEntry> systems;  // by order, then registration
     std::vector<SystemEntry> pendingAdds;
     int walking = 0;
+    uint64_t systemsVersion = 1;  // see Engine::SystemsVersion
 };
 
 EngineState& E() {
@@ -32,6 +33,7 @@ EngineState& E() {
 }
 
 void Insert(SystemEntry entry) {
+    ++E().systemsVersion;
     auto& list = E().systems;
     auto at = std::upper_bound(list.begin(), list.end(), entry.order,
                                [](int order, const SystemEntry& e) { return order < e.order; });
@@ -42,6 +44,7 @@ void Insert(SystemEntry entry) {
 void Settle() {
     auto& e = E();
     if (e.walking > 0) return;
+    ++e.systemsVersion;
     e.systems.erase(
         std::remove_if(e.systems.begin(), e.systems.end(), [](const SystemEntry& s) { return s.removed; }),
         e.systems.end());
@@ -154,6 +157,7 @@ void Engine::Reset() {
     for (auto& add : e.pendingAdds)
         systems.push_back(std::move(add));
     e.pendingAdds.clear();
+    ++e.systemsVersion;
     for (auto& s : systems)
         if (!s.removed) detail::SafeCall([&] { s.system->OnEngineReset(); });
     systems.clear();
@@ -171,10 +175,12 @@ EngineSystem* Engine::AddSystem(std::unique_ptr<EngineSystem> system, int order)
     auto& e = E();
     EngineSystem* raw = system.get();
     SystemEntry entry{std::move(system), order, false};
-    if (e.walking > 0)
+    if (e.walking > 0) {
+        ++e.systemsVersion;
         e.pendingAdds.push_back(std::move(entry));
-    else
+    } else {
         Insert(std::move(entry));
+    }
     return raw;
 }
 
@@ -184,6 +190,7 @@ bool Engine::RemoveSystem(EngineSystem* system) {
         for (size_t i = 0; i < list->size(); ++i) {
             auto& entry = (*list)[i];
             if (entry.system.get() != system || entry.removed) continue;
+            ++e.systemsVersion;
             if (e.walking > 0) {
                 entry.removed = true;
             } else {
@@ -193,6 +200,10 @@ bool Engine::RemoveSystem(EngineSystem* system) {
         }
     }
     return false;
+}
+
+uint64_t Engine::SystemsVersion() {
+    return E().systemsVersion;
 }
 
 void Engine::VisitSystems(bool (*visit)(EngineSystem*, void*), void* context) {

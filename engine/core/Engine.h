@@ -27,6 +27,7 @@
 // Main thread only: the thread that first steps (or resets) the engine becomes
 // MainThread's main thread; other threads hand work over with MainThread::Post.
 
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 
@@ -61,9 +62,17 @@ public:
     }
     // Removes and deletes a system (later, if one of its phases is running). False if unknown.
     static bool RemoveSystem(EngineSystem* system);
-    // The first registered system of type T, or null.
+    // The first registered system of type T, or null. The answer is kept per type
+    // until the systems change (main thread, as every system call).
     template <class T>
     static T* GetSystem() {
+        struct Cache {
+            uint64_t version = 0;
+            T* found = nullptr;
+        };
+        static Cache cache;
+        const uint64_t version = SystemsVersion();
+        if (cache.version == version) return cache.found;
         T* found = nullptr;
         VisitSystems(
             [](EngineSystem* s, void* out) {
@@ -74,9 +83,12 @@ public:
                 return false;
             },
             &found);
+        cache = {version, found};
         return found;
     }
     static void VisitSystems(bool (*visit)(EngineSystem*, void*), void* context);
+    // Changes whenever a system is added or removed, or the lists settle (never 0).
+    static uint64_t SystemsVersion();
 
     // Application messages from the host, delivered to the awake behaviours of
     // active objects (enabled or not), scenes in order, depth-first.

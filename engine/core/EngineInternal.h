@@ -81,6 +81,7 @@ struct World {
 
     // ---- access for the other core sources ----
     static std::vector<std::unique_ptr<Component>>& ComponentsOf(GameObject* go) { return go->components_; }
+    static uint32_t HooksOf(const GameObject* go) { return go->hooks_; }
     static int32_t& RoutineCount(MonoBehaviour* b) { return b->routineCount_; }
     static int32_t& InvokeCount(MonoBehaviour* b) { return b->invokeCount_; }
     static bool IsGone(const Component* c) { return c->dead_ || c->dying_; }

@@ -66,6 +66,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, detail::Clon
     component->gameObject_ = this;
     component->cloneFunction_ = clone;
     component->hookMask_ = hookMask;
+    hooks_ |= hookMask;
     Component* raw = component.get();
     components_.push_back(std::move(component));
     detail::World::Refresh(raw);

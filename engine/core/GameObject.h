@@ -132,6 +132,10 @@ private:
     int32_t layer_ = 0;
     int32_t sceneHandle_ = 0;
     int32_t tableIndex_ = -1;
+    // The hook bits of every component the object has had (a superset of those of
+    // the components it has): an object none of whose behaviours overrides a hook
+    // is passed over without walking its components.
+    uint32_t hooks_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyQueued_ = false;

@@ -100,6 +100,7 @@ struct World::Cloning {
                 copy->gameObject_ = p.copy;
                 copy->cloneFunction_ = c->cloneFunction_;
                 copy->hookMask_ = c->hookMask_;
+                p.copy->hooks_ |= c->hookMask_;
                 map.Add(c, copy.get());
                 copied.emplace_back(c, copy.get());
                 p.copy->components_.push_back(std::move(copy));

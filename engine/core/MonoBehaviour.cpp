@@ -143,17 +143,21 @@ void detail::ResetInvokes() {
 
 // ---- callbacks from engine layers ----
 
-void MonoBehaviour::DeliverTo(GameObject* target, bool includeDisabled, void (*call)(MonoBehaviour*, void*),
-                              void* context) {
+void MonoBehaviour::DeliverTo(GameObject* target, bool includeDisabled, uint32_t hooks,
+                              void (*call)(MonoBehaviour*, void*), void* context) {
     if (!target || !target->activeInHierarchy()) return;
+    if (hooks != 0 && (detail::World::HooksOf(target) & hooks) == 0) return;
     // The receivers are taken first: a call may add or remove components. Most objects
     // have a few behaviours: they are taken on the stack, more into a scratch list.
     const auto& components = detail::World::ComponentsOf(target);
+    const auto receives = [hooks](const Component* c) {
+        return c->isMonoBehaviour_ && (hooks == 0 || (c->hookMask_ & hooks) != 0);
+    };
     constexpr std::size_t kOnStack = 16;
     MonoBehaviour* onStack[kOnStack];
     std::size_t count = 0;
     for (const auto& c : components)
-        if (c->isMonoBehaviour_) ++count;
+        if (receives(c.get())) ++count;
     if (count == 0) return;
     auto deliver = [&](MonoBehaviour* const* receivers) {
         for (std::size_t i = 0; i < count; ++i) {
@@ -166,13 +170,13 @@ void MonoBehaviour::DeliverTo(GameObject* target, bool includeDisabled, void (*c
     if (count <= kOnStack) {
         std::size_t n = 0;
         for (const auto& c : components)
-            if (c->isMonoBehaviour_) onStack[n++] = static_cast<MonoBehaviour*>(c.get());
+            if (receives(c.get())) onStack[n++] = static_cast<MonoBehaviour*>(c.get());
         deliver(onStack);
         return;
     }
     detail::ScratchVector<MonoBehaviour*> receivers;
     for (const auto& c : components)
-        if (c->isMonoBehaviour_) receivers->push_back(static_cast<MonoBehaviour*>(c.get()));
+        if (receives(c.get())) receivers->push_back(static_cast<MonoBehaviour*>(c.get()));
     deliver(receivers->data());
 }
 

@@ -96,9 +96,16 @@ public:
     // called. For engine layers that deliver callbacks (contacts, pointer events).
     template <class F>
     static void Deliver(GameObject* target, F&& call, bool includeDisabled = true) {
+        DeliverHook(target, 0u, std::forward<F>(call), includeDisabled);
+    }
+    // The same, to those behaviours only whose class overrides one of `hooks` (bits
+    // of detail::HookBits; 0: every behaviour). An object none of whose behaviours
+    // overrides them costs a read of the object.
+    template <class F>
+    static void DeliverHook(GameObject* target, uint32_t hooks, F&& call, bool includeDisabled = true) {
         using Call = std::remove_reference_t<F>;
         DeliverTo(
-            target, includeDisabled, [](MonoBehaviour* b, void* c) { (*static_cast<Call*>(c))(b); },
+            target, includeDisabled, hooks, [](MonoBehaviour* b, void* c) { (*static_cast<Call*>(c))(b); },
             const_cast<void*>(static_cast<const void*>(&call)));
     }
 
@@ -118,8 +125,8 @@ protected:
 private:
     friend struct detail::World;
     friend class detail::RoutineRunner;
-    static void DeliverTo(GameObject* target, bool includeDisabled, void (*call)(MonoBehaviour*, void*),
-                          void* context);
+    static void DeliverTo(GameObject* target, bool includeDisabled, uint32_t hooks,
+                          void (*call)(MonoBehaviour*, void*), void* context);
     template <class T>
     lang::Action<> Bind(void (T::*method)()) {
         static_assert(std::is_base_of_v<MonoBehaviour, T>, "the method must belong to this behaviour");

@@ -169,6 +169,8 @@ public:
     // none of those it read may have moved since. Read on the main thread; a template
     // built elsewhere may move it too, which only makes a cache look again.
     static uint64_t WorldChanges() { return worldChanges_.load(std::memory_order_relaxed); }
+    // Where the stamp is kept, for a pass over many transforms that prefetches ahead.
+    const void* worldStampAddress() const { return &worldStamp_; }
 
 protected:
     explicit Transform(bool isRect);

@@ -111,7 +111,7 @@ void Collider2D::Attach() {
     BuildShapes(space, maker);
     builtScale_ = scale3;
     builtPlacement_ = Placement();
-    builtLayer_ = PhysicsLayer();
+    stepLayer_ = PhysicsLayer();
     if (ownBody_ && isTrigger_) {
         freeSensor_.body = ownBody_;
         system.world().AddFreeSensor(&freeSensor_);
@@ -160,8 +160,8 @@ void Collider2D::Sync() {
     Transform* t = transform();
     if (t->worldStamp() == syncedStamp_) {
         // Not moved since the last sync: only the layer may have changed.
-        if (PhysicsLayer() != builtLayer_) {
-            builtLayer_ = PhysicsLayer();
+        if (PhysicsLayer() != stepLayer_) {
+            stepLayer_ = PhysicsLayer();
             for (b2Fixture* f : fixtures_)
                 f->Refilter();
         }
@@ -178,8 +178,8 @@ void Collider2D::SyncMoved() {
         Rebuild();
         return;
     }
-    if (PhysicsLayer() != builtLayer_) {
-        builtLayer_ = PhysicsLayer();
+    if (PhysicsLayer() != stepLayer_) {
+        stepLayer_ = PhysicsLayer();
         for (b2Fixture* f : fixtures_)
             f->Refilter();
     }

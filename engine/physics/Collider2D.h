@@ -110,7 +110,8 @@ private:
     uint32_t registrations_ = 0;
     Vector3 builtScale_;
     Vector4 builtPlacement_;
-    int32_t builtLayer_ = 0;
+    // The object's layer when built or last synced is the owner's stepLayer_: the system
+    // syncs every collider before the world steps, so the step may rule by it.
     // The transform's world stamp when last synced (0: never), and the world rotation then
     // with its angle about z in radians.
     uint64_t syncedStamp_ = 0;

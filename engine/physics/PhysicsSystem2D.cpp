@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -25,13 +26,16 @@ void Send(Collider2D* self, Collider2D* other, Hook hook, const ContactEvent2D* 
     if (!go) return;
     switch (hook) {
         case Hook::TriggerEnter:
-            MonoBehaviour::Deliver(go, [other](MonoBehaviour* b) { b->OnTriggerEnter2D(other); });
+            MonoBehaviour::DeliverHook(go, detail::kHookTriggerEnter2D,
+                                       [other](MonoBehaviour* b) { b->OnTriggerEnter2D(other); });
             return;
         case Hook::TriggerStay:
-            MonoBehaviour::Deliver(go, [other](MonoBehaviour* b) { b->OnTriggerStay2D(other); });
+            MonoBehaviour::DeliverHook(go, detail::kHookTriggerStay2D,
+                                       [other](MonoBehaviour* b) { b->OnTriggerStay2D(other); });
             return;
         case Hook::TriggerExit:
-            MonoBehaviour::Deliver(go, [other](MonoBehaviour* b) { b->OnTriggerExit2D(other); });
+            MonoBehaviour::DeliverHook(go, detail::kHookTriggerExit2D,
+                                       [other](MonoBehaviour* b) { b->OnTriggerExit2D(other); });
             return;
         default:
             break;
@@ -47,13 +51,16 @@ void Send(Collider2D* self, Collider2D* other, Hook hook, const ContactEvent2D* 
     Collision2D* c = &collision;
     switch (hook) {
         case Hook::CollisionEnter:
-            MonoBehaviour::Deliver(go, [c](MonoBehaviour* b) { b->OnCollisionEnter2D(c); });
+            MonoBehaviour::DeliverHook(go, detail::kHookCollisionEnter2D,
+                                       [c](MonoBehaviour* b) { b->OnCollisionEnter2D(c); });
             break;
         case Hook::CollisionStay:
-            MonoBehaviour::Deliver(go, [c](MonoBehaviour* b) { b->OnCollisionStay2D(c); });
+            MonoBehaviour::DeliverHook(go, detail::kHookCollisionStay2D,
+                                       [c](MonoBehaviour* b) { b->OnCollisionStay2D(c); });
             break;
         case Hook::CollisionExit:
-            MonoBehaviour::Deliver(go, [c](MonoBehaviour* b) { b->OnCollisionExit2D(c); });
+            MonoBehaviour::DeliverHook(go, detail::kHookCollisionExit2D,
+                                       [c](MonoBehaviour* b) { b->OnCollisionExit2D(c); });
             break;
         default:
             break;
@@ -105,8 +112,20 @@ void PhysicsSystem2D::SyncTransforms() {
     for (Rigidbody2D* b : syncBodies_)
         b->SyncFromTransform();
     syncColliders_.assign(colliders_.begin(), colliders_.end());
-    for (Collider2D* c : syncColliders_)
-        c->Sync();
+    // Each sync reads the collider, its object and its transform's stamp, three objects
+    // apart in memory: they are fetched in stages ahead of the pass (the collider far
+    // ahead, the object of one fetched before, the stamp of one whose object came).
+    // A sync rebuilds at most its own collider: the colliders ahead stay as they are.
+    constexpr std::size_t kCollider = 12, kObject = 8, kStamp = 4;
+    const std::size_t count = syncColliders_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kCollider < count) __builtin_prefetch(syncColliders_[i + kCollider]);
+        if (i + kObject < count) __builtin_prefetch(syncColliders_[i + kObject]->gameObject());
+        if (i + kStamp < count)
+            if (const GameObject* go = syncColliders_[i + kStamp]->gameObject())
+                __builtin_prefetch(go->transform()->worldStampAddress());
+        syncColliders_[i]->Sync();
+    }
 }
 
 void PhysicsSystem2D::OnFixedStep() {
@@ -240,8 +259,8 @@ void PhysicsSystem2D::Deliver() {
         if (unregistrations_ != verifiedAt_) {
             a = t.a.Get();
             b = t.b.Get();
-            if (!a || !b || a->systemSlot_ < 0 || b->systemSlot_ < 0 || a->registrations_ != t.registrationA ||
-                b->registrations_ != t.registrationB) {
+            if (!a || !b || a->systemSlot_ < 0 || b->systemSlot_ < 0 ||
+                a->registrations_ != t.registrationA || b->registrations_ != t.registrationB) {
                 t.count = 0;
                 ended_.push_back(slot);
                 continue;

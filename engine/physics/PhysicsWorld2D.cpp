@@ -194,8 +194,8 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
         PhysicsWorld2D* world;
         b2Fixture* self;
         bool kinematic;
-        bool selfRuled;         // the sensor's owner is on a valid layer
-        uint32_t selfTouches;   // the layers that layer touches
+        bool selfRuled;        // the sensor's owner is on a valid layer
+        uint32_t selfTouches;  // the layers that layer touches
         std::vector<std::pair<b2Fixture*, b2Fixture*>>* out;
         bool ReportFixture(b2Fixture* other) override {
             const b2BodyType type = other->GetBody()->GetType();
@@ -204,7 +204,7 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             if (!world->filter_->b2ContactFilter::ShouldCollide(self, other)) return true;
             if (selfRuled) {
                 if (const FixtureOwner2D* o = OwnerOf(other)) {
-                    const int32_t layer = o->PhysicsLayer();
+                    const int32_t layer = StepLayerOf(o);
                     if (ValidLayer(layer) && (selfTouches >> layer & 1u) == 0) return true;
                 }
             }
@@ -220,14 +220,23 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
     const auto ofThisPass = [kinematic](const b2Fixture* other) {
         return (other->GetBody()->GetType() == b2_kinematicBody) == kinematic;
     };
-    for (std::size_t i = 0; i < freeSensors_.size(); ++i) {
+    // A sensor's record, its body and its fixture lie apart in memory: they are fetched
+    // in stages ahead of the pass (no sensor joins or leaves the list during it).
+    constexpr std::size_t kRecord = 12, kBody = 8, kFixture = 4;
+    const std::size_t sensors = freeSensors_.size();
+    for (std::size_t i = 0; i < sensors; ++i) {
+        if (i + kRecord < sensors) __builtin_prefetch(freeSensors_[i + kRecord]);
+        if (i + kBody < sensors) __builtin_prefetch(freeSensors_[i + kBody]->body);
+        if (i + kFixture < sensors)
+            if (const b2Body* ahead = freeSensors_[i + kFixture]->body)
+                __builtin_prefetch(ahead->GetFixtureList());
         FreeSensor2D* sensor = freeSensors_[i];
         b2Body* body = sensor->body;
         found_.clear();
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
             query.self = f;
             const FixtureOwner2D* own = OwnerOf(f);
-            const int32_t ownLayer = own ? own->PhysicsLayer() : -1;
+            const int32_t ownLayer = own ? StepLayerOf(own) : -1;
             query.selfRuled = ValidLayer(ownLayer);
             query.selfTouches = query.selfRuled ? collisionMasks_[static_cast<std::size_t>(ownLayer)] : 0u;
             const b2Shape* shape = f->GetShape();
@@ -439,7 +448,7 @@ bool PhysicsWorld2D::ShouldCollide(const b2Fixture* a, const b2Fixture* b) const
     const FixtureOwner2D* oa = OwnerOf(a);
     const FixtureOwner2D* ob = OwnerOf(b);
     if (!oa || !ob) return true;
-    const int32_t la = oa->PhysicsLayer(), lb = ob->PhysicsLayer();
+    const int32_t la = StepLayerOf(oa), lb = StepLayerOf(ob);
     if (!ValidLayer(la) || !ValidLayer(lb)) return true;
     return !GetIgnoreLayerCollision(la, lb);
 }

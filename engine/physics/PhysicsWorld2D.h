@@ -24,6 +24,7 @@
 #include <box2d/box2d.h>
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -46,6 +47,14 @@ public:
     virtual int32_t PhysicsLayer() const = 0;
     // The owner as a collider component, when it is one.
     virtual Collider2D* AsCollider2D() { return nullptr; }
+
+protected:
+    static constexpr int32_t kLayerUnknown = INT32_MIN;
+    // The layer the world's step rules by (the contact filter, the free sensors'
+    // query): an owner that keeps it equal to PhysicsLayer() whenever the world steps
+    // spares the step a virtual call and a read of its object per candidate pair;
+    // kLayerUnknown: the step asks PhysicsLayer().
+    int32_t stepLayer_ = kLayerUnknown;
 
 private:
     friend class PhysicsWorld2D;
@@ -149,6 +158,9 @@ private:
     class Listener;
 
     bool ShouldCollide(const b2Fixture* a, const b2Fixture* b) const;
+    static int32_t StepLayerOf(const FixtureOwner2D* owner) {
+        return owner->stepLayer_ != FixtureOwner2D::kLayerUnknown ? owner->stepLayer_ : owner->PhysicsLayer();
+    }
     bool PassesQuery(const b2Fixture* fixture, int32_t layerMask) const;
     void RefilterAll();
     void UpdateKinematicTriggers();

@@ -15,8 +15,8 @@
 #include "game/battle/UnitActor.h"
 #include "game/battle/UnitMovement.h"
 #include "game/battle/UnitOrders.h"
-#include "game/battle/UnitStates.h"
 #include "game/battle/UnitSpellCmpt.h"
+#include "game/battle/UnitStates.h"
 #include "game/core/E_CustomEvent.h"
 #include "game/core/PhaseSystem.h"
 #include "game/core/triggers/TriggerInfo.h"
@@ -312,7 +312,19 @@ void BattleSys_Unit::StepWalks(float dt, float timeScale, const std::optional<en
     const bool areaSet = area.has_value();
     const float xMin = areaSet ? area->xMin() : 0.0F, xMax = areaSet ? area->xMax() : 0.0F;
     const float yMin = areaSet ? area->yMin() : 0.0F, yMax = areaSet ? area->yMax() : 0.0F;
-    for (std::size_t i = 0; i < _walks.size(); ++i) {
+    // The walkers' transforms lie apart in memory: the lines a step reads and writes (the
+    // stamp and the position fields before it) are fetched a few walks ahead.
+    constexpr std::size_t kAhead = 8;
+    const std::size_t count = _walks.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) {
+            const Walk& ahead = _walks[i + kAhead];
+            if ((ahead.flags & kLive) && ahead.transform) {
+                const char* stamp = static_cast<const char*>(ahead.transform->worldStampAddress());
+                __builtin_prefetch(stamp, 1);
+                __builtin_prefetch(stamp - 64, 1);
+            }
+        }
         Walk& w = _walks[i];
         if (!(w.flags & kLive)) continue;
         if (w.flags & (kGeneral | kFaceDue)) {

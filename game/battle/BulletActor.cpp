@@ -378,7 +378,8 @@ void BulletActor::OnUpdate(float delta) {
 }
 
 bool BulletActor::UpdateDamage() {
-    if (!_canHit || !_args.bulletConfig) return false;
+    // Most bullets touch nobody: they return before the row is held.
+    if (!_canHit || !_args.bulletConfig || _stayUnit.empty()) return false;
     World* world = World::Current();
     if (!world) return false;
     const std::shared_ptr<const cfg::BulletConfig> row = _args.bulletConfig;

@@ -72,6 +72,25 @@ TEST_F(LifecycleTest, HooksRunInFrameOrder) {
               (std::vector<std::string>{"p.FixedUpdate", "p.FixedUpdate", "p.Update", "p.LateUpdate"}));
 }
 
+// A final class's frame hooks are found by its public declarations (no probe can derive
+// from it): an override gets its calls, and one declared protected there counts as
+// overridden.
+TEST_F(LifecycleTest, FinalClassesGetTheFrameHooksTheyOverride) {
+    struct Public final : MonoBehaviour {
+        void Update() override { events.push_back("public.Update"); }
+    };
+    class Hidden final : public MonoBehaviour {
+    protected:
+        void LateUpdate() override { events.push_back("hidden.LateUpdate"); }
+    };
+    auto* go = GameObject::Create("a");
+    go->AddComponent<Public>();
+    go->AddComponent<Hidden>();
+    Step(2, 0.01F);
+    EXPECT_EQ(events, (std::vector<std::string>{"public.Update", "hidden.LateUpdate", "public.Update",
+                                                "hidden.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdate) {
     auto* go = GameObject::Create("a");
     auto* p = go->AddComponent<Probe>();

@@ -158,6 +158,32 @@ TEST_F(SceneTest, SystemsJoinTheFrameInOrder) {
     EXPECT_EQ(Engine::GetSystem<Recorder>(), nullptr);
 }
 
+// GetSystem keeps its answer per type only while the systems stay as they are: one
+// removed inside a phase is gone at once, and one added there with an earlier order
+// is the first once the lists settle.
+TEST_F(SceneTest, GetSystemFollowsChangesMadeInsideAPhase) {
+    struct Changer : engine::EngineSystem {
+        static std::string NameOf(const Recorder* r) { return r ? r->name : "none"; }
+        void OnFrameStart() override {
+            Recorder* first = Engine::GetSystem<Recorder>();
+            seen.push_back(NameOf(first));
+            Engine::RemoveSystem(first);
+            seen.push_back(NameOf(Engine::GetSystem<Recorder>()));
+            added = Engine::AddSystem<Recorder>(-5, "added");
+            seen.push_back(NameOf(Engine::GetSystem<Recorder>()));  // the added one waits in the queue
+        }
+        std::vector<std::string> seen;
+        Recorder* added = nullptr;
+    };
+    Engine::AddSystem<Recorder>(10, "late");
+    auto* changer = Engine::AddSystem<Changer>(0);
+    Engine::AddSystem<Recorder>(20, "later");
+    EXPECT_EQ(Changer::NameOf(Engine::GetSystem<Recorder>()), "late");
+    Step(1, 0.02F);
+    EXPECT_EQ(changer->seen, (std::vector<std::string>{"late", "later", "later"}));
+    EXPECT_EQ(Engine::GetSystem<Recorder>(), changer->added);
+}
+
 TEST_F(SceneTest, ApplicationMessagesReachActiveBehaviours) {
     GameObject::Create("on")->AddComponent<Keeper>();
     GameObject* off = GameObject::Create("off");

@@ -372,4 +372,69 @@ TEST_F(Physics2DTest, AColliderGoingInAStayHookEndsItsTouchesAtOnce) {
     }
 }
 
+// The contact hooks go only to behaviours whose class overrides them (the physics layer
+// passes over the others without walking the object's components): an override comes
+// from the class itself, a base class, or a private declaration; one added later, or on
+// an instantiated copy, is reached as well.
+TEST_F(Physics2DTest, ContactHooksReachTheBehavioursThatOverrideThem) {
+    struct EnterOnly : MonoBehaviour {
+        void OnTriggerEnter2D(Collider2D* other) override {
+            calls.push_back(name() + ".Enter:" + other->name());
+        }
+    };
+    struct Staying : MonoBehaviour {
+        void OnTriggerStay2D(Collider2D* other) override {
+            calls.push_back(name() + ".Stay:" + other->name());
+        }
+    };
+    struct Inherited : Staying {};
+    struct FinalStaying final : MonoBehaviour {
+        void OnTriggerStay2D(Collider2D* other) override {
+            calls.push_back(name() + ".FinalStay:" + other->name());
+        }
+    };
+    class Private : public MonoBehaviour {
+        void OnTriggerExit2D(Collider2D* other) override {
+            calls.push_back(name() + ".Exit:" + other->name());
+        }
+    };
+    auto* target = Make<CircleCollider2D>("target", {0, 0, 0}, 1);
+    target->gameObject()->AddComponent<EnterOnly>();
+    target->gameObject()->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+    auto* shot = Make<CircleCollider2D>("shot", {0.3f, 0, 0});
+    shot->SetIsTrigger(true);
+    shot->gameObject()->AddComponent<Inherited>();
+    shot->gameObject()->AddComponent<Private>();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"target.Enter:shot"}));
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"shot.Stay:target"}));
+    // A stay hook joins an object whose behaviours had none (a final class's as well).
+    target->gameObject()->AddComponent<Staying>();
+    target->gameObject()->AddComponent<FinalStaying>();
+    calls.clear();
+    Step();
+    EXPECT_EQ(Count("target.Stay:shot"), 1);
+    EXPECT_EQ(Count("target.FinalStay:shot"), 1);
+    EXPECT_EQ(Count("shot.Stay:target"), 1);
+    // A copy of the object hears the hooks of its copied behaviours.
+    Physics2D::IgnoreLayerCollision(1, 2);  // the copy stays where it is made
+    GameObject* copy = Object::Instantiate(target->gameObject());
+    copy->SetName("copy");
+    copy->SetLayer(2);
+    Step();
+    calls.clear();
+    Step();
+    EXPECT_EQ(Count("copy.Stay:shot"), 1);
+    EXPECT_EQ(Count("copy.FinalStay:shot"), 1);
+    EXPECT_EQ(Count("shot.Stay:copy"), 1);
+    calls.clear();
+    shot->gameObject()->transform()->SetPosition({9, 9, 0});
+    Step();
+    EXPECT_EQ(Count("shot.Exit:target"), 1);
+    EXPECT_EQ(Count("shot.Exit:copy"), 1);
+    EXPECT_EQ(calls.size(), 2u);
+}
+
 }  // namespace
