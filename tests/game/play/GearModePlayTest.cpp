@@ -1,5 +1,6 @@
 // The gear mode played through its first wave as a player's finger plays it, on the gear
-// level 1 with its power gear: a cargo gear is dragged beside the power gear, a strengthening
+// level 1 with its power gear: a cargo gear is bought by dragging the shop's slot onto the
+// board and dragged beside the power gear, a strengthening
 // gate is moved along the belt by finger, the covered export is opened by tapping its advert
 // cover; in the battle the power gear drives the cargo gear, its cargo falls onto the belt,
 // rides past the gate (one unit more, once), an export's claw takes it and archers come onto
@@ -26,6 +27,9 @@
 #include "game/belts/CargoContainerMover.h"
 #include "game/belts/GateBuff.h"
 #include "game/core/E_CustomEvent.h"
+#include "game/gears/ShopType.h"
+#include "game/ui/GameShopItem.h"
+#include "game/ui/UI_GameShopPage.h"
 #include "tests/game/ui/GearPagesTestSupport.h"
 #include "tests/support/PointerDriver.h"
 
@@ -97,9 +101,24 @@ TEST_F(GearModePlay, ADrivenGearsCargoRidesPastAGateIntoAnExportAndTheWonWaveCon
     Enter(E_Phase::Main);
     Step(2);
 
-    // A cargo gear bought onto a far cell goes beside the power gear by finger.
+    // A cargo gear is bought by dragging the shop's slot onto a far cell, paid from the
+    // battle gold, then moved beside the power gear by finger.
     raycaster->SetEventMask(1 << boardLayer);
-    ASSERT_NE(board->AddGearDriven(Shipped("G_Archer_1"), {5, 2}), nullptr);
+    ui->OpenPage(E_UIPageType::UI_GameShop, ShopType::General).Forget();
+    Step(2);
+    auto* shop = ui->GetPage<UI_GameShopPage>();
+    ASSERT_NE(shop, nullptr);
+    GameShopItem* slot = shop->gameShopItems[0].Get();
+    slot->CloseDiscount();
+    slot->SetItem(cfg::Tables::Instance().TblInnerShop().GetByKey("IS_Archer"));
+    const int32_t gold = page->Gold();
+    pointer::Drag(CentreOf(slot), Screen(board->LocToWorld({5, 2})));
+    Step();
+    ASSERT_NE(board->DrivenAt({5, 2}), nullptr);
+    EXPECT_EQ(board->DrivenAt({5, 2})->Config()->Key, "G_Archer_1");
+    EXPECT_LT(page->Gold(), gold);
+    ui->ClosePage(E_UIPageType::UI_GameShop);
+    Step(2);
     DragBy(board->LocToWorld({5, 2}), board->LocToWorld({1, 0}));
     GearDriven* archer = board->DrivenAt({1, 0});
     ASSERT_NE(archer, nullptr);
