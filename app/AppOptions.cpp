@@ -40,8 +40,8 @@ std::string AppUsage() {
            "  --window          insist on a window (an error without a display)\n"
            "  --headless        never open a window (without either: a window when a display is there)\n"
            "  --software        draw with the software renderer\n"
-           "  --size WxH        the screen size in pixels (the window's first size; default 540x960\n"
-           "                    in a window, the engine's own headless)\n"
+           "  --size WxH        the window's first size in pixels (default 540x960); the game sees\n"
+           "                    a screen 1920 pixels high of the window's aspect, scaled to it\n"
            "  --help            show this text\n";
 }
 

@@ -22,7 +22,7 @@ struct AppOptions {
     bool window = false;
     bool headless = false;
     bool software = false;  // the software renderer even where a hardware one is there
-    int32_t width = 540;    // the screen the game sees, and the window's first size
+    int32_t width = 540;    // the window's first size
     int32_t height = 960;
     bool sizeGiven = false;
 };

@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
         windowOptions.width = options->width;
         windowOptions.height = options->height;
         windowOptions.software = options->software;
+        // The game's layout is made for the engine's screen height; the window shows it scaled.
+        windowOptions.screenHeight = engine::Screen::height();
         std::string why;
         window = present::Window::Open(windowOptions, why);
         if (window) {
@@ -85,7 +87,6 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "korvo: %s; running headless\n", why.c_str());
         }
     }
-    if (!window && options->sizeGiven) engine::Screen::SetResolution(options->width, options->height);
     // A window runs until it is closed, unless a frame count was given.
     const int64_t frames = window && !options->framesGiven ? INT64_MAX : options->frames;
 

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -56,7 +57,7 @@ std::string_view LabelOf(const std::string& address) {
 struct WorldItem {
     int32_t order;
     int32_t sequence;
-    const engine::Renderer* renderer;
+    const engine::Component* renderer;  // a renderer or a skeletal animation
 };
 
 struct CanvasItem {
@@ -77,21 +78,24 @@ struct Presenter::State {
     std::vector<WorldItem> world;
     std::vector<CanvasItem> canvases;
     std::vector<SDL_Rect> clips;
-    int32_t height = 0;  // of the target, for the flip of y
+    int32_t height = 0;  // of the engine's screen, for the flip of y
+    int32_t outputHeight = 0;
+    float scale = 1.0F;  // target pixels per screen pixel
     const engine::Camera* camera = nullptr;
     int64_t batchesBefore = 0;
     int64_t lastBatches = 0;
 
     SDL_FPoint ScreenOfWorld(const engine::Vector3& p, const engine::Camera* cam) const {
-        if (cam == nullptr) return SDL_FPoint{p.x, static_cast<float>(height) - p.y};
+        if (cam == nullptr) return SDL_FPoint{p.x * scale, (static_cast<float>(height) - p.y) * scale};
         const engine::Vector3 s = cam->WorldToScreenPoint(p);
-        return SDL_FPoint{s.x, static_cast<float>(height) - s.y};
+        return SDL_FPoint{s.x * scale, (static_cast<float>(height) - s.y) * scale};
     }
 
     void Collect(engine::GameObject* go, int32_t& sequence);
     void DrawWorld();
     void DrawSprite(const engine::SpriteRenderer& sr);
     void DrawTrail(const engine::TrailRenderer& trail);
+    void DrawSkeleton(const engine::SkeletonAnimation& skeleton);
     void DrawCanvas(const engine::Canvas& canvas);
     void DrawCanvasNode(const engine::Transform* t, const engine::Canvas& canvas, const engine::Camera* cam,
                         float alpha, bool top);
@@ -129,6 +133,9 @@ void Presenter::State::Collect(engine::GameObject* go, int32_t& sequence) {
         engine::Component* c = go->GetComponentAtIndex(i);
         if (auto* r = dynamic_cast<engine::Renderer*>(c); r != nullptr) {
             if (r->enabled()) world.push_back(WorldItem{r->sortingOrder(), sequence++, r});
+        } else if (auto* skeleton = dynamic_cast<engine::SkeletonAnimation*>(c); skeleton != nullptr) {
+            if (skeleton->isActiveAndEnabled() && skeleton->valid())
+                world.push_back(WorldItem{0, sequence++, skeleton});
         } else if (auto* canvas = dynamic_cast<engine::Canvas*>(c); canvas != nullptr) {
             if (canvas->isActiveAndEnabled() && (canvas->isRootCanvas() || canvas->overrideSorting())) {
                 const engine::Canvas* root = canvas->rootCanvas();
@@ -148,7 +155,11 @@ void Presenter::DrawFrame() {
     State& s = *state_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(s.renderer, &w, &h);
-    s.height = h;
+    // The engine's screen is drawn scaled to the target (the window shows the game's layout
+    // at its own size).
+    s.height = engine::Screen::height();
+    s.outputHeight = h;
+    s.scale = static_cast<float>(h) / static_cast<float>(s.height);
     s.batchesBefore = s.batch->flushes();
     SDL_SetRenderDrawColor(s.renderer, 28, 32, 44, 255);
     SDL_RenderClear(s.renderer);
@@ -159,7 +170,7 @@ void Presenter::DrawFrame() {
     const int32_t scenes = engine::SceneManager::sceneCount();
     for (int32_t i = 0; i <= scenes; ++i) {
         const engine::Scene scene = i < scenes ? engine::SceneManager::GetSceneAt(i)
-                                               : engine::SceneManager::GetSceneByName("DontDestroyOnLoad");
+                                               : engine::SceneManager::GetDontDestroyOnLoadScene();
         if (!scene.IsValid()) continue;
         scene.GetRootGameObjects(s.roots);
         for (engine::GameObject* go : s.roots)
@@ -187,6 +198,7 @@ void Presenter::State::DrawWorld() {
     for (const WorldItem& item : world) {
         if (const auto* sr = dynamic_cast<const engine::SpriteRenderer*>(item.renderer)) DrawSprite(*sr);
         else if (const auto* trail = dynamic_cast<const engine::TrailRenderer*>(item.renderer)) DrawTrail(*trail);
+        else if (const auto* sk = dynamic_cast<const engine::SkeletonAnimation*>(item.renderer)) DrawSkeleton(*sk);
     }
 }
 
@@ -221,6 +233,21 @@ void Presenter::State::DrawSprite(const engine::SpriteRenderer& sr) {
     batch->Use(texture);
     batch->Quad(xy, uv, color);
     if (sprite != nullptr && texture == textures->White()) Label(sprite->name(), xy);
+}
+
+void Presenter::State::DrawSkeleton(const engine::SkeletonAnimation& skeleton) {
+    // The stand-in has no attachments to draw: a box of one world unit at its transform,
+    // coloured by its skeleton data's name and labelled with it.
+    const engine::Matrix4x4& m = skeleton.transform()->localToWorldMatrix();
+    const SDL_FPoint xy[4] = {ScreenOfWorld(m.MultiplyPoint3x4(engine::Vector3(-0.5F, 0.0F, 0)), camera),
+                              ScreenOfWorld(m.MultiplyPoint3x4(engine::Vector3(-0.5F, 1.0F, 0)), camera),
+                              ScreenOfWorld(m.MultiplyPoint3x4(engine::Vector3(0.5F, 1.0F, 0)), camera),
+                              ScreenOfWorld(m.MultiplyPoint3x4(engine::Vector3(0.5F, 0.0F, 0)), camera)};
+    const std::string& name = skeleton.skeletonData()->name();
+    const SDL_FPoint uv[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    batch->Use(textures->White());
+    batch->Quad(xy, uv, SpriteTextures::PlaceholderColor(name));
+    Label(name, xy);
 }
 
 void Presenter::State::DrawTrail(const engine::TrailRenderer& trail) {
@@ -379,9 +406,12 @@ void Presenter::State::Label(const std::string& address, const SDL_FPoint (&xy)[
     const float maxX = std::max({xy[0].x, xy[1].x, xy[2].x, xy[3].x});
     const float minY = std::min({xy[0].y, xy[1].y, xy[2].y, xy[3].y});
     const float maxY = std::max({xy[0].y, xy[1].y, xy[2].y, xy[3].y});
-    if (maxX - minX < 40.0F || maxY - minY < 14.0F) return;
-    const SDL_FRect box{minX + 2.0F, minY + 1.0F, maxX - minX - 4.0F, 12.0F};
-    text->Draw(*batch, LabelOf(address), box, 10, SDL_Color{20, 20, 20, 200}, false);
+    // A size that reads on the window (the screen the engine sees may be drawn scaled).
+    const float size = std::max(10.0F, static_cast<float>(outputHeight) / 60.0F);
+    if (maxX - minX < size * 3.0F || maxY - minY < size * 1.4F) return;
+    const SDL_FRect box{minX + 2.0F, minY + 1.0F, maxX - minX - 4.0F, size * 1.3F};
+    if (text->LineWidth(LabelOf(address), static_cast<int32_t>(size)) > box.w) return;  // stays inside its sprite
+    text->Draw(*batch, LabelOf(address), box, static_cast<int32_t>(size), SDL_Color{20, 20, 20, 220}, false);
 }
 
 }  // namespace present

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/LogConsole.h"
@@ -67,6 +69,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     std::unique_ptr<Window> w(new Window());
+    w->fixedScreenHeight_ = options.screenHeight;
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, flags);
@@ -115,8 +118,11 @@ void Window::Resized(int32_t width, int32_t height) {
     if (width <= 0 || height <= 0) return;  // minimised
     width_ = width;
     height_ = height;
-    if (engine::Screen::width() != width || engine::Screen::height() != height)
-        engine::Screen::SetResolution(width, height);
+    screenHeight_ = fixedScreenHeight_ > 0 ? fixedScreenHeight_ : height;
+    screenWidth_ = std::max<int32_t>(
+        1, static_cast<int32_t>(std::lround(static_cast<double>(width) * screenHeight_ / height)));
+    if (engine::Screen::width() != screenWidth_ || engine::Screen::height() != screenHeight_)
+        engine::Screen::SetResolution(screenWidth_, screenHeight_);
 }
 
 bool Window::PumpEvents() {
@@ -136,8 +142,7 @@ bool Window::PumpEvents() {
                 }
                 break;
             case SDL_MOUSEMOTION: {
-                const engine::Vector2 at(static_cast<float>(event.motion.x),
-                                         static_cast<float>(height_ - event.motion.y));
+                const engine::Vector2 at = ScreenPoint(event.motion.x, event.motion.y);
                 engine::Input::SimulateMouseMove(at);
                 if (fingerDown_) engine::Input::SimulateTouchMove(0, at);
                 break;
@@ -145,8 +150,7 @@ bool Window::PumpEvents() {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-                const engine::Vector2 at(static_cast<float>(event.button.x),
-                                         static_cast<float>(height_ - event.button.y));
+                const engine::Vector2 at = ScreenPoint(event.button.x, event.button.y);
                 const int32_t button = ButtonOf(event.button.button);
                 if (button >= 0) engine::Input::SimulateMouseButton(button, down);
                 if (button == 0) {
@@ -178,6 +182,14 @@ bool Window::PumpEvents() {
     }
     if (closed_ && !engine::Application::IsQuitRequested()) engine::Application::Quit();
     return !closed_;
+}
+
+engine::Vector2 Window::ScreenPoint(int32_t x, int32_t y) const {
+    // Window pixels (y down) to the engine's screen (y up), through the pixels' centres.
+    const float kx = static_cast<float>(screenWidth_) / static_cast<float>(width_);
+    const float ky = static_cast<float>(screenHeight_) / static_cast<float>(height_);
+    return engine::Vector2((static_cast<float>(x) + 0.5F) * kx,
+                           static_cast<float>(screenHeight_) - (static_cast<float>(y) + 0.5F) * ky);
 }
 
 void Window::Present() { SDL_RenderPresent(renderer_); }

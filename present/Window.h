@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector2.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -29,6 +31,10 @@ struct WindowOptions {
     bool software = false;
     // Not shown on the display (off-screen drawing).
     bool hidden = false;
+    // The height of the screen the engine sees, whatever the window's (its width follows the
+    // window's aspect): the game's layout is made for it and the frame is scaled to the
+    // window. 0: the window's own pixels.
+    int32_t screenHeight = 0;
 };
 
 // A display the window system can reach: DISPLAY or WAYLAND_DISPLAY is set.
@@ -50,8 +56,12 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Window* window() const { return window_; }
+    // The window's pixels (what ReadPixels gives).
     int32_t width() const { return width_; }
     int32_t height() const { return height_; }
+    // The screen the engine sees (drawing and pointer positions are in its pixels).
+    int32_t screenWidth() const { return screenWidth_; }
+    int32_t screenHeight() const { return screenHeight_; }
     bool software() const { return software_; }
     const std::string& rendererName() const { return rendererName_; }
 
@@ -63,7 +73,11 @@ public:
     // The drawn frame as a PNG file.
     bool SavePng(const std::filesystem::path& file, std::string& error) const;
 
-    // The window's size changed (also called by the event pump): the engine's screen follows.
+    // The engine's screen point of a window pixel.
+    engine::Vector2 ScreenPoint(int32_t x, int32_t y) const;
+
+    // The window's size changed (also called by the event pump): the engine's screen follows
+    // (and with it the safe area, the whole new screen).
     void Resized(int32_t width, int32_t height);
 
 private:
@@ -73,6 +87,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     int32_t width_ = 0;
     int32_t height_ = 0;
+    int32_t screenWidth_ = 0;
+    int32_t screenHeight_ = 0;
+    int32_t fixedScreenHeight_ = 0;
     bool software_ = false;
     bool closed_ = false;
     bool fingerDown_ = false;
