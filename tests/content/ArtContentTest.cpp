@@ -22,7 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Assets() { return fs::path(KORVO_SOURCE_DIR) / "assets"; }
+fs::path Assets() {
+    return fs::path(KORVO_SOURCE_DIR) / "assets";
+}
 
 std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -49,7 +51,8 @@ struct Picture {
 // The size of a PNG file; an empty picture when the file is no PNG.
 Picture ReadPng(const fs::path& file) {
     const std::string bytes = ReadBytes(file);
-    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0)
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
+        bytes.compare(12, 4, "IHDR") != 0)
         return {};
     return {BigEndian(bytes, 16), BigEndian(bytes, 20)};
 }
@@ -119,7 +122,8 @@ TEST_F(ArtContentTest, EveryClipTheContentDescribesHasASound) {
     const std::vector<std::string> addresses = engine::AssetDatabase::CatalogAddresses("AudioClip");
     ASSERT_FALSE(addresses.empty());
     for (const std::string& address : addresses)
-        EXPECT_TRUE(clips.contains(address)) << "clip '" << address << "' has no sound in assets/Audio/clips.json";
+        EXPECT_TRUE(clips.contains(address))
+            << "clip '" << address << "' has no sound in assets/Audio/clips.json";
 }
 
 }  // namespace
