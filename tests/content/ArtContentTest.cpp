@@ -3,12 +3,14 @@
 // whose file is there and readable, and the pictures cover the sprites' own sizes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,28 @@ Picture ReadPng(const fs::path& file) {
         bytes.compare(12, 4, "IHDR") != 0)
         return {};
     return {BigEndian(bytes, 16), BigEndian(bytes, 20)};
+}
+
+// The table columns that name sprites.
+const char* const kSpriteColumns[] = {"icon",     "shopIcon", "shopBg",     "boxIcon",        "BoxIconOpen",
+                                      "gateIcon", "image",    "goodsImg",   "gear",           "qualityPath",
+                                      "map",      "mapImage", "LevelImage", "LevelGateImage", "PNG",
+                                      "BodySkin", "Coin",     "TailSkin"};
+
+void CollectSprites(const nlohmann::json& value, std::set<std::string>& into) {
+    if (value.is_object()) {
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            const bool named = std::find(std::begin(kSpriteColumns), std::end(kSpriteColumns), it.key()) !=
+                               std::end(kSpriteColumns);
+            if (named && it->is_string() && !it->get<std::string>().empty())
+                into.insert(it->get<std::string>());
+            else
+                CollectSprites(*it, into);
+        }
+    } else if (value.is_array()) {
+        for (const auto& item : value)
+            CollectSprites(item, into);
+    }
 }
 
 class ArtContentTest : public runtimetest::RuntimeTest {
@@ -108,6 +132,18 @@ TEST_F(ArtContentTest, EverySpriteTheContentDescribesHasAPictureOfItsSize) {
         EXPECT_FLOAT_EQ(pivot[0], sprite->normalizedPivot().x) << address;
         EXPECT_FLOAT_EQ(pivot[1], sprite->normalizedPivot().y) << address;
     }
+}
+
+TEST_F(ArtContentTest, EverySpriteATableRowNamesHasAPicture) {
+    const nlohmann::json sprites = Entries(Assets() / "Art" / "sprites.json", "sprites");
+    std::set<std::string> named;
+    for (const auto& file : fs::recursive_directory_iterator(Assets() / "Config" / "Tables"))
+        if (file.path().extension() == ".json")
+            CollectSprites(nlohmann::json::parse(ReadBytes(file.path())), named);
+    ASSERT_FALSE(named.empty());
+    for (const std::string& address : named)
+        EXPECT_TRUE(sprites.contains(address))
+            << "sprite '" << address << "' that a table row names has no picture in assets/Art/sprites.json";
 }
 
 TEST_F(ArtContentTest, EveryClipTheContentDescribesHasASound) {

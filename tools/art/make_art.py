@@ -502,6 +502,84 @@ def burst(c):
     c.star(c.w / 2, c.h / 2, c.w * 0.22, c.w * 0.1, GOLD, 8)
 
 
+def card_pack(c):
+    for i, colour in enumerate((BLUE, PURPLE, GOLD)):
+        x = c.w * (0.22 + i * 0.1)
+        y = c.h * (0.3 - i * 0.06)
+        c.rect(x, y, c.w * 0.4, c.h * 0.52, OUTLINE, 3)
+        c.rect(x + 1, y + 1, c.w * 0.4 - 2, c.h * 0.52 - 2, colour, 3)
+    c.star(c.w * 0.62, c.h * 0.48, c.w * 0.1, c.w * 0.045, WHITE)
+
+
+def coin_bag(c):
+    w, h = c.w, c.h
+    c.circle(w / 2, h * 0.6, w * 0.3, rgb('#b07a3a'))
+    c.polygon([(w * 0.38, h * 0.2), (w * 0.62, h * 0.2), (w * 0.56, h * 0.36), (w * 0.44, h * 0.36)], rgb('#b07a3a'))
+    c.line(w * 0.4, h * 0.36, w * 0.6, h * 0.36, 3, shade(WOOD, 0.6))
+    c.circle(w / 2, h * 0.62, w * 0.13, GOLD)
+
+
+def coins(count):
+    def make(c):
+        spots = [(0.5, 0.62), (0.32, 0.7), (0.68, 0.7), (0.42, 0.46), (0.6, 0.48), (0.5, 0.3)][:count]
+        for x, y in sorted(spots, key=lambda p: p[1]):
+            c.ellipse(c.w * x, c.h * y + 2, c.w * 0.17, c.h * 0.1, shade(GOLD, 0.6))
+            c.ellipse(c.w * x, c.h * y, c.w * 0.17, c.h * 0.1, GOLD)
+    return make
+
+
+def clock(c):
+    c.circle(c.w / 2, c.h / 2, c.w * 0.36, WHITE)
+    c.ring(c.w / 2, c.h / 2, c.w * 0.36, 3, INK)
+    c.line(c.w / 2, c.h / 2, c.w / 2, c.h * 0.26, 3, INK)
+    c.line(c.w / 2, c.h / 2, c.w * 0.68, c.h * 0.58, 3, INK)
+
+
+def target(c):
+    for r, colour in ((0.4, WHITE), (0.3, RED), (0.2, WHITE), (0.1, RED)):
+        c.circle(c.w / 2, c.h / 2, c.w * r, colour)
+
+
+def expand(c):
+    for a in (-3 * math.pi / 4, -math.pi / 4, math.pi / 4, 3 * math.pi / 4):
+        c.arrow(c.w / 2 + math.cos(a) * c.w * 0.24, c.h / 2 + math.sin(a) * c.h * 0.24, a, c.w * 0.3, WHITE)
+
+
+def magnifier(c):
+    c.ring(c.w * 0.44, c.h * 0.44, c.w * 0.24, 4, WHITE)
+    c.line(c.w * 0.6, c.h * 0.6, c.w * 0.82, c.h * 0.82, 6, WHITE)
+
+
+def plus(c, colour):
+    c.rect(c.w * 0.66, c.h * 0.56, c.w * 0.08, c.h * 0.3, colour)
+    c.rect(c.w * 0.55, c.h * 0.67, c.w * 0.3, c.h * 0.08, colour)
+
+
+def chest(colour, trim, opened):
+    def make(c):
+        w, h = c.w, c.h
+        if opened:
+            c.circle(w / 2, h * 0.45, w * 0.4, rgb('#fff4a0', 120))
+            c.rect(w * 0.14, h * 0.12, w * 0.72, h * 0.2, shade(colour, 0.8), 4)
+        else:
+            c.rect(w * 0.14, h * 0.28, w * 0.72, h * 0.24, shade(colour, 1.15), 5)
+        c.rect(w * 0.14, h * 0.48, w * 0.72, h * 0.38, OUTLINE, 4)
+        c.rect(w * 0.15, h * 0.47, w * 0.7, h * 0.36, colour, 4)
+        c.rect(w * 0.14, h * 0.46, w * 0.72, h * 0.06, trim)
+        c.rect(w * 0.44, h * 0.42, w * 0.12, h * 0.16, trim, 2)
+        if opened:
+            c.star(w / 2, h * 0.36, w * 0.12, w * 0.05, GOLD)
+    return make
+
+
+def panel(colour):
+    def make(c):
+        c.rect(0, 0, c.w, c.h, shade(colour, 0.6), 8)
+        c.rect(2, 2, c.w - 4, c.h - 4, colour, 7)
+        c.rect(4, 4, c.w - 8, c.h * 0.35, shade(colour, 1.2)[:3] + (140,), 5)
+    return make
+
+
 # ---- the sprites of the shipped content ----
 # address -> (file under assets/Art/, engine size in pixels (w, h), picture size (w, h),
 #             draw, 9-slice border (left, bottom, right, top) in picture pixels or None)
@@ -621,6 +699,42 @@ def register_sprites():
             sprite('Skins/%s/%s' % (skin, part), 'skins/%s_%s.png' % (skin.lower(), part), (128, 128), (32, 32),
                    skin_part(colour, part))
 
+    # Named by table rows only (the shop, properties, buffs, conversions, item icons): the
+    # content describes no size for them, so they take the usual 128 pixels.
+    icon128 = (128, 128)
+    for name, draw, plate in (
+            ('Icons/Board/card_pack', card_pack, BLUE),
+            ('Icons/Buff/atk_up', lambda c: (sword(c, GOLD), up_arrow(c, GREEN)), RED),
+            ('Icons/Buff/burn', flame, rgb('#8a2a1a')), ('Icons/Buff/ice', lambda c: snowflake(c, WHITE), ICE),
+            ('Icons/Convert/card_pack', card_pack, PURPLE), ('Icons/Convert/coin_bag', coin_bag, rgb('#e89a2a')),
+            ('Icons/Property/atk_speed', lambda c: (sword(c, GOLD), chevrons(c, WHITE, 1)), ORANGE),
+            ('Icons/Property/attack', lambda c: sword(c, GOLD), RED), ('Icons/Property/cd', clock, BLUE),
+            ('Icons/Property/crit', burst, rgb('#5a3a8a')),
+            ('Icons/Property/crit_dmg', lambda c: (burst(c), c.text('!', c.w / 2, c.h / 2, 3, WHITE)), RED),
+            ('Icons/Property/hp', lambda c: heart(c, RED), GREEN),
+            ('Icons/Property/hp_rec', lambda c: (heart(c, RED), plus(c, WHITE)), GREEN),
+            ('Icons/Property/range', target, rgb('#5a6a8a')), ('Icons/Property/scale', expand, PURPLE),
+            ('Icons/Property/search', magnifier, rgb('#4fb0a8')),
+            ('Icons/Property/speed', lambda c: chevrons(c, WHITE, 2), ORANGE),
+            ('Icons/Shop/archer', arrow_shaft, GREEN), ('Icons/Shop/cannon', cannon, BLUE),
+            ('Icons/Shop/booster', lambda c: bolt(c, GOLD, 0.8), ORANGE),
+            ('Icons/Shop/gate_atk', lambda c: (sword(c, GOLD), up_arrow(c, GREEN)), STONE),
+            ('Icons/Shop/gate_burn', flame, STONE), ('Icons/Shop/gate_double', label_icon('x2', BLUE), STONE)):
+        sprite(name, 'icons/%s.png' % name[len('Icons/'):].replace('/', '_').lower(), icon128, (48, 48),
+               plate_icon(small(draw, 0.75), plate))
+    for name, count in (('gold_small', 3), ('gold_big', 6)):
+        sprite('Icons/Shop/' + name, 'icons/shop_%s.png' % name, icon128, (48, 48), coins(count))
+    for name, draw in (('boom', lambda c: bomb(c, INK)), ('coin', lambda c: coin(c, GOLD)),
+                       ('diamond', lambda c: gem(c, rgb('#4fd0f0'))), ('ice_boom', lambda c: bomb(c, rgb('#3f8fb0'))),
+                       ('power', lambda c: bolt(c, rgb('#58d058')))):
+        sprite('Icons/Item/' + name, 'icons/item_%s.png' % name, icon128, (48, 48), draw)
+    for name, colour, trim in (('normal', WOOD, STONE), ('super', PURPLE, GOLD)):
+        sprite('Shop/box_' + name, 'shop/box_%s.png' % name, icon128, (48, 48), chest(colour, trim, False))
+        sprite('Shop/box_%s_open' % name, 'shop/box_%s_open.png' % name, icon128, (48, 48), chest(colour, trim, True))
+    for name, colour in (('box_bg_normal', rgb('#c89a62')), ('box_bg_super', rgb('#8a5ac0')),
+                         ('daily_bg', rgb('#5aa0d8')), ('diamond_bg', rgb('#4fc0d0')), ('gold_bg', rgb('#e0aa3a'))):
+        sprite('Shop/' + name, 'shop/%s.png' % name, icon128, (32, 32), panel(colour), (10, 10, 10, 10))
+
     # The tutorial's circular mask (a sprite the tutorial makes itself, named so).
     sprite('TeachMask_Circle', 'teach/mask_circle.png', (256, 256), (64, 64), circle_mask)
 
@@ -691,6 +805,25 @@ CLIPS = {
     'SFX_GachaCard': ('sfx/gacha_card.wav', False,
                       lambda: sounds.join(sounds.noise(0.12, 7, volume=0.4, smooth=0.2),
                                           sounds.notes([72, 76, 79, 84], 0.09, 'square', 0.3))),
+    # Played by the game by name (rewards, cards, gears, spawns, the reward wall, shop boxes).
+    'SFX_Reward': ('sfx/reward.wav', False, lambda: sounds.notes([72, 76, 79, 84, 88], 0.08, 'square', 0.35)),
+    'SFX_SelectCard': ('sfx/select_card.wav', False,
+                       lambda: sounds.tone(0.1, 900, 1400, 'triangle', attack=0.002, release=0.06, volume=0.6)),
+    'SFX_Trigger': ('sfx/trigger.wav', False,
+                    lambda: sounds.join(sounds.tone(0.05, 1200, wave_kind='square', release=0.02, volume=0.4),
+                                        sounds.tone(0.08, 1600, wave_kind='square', release=0.05, volume=0.4))),
+    'SFX_box_open_2': ('sfx/box_open.wav', False,
+                       lambda: sounds.mix(sounds.noise(0.25, 8, volume=0.5, smooth=0.6),
+                                          sounds.notes([None, 79, 84], 0.08, 'triangle', 0.4))),
+    'SFX_Spawn': ('sfx/spawn.wav', False, lambda: sounds.tone(0.18, 300, 700, 'triangle', release=0.1, volume=0.5)),
+    'SFX_Spawn3': ('sfx/spawn_player.wav', False,
+                   lambda: sounds.tone(0.2, 500, 1000, 'square', release=0.12, volume=0.3)),
+    'SFX_GearSpin1': ('sfx/gear_spin_1.wav', False,
+                      lambda: sounds.mix(sounds.noise(0.2, 9, volume=0.3, smooth=0.5),
+                                         sounds.tone(0.2, 220, 260, 'saw', release=0.1, volume=0.25))),
+    'SFX_GearSpin2': ('sfx/gear_spin_2.wav', False,
+                      lambda: sounds.mix(sounds.noise(0.2, 10, volume=0.3, smooth=0.5),
+                                         sounds.tone(0.2, 260, 300, 'saw', release=0.1, volume=0.25))),
     'SFX_Board01': ('sfx/board_1.wav', False, board_touch(660)),
     'SFX_Board02': ('sfx/board_2.wav', False, board_touch(784)),
     'SFX_Board03': ('sfx/board_3.wav', False, board_touch(988)),
