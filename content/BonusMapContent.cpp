@@ -135,8 +135,14 @@ BonusPickCmpt* Pick(GameObject* board, const char* name, Vector3 at) {
 }
 
 GameObject* BuildBoard() {
-    auto* root = GameObject::CreateTemplate(kBonusBoardAddress);
-    auto* board = root->AddComponent<BonusBoard>();
+    return BuildBoardTemplate(kBonusBoardAddress, [](GameObject* root) { return root->AddComponent<BonusBoard>(); });
+}
+
+}  // namespace
+
+GameObject* BuildBoardTemplate(const std::string& address, const std::function<BonusBoard*(GameObject*)>& addBoard) {
+    auto* root = GameObject::CreateTemplate(address);
+    BonusBoard* board = addBoard(root);
     board->bgRenderer = engine::Ref(Picture(root, "Bg", nullptr, 10));
     board->iconRenderer = engine::Ref(Picture(root, "Icon", nullptr, 11));
 
@@ -175,6 +181,8 @@ GameObject* BuildBoard() {
     board->tweenPlayer = engine::Ref(Bump(root));
     return root;
 }
+
+namespace {
 
 // ---- the balls ----
 

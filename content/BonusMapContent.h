@@ -7,8 +7,14 @@
 // notch and level, board and choice icons, skin pictures. Registered by
 // RegisterRuntimeContent after every engine reset.
 
+#include <functional>
 #include <string>
 #include <vector>
+
+class BonusBoard;
+namespace engine {
+class GameObject;
+}
 
 namespace KorvoContent {
 
@@ -19,6 +25,11 @@ inline const std::string kChargeSpineAddress = "BonusBoard/ChargeSpine";
 
 // The map template of each shipped level's map.
 const std::vector<std::string>& BonusMapAddresses();
+
+// The board template at `address`, with the board component `addBoard` puts on its root
+// (the board game's own board, or a mode's variant of it).
+engine::GameObject* BuildBoardTemplate(const std::string& address,
+                                       const std::function<BonusBoard*(engine::GameObject*)>& addBoard);
 
 void RegisterBonusMapContent();
 

@@ -23,6 +23,7 @@
 #include "game/modes/BonusGrid.h"
 #include "game/modes/hole/GameMode_HoleDiggingGame.h"
 #include "game/modes/hole/HoleBackGround.h"
+#include "game/modes/hole/HoleBoard.h"
 #include "game/modes/hole/HoleDigCameraMgr.h"
 #include "game/modes/hole/HoleDigMap.h"
 #include "game/modes/hole/HoleEnemies.h"
@@ -67,8 +68,12 @@ BonusGrid* Tile(int index) {
 
 GameObject* BuildMap() {
     const auto& hole = cfg::Tables::Instance().TblHoleDigGameConfig();
-    return BuildSideModeMap(kHoleMapAddress, hole.MapX(), hole.MapY(),
-                            [](GameObject* root) -> HoleDigMap* { return root->AddComponent<HoleDigMap>(); });
+    GameObject* root = BuildSideModeMap(kHoleMapAddress, hole.MapX(), hole.MapY(),
+                                        [](GameObject* r) -> HoleDigMap* { return r->AddComponent<HoleDigMap>(); });
+    // The hole game's boards play by its own rules.
+    root->GetComponent<HoleDigMap>()->pfBoard =
+        engine::Ref<BonusBoard>(engine::AssetDatabase::LoadAssetImmediate<HoleBoard>(kHoleBoardAddress));
+    return root;
 }
 
 GameObject* BuildBackGround() {
@@ -311,6 +316,11 @@ void RegisterHoleDigContent() {
     engine::AssetDatabase::RegisterTemplate(kTileAddresses[1], [] { return BuildTile(kTileAddresses[1], BonusGrid::E_Type::Pipeline); });
     engine::AssetDatabase::RegisterTemplate(kTileAddresses[2], [] { return BuildTile(kTileAddresses[2], BonusGrid::E_Type::Grid); });
     engine::AssetDatabase::RegisterTemplate(kTileAddresses[3], [] { return BuildTile(kTileAddresses[3], BonusGrid::E_Type::Pipeline); });
+    engine::AssetDatabase::RegisterTemplate(kHoleBoardAddress, [] {
+        return BuildBoardTemplate(kHoleBoardAddress, [](GameObject* root) -> BonusBoard* {
+            return root->AddComponent<HoleBoard>();
+        });
+    });
     engine::AssetDatabase::RegisterTemplate(kHoleMapAddress, &BuildMap);
     engine::AssetDatabase::RegisterTemplate(kHoleBackAddress, &BuildBackGround);
     engine::AssetDatabase::RegisterTemplate(kHoleSmokeAddress, &BuildSmoke);

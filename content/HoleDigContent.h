@@ -30,6 +30,7 @@ inline const std::string kHoleBackAddress = "Hole/BackGround";
 inline const std::string kHoleFactoryAddress = "Hole/EnemyFactory";
 inline const std::string kHoleSmokeAddress = "Hole/BreakSmoke";
 inline const std::string kHoleMapAddress = "Map_Customize.prefab";
+inline const std::string kHoleBoardAddress = "Hole/Board";
 
 void RegisterHoleDigContent();
 

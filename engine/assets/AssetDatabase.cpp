@@ -370,6 +370,14 @@ void AssetDatabase::LoadCatalogFile(const std::filesystem::path& file) {
     }
 }
 
+std::vector<std::string> AssetDatabase::CatalogAddresses(std::string_view kind) {
+    Ensure();
+    std::vector<std::string> addresses;
+    for (const auto& [address, entry] : S().catalog)
+        if (entry.kind == kind) addresses.push_back(address);
+    return addresses;
+}
+
 void AssetDatabase::RegisterCatalogKind(std::string kind, CatalogReader reader) {
     if (!reader) throw lang::ArgumentNullException("reader");
     Ensure();

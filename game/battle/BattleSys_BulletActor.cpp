@@ -5,6 +5,7 @@
 #include "framework/runtime/PrefabPoolModule.h"
 #include "framework/runtime/World.h"
 #include "game/battle/BattleSeams.h"
+#include "game/battle/BattleSpawnHooks.h"
 #include "game/battle/BulletActor.h"
 #include "game/battle/BulletMovement.h"
 #include "game/battle/UnitFsmKinds.h"
@@ -76,7 +77,9 @@ BulletActor* BattleSys_BulletActor::LaunchBullet(LaunchBulletArgs args) {
     bullet->gameObject()->SetActive(true);
     world->AddActor(bullet);
     bullet->Init(std::move(args));
-    // The hole-digging mode's map and board components join its bullets here.
+    // The playing mode's additions (the hole-digging game's shaft and board components).
+    if (IBattleSpawnHooks* hooks = IBattleSpawnHooks::Current(); hooks && Actor::IsValid(bullet))
+        hooks->OnBulletLaunched(*bullet);
     if (Actor::IsValid(bullet)) TriggerInfo::EmitUnitLaunchBullet(bullet);
     return Actor::IsValid(bullet) ? bullet : nullptr;
 }

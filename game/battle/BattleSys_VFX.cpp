@@ -10,6 +10,7 @@
 #include "framework/runtime/PrefabPoolModule.h"
 #include "framework/runtime/World.h"
 #include "game/battle/BattlePools.h"
+#include "game/battle/BattleSpawnHooks.h"
 #include "game/battle/Buff.h"
 #include "game/battle/UnitActor.h"
 
@@ -209,6 +210,7 @@ engine::Ref<engine::GameObject> BattleSys_VFX::InternalSpawnFx(const std::string
         fx->follow = args.followGuid;
     }
     fx->placed = true;
+    if (IBattleSpawnHooks* hooks = IBattleSpawnHooks::Current()) hooks->OnEffectPlaced(*object, args.parentGuid != 0);
     if (args.parentGuid == 0 && args.autoRecycle) RecycleFx(fx, life);
     if (!row->Sound.empty()) AudioUtil::PlayOneShot(row->Sound, 0.15F);
     return fx->placed ? engine::Ref<engine::GameObject>(object) : engine::Ref<engine::GameObject>();

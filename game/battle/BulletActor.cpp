@@ -12,6 +12,7 @@
 #include "framework/runtime/World.h"
 #include "game/battle/BattleEffects.h"
 #include "game/battle/BattlePools.h"
+#include "game/battle/BattleSpawnHooks.h"
 #include "game/battle/BattleRandom.h"
 #include "game/battle/BattleSys_BulletActor.h"
 #include "game/battle/BattleSys_Unit.h"
@@ -557,6 +558,7 @@ void BulletActor::OnRelease() {
 }
 
 void BulletActor::OnPreRelease() {
+    if (IBattleSpawnHooks* hooks = IBattleSpawnHooks::Current()) hooks->OnBulletReleased(*this);
     triggers.clear();
     _lastDamageTime.clear();
     _stayUnit.clear();

@@ -50,8 +50,18 @@ UnitActor* BonusBoard::Unit() const {
     return _unit.Actor();
 }
 
-bool BonusBoard::InBattle() {
+bool BonusBoard::InBattle() const {
     return CurModePhase() == E_Phase::Battle;
+}
+
+// A uniform draw in [0, 1] below the run's Double_Shot plus this board's.
+bool BonusBoard::DrawDoubleShot() const {
+    const Bonus_GameData* data = Bonus_GameData::Instance();
+    const float chance =
+        data ? data->GetChooseProperty(cfg::E_BonusChooseProperty::Double_Shot) +
+                   data->GetBoardProperty(_param.config->Key, cfg::E_BonusBoardProperty::Double_Shot)
+             : 0.0F;
+    return BattleRandom::Inclusive() < chance;
 }
 
 // ---- set-up and release ----
@@ -142,6 +152,7 @@ void BonusBoard::OnUnitSpawned(const ActorGuid<UnitActor>& handle) {
         }
     }
     unit->propertyCmpt.ChangeBattleFlag(E_BattleFlagType::Invincible, true);
+    OnUnitReady(*unit);
 }
 
 void BonusBoard::OnPreRelease() {
@@ -202,12 +213,7 @@ void BonusBoard::CheckAction() {
         UnitActor* target = IBoardFiring::Current().FindTarget(*unit, cfg::E_SearchTargetMode::None);
         if (!target) return;
         Fire(target);
-        const Bonus_GameData* data = Bonus_GameData::Instance();
-        const float doubleShot =
-            (data ? data->GetChooseProperty(cfg::E_BonusChooseProperty::Double_Shot) +
-                        data->GetBoardProperty(row.Key, cfg::E_BonusBoardProperty::Double_Shot)
-                  : 0.0F);
-        if (BattleRandom::Inclusive() < doubleShot) FireAgainLater(ActorGuid<UnitActor>(target));
+        if (DrawDoubleShot()) FireAgainLater(ActorGuid<UnitActor>(target));
         TweenOneShot();
         if (row.Cd > 0.0F) {
             ForceSetCharge(0.0F);

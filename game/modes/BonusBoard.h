@@ -100,7 +100,7 @@ public:
     // or one that opens towards this board (and this one is not ad-locked), else disabled.
     void RefreshPick();
     // The bump: once forward and back, on and on, or ending at its next return.
-    void TweenOneShot();
+    virtual void TweenOneShot();
     // What a ball turned by this board takes from it (a frozen board gives nothing and
     // thaws a little in battle); the test ball only turns. Always true.
     bool Touched(BonusBall& ball, int32_t gear);
@@ -136,12 +136,19 @@ protected:
     void OnPreRelease() override;
     void OnUpdate(float delta) override;
 
+    // What a mode that plays the board game in its own way changes (the hole-digging board):
+    // whether its battle runs (shots, melting ice), whether a shot is followed by a second
+    // one (a draw of the random source), and what it adds to its unit once the unit has been
+    // set up.
+    virtual bool InBattle() const;
+    virtual bool DrawDoubleShot() const;
+    virtual void OnUnitReady(UnitActor& unit) { (void)unit; }
+
 private:
     void Recolour();
     void FireAgainLater(const ActorGuid<UnitActor>& target);
     void SpawnUnit();
     void OnUnitSpawned(const ActorGuid<UnitActor>& unit);
-    static bool InBattle();
     bool OpenToward(engine::Vector2Int direction) const;
 
     SpriteModel bgModel;

@@ -8,8 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/runtime/World.h"
+#include "engine/LogConsole.h"
+#include "game/battle/BattleSys_Unit.h"
 #include "game/battle/UnitActor.h"
 #include "game/battle/UnitCmpt_Model.h"
+#include "game/modes/dragon/GameSys_FightDragon.h"
 
 // ---- DragonPathMover ----
 
@@ -131,3 +134,28 @@ bool Step(DragonHeadMove& head, std::vector<Body>& bodies, bool& forward, float 
 }
 
 }  // namespace DragonChain
+
+// ---- TestDragon ----
+
+void TestDragon::Start() {
+    BattleSys_Unit* units = BattleSys_Unit::Instance();
+    auto& tables = cfg::Tables::Instance();
+    const auto& rows = tables.TblFightDragonConfig().DataList();
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const int32_t id = GameSys_FightDragon::kBodyUnitBase + rows[k]->Index;
+        auto unitRow = tables.TblUnit().GetById(id);
+        if (!units || !unitRow) {
+            engine::Debug::LogError("TestDragon: tblfightdragonconfig row " + std::to_string(k) +
+                                    (units ? " names unit " + std::to_string(id) + ", not in tblunit"
+                                           : ": no unit system in the scene"));
+            continue;
+        }
+        UnitSpawnArgs args;
+        args.config = std::move(unitRow);
+        args.player = Korvo::E_Player::P2;
+        args.spawnPos = engine::Vector3::zero;
+        args.callback = lang::Action<const ActorGuid<UnitActor>&>(this, &TestDragon::Append);
+        units->SpawnUnit(std::move(args));
+    }
+    engine::Debug::Log("dragonArray count = " + std::to_string(dragonArray.size()));
+}

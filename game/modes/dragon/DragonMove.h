@@ -28,6 +28,9 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "game/battle/EnemyFormation.h"
+#include "game/core/actor/ActorGuid.h"
+
+class UnitActor;
 
 class UnitActor;
 
@@ -95,6 +98,25 @@ public:
     void MoveFroward(float fraction);
     // The model at the path's point for trackStart (the origin without a path).
     void Refresh();
+};
+
+// A scene test component: when it starts, the whole dragon at once, a body unit for every
+// row of the dragon table (unit row 39000 + the row's Index, the enemy side, at the origin),
+// each appended to dragonArray as it arrives, then the log line "dragonArray count = N" with
+// the units arrived by then. A row naming no unit is logged and left out. Nothing each frame.
+class TestDragon : public engine::MonoBehaviour {
+public:
+    TestDragon() = default;
+    TestDragon(const TestDragon& other) : engine::MonoBehaviour(other), dragonHead(other.dragonHead) {}
+
+    std::vector<ActorGuid<UnitActor>> dragonArray;
+    engine::Ref<engine::GameObject> dragonHead;
+
+protected:
+    void Start() override;
+
+private:
+    void Append(const ActorGuid<UnitActor>& unit) { dragonArray.push_back(unit); }
 };
 
 // Marker components of the dragon's templates.

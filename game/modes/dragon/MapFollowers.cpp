@@ -28,11 +28,15 @@ void Cancel(C* follower, HoleBackGround*& back) {
 // ---- MoveWithMap ----
 
 void MoveWithMap::OnEnable() {
-    registeredWith_ = Register(this);
+    registeredWith_ = HoleBackGround::Instance();
+    if (registeredWith_) registeredWith_->AddFollower(this);
 }
 
 void MoveWithMap::OnDisable() {
-    Cancel(this, registeredWith_);
+    // The shaft may be gone already (the mode ended first): only a live one is told.
+    if (registeredWith_ && registeredWith_ == HoleBackGround::Instance()) registeredWith_->RemoveFollower(this);
+    registeredWith_ = nullptr;
+    followerIndex_ = -1;
 }
 
 void MoveWithMap::Move(engine::Vector3 step) {

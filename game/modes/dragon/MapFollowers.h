@@ -6,7 +6,8 @@
 //   TransformReset  snaps its object back to where it was enabled once it has travelled
 //                   resetValue or more vertically.
 // The followers register with the shaft when enabled (and the shaft exists) and cancel when
-// disabled.
+// disabled. MoveWithMap, on every bullet and effect of the hole game, joins the shaft's plain
+// follower list (no allocation once the list has grown); the others its handler chain.
 
 #include <cstdint>
 
@@ -27,7 +28,16 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class HoleBackGround;
+    // The shaft let go of its followers (it leaves the world).
+    void ShaftGone() {
+        registeredWith_ = nullptr;
+        followerIndex_ = -1;
+    }
+
     HoleBackGround* registeredWith_ = nullptr;
+    // Its place in the shaft's follower list, -1 outside it.
+    int32_t followerIndex_ = -1;
 };
 
 class UIMoveWithMap : public engine::MonoBehaviour {

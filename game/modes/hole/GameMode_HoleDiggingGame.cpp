@@ -33,7 +33,9 @@ GameMode_HoleDiggingGame::GameMode_HoleDiggingGame() = default;
 GameMode_HoleDiggingGame::GameMode_HoleDiggingGame(const GameMode_HoleDiggingGame& other)
     : GameMode_GamePlay(other), holeBack(other.holeBack), enemyFactoryPre(other.enemyFactoryPre) {}
 
-GameMode_HoleDiggingGame::~GameMode_HoleDiggingGame() = default;
+GameMode_HoleDiggingGame::~GameMode_HoleDiggingGame() {
+    if (IBattleSpawnHooks::Current() == &spawnFollowers_) IBattleSpawnHooks::SetCurrent(nullptr);
+}
 
 GameMode_HoleDiggingGame* GameMode_HoleDiggingGame::Instance() {
     World* world = World::Current();
@@ -60,6 +62,7 @@ void GameMode_HoleDiggingGame::OnInit() {
     boardDrag_ = std::make_unique<GameDragEventMgr<DragBoardEventParam>>();
     loop_ = std::make_unique<HoleDigGameLoop>();
     _components.push_back(loop_.get());
+    IBattleSpawnHooks::SetCurrent(&spawnFollowers_);
 }
 
 void GameMode_HoleDiggingGame::LateInit() {
@@ -103,6 +106,7 @@ void GameMode_HoleDiggingGame::CreateBlockCallBack(const ActorGuid<UnitActor>& u
 }
 
 void GameMode_HoleDiggingGame::OnPreRelease() {
+    if (IBattleSpawnHooks::Current() == &spawnFollowers_) IBattleSpawnHooks::SetCurrent(nullptr);
     if (boardDrag_) boardDrag_->OnRelease();
     if (shop_) shop_->OnRelease();
     if (choose_) choose_->OnRelease();

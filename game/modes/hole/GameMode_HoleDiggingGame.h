@@ -3,14 +3,16 @@
 // the run's hole data, the hole shop and choose systems and the board drag hub, attaches
 // HoleDigGameLoop, loads the battle scene, opens the mode's and the template page, creates
 // the scrolling shaft and the enemy column from its templates and spawns the player's board
-// unit at the top. Its pre-release gives all of it back: the systems, the pages of
-// "BaseLayer", the time scale, the shaft and the column.
+// unit at the top. While it runs, the bullets and effects the battle spawns follow the
+// shaft (HoleSpawnFollowers). Its pre-release gives all of it back: the systems, the pages
+// of "BaseLayer", the time scale, the shaft and the column.
 
 #include <memory>
 
 #include "engine/core/Ref.h"
 #include "game/battle/GameMode_GamePlay.h"
 #include "game/core/actor/ActorGuid.h"
+#include "game/modes/hole/HoleSpawnFollowers.h"
 
 namespace engine {
 class GameObject;
@@ -70,6 +72,7 @@ private:
     std::unique_ptr<HoleDigGameLoop> loop_;
     engine::Ref<engine::GameObject> holeBackInGame_;
     engine::Ref<engine::GameObject> enemyFactoryInGame_;
+    HoleSpawnFollowers spawnFollowers_;
 };
 
 // Freezes a unit's 2D body in place (all constraints, kinematic).

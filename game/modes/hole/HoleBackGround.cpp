@@ -6,6 +6,7 @@
 #include "config/gen/Tables.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "game/core/E_CustomEvent.h"
+#include "game/modes/dragon/MapFollowers.h"
 #include "game/modes/hole/HoleDiggingGameData.h"
 
 HoleBackGround::HoleBackGround(const HoleBackGround& other)
@@ -48,7 +49,34 @@ void HoleBackGround::OnPreRelease() {
     Actor::OnPreRelease();
     StopListening();
     moveAction_.Clear();
+    for (MoveWithMap* follower : followers_)
+        follower->ShaftGone();
+    followers_.clear();
     if (instance_ == this) instance_ = nullptr;
+}
+
+void HoleBackGround::AddFollower(MoveWithMap* follower) {
+    if (!follower || follower->followerIndex_ >= 0) return;
+    follower->followerIndex_ = static_cast<int32_t>(followers_.size());
+    followers_.push_back(follower);
+}
+
+void HoleBackGround::RemoveFollower(MoveWithMap* follower) {
+    if (!follower) return;
+    const int32_t index = follower->followerIndex_;
+    if (index < 0 || static_cast<std::size_t>(index) >= followers_.size() || followers_[static_cast<std::size_t>(index)] != follower)
+        return;
+    MoveWithMap* last = followers_.back();
+    followers_[static_cast<std::size_t>(index)] = last;
+    last->followerIndex_ = index;
+    followers_.pop_back();
+    follower->followerIndex_ = -1;
+}
+
+void HoleBackGround::Move(const engine::Vector3& step) {
+    for (MoveWithMap* follower : followers_)
+        follower->Move(step);
+    moveAction_.Invoke(step);
 }
 
 void HoleBackGround::StopListening() {
@@ -98,7 +126,7 @@ void HoleBackGround::UpDateBackMove(float dt) {
     const engine::Vector3 step(0.0F, curSpeed_ * dt, 0.0F);
     if (engine::Transform* back = backTrans.Get()) back->SetPosition(back->position() + step);
     Accelerated(dt);
-    moveAction_.Invoke(step);
+    Move(step);
 }
 
 void HoleBackGround::Jumping(float dt) {
@@ -109,7 +137,7 @@ void HoleBackGround::Jumping(float dt) {
         curJumpTime_ += used;
         const engine::Vector3 step(0.0F, -(jumpDistance / jumpDuration) * used, 0.0F);
         if (engine::Transform* back = backTrans.Get()) back->SetPosition(back->position() + step);
-        moveAction_.Invoke(step);
+        Move(step);
         return;
     }
     curJumpTime_ = 0.0F;

@@ -11,6 +11,7 @@
 // Instance is the last one initialised, cleared at its release.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -20,6 +21,7 @@
 #include "lang/Delegate.h"
 
 class HoleDiggingGameData;
+class MoveWithMap;
 
 class HoleBackGround : public Actor {
 public:
@@ -60,6 +62,12 @@ public:
 
     void RegisterMapMove(const MoveHandler& handler) { moveAction_.Add(handler); }
     void CancelMapMove(const MoveHandler& handler) { moveAction_.Remove(handler); }
+    // The objects that only move by the shaft's step (MoveWithMap: bullets, effects) join
+    // a plain list instead of the handler chain, so that the many short-lived ones neither
+    // allocate when they come and go once the list has grown, nor cost a call each.
+    void AddFollower(MoveWithMap* follower);
+    void RemoveFollower(MoveWithMap* follower);
+    std::size_t FollowerCount() const { return followers_.size(); }
 
 protected:
     void OnInit() override;
@@ -81,5 +89,6 @@ private:
     float curJumpTime_ = 0.0F;
     engine::Vector3 resetPosition_;
     lang::Event<engine::Vector3> moveAction_;
+    std::vector<MoveWithMap*> followers_;
     bool listening_ = false;
 };

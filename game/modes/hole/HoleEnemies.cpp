@@ -391,7 +391,8 @@ void HoleBlock::Removed() {
 // ---- HoleBulletAtkBoard ----
 
 void HoleBulletAtkBoard::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (!other) return;
+    // Physics reaches disabled behaviours too: a pooled bullet of another owner has it off.
+    if (!other || !enabled()) return;
     const UnitActor* unit = other->GetComponentInParent<UnitActor>();
     if (unit && unit->Tags() == kBoardTags)
         if (HoleDiggingGameData* data = HoleDiggingGameData::Current()) data->Hurt();

@@ -156,8 +156,9 @@ private:
     bool removed_ = false;
 };
 
-// On every bullet a monster or the boss fires in this mode: touching the player's board (a
-// unit tagged exactly Wall | Dragon) hurts the player.
+// On every bullet a monster or the boss fires in this mode (HoleSpawnFollowers switches it
+// on): while on, touching the player's board (a unit tagged exactly Wall | Dragon) hurts the
+// player. The battle gives the board no damage from such a bullet and counts it a hit.
 class HoleBulletAtkBoard : public engine::MonoBehaviour {
 public:
     HoleBulletAtkBoard() = default;

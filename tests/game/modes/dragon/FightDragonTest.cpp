@@ -6,6 +6,8 @@
 #include <set>
 
 #include "config/gen/Tables.h"
+#include "engine/LogConsole.h"
+#include "game/modes/dragon/DragonMove.h"
 #include "framework/runtime/ui/UIModule.h"
 #include "game/battle/BattleSeams.h"
 #include "game/modes/BonusMap.h"
@@ -210,6 +212,30 @@ TEST_F(DragonTest, ShopAndChooseSegmentsMoveThePhaseAndAnyDeathPullsTheHeadBack)
     Step(2);
     EXPECT_EQ(Phase(), E_Phase::Battle);
     EXPECT_FALSE(TheWorld()->IsPause());
+}
+
+TEST_F(DragonTest, TheTestComponentSpawnsABodyOfEveryRowOnTheEnemySideAndLogsTheCount) {
+    EnterDragon();
+    engine::LogCapture log;
+    // In the fight's scene: under the mode's object.
+    auto* object = engine::GameObject::Create("TestDragon");
+    object->transform()->SetParent(GameMode_FightDragon::Instance()->transform(), false);
+    const engine::Ref<TestDragon> test(object->AddComponent<TestDragon>());
+    Step();
+    ASSERT_NE(test.Get(), nullptr);
+    EXPECT_TRUE(log.Contains("dragonArray count = "));
+    const auto& rows = cfg::Tables::Instance().TblFightDragonConfig().DataList();
+    ASSERT_TRUE(StepUntilTrue([&] { return test->dragonArray.size() >= rows.size(); }, 30));
+    ASSERT_EQ(test->dragonArray.size(), rows.size());
+    std::multiset<int32_t> spawned, wanted;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        UnitActor* unit = test->dragonArray[k].Actor();
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->Player(), Korvo::E_Player::P2);
+        spawned.insert(unit->Config()->Id);
+        wanted.insert(GameSys_FightDragon::kBodyUnitBase + rows[k]->Index);
+    }
+    EXPECT_EQ(spawned, wanted);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "game/battle/BattleSeams.h"
 #include "game/modes/Bonus_ChooseSystem.h"
 #include "game/modes/Bonus_ShopSystem.h"
+#include "framework/runtime/buttons/UITweenButton.h"
 #include "game/modes/hole/HoleDigDraws.h"
+#include "game/modes/hole/HoleWidgets.h"
 #include "tests/game/modes/hole/HoleDigTestSupport.h"
 
 namespace {
@@ -183,6 +185,18 @@ TEST_F(HoleDigTest, ALevelUpInTheBattleOpensTheChoosePageUntilNoLevelIsDue) {
     Step();
     EXPECT_EQ(HolePhase(), E_Phase::Battle);
     EXPECT_FALSE(TheWorld()->IsPause());
+}
+
+TEST_F(HoleDigTest, TheDigButtonEntersTheHoleGameFromTheMainMenu) {
+    auto* object = engine::GameObject::Create("HoleDigBtn");
+    auto* button = object->AddComponent<UITweenButton>();
+    object->AddComponent<HoleDigBtn>();
+    Step();  // started: the button's click is bound
+    ASSERT_EQ(GameMode_HoleDiggingGame::Instance(), nullptr);
+    button->onClick().Invoke();  // what the press-animated button does on a click
+    for (int i = 0; i < 20 && !GameMode_HoleDiggingGame::Instance(); ++i)
+        Step();
+    EXPECT_NE(GameMode_HoleDiggingGame::Instance(), nullptr);
 }
 
 }  // namespace
