@@ -54,6 +54,11 @@ std::string_view LabelOf(const std::string& address) {
     return label;
 }
 
+// A sprite's picture address: its catalogue address, else its name.
+const std::string& AddressOf(const engine::Sprite& sprite) {
+    return sprite.address().empty() ? sprite.name() : sprite.address();
+}
+
 struct WorldItem {
     int32_t order;
     int32_t sequence;
@@ -218,7 +223,7 @@ void Presenter::State::DrawSprite(const engine::SpriteRenderer& sr) {
     SDL_Texture* texture = textures->White();
     float u0 = 0, u1 = 1, v0 = 1, v1 = 0;  // SDL's v runs down
     if (sprite != nullptr) {
-        const SpriteTextures::Entry& e = textures->Lookup(sprite->name());
+        const SpriteTextures::Entry& e = textures->Lookup(AddressOf(*sprite));
         if (e.texture != nullptr) {
             texture = e.texture;
             const engine::Vector4& uv = sprite->outerUV();
@@ -232,7 +237,7 @@ void Presenter::State::DrawSprite(const engine::SpriteRenderer& sr) {
     const SDL_FPoint uv[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
     batch->Use(texture);
     batch->Quad(xy, uv, color);
-    if (sprite != nullptr && texture == textures->White()) Label(sprite->name(), xy);
+    if (sprite != nullptr && texture == textures->White()) Label(AddressOf(*sprite), xy);
 }
 
 void Presenter::State::DrawSkeleton(const engine::SkeletonAnimation& skeleton) {
@@ -355,7 +360,7 @@ void Presenter::State::DrawGraphic(const engine::Graphic& g, const engine::Camer
     const engine::Sprite* sprite = nullptr;
     if (const auto* image = dynamic_cast<const engine::Image*>(&g); image != nullptr && image->sprite() != nullptr) {
         sprite = image->sprite();
-        const SpriteTextures::Entry& e = textures->Lookup(sprite->name());
+        const SpriteTextures::Entry& e = textures->Lookup(AddressOf(*sprite));
         if (e.texture != nullptr) texture = e.texture;
         else placeholder = e.placeholder;
     }
@@ -380,7 +385,7 @@ void Presenter::State::DrawGraphic(const engine::Graphic& g, const engine::Camer
                                   ScreenOfWorld(m.MultiplyPoint3x4(engine::Vector3(r.xMin(), r.yMax(), 0)), cam),
                                   ScreenOfWorld(m.MultiplyPoint3x4(engine::Vector3(r.xMax(), r.yMax(), 0)), cam),
                                   ScreenOfWorld(m.MultiplyPoint3x4(engine::Vector3(r.xMax(), r.yMin(), 0)), cam)};
-        Label(sprite->name(), xy);
+        Label(AddressOf(*sprite), xy);
     }
 }
 

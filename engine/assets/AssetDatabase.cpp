@@ -440,6 +440,7 @@ Object* AssetDatabase::LoadNow(std::string_view address, const std::type_info& k
                 throw lang::FormatException(std::string("its catalogue entry is malformed: ") + e.what());
             }
             if (!made) throw lang::InvalidOperationException("its catalogue kind made nothing");
+            if (auto* sprite = dynamic_cast<Sprite*>(made.get())) sprite->SetAddress(std::string(address));
             loaded = &s.loaded[std::string(address)];
             loaded->ref = Ref<Object>(made.get());
             loaded->owned = std::move(made);
