@@ -37,6 +37,11 @@ std::string AppUsage() {
            "  --data-dir DIR    directory of stored settings and save data\n"
            "  --assets-dir DIR  folder of the game's assets (default: the repository's assets/)\n"
            "  --log-file FILE   also write the log to FILE\n"
+           "  --window          insist on a window (an error without a display)\n"
+           "  --headless        never open a window (without either: a window when a display is there)\n"
+           "  --software        draw with the software renderer\n"
+           "  --size WxH        the window's first size in pixels (default 540x960); the game sees\n"
+           "                    a screen 1920 pixels high of the window's aspect, scaled to it\n"
            "  --help            show this text\n";
 }
 
@@ -60,6 +65,7 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
                 error = "option --frames needs a non-negative integer, got '" + *v + "'";
                 return std::nullopt;
             }
+            o.framesGiven = true;
         } else if (a == "--seed") {
             const std::string* v = value("--seed");
             if (!v) return std::nullopt;
@@ -92,10 +98,31 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
             const std::string* v = value("--log-file");
             if (!v) return std::nullopt;
             o.logFile = *v;
+        } else if (a == "--window") {
+            o.window = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--software") {
+            o.software = true;
+        } else if (a == "--size") {
+            const std::string* v = value("--size");
+            if (!v) return std::nullopt;
+            const size_t x = v->find('x');
+            if (x == std::string::npos || !ParseInteger(v->substr(0, x), o.width) ||
+                !ParseInteger(v->substr(x + 1), o.height) || o.width <= 0 || o.height <= 0 || o.width > 16384 ||
+                o.height > 16384) {
+                error = "option --size needs WIDTHxHEIGHT in pixels (1 to 16384), got '" + *v + "'";
+                return std::nullopt;
+            }
+            o.sizeGiven = true;
         } else {
             error = "unknown option '" + a + "' (see korvo --help)";
             return std::nullopt;
         }
+    }
+    if (o.window && o.headless) {
+        error = "options --window and --headless exclude each other";
+        return std::nullopt;
     }
     return o;
 }

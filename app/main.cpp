@@ -6,6 +6,8 @@
 // mode that cannot be entered, and a task failure nobody handled (a page whose template is
 // missing). Progress that could not be saved at the end is said on stderr, exit status 1.
 #include <chrono>
+#include <cstdint>
+#include <memory>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -31,6 +33,9 @@
 #include "framework/runtime/World.h"
 #include "game/core/GameInstance.h"
 #include "game/core/GameMode_Loading.h"
+#include "engine/platform/Screen.h"
+#include "present/Presenter.h"
+#include "present/Window.h"
 
 int main(int argc, char** argv) {
     app::InstallQuitSignals();
@@ -56,6 +61,34 @@ int main(int argc, char** argv) {
                         : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::InitState(static_cast<int32_t>(seed));
     if (!options->logFile.empty()) engine::Debug::Log("korvo: started, seed " + std::to_string(seed));
+
+    // The window, when a display is there (or --window insists); without one, or without
+    // what drawing needs, the run is headless as it always was.
+    std::unique_ptr<present::Window> window;
+    std::unique_ptr<present::Presenter> presenter;
+    if (!options->headless && (options->window || present::DisplayNamed())) {
+        present::WindowOptions windowOptions;
+        windowOptions.width = options->width;
+        windowOptions.height = options->height;
+        windowOptions.software = options->software;
+        // The game's layout is made for the engine's screen height; the window shows it scaled.
+        windowOptions.screenHeight = engine::Screen::height();
+        std::string why;
+        window = present::Window::Open(windowOptions, why);
+        if (window) {
+            presenter = present::Presenter::Create(window->renderer(), why);
+            if (!presenter) window.reset();
+        }
+        if (!window) {
+            if (options->window) {
+                std::fprintf(stderr, "korvo: --window: %s\n", why.c_str());
+                return 2;
+            }
+            std::fprintf(stderr, "korvo: %s; running headless\n", why.c_str());
+        }
+    }
+    // A window runs until it is closed, unless a frame count was given.
+    const int64_t frames = window && !options->framesGiven ? INT64_MAX : options->frames;
 
     // The phone host is the stand-in: adverts play for a few frames, analytics go to the log.
     InstallStandInHost();
@@ -95,11 +128,21 @@ int main(int argc, char** argv) {
     });
 
     int64_t stepped = 0;
-    while (stepped < options->frames && !engine::Application::IsQuitRequested() && app::QuitSignal() == 0 &&
+    while (stepped < frames && !engine::Application::IsQuitRequested() && app::QuitSignal() == 0 &&
            !GameMode_Loading::LastFailure() && !runFailure) {
+        // The window's events become the next frame's input; the simulated frame time stays
+        // the option's, so that a seed plays the same in a window (vsync paces the loop).
+        if (window) window->PumpEvents();
+        if (engine::Application::IsQuitRequested()) break;
         engine::Engine::Step(options->frameTime);
         ++stepped;
+        if (window) {
+            presenter->DrawFrame();
+            window->Present();
+        }
     }
+    presenter.reset();
+    window.reset();
 
     engine::Engine::SendApplicationQuit();
     const bool saved = engine::StoredSettings::Save();

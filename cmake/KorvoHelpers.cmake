@@ -12,6 +12,8 @@ macro(korvo_find_dependencies)
   find_package(CURL REQUIRED)
   find_package(OpenSSL REQUIRED)
   pkg_check_modules(GMPXX REQUIRED IMPORTED_TARGET gmpxx)
+  # The windowed presentation (present/): window, renderer, fonts, pictures, sound.
+  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
 endmacro()
 
 # korvo_add_library(<name> DIRS <folder>...): a static library of every .cpp

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The run command: installs what is missing, builds and runs the game.
-# Every argument goes to the korvo executable (korvo --help lists them).
+# Builds the game and plays it: a window when a display is there (the mouse is the finger),
+# else a headless run. Extra options go to korvo (see korvo --help), e.g. --headless, --window,
+# --size 720x1280, --frames N, --seed N.
+# Usage: scripts/run.sh [korvo options]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libbox2d-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev
   libgmp-dev libutfcpp-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev xvfb xauth fonts-wqy-microhei
   clang-16 libclang-rt-16-dev
 )
 

@@ -370,6 +370,14 @@ void AssetDatabase::LoadCatalogFile(const std::filesystem::path& file) {
     }
 }
 
+std::vector<std::string> AssetDatabase::CatalogAddresses(std::string_view kind) {
+    Ensure();
+    std::vector<std::string> addresses;
+    for (const auto& [address, entry] : S().catalog)
+        if (entry.kind == kind) addresses.push_back(address);
+    return addresses;
+}
+
 void AssetDatabase::RegisterCatalogKind(std::string kind, CatalogReader reader) {
     if (!reader) throw lang::ArgumentNullException("reader");
     Ensure();
@@ -432,6 +440,7 @@ Object* AssetDatabase::LoadNow(std::string_view address, const std::type_info& k
                 throw lang::FormatException(std::string("its catalogue entry is malformed: ") + e.what());
             }
             if (!made) throw lang::InvalidOperationException("its catalogue kind made nothing");
+            if (auto* sprite = dynamic_cast<Sprite*>(made.get())) sprite->SetAddress(std::string(address));
             loaded = &s.loaded[std::string(address)];
             loaded->ref = Ref<Object>(made.get());
             loaded->owned = std::move(made);

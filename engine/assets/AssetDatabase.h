@@ -89,6 +89,9 @@ public:
     // object with "type", optional "labels" (array of texts) and the kind's
     // properties. Throws lang::FormatException naming the file and entry.
     static void LoadCatalogFile(const std::filesystem::path& file);
+    // The addresses of the catalogue entries of one kind ("Sprite", "AudioClip", ...), in
+    // address order: what the content has described, whether loaded or not.
+    static std::vector<std::string> CatalogAddresses(std::string_view kind);
     // Registers (or replaces) a catalogue kind.
     static void RegisterCatalogKind(std::string kind, CatalogReader reader);
     // Registers (or replaces) the file reader of kind T and the file extensions

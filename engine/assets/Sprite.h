@@ -26,6 +26,11 @@ public:
     Sprite(const Sprite&) = default;
 
     // The rectangle in pixels.
+    // The catalogue address it was loaded from (empty for a sprite made in code); its
+    // picture is found by it.
+    const std::string& address() const { return address_; }
+    void SetAddress(std::string address) { address_ = std::move(address); }
+
     const Rect& rect() const { return rect_; }
     // The pivot in pixels from the rectangle's lower left corner.
     Vector2 pivot() const { return Vector2(pivot_.x * rect_.width(), pivot_.y * rect_.height()); }
@@ -60,6 +65,7 @@ public:
 private:
     void EnsureMesh() const;
 
+    std::string address_;
     Rect rect_;
     Vector2 pivot_;
     Vector4 border_{};

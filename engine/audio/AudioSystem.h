@@ -24,6 +24,8 @@ public:
 
     void Register(AudioSource* source);
     void Unregister(AudioSource* source);
+    // The enabled sources, in the order they were enabled (what a mixer plays).
+    const std::vector<AudioSource*>& sources() const { return sources_; }
 
     float listenerVolume = 1.F;
     bool listenerPause = false;

@@ -164,6 +164,10 @@ Scene SceneManager::GetSceneByName(std::string_view name) {
     return Scene();
 }
 
+Scene SceneManager::GetDontDestroyOnLoadScene() {
+    return detail::Scenes::MakeScene(detail::Scenes::DontDestroyOnLoadHandle());
+}
+
 Scene SceneManager::CreateScene(std::string name) {
     auto& s = S();
     if (name.empty()) throw lang::ArgumentException("A scene needs a name.", "name");

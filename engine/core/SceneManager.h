@@ -36,6 +36,8 @@ public:
     static Scene GetSceneAt(int32_t index);
     // The first loaded scene of that name, or the invalid scene.
     static Scene GetSceneByName(std::string_view name);
+    // The DontDestroyOnLoad scene (its roots are the objects kept across loads).
+    static Scene GetDontDestroyOnLoadScene();
 
     // Creates an empty loaded scene (not active). Throws lang::ArgumentException
     // when a loaded scene already has the name.

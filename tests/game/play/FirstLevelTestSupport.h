@@ -61,8 +61,12 @@ protected:
         ControllerRegistry::ResetForTests();
         Launch();
     }
+    // Called in every start of the game, after the engine was reset and before the game starts
+    // (a fixture adds its engine systems here).
+    virtual void OnEngineStarted() {}
     void Launch() {
         runtimetest::RuntimeTest::SetUp();
+        OnEngineStarted();
         leveltest::ResetLevelState();
         engine::Random::InitState(7);
         KorvoContent::RegisterGameCoreContent();
