@@ -25,6 +25,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Random.h"
+#include "framework/runtime/DataStrategy.h"
 #include "extensions/EngineUtils.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "framework/runtime/GameModeBase.h"
@@ -108,8 +109,9 @@ Game& Build() {
     return *game;
 }
 
-// Every task back to zero progress, in the runtime tasks and their records.
+// Every task back to zero progress, in the runtime tasks and their records (one device write).
 void ResetProgress(Game& g) {
+    DataStrategySaveBatch batch;
     for (const auto& task : g.tasks->DailyTasks()) {
         task->m_currentProgress = 0;
         task->Record();

@@ -2,6 +2,7 @@
 
 #include "content/BagPagesContent.h"
 #include "content/ContentLayout.h"
+#include "content/NewGearTipContent.h"
 #include "content/RewardWidgetsContent.h"
 #include "content/PlaceholderPage.h"
 #include "engine/assets/AssetDatabase.h"
@@ -330,6 +331,11 @@ engine::GameObject* BuildStartPage() {
                                                 Vector2(0.F, -100.F)),
                                   32.F);
     AddPlotWidgets(root);
+    // The new-gear tip's button under the task button, with its red point while a gear waits.
+    engine::GameObject* newGear = MakeNewGearButton(root);
+    layout::Rect(newGear)->SetAnchorMin(Vector2(0.F, 0.5F));
+    layout::Rect(newGear)->SetAnchorMax(Vector2(0.F, 0.5F));
+    layout::Rect(newGear)->SetAnchoredPosition(Vector2(80.F, -450.F));
     return root;
 }
 

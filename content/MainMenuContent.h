@@ -10,7 +10,8 @@
 //                                           more games) and the skin button ("SkinBtn": SkinBtn,
 //                                           its "ADtip" and "AdCount");
 //   "UI_StartPage"                          the start page (UIStartPage: "BtnStart", "TaskBtn",
-//                                           "CarnivalBtn") with the level carousel
+//                                           "CarnivalBtn", the new-gear tip's "BtnNewGear")
+//                                           with the level carousel
 //                                           ("LevelsChoose": LevelsChoose and its level card;
 //                                           "LevelButtons": "LeftBtn", "RightBtn", the reward
 //                                           buttons and markers) and the plot buttons

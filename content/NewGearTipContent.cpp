@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "framework/runtime/E_UIPageType.h"
 #include "framework/runtime/buttons/UITweenButton.h"
+#include "game/ui/OpenPageBtn.h"
 #include "game/ui/UINewGearTip.h"
 #include "game/ui/UIPageClose.h"
 
@@ -89,7 +90,7 @@ const std::vector<std::string>& NewGearTipLanguageKeys() {
 GameObject* MakeNewGearButton(GameObject* parent) {
     GameObject* go = Child(parent, "BtnNewGear", kCentre, Vector2(140.F, 140.F));
     Picture(go, true);
-    go->AddComponent<UITweenButton>();
+    go->AddComponent<OpenPageBtn>()->page = E_UIPageType::UI_NewGearTip;
     auto* button = go->AddComponent<NewBounceGetButton>();
     GameObject* red = Child(go, "RedPoint", Vector2(1.F, 1.F), Vector2(40.F, 40.F), Vector2(-10.F, -10.F));
     Picture(red);

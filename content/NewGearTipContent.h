@@ -19,8 +19,8 @@ namespace KorvoContent {
 // The language keys these templates show.
 const std::vector<std::string>& NewGearTipLanguageKeys();
 
-// The red-point button that opens the new-gear tip (NewBounceGetButton, "RedPoint") under
-// `parent`, for the page that shows it.
+// The button that opens the new-gear tip ("BtnNewGear": OpenPageBtn, NewBounceGetButton and
+// its "RedPoint") under `parent`; the start page places it under its task button.
 engine::GameObject* MakeNewGearButton(engine::GameObject* parent);
 
 void RegisterNewGearTipContent();

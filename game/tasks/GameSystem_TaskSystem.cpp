@@ -106,6 +106,7 @@ const std::vector<ResSave>& Task::RuntimeActivityTaskInfo::Rewards() const {
 }
 
 void Task::RuntimeCarnivalDailyTaskInfo::Record() {
+    Touch();
     TaskSaveData* save = SaveDataModule::TaskSave();
     if (!save) return;
     // The claim by id; the progress is the shared count of the type, which the system keeps.
@@ -121,6 +122,7 @@ void Task::RuntimeCarnivalDailyTaskInfo::Record() {
 }
 
 void Task::RuntimeCarnivalDailyTaskInfo::LoadRecord() {
+    Touch();
     const TaskSaveData* save = SaveDataModule::TaskSave();
     if (!save) return;
     if (const TaskRecordData* shared = save->carnivalTaskRecordDataDic.Find(static_cast<int32_t>(TaskType))) {
@@ -229,6 +231,7 @@ std::shared_ptr<T> GameSystem_TaskSystem::CreateTaskInfo(const std::string& task
     task->rewarded = false;
     if (autoLoadRecord) task->LoadRecord();
     allTaskDic[taskType].push_back(task);
+    countIndexStale_ = true;
     return task;
 }
 
@@ -253,6 +256,7 @@ void GameSystem_TaskSystem::CreateTasks() {
         task->TaskStart();
         task->LoadRecord();
         allTaskDic[E_AllTaskType::ActivityAmount].push_back(task);
+        countIndexStale_ = true;
         dailyActivityTaskInfos.push_back(task);
     }
     CreatCarnivalTask();
@@ -283,11 +287,13 @@ void GameSystem_TaskSystem::CreatCarnivalTask() {
         task->TaskStart();
         task->LoadRecord();
         allTaskDic[E_AllTaskType::CarnivalActivityAmount].push_back(task);
+        countIndexStale_ = true;
         carnivalActivityTaskInfos.push_back(task);
     }
 }
 
 bool GameSystem_TaskSystem::RemoveTaskInfoById(const std::string& taskId, E_AllTaskType allTaskType) {
+    countIndexStale_ = true;
     if (auto it = allTaskDic.find(allTaskType); it != allTaskDic.end()) {
         auto& list = it->second;
         auto found = std::find_if(list.begin(), list.end(), [&](const auto& task) { return task->TaskId == taskId; });
@@ -313,17 +319,84 @@ int32_t GameSystem_TaskSystem::SharedProgress(E_AllTaskType taskType) {
     return shared ? shared->CurrentProgress : 0;
 }
 
+namespace {
+
+// Adds an event's amount to the shared count of a carnival type (kept unclamped, within int).
+void AddSharedCount(E_AllTaskType taskType, int32_t modifiedNum) {
+    if (modifiedNum == 0) return;
+    TaskSaveData* save = SaveDataModule::TaskSave();
+    if (!save) return;
+    const int32_t key = static_cast<int32_t>(taskType);
+    TaskRecordData* record = save->carnivalTaskRecordDataDic.Find(key);
+    if (!record) {
+        TaskRecordData fresh;
+        fresh.TaskType = key;
+        save->carnivalTaskRecordDataDic.TryAdd(key, fresh);
+        record = save->carnivalTaskRecordDataDic.Find(key);
+    }
+    const int64_t sum = static_cast<int64_t>(record->CurrentProgress) + modifiedNum;
+    record->CurrentProgress = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+    SaveDataModule::dirty = true;  // stored with the frame's other changes
+}
+
+}  // namespace
+
+bool GameSystem_TaskSystem::CountIndexCurrent(const TaskSaveData* save) const {
+    return !countIndexStale_ && countIndexEpoch_ == BaseRuntimeTaskInfo::ProgressEpoch() && save == countIndexSave_ &&
+           (!save || save->taskRecordDataDic.Version() == countIndexVersion_);
+}
+
+void GameSystem_TaskSystem::RebuildCountIndex() {
+    for (CountedType& type : countIndex_) {
+        // The capacity stays: a rebuild allocates nothing once the lists have grown.
+        type.plain.clear();
+        type.stored.clear();
+        type.others.clear();
+        type.shared = false;
+    }
+    const auto plainCount = [](const BaseRuntimeTaskInfo& task) {
+        return task.Active && !task.hideDetail && task.updater == &CommonAdditiveTaskUpdater::Instance() &&
+               task.BetweenCrossings() != E_BetweenCrossings::Anything;
+    };
+    // First every entry written (one written now may move the others), then where each lies.
+    for (const auto& [taskType, list] : allTaskDic)
+        for (const auto& task : list)
+            if (plainCount(*task)) task->RecordProgress();  // at its target: the entry holds the clamped count
+    const TaskSaveData* save = SaveDataModule::TaskSave();
+    for (const auto& [taskType, list] : allTaskDic) {
+        if (static_cast<int32_t>(taskType) < 0) continue;
+        const auto at = static_cast<std::size_t>(taskType);
+        if (countIndex_.size() <= at) countIndex_.resize(at + 1);
+        CountedType& type = countIndex_[at];
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            BaseRuntimeTaskInfo* task = it->get();
+            type.shared = type.shared || (task->updater == &SharedProgressTaskUpdater::Instance() && task->Active);
+            if (!plainCount(*task) || task->m_currentProgress < 0) {
+                type.others.push_back(task);
+                continue;
+            }
+            if (task->m_currentProgress >= task->m_targetProgress) continue;
+            int32_t* stored = save ? task->StoredCount() : nullptr;
+            if (save && !stored) {
+                type.others.push_back(task);
+                continue;
+            }
+            type.plain.push_back(task);
+            type.stored.push_back(stored);
+        }
+    }
+    countIndexStale_ = false;
+    countIndexEpoch_ = BaseRuntimeTaskInfo::ProgressEpoch();
+    countIndexSave_ = save;
+    countIndexVersion_ = save ? save->taskRecordDataDic.Version() : 0;
+}
+
 void GameSystem_TaskSystem::UpdateTaskProgressByTaskType(E_AllTaskType taskType, int32_t modifiedNum) {
-    auto it = allTaskDic.find(taskType);
-    if (it == allTaskDic.end()) return;
-    // Walked on a copy, as a progress callback may change the lists: one reused buffer per
-    // depth of nested dispatch, so an event allocates nothing once the buffers have grown. A
-    // task removed meanwhile is kept alive until the outermost dispatch ends.
-    if (dispatchBuffers_.size() <= dispatchDepth_) dispatchBuffers_.emplace_back();
-    std::vector<BaseRuntimeTaskInfo*>& tasks = dispatchBuffers_[dispatchDepth_];
-    tasks.clear();
-    for (const auto& task : it->second)
-        tasks.push_back(task.get());
+    TaskSaveData* save = SaveDataModule::TaskSave();
+    // The index is built again only outside any dispatch: a dispatch in progress walks it.
+    if (dispatchDepth_ == 0 && !CountIndexCurrent(save)) RebuildCountIndex();
+    const bool indexed = CountIndexCurrent(save) && static_cast<int32_t>(taskType) >= 0;
+    // A task removed meanwhile is kept alive until the outermost dispatch ends.
     ++dispatchDepth_;
     struct Leave {
         GameSystem_TaskSystem& system;
@@ -331,25 +404,62 @@ void GameSystem_TaskSystem::UpdateTaskProgressByTaskType(E_AllTaskType taskType,
             if (--system.dispatchDepth_ == 0) system.removedWhileDispatching_.clear();
         }
     } leave{*this};
+    if (modifiedNum <= 0 || !indexed) {
+        UpdateEveryTask(taskType, modifiedNum);
+        return;
+    }
+    const auto at = static_cast<std::size_t>(taskType);
+    if (at >= countIndex_.size()) return;  // no task counts the type
+    const CountedType& type = countIndex_[at];
+    if (type.shared) AddSharedCount(taskType, modifiedNum);
+    // A task below its target is counted by a plain add into its progress and its stored
+    // count; only the change that reaches the target goes through the task's whole update
+    // (clamp, red point), and the task leaves the index. A listener may change the record:
+    // from then on each task writes its own entry.
+    const bool heard = KorvoEventSystem::HandlerCount(E_CustomEvent::DailyTaskUpdateProgress) > 0;
+    const auto inPlace = [&] {
+        return save == countIndexSave_ && (!save || save->taskRecordDataDic.Version() == countIndexVersion_);
+    };
+    bool entriesInPlace = true;
+    bool counted = false;
+    const std::size_t plain = type.plain.size();
+    for (std::size_t i = 0; i < plain; ++i) {
+        BaseRuntimeTaskInfo* task = type.plain[i];
+        const int64_t next = static_cast<int64_t>(task->m_currentProgress) + modifiedNum;
+        if (next >= task->m_targetProgress || !entriesInPlace) {
+            countIndexStale_ = true;
+            task->UpdateProgress(modifiedNum);
+            entriesInPlace = inPlace();
+            continue;
+        }
+        task->m_currentProgress = static_cast<int32_t>(next);
+        if (int32_t* stored = type.stored[i]) *stored = task->m_currentProgress;
+        counted = true;
+        const bool announce = heard && task->BetweenCrossings() == E_BetweenCrossings::Announce;
+        if (!announce && task->onUpdateProgress.IsEmpty()) continue;
+        if (announce) KorvoEventSystem::Emit(E_CustomEvent::DailyTaskUpdateProgress, task->TaskId);
+        task->onUpdateProgress.Invoke();
+        entriesInPlace = inPlace();
+    }
+    if (counted) SaveDataModule::dirty = true;  // stored with the frame's other changes
+    for (BaseRuntimeTaskInfo* task : type.others)
+        task->UpdateProgress(modifiedNum);
+}
+
+void GameSystem_TaskSystem::UpdateEveryTask(E_AllTaskType taskType, int32_t modifiedNum) {
+    auto it = allTaskDic.find(taskType);
+    if (it == allTaskDic.end()) return;
+    // Walked on a copy, as a progress callback may change the lists: one reused buffer per
+    // depth of nested dispatch, so an event allocates nothing once the buffers have grown.
+    if (dispatchBuffers_.size() < dispatchDepth_) dispatchBuffers_.resize(dispatchDepth_);
+    std::vector<BaseRuntimeTaskInfo*>& tasks = dispatchBuffers_[dispatchDepth_ - 1];
+    tasks.clear();
+    for (const auto& task : it->second)
+        tasks.push_back(task.get());
     const bool shared = std::any_of(tasks.begin(), tasks.end(), [](const BaseRuntimeTaskInfo* task) {
         return task->updater == &SharedProgressTaskUpdater::Instance() && task->Active;
     });
-    if (shared && modifiedNum != 0) {
-        if (TaskSaveData* save = SaveDataModule::TaskSave()) {
-            const int32_t key = static_cast<int32_t>(taskType);
-            TaskRecordData* record = save->carnivalTaskRecordDataDic.Find(key);
-            if (!record) {
-                TaskRecordData fresh;
-                fresh.TaskType = key;
-                save->carnivalTaskRecordDataDic.TryAdd(key, fresh);
-                record = save->carnivalTaskRecordDataDic.Find(key);
-            }
-            const int64_t sum = static_cast<int64_t>(record->CurrentProgress) + modifiedNum;
-            record->CurrentProgress =
-                static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
-            SaveDataModule::dirty = true;  // stored with the frame's other changes
-        }
-    }
+    if (shared) AddSharedCount(taskType, modifiedNum);
     for (auto task = tasks.rbegin(); task != tasks.rend(); ++task)
         (*task)->UpdateProgress(modifiedNum);
 }

@@ -13,6 +13,14 @@
 // advert; a gear level-up; a watched advert (a failed one counts nothing); a claimed daily
 // task (both activity bars re-read their points).
 //
+// Dispatch: an event reaches only the tasks of its condition type, through an index built
+// from the task lists (again whenever a list changes or a task's progress is set other than
+// by counting). A task of the additive updater at its target is left out of it (an increase
+// cannot change it); one below its target is advanced by a plain add that writes its record
+// entry, and only the change that reaches the target runs the task's whole update (clamp,
+// red point). A decrease, or a nested event while the index is stale, walks every task of
+// the type as before.
+//
 // The carnival daily tasks of one condition type share one stored count: it is advanced once
 // per event and kept unclamped, and each task shows and claims its own target's share of it.
 //
@@ -45,6 +53,7 @@ public:
         std::shared_ptr<const cfg::DailyTaskConfig> config;
         void OnTaskRewarded() override;
         void OnUpdateProgress() override;
+        E_BetweenCrossings BetweenCrossings() const override { return E_BetweenCrossings::Announce; }
         const std::vector<ResSave>& Rewards() const override;
         int32_t RefreshDays() const override { return config ? config->RefreshDays : 0; }
         std::string Description() const override { return config ? config->Description : std::string(); }
@@ -62,6 +71,7 @@ public:
         std::shared_ptr<const cfg::ActivityTaskConfig> config;
         void OnTaskRewarded() override;
         void OnUpdateProgress() override;
+        E_BetweenCrossings BetweenCrossings() const override { return E_BetweenCrossings::Nothing; }
         const std::vector<ResSave>& Rewards() const override;
         int32_t RefreshDays() const override { return config ? config->RefreshDays : 0; }
 
@@ -149,6 +159,11 @@ private:
     std::shared_ptr<T> CreateTaskInfo(const std::string& taskId, cfg::E_AllTaskType taskType, int32_t targetProgress,
                                       bool autoLoadRecord, bool recordTogether);
     void Listen(bool on);
+    // The index of the tasks each condition type can still advance, built again when stale.
+    void RebuildCountIndex();
+    // The old walk over every task of the type, on a copy (a stale index in a nested dispatch,
+    // or a change that is not an increase).
+    void UpdateEveryTask(cfg::E_AllTaskType taskType, int32_t modifiedNum);
 
     // Event handlers.
     void OnUnitDead(UnitActor* unit);
@@ -174,5 +189,26 @@ private:
     std::deque<std::vector<BaseRuntimeTaskInfo*>> dispatchBuffers_;
     std::size_t dispatchDepth_ = 0;
     std::vector<std::shared_ptr<BaseRuntimeTaskInfo>> removedWhileDispatching_;
+
+    // Per condition type (by its value), the tasks an increase can change. `plain`: the tasks
+    // of the additive updater below their target whose kind does at most announce a change
+    // between crossings, counted by a plain add into their progress and their stored count
+    // (`stored`, the entries of `countIndexSave_` at `countIndexVersion_`); `others`: every
+    // other task but those of the additive updater at their target, which an increase cannot
+    // change. Both in dispatch order (the last task of the type's list first). `shared`: the
+    // type's carnival tasks share a stored count.
+    struct CountedType {
+        std::vector<BaseRuntimeTaskInfo*> plain;
+        std::vector<int32_t*> stored;
+        std::vector<BaseRuntimeTaskInfo*> others;
+        bool shared = false;
+    };
+    std::vector<CountedType> countIndex_;
+    bool countIndexStale_ = true;
+    std::uint64_t countIndexEpoch_ = 0;
+    const TaskSaveData* countIndexSave_ = nullptr;
+    std::int32_t countIndexVersion_ = 0;
+    // The index stands for the lists, the tasks' progress and the record as they are now.
+    bool CountIndexCurrent(const TaskSaveData* save) const;
     bool _listening = false;
 };

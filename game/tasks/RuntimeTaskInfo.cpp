@@ -88,6 +88,7 @@ void BaseRuntimeTaskInfo::TaskStart() {
 }
 
 void BaseRuntimeTaskInfo::Record() {
+    Touch();
     if (TaskSaveData* save = WriteRecord()) save->SaveData();
 }
 
@@ -134,6 +135,7 @@ void BaseRuntimeTaskInfo::ForgetWritten() {
 }
 
 void BaseRuntimeTaskInfo::LoadRecord() {
+    Touch();
     ForgetWritten();  // the entry may hold what another build or a reset wrote
     if (const TaskRecordData* record = RecordOf(TaskId)) {
         m_currentProgress = record->CurrentProgress;
@@ -144,11 +146,13 @@ void BaseRuntimeTaskInfo::LoadRecord() {
 }
 
 void BaseRuntimeTaskInfo::RemoveRecord() {
+    Touch();
     ForgetWritten();
     if (TaskSaveData* save = SaveDataModule::TaskSave()) save->taskRecordDataDic.Remove(TaskId);
 }
 
 void BaseRuntimeTaskInfo::Clear() {
+    Touch();
     TaskId.clear();
     hideDetail = false;
     m_currentProgress = 0;

@@ -29,6 +29,11 @@
 
 enum class E_TaskState : int32_t { Complete = 0, Uncomplete = 1, Rewarded = 2 };
 
+// What a kind's OnUpdateProgress does for a change that leaves the task on the same side of
+// its target: anything (it runs for every change), only announcing the change
+// (DailyTaskUpdateProgress with the task's id), or nothing.
+enum class E_BetweenCrossings : int32_t { Anything = 0, Announce = 1, Nothing = 2 };
+
 class BaseRuntimeTaskInfo;
 
 class BaseRuntimeTaskUpdater {
@@ -101,9 +106,15 @@ public:
     ~BaseRuntimeTaskInfo() override = default;
 
     int32_t CurrentProgress() const;
-    void SetCurrentProgress(int32_t value) { m_currentProgress = value; }
+    void SetCurrentProgress(int32_t value) {
+        m_currentProgress = value;
+        Touch();
+    }
     int32_t TargetProgress() const { return hideDetail ? 1 : m_targetProgress; }
-    void SetTargetProgress(int32_t value) { m_targetProgress = value; }
+    void SetTargetProgress(int32_t value) {
+        m_targetProgress = value;
+        Touch();
+    }
     E_TaskState TaskState() const;
 
     void GetFromPool() override {}
@@ -123,6 +134,7 @@ public:
     virtual void OnTaskFinish() {}
     virtual void OnTaskRewarded() = 0;
     virtual void OnUpdateProgress() = 0;
+    virtual E_BetweenCrossings BetweenCrossings() const { return E_BetweenCrossings::Anything; }
     virtual TaskRecordData GetTaskRecord() { return {}; }
 
     // The row's values the pages show.
@@ -141,8 +153,22 @@ public:
     void AddListener(const lang::Action<>& listener) { onUpdateProgress.Add(listener); }
     void RemoveListener(const lang::Action<>& listener) { onUpdateProgress.Remove(listener); }
 
+    // The task's entry of the "TaskData" record, written now with its progress and claim:
+    // where the stored count lies (null without a record). It stays there while the entries
+    // table keeps its version.
+    int32_t* StoredCount() {
+        const TaskSaveData* save = WriteRecord();
+        return save ? &entry_->CurrentProgress : nullptr;
+    }
+
+    // Moves on whenever a task's progress, target or record may have changed other than by
+    // counting (loaded, recorded, set, reset, given back to its pool): the task system's index
+    // of the tasks an event can still advance is then built again.
+    static std::uint64_t ProgressEpoch() { return progressEpoch_; }
+
 protected:
     virtual void Clear();
+    static void Touch() { ++progressEpoch_; }
     // The task's entry of the record, written in memory; the record, or null without one.
     TaskSaveData* WriteRecord();
     // In OnUpdateProgress: the change moved the progress across the target (complete or not).
@@ -160,6 +186,7 @@ private:
     int32_t writtenProgress_ = 0;
     bool writtenRewarded_ = false;
     bool stateChanged_ = false;
+    inline static std::uint64_t progressEpoch_ = 0;
 
 protected:
     // Keeps the progress within [0, target].

@@ -218,6 +218,12 @@ std::vector<std::string> UnresolvedRewards(cfg::Tables& t) {
     rows("tbl_tblcarnivalactivitytaskconfig", t.TblCarnivalActivityTaskConfig().DataList(),
          &cfg::tbl::CarnivalActivityTaskConfig::RewardsList, "RewardsList");
     rows("tblplayerlevel", t.TblPlayerLevel().DataList(), &cfg::PlayerLevelConfig::Reward, "reward");
+    // The new-gear tip shows the board card of a level's first reward (every level but the first
+    // brings a gear).
+    for (const auto& level : t.TblPlayerLevel().DataList())
+        if (level->Id > 1 && (level->Reward.empty() || level->Reward.front().type != cfg::E_ResType::BoardCard))
+            problems.push_back("table \"tblplayerlevel\", row " + std::to_string(level->Id) +
+                               ", field \"reward[0]\": not a board card (the new-gear tip shows it)");
     rows("tblplotconfig", t.TblPlotConfig().DataList(), &cfg::PlotConfig::PlotRewards, "PlotRewards");
     rows("tbl_tblsigninconfig", t.TblSignInConfig().DataList(), &cfg::tbl::SignInConfig::Items, "Items");
     rows("tbl_tblrewardwallconfig", t.TblRewardWallConfig().DataList(),

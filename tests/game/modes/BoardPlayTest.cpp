@@ -1,33 +1,31 @@
-// A level played with real boards: in the started game a scripted player buys boards from the
-// shop by dragging them onto the map through the board drag hub, merges two of them by
+// A level played with real boards: in the started game a scripted player buys boards by
+// dragging the shop page's offers onto the map with a finger, merges two of them by
 // dragging one onto the other, starts the battle, and the ball chain charges the boards,
 // whose shots through their invisible units win the wave (choices dealt on the way are
 // taken). Nothing ends the battle but the enemies' fall.
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/core/GameDragEventMgr.h"
-#include "game/core/GearDragParams.h"
 #include "game/modes/BoardFiring.h"
 #include "game/modes/BonusBall.h"
 #include "game/modes/BonusBoard.h"
 #include "game/modes/BonusGrid.h"
 #include "game/modes/BonusMap.h"
 #include "game/modes/Bonus_ChooseSystem.h"
+#include "game/ui/UI_BonusGameShopPage.h"
 #include "tests/game/modes/LevelTestSupport.h"
+#include "tests/game/ui/ShopPagesTestSupport.h"
 #include "tests/support/PointerDriver.h"
 
 namespace {
 
 using engine::Vector2;
 using engine::Vector2Int;
-using leveltest::LevelTest;
 
 // The battle's firing, counting the shots of each unit on the way.
 class CountingFiring final : public IBoardFiring {
@@ -50,34 +48,22 @@ private:
     IBoardFiring& battle_;
 };
 
-class BoardPlayTest : public LevelTest {
+class BoardPlayTest : public shoppagestest::PagesTest {
 protected:
     void TearDown() override {
         IBoardFiring::SetCurrent(nullptr);
-        LevelTest::TearDown();
+        PagesTest::TearDown();
     }
     static BonusMap* Map() { return BonusMap::Instance(); }
-    // The shop's drag of offer `slot` onto cell `to`, as the shop page makes it: the hub hears
-    // the drag from below the map to the cell; a drop taken by a cell that accepts the board
-    // costs its price. True when bought.
-    static bool Buy(int32_t slot, Vector2Int to) {
-        auto* hub = GameDragEventMgr<DragBoardEventParam>::Instance();
-        const BonusBoardParam offer = Data()->GetShopParam(slot);
-        if (!hub || offer.IsEmpty() || hub->Press()) return false;
-        const auto price =
-            static_cast<int32_t>(std::ceil(static_cast<float>(offer.BaseCost()) * offer.CostScale()));
-        if (Data()->Gold() < price) return false;
-        const DragBoardEventParam param{std::make_shared<BonusBoardParam>(offer), false};
-        const Vector2 from = Map()->LocToWorldPos({to.x, 0}) - Vector2(0.0F, 3.0F);
-        const Vector2 at = Map()->LocToWorldPos(to);
-        hub->SetPointerId(7);
-        hub->OnDragBegin(from, param);
-        hub->OnDrag(at, param);
-        hub->ClearPointerId(7);
-        auto* cell = dynamic_cast<BonusGrid*>(hub->OnDragEnd(at, param));
-        if (!cell || !Map()->TryAddBoard(offer, Map()->WorldPosToLoc(at))) return false;
-        Data()->SetGold(Data()->Gold() - price);
-        return true;
+    // A finger drags the shop page's offer `slot` onto cell `to`; true when bought (the page
+    // takes the price and the offer leaves its slot).
+    bool Buy(int32_t slot, Vector2Int to) {
+        auto* shop = Page<UI_BonusGameShopPage>();
+        if (!shop || slot < 0 || static_cast<std::size_t>(slot) >= shop->gameShopItems.size()) return false;
+        BonusGameShopItem* item = shop->gameShopItems[static_cast<std::size_t>(slot)].Get();
+        if (!item || !item->Inited()) return false;
+        Drag(ScreenCenter(item), CellOnScreen(to));
+        return !item->Inited();
     }
     // The player's drag of the board on `from` onto cell `to`: a finger through the event system.
     static void Move(Vector2Int from, Vector2Int to) {
@@ -88,12 +74,17 @@ protected:
         BonusBoard* board = Map()->GetBoard(l);
         return board ? board->Config().Key + "@" + std::to_string(board->Lv()) : "-";
     }
-    // Archer boards of a level with a pick on every side, offered in every slot.
-    static void OfferArchers(int32_t level = 1) {
+    // Archer boards of a level with a pick on every side, offered in every slot of the shop page.
+    void OfferArchers(int32_t level = 1) {
         Data()->ClearShop();
         const auto row = cfg::Tables::Instance().TblBonusBoard().GetByKey("BB_Arrow");
         for (int i = 0; i < 3; ++i)
             Data()->AddGameShopBoard(BonusBoardParam(row, level, {true, true, true, true}, true));
+        for (int i = 0; i < 60 && !IsOpen(E_UIPageType::UI_BonusGameShop); ++i)
+            Step();
+        auto* shop = Page<UI_BonusGameShopPage>();
+        ASSERT_NE(shop, nullptr);
+        shop->RefreshShopItem();
     }
 };
 

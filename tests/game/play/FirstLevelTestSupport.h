@@ -36,12 +36,11 @@
 #include "game/teach/TeachModule.h"
 #include "game/teach/UITeachMaskPage.h"
 #include "game/teach/UITeachTipsPage.h"
-#include "tests/game/modes/LevelPlayer.h"
-#include "tests/game/ui/ShopPagesTestSupport.h"
+#include "tests/game/play/PlayTestSupport.h"
 
 namespace firstlevel {
 
-class FirstLevelTest : public shoppagestest::PagesTest {
+class FirstLevelTest : public playtest::ShopTurnTest {
 protected:
     // As LevelTest starts the game, with the stand-in host installed first (its rewarded
     // videos play for a few frames and complete), and the first tutorial stored as done.
@@ -101,7 +100,7 @@ protected:
         SaveRecordNow(SaveDataModule::TeachSave());
     }
     void TearDown() override {
-        PagesTest::TearDown();
+        ShopTurnTest::TearDown();
         // The bridge to the host starts again with the next game.
         engine::interop::HostInterop::ResetForTests();
         ControllerRegistry::ResetForTests();
@@ -155,65 +154,13 @@ protected:
             }
             auto* shop = Page<UI_BonusGameShopPage>();
             if (Phase() == E_Phase::Main && shop) {
-                if (active) out.boardsBought += BuyWhatIsAffordable(*shop);
+                if (active) out.boardsBought += ShopTurn(*shop);
                 Tap(shop->btnStartBattle.Get());
                 continue;
             }
             Step();
         }
         return out;
-    }
-
-    // Buys balls by the shop's advert button up to the maximum, then each weapon offer the gold
-    // pays for, dragged onto an equal board (a merge) or where the chain passes its picks most.
-    int32_t BuyWhatIsAffordable(UI_BonusGameShopPage& shop) {
-        const int32_t maxBalls = cfg::Tables::Instance().TblGlobal().BonusBallMax();
-        for (int tries = 0; tries < maxBalls && Data()->BallCount() < maxBalls; ++tries) {
-            Tap(shop.btnBuyBall.Get());
-            Step(8);  // the host's advert plays for a few frames
-        }
-        // Locked boards: their advert is watched by a tap on the lock.
-        for (BonusBoard* board : BonusMap::Instance()->AllBoard())
-            if (board && board->IsAdLocked()) {
-                Tap(CellOnScreen(board->Location()));
-                Step(8);
-            }
-        int32_t bought = 0;
-        const int32_t refreshCost = cfg::Tables::Instance().TblGlobal().BonusShopRefreshCost();
-        for (int32_t draw = 0;; ++draw) {
-            bought += BuyOffers(shop);
-            if (draw == leveltest::LevelPlayer::kRefreshes || Data()->Gold() < refreshCost) break;
-            Tap(shop.btnRefresh.Get());
-        }
-        // Weapon boards standing where the chain passes their picks less than it could are
-        // dragged there on the map.
-        for (BonusBoard* board : BonusMap::Instance()->AllBoard()) {
-            if (!board || !board->CanMove() || !board->Config().Bullet.has_value()) continue;
-            const engine::Vector2Int at = leveltest::LevelPlayer::BestSpot(board->Pick());
-            if (at.x >= 0 && leveltest::LevelPlayer::Passes(at, board->Pick()) >
-                                 leveltest::LevelPlayer::Passes(board->Location(), board->Pick()))
-                Drag(CellOnScreen(board->Location()), CellOnScreen(at));
-        }
-        return bought;
-    }
-
-    int32_t BuyOffers(UI_BonusGameShopPage& shop) {
-        int32_t bought = 0;
-        for (const auto& ref : shop.gameShopItems) {
-            BonusGameShopItem* item = ref.Get();
-            if (!item || !item->Inited() || item->IsAd() || item->Cost() > Data()->Gold()) continue;
-            const auto& offer = item->Param().board;
-            if (!offer || !offer->config || !offer->config->Bullet.has_value()) continue;
-            engine::Vector2Int cell = leveltest::LevelPlayer::BestSpot(offer->pick);
-            for (BonusBoard* board : BonusMap::Instance()->AllBoard())
-                if (board && board->CanMove() && board->Param().IsSameBoard(*offer) &&
-                    board->Param().CanUpgrade())
-                    cell = board->Location();
-            if (cell.x < 0) continue;
-            Drag(ScreenCenter(item), CellOnScreen(cell));
-            if (!item->Inited()) ++bought;
-        }
-        return bought;
     }
 };
 

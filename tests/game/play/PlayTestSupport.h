@@ -31,10 +31,67 @@
 
 namespace playtest {
 
-class PlayTest : public shoppagestest::PagesTest {
+// The scripted player's shop turn on the level's pages, for the play fixtures: it watches the
+// adverts of the shop's extra balls up to the maximum and of the locked boards, buys each
+// weapon offer the gold pays for (dragged onto an equal board, a merge, or where the chain
+// passes its picks most), refreshes the offers a few times while the gold pays, and drags
+// badly placed boards to better cells; all by taps and drags at screen positions.
+class ShopTurnTest : public shoppagestest::PagesTest {
+protected:
+    // The active player's shop turn; the number of boards bought.
+    int32_t ShopTurn(UI_BonusGameShopPage& shop) {
+        const int32_t maxBalls = cfg::Tables::Instance().TblGlobal().BonusBallMax();
+        for (int tries = 0; tries < maxBalls && Data()->BallCount() < maxBalls; ++tries) {
+            Tap(shop.btnBuyBall.Get());
+            Step(8);  // the advert plays for a few frames
+        }
+        for (BonusBoard* board : BonusMap::Instance()->AllBoard())
+            if (board && board->IsAdLocked()) {
+                Tap(CellOnScreen(board->Location()));
+                Step(8);
+            }
+        int32_t bought = 0;
+        const int32_t refreshCost = cfg::Tables::Instance().TblGlobal().BonusShopRefreshCost();
+        for (int32_t draw = 0;; ++draw) {
+            bought += BuyOffers(shop);
+            if (draw == leveltest::LevelPlayer::kRefreshes || Data()->Gold() < refreshCost) break;
+            Tap(shop.btnRefresh.Get());
+        }
+        for (BonusBoard* board : BonusMap::Instance()->AllBoard()) {
+            if (!board || !board->CanMove() || !board->Config().Bullet.has_value()) continue;
+            const engine::Vector2Int at = leveltest::LevelPlayer::BestSpot(board->Pick());
+            if (at.x >= 0 && leveltest::LevelPlayer::Passes(at, board->Pick()) >
+                                 leveltest::LevelPlayer::Passes(board->Location(), board->Pick()))
+                Drag(CellOnScreen(board->Location()), CellOnScreen(at));
+        }
+        return bought;
+    }
+
+    // Each weapon offer the gold pays for, dragged onto an equal board that can still grow or
+    // onto the free cell where the chain passes its picks most.
+    int32_t BuyOffers(UI_BonusGameShopPage& shop) {
+        int32_t bought = 0;
+        for (const auto& ref : shop.gameShopItems) {
+            BonusGameShopItem* item = ref.Get();
+            if (!item || !item->Inited() || item->IsAd() || item->Cost() > Data()->Gold()) continue;
+            const auto& offer = item->Param().board;
+            if (!offer || !offer->config || !offer->config->Bullet.has_value()) continue;
+            engine::Vector2Int cell = leveltest::LevelPlayer::BestSpot(offer->pick);
+            for (BonusBoard* board : BonusMap::Instance()->AllBoard())
+                if (board && board->CanMove() && board->Param().IsSameBoard(*offer) && board->Param().CanUpgrade())
+                    cell = board->Location();
+            if (cell.x < 0) continue;
+            Drag(ScreenCenter(item), CellOnScreen(cell));
+            if (!item->Inited()) ++bought;
+        }
+        return bought;
+    }
+};
+
+class PlayTest : public ShopTurnTest {
 protected:
     void SetUp() override {
-        PagesTest::SetUp();
+        ShopTurnTest::SetUp();
         if (::testing::Test::HasFatalFailure()) return;
         // Every advert is watched to its end: the board game's and the pages' own.
         BonusAdvert::SetRequester(BonusAdvert::Requester::Lambda(
@@ -44,11 +101,8 @@ protected:
     }
     void TearDown() override {
         LevelPageUtil::SetRequester({});
-        PagesTest::TearDown();
+        ShopTurnTest::TearDown();
     }
-
-    // Shop refreshes bought in one shop turn at most.
-    static constexpr int32_t kRefreshes = 6;
 
     struct Outcome {
         bool settled = false;  // the settlement page showed and was confirmed
@@ -132,55 +186,6 @@ protected:
         return InMainMenu();
     }
 
-private:
-    // The active player's shop turn; the number of boards bought.
-    int32_t ShopTurn(UI_BonusGameShopPage& shop) {
-        const int32_t maxBalls = cfg::Tables::Instance().TblGlobal().BonusBallMax();
-        for (int tries = 0; tries < maxBalls && Data()->BallCount() < maxBalls; ++tries) {
-            Tap(shop.btnBuyBall.Get());
-            Step(8);  // the advert plays for a few frames
-        }
-        for (BonusBoard* board : BonusMap::Instance()->AllBoard())
-            if (board && board->IsAdLocked()) {
-                Tap(CellOnScreen(board->Location()));
-                Step(8);
-            }
-        int32_t bought = 0;
-        const int32_t refreshCost = cfg::Tables::Instance().TblGlobal().BonusShopRefreshCost();
-        for (int32_t draw = 0;; ++draw) {
-            bought += BuyOffers(shop);
-            if (draw == kRefreshes || Data()->Gold() < refreshCost) break;
-            Tap(shop.btnRefresh.Get());
-        }
-        for (BonusBoard* board : BonusMap::Instance()->AllBoard()) {
-            if (!board || !board->CanMove() || !board->Config().Bullet.has_value()) continue;
-            const engine::Vector2Int at = leveltest::LevelPlayer::BestSpot(board->Pick());
-            if (at.x >= 0 && leveltest::LevelPlayer::Passes(at, board->Pick()) >
-                                 leveltest::LevelPlayer::Passes(board->Location(), board->Pick()))
-                Drag(CellOnScreen(board->Location()), CellOnScreen(at));
-        }
-        return bought;
-    }
-
-    // Each weapon offer the gold pays for, dragged onto an equal board that can still grow or
-    // onto the free cell where the chain passes its picks most.
-    int32_t BuyOffers(UI_BonusGameShopPage& shop) {
-        int32_t bought = 0;
-        for (const auto& ref : shop.gameShopItems) {
-            BonusGameShopItem* item = ref.Get();
-            if (!item || !item->Inited() || item->IsAd() || item->Cost() > Data()->Gold()) continue;
-            const auto& offer = item->Param().board;
-            if (!offer || !offer->config || !offer->config->Bullet.has_value()) continue;
-            engine::Vector2Int cell = leveltest::LevelPlayer::BestSpot(offer->pick);
-            for (BonusBoard* board : BonusMap::Instance()->AllBoard())
-                if (board && board->CanMove() && board->Param().IsSameBoard(*offer) && board->Param().CanUpgrade())
-                    cell = board->Location();
-            if (cell.x < 0) continue;
-            Drag(ScreenCenter(item), CellOnScreen(cell));
-            if (!item->Inited()) ++bought;
-        }
-        return bought;
-    }
 };
 
 }  // namespace playtest

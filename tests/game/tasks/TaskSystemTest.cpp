@@ -342,4 +342,38 @@ TEST_F(TaskSystemTest, AResetTaskForgetsItsListenersAndState) {
     EXPECT_EQ(after->CurrentProgress(), 1);
 }
 
+// An event reaches a task once its count is set back below the target (a stored record read
+// again, or a count set and recorded), and each count is in the task's entry at once.
+TEST_F(TaskSystemTest, ATaskSetBackBelowItsTargetCountsAgain) {
+    BaseRuntimeTaskInfo* ad = TaskOf("DT_Ad");
+    ASSERT_NE(ad, nullptr);
+    ASSERT_EQ(ad->TargetProgress(), 2);
+    const auto ads = [](int n) {
+        for (int i = 0; i < n; ++i)
+            KorvoEventSystem::Emit(E_CustomEvent::OnAdShowSuccess, true);
+    };
+    ads(3);
+    ASSERT_EQ(ad->CurrentProgress(), 2);
+
+    TaskRecordData stored;
+    stored.TaskId = "DT_Ad";
+    Record().taskRecordDataDic.Remove("DT_Ad");
+    Record().taskRecordDataDic.TryAdd("DT_Ad", stored);
+    ad->LoadRecord();
+    ASSERT_EQ(ad->CurrentProgress(), 0);
+    ads(1);
+    EXPECT_EQ(ad->CurrentProgress(), 1);
+    EXPECT_EQ(Record().taskRecordDataDic.Find("DT_Ad")->CurrentProgress, 1);
+    ads(1);
+    EXPECT_EQ(ad->TaskState(), E_TaskState::Complete);
+    EXPECT_EQ(Badge(E_RedPoint::Task_Root, E_RedPoint::Task_Daily_List, GameSystem_RedPoint::ChildKeyOf("DT_Ad")),
+              ERedPointState::Show);
+
+    ad->m_currentProgress = 0;
+    ad->Record();
+    ads(1);
+    EXPECT_EQ(ad->CurrentProgress(), 1);
+    EXPECT_EQ(Record().taskRecordDataDic.Find("DT_Ad")->CurrentProgress, 1);
+}
+
 }  // namespace

@@ -184,29 +184,16 @@ TEST_F(MainShopPageTest, ClosingTheRewardAfterALevelUpOpensTheBoxLevelPageOnce) 
 
 TEST_F(MainShopPageTest, EveryTextKeyOfTheTemplatesResolves) {
     const auto& language = cfg::Tables::Instance().TblLanguage();
-    const std::vector<std::string>& listed = KorvoContent::ShopPageLanguageKeys();
-    const std::set<std::string> keys(listed.begin(), listed.end());
-    for (const std::string& key : listed)
-        EXPECT_NE(language.GetOrDefault(key), nullptr) << key;
     for (const auto& box : cfg::Tables::Instance().TblShopBox().DataList()) {
         EXPECT_NE(language.GetOrDefault(box->Name), nullptr) << box->Id;
         EXPECT_NE(language.GetOrDefault(box->Des), nullptr) << box->Id;
     }
-    for (const E_UIPageType type : KorvoContent::ShopPageTypes()) {
-        if (type == E_UIPageType::UI_ShopBoxLevelPage)
-            UIModule::Instance()->OpenPage(type, int32_t{1}).Forget();
-        else
-            UIModule::Instance()->OpenPage(type).Forget();
-        Step(2);
-        UIPageBase<>* page = nullptr;
-        for (const auto& open : UIModule::Instance()->PagesOpened())
-            if (open && open->PageType() == type) page = open.Get();
-        ASSERT_NE(page, nullptr) << ToString(type);
-        for (const UILanguageLabel* label : page->GetComponentsInChildren<UILanguageLabel>(true))
-            EXPECT_TRUE(keys.count(label->key)) << ToString(type) << ": " << label->key;
-        UIModule::Instance()->ClosePage(type);
-        Step();
-    }
+    ExpectTemplateKeysResolve(KorvoContent::ShopPageLanguageKeys(), KorvoContent::ShopPageTypes(),
+                              [](E_UIPageType type) {
+                                  if (type != E_UIPageType::UI_ShopBoxLevelPage) return false;
+                                  UIModule::Instance()->OpenPage(type, int32_t{1}).Forget();
+                                  return true;
+                              });
 }
 
 }  // namespace

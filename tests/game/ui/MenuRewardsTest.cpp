@@ -264,26 +264,12 @@ TEST_F(MenuRewardsTest, TheSettingsSwitchAndStoreAtOnceAndTheIdHasNoLetterWithou
 }
 
 TEST_F(MenuRewardsTest, EveryTextKeyOfTheTemplatesResolves) {
-    const auto& language = cfg::Tables::Instance().TblLanguage();
-    const std::vector<std::string>& listed = KorvoContent::MenuRewardsLanguageKeys();
-    const std::set<std::string> keys(listed.begin(), listed.end());
-    for (const std::string& key : listed)
-        EXPECT_NE(language.GetOrDefault(key), nullptr) << key;
-    for (const E_UIPageType type : KorvoContent::MenuRewardsPageTypes()) {
-        if (type == E_UIPageType::UI_CdkeyPag)
-            UIModule::Instance()->OpenPage(type, std::string()).Forget();
-        else
-            UIModule::Instance()->OpenPage(type).Forget();
-        Step(2);
-        UIPageBase<>* page = nullptr;
-        for (const auto& open : UIModule::Instance()->PagesOpened())
-            if (open && open->PageType() == type) page = open.Get();
-        ASSERT_NE(page, nullptr) << ToString(type);
-        for (const UILanguageLabel* label : page->GetComponentsInChildren<UILanguageLabel>(true))
-            EXPECT_TRUE(keys.count(label->key)) << ToString(type) << ": " << label->key;
-        UIModule::Instance()->ClosePage(type);
-        Step();
-    }
+    ExpectTemplateKeysResolve(KorvoContent::MenuRewardsLanguageKeys(), KorvoContent::MenuRewardsPageTypes(),
+                              [](E_UIPageType type) {
+                                  if (type != E_UIPageType::UI_CdkeyPag) return false;
+                                  UIModule::Instance()->OpenPage(type, std::string()).Forget();
+                                  return true;
+                              });
     for (const auto& row : cfg::Tables::Instance().TblSignInConfig().DataList())
         EXPECT_FALSE(row->Items.empty()) << row->ID;
 }

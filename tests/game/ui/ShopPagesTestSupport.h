@@ -12,12 +12,16 @@
 
 #include <array>
 #include <deque>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "config/gen/Tables.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
+#include "framework/runtime/language/UILanguageLabel.h"
 #include "framework/runtime/ui/UIModule.h"
 #include "game/core/SaveDataModule.h"
 #include "game/core/TeachSaveData.h"
@@ -86,6 +90,29 @@ protected:
         }
         engine::Input::SimulateTouchUp(0);
         Step();
+    }
+
+    // Every key of `listed` has a row of the language table, and each page of `types`, opened
+    // by `open` (plainly where it returns false), shows in its language labels only keys of
+    // `listed`.
+    void ExpectTemplateKeysResolve(const std::vector<std::string>& listed, const std::vector<E_UIPageType>& types,
+                                   const std::function<bool(E_UIPageType)>& open = {}) {
+        const auto& language = cfg::Tables::Instance().TblLanguage();
+        const std::set<std::string> keys(listed.begin(), listed.end());
+        for (const std::string& key : listed)
+            EXPECT_NE(language.GetOrDefault(key), nullptr) << key;
+        for (const E_UIPageType type : types) {
+            if (!open || !open(type)) UIModule::Instance()->OpenPage(type).Forget();
+            Step(2);
+            UIPageBase<>* page = nullptr;
+            for (const auto& opened : UIModule::Instance()->PagesOpened())
+                if (opened && opened->PageType() == type) page = opened.Get();
+            ASSERT_NE(page, nullptr) << ToString(type);
+            for (const UILanguageLabel* label : page->GetComponentsInChildren<UILanguageLabel>(true))
+                EXPECT_TRUE(keys.count(label->key)) << ToString(type) << ": " << label->key;
+            UIModule::Instance()->ClosePage(type);
+            Step();
+        }
     }
 
     // A free board cell of the map (the first from the bottom left), or (-1, -1).

@@ -1,6 +1,6 @@
 // The start page and its level carousel on the shipped game, by taps and swipes: the card
 // check, the power price, the level entered; the carousel's bounds, swipe threshold and
-// reward markers.
+// reward markers; the new-gear button.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "framework/runtime/ui/UITips.h"
 #include "game/core/LevelSaveData.h"
 #include "game/modes/BonusCardsMgr.h"
+#include "game/ui/UINewGearTip.h"
 #include "game/ui/UIStartPage.h"
 #include "tests/game/ui/ShopPagesTestSupport.h"
 
@@ -154,6 +155,30 @@ TEST_F(StartPageTest, TheMarkersTellAReadyBoxToTheLeftOrRightAndACarouselWithout
     carousel->RightMove();
     carousel->RightMove();
     EXPECT_EQ(Save().playerSelectedLv, 3);
+}
+
+// The new-gear button sits on the start page with its red point while a gear waits, and a tap
+// opens the tip on the gear of the next level's row.
+TEST_F(StartPageTest, TheNewGearButtonShowsAWaitingGearAndATapOpensTheTip) {
+    Save().playerLevel = 3;
+    Save().unLockGearNum = 0;
+    Step(2);
+    UIStartPage* page = StartPage();
+    ASSERT_NE(page, nullptr);
+    auto* button = page->GetComponentInChildren<NewBounceGetButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->RedPoint->activeSelf());
+    Tap(button);
+    Step(2);
+    auto* tip = Page<UINewGearTip>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(IsOpen(E_UIPageType::UI_NewGearTip));
+    EXPECT_EQ(tip->UnLockGearNum(), 1);
+    EXPECT_TRUE(tip->Filling());
+
+    Save().unLockGearNum = 2;
+    Step(2);
+    EXPECT_FALSE(button->RedPoint->activeSelf());
 }
 
 }  // namespace

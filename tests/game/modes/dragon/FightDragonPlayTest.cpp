@@ -11,6 +11,7 @@
 #include "game/ui/UI_FightDragonPages.h"
 #include "library/RandomSource.h"
 #include "tests/game/modes/dragon/DragonTestSupport.h"
+#include "tests/game/modes/SideModeMenuWalk.h"
 
 namespace {
 
@@ -23,46 +24,13 @@ struct Outcome {
     int32_t frames = 0;
 };
 
-class FightDragonPlayTest : public DragonTest {
+class FightDragonPlayTest : public sidemodetest::MenuWalk<DragonTest> {
 protected:
-    static void Drag(engine::Vector2 from, engine::Vector2 to) {
-        engine::Input::SimulateTouchDown(0, from);
-        Step();
-        engine::Input::SimulateTouchMove(0, (from + to) * 0.5F);
-        Step();
-        engine::Input::SimulateTouchMove(0, to);
-        Step();
-        engine::Input::SimulateTouchUp(0);
-        Step();
-    }
-    static engine::Vector2 CellOnScreen(engine::Vector2Int cell) {
-        const BonusMap* map = BonusMap::Instance();
-        return BonusMap::WorldToScreen(map->LocToWorldPos(cell));
-    }
-    engine::Component* MoreGameButton() {
-        Step(2);
-        for (const auto& page : UIModule::Instance()->PagesOpened())
-            if (page)
-                if (auto* button = page->gameObject()->GetComponentInChildren<MoreGameBtn>()) return button;
-        return nullptr;
-    }
-
     // From the main menu to the end page and back; what the fight ended with.
     Outcome Play(uint32_t seed) {
         Outcome outcome;
-        Save().playerUnlockedLv = 4;
-        engine::Component* more = MoreGameButton();
-        if (!more) {
-            ADD_FAILURE() << "no more-games button";
-            return outcome;
-        }
-        Tap(more);
-        Step();
-        auto* page = UIModule::Instance()->GetPage<MoreGamePage>();
-        if (!page) {
-            ADD_FAILURE() << "the more-games page did not open";
-            return outcome;
-        }
+        MoreGamePage* page = OpenMoreGames(4);
+        if (!page) return outcome;
         // The seed as the fight's first turn starts, before its first shop draw: what comes
         // before it (the menu's frames, the first load of the templates) need not be the same.
         auto seedAtStart = lang::Action<E_Phase, E_Phase>::Lambda([seed](E_Phase previous, E_Phase current) {
@@ -134,19 +102,7 @@ protected:
 
 TEST_F(FightDragonPlayTest, FromTheMainMenuThroughTheShopAndTheBattleToTheEndPageTheSameWayTwice) {
     // Below level 4 the entry is locked: the page stays, the main menu runs.
-    Save().playerUnlockedLv = 3;
-    engine::Component* more = MoreGameButton();
-    ASSERT_NE(more, nullptr);
-    Tap(more);
-    Step();
-    auto* page = UIModule::Instance()->GetPage<MoreGamePage>();
-    ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(page->FirstGameMask->activeSelf());
-    Tap(page->FirstGameBtn.Get());
-    Step(3);
-    EXPECT_TRUE(InMainMenu());
-    Tap(page->closeBtn.Get());
-    Step();
+    ExpectLockedEntry(&MoreGamePage::FirstGameMask, &MoreGamePage::FirstGameBtn);
 
     const Outcome first = Play(21);
     EXPECT_TRUE(first.result == E_GameResult::Win || first.result == E_GameResult::Lose);

@@ -13,6 +13,7 @@
 #include "game/ui/TestBall.h"
 #include "game/ui/UI_HoleDigPages.h"
 #include "tests/game/modes/hole/HoleDigTestSupport.h"
+#include "tests/game/modes/SideModeMenuWalk.h"
 
 namespace {
 
@@ -25,47 +26,14 @@ struct Outcome {
     int32_t frames = 0;
 };
 
-class HoleDigPlayTest : public HoleDigTest {
+class HoleDigPlayTest : public sidemodetest::MenuWalk<HoleDigTest> {
 protected:
-    static void Drag(engine::Vector2 from, engine::Vector2 to) {
-        engine::Input::SimulateTouchDown(0, from);
-        Step();
-        engine::Input::SimulateTouchMove(0, (from + to) * 0.5F);
-        Step();
-        engine::Input::SimulateTouchMove(0, to);
-        Step();
-        engine::Input::SimulateTouchUp(0);
-        Step();
-    }
-    static engine::Vector2 CellOnScreen(engine::Vector2Int cell) {
-        const BonusMap* map = BonusMap::Instance();
-        return BonusMap::WorldToScreen(map->LocToWorldPos(cell));
-    }
-    engine::Component* MoreGameButton() {
-        Step(2);
-        for (const auto& page : UIModule::Instance()->PagesOpened())
-            if (page)
-                if (auto* button = page->gameObject()->GetComponentInChildren<MoreGameBtn>()) return button;
-        return nullptr;
-    }
-
     // From the main menu to the hole's settlement and back; what the game ended with.
     Outcome Play(uint32_t seed) {
         engine::Random::InitState(seed);
         Outcome outcome;
-        Save().playerUnlockedLv = 4;
-        engine::Component* more = MoreGameButton();
-        if (!more) {
-            ADD_FAILURE() << "no more-games button";
-            return outcome;
-        }
-        Tap(more);
-        Step();
-        auto* page = UIModule::Instance()->GetPage<MoreGamePage>();
-        if (!page) {
-            ADD_FAILURE() << "the more-games page did not open";
-            return outcome;
-        }
+        MoreGamePage* page = OpenMoreGames(4);
+        if (!page) return outcome;
         Tap(page->holeGame.Get());
         for (int i = 0; i < 30 && !(GameMode_HoleDiggingGame::Instance() && HolePhase() == E_Phase::Main); ++i)
             Step();
@@ -141,19 +109,7 @@ protected:
 
 TEST_F(HoleDigPlayTest, FromTheMainMenuThroughTheShopAndBattlesToTheSettlementTheSameWayTwice) {
     // Below level 4 the entry is locked: the page stays, the main menu runs.
-    Save().playerUnlockedLv = 3;
-    engine::Component* more = MoreGameButton();
-    ASSERT_NE(more, nullptr);
-    Tap(more);
-    Step();
-    auto* page = UIModule::Instance()->GetPage<MoreGamePage>();
-    ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(page->holeGameGameMask->activeSelf());
-    Tap(page->holeGame.Get());
-    Step(3);
-    EXPECT_TRUE(InMainMenu());
-    Tap(page->closeBtn.Get());
-    Step();
+    ExpectLockedEntry(&MoreGamePage::holeGameGameMask, &MoreGamePage::holeGame);
 
     const Outcome first = Play(11);
     EXPECT_TRUE(first.result == E_GameResult::Win || first.result == E_GameResult::Lose);
