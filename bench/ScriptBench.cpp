@@ -33,6 +33,7 @@ class BenchData final : public IVar<> {
 public:
     float level = 0, wave = 0, time = 0, hp = 0, shield = 0;
 
+    using DirectScriptVariables = NormalVarSystem<BenchData>;  // as the tutorial module declares
     float GetFloat(int32_t key) override { return vars_.GetFloat(*this, key); }
     void SetFloat(int32_t key, float value) override { vars_.SetFloat(*this, key, value); }
     float GetArrFloat(int32_t key, int32_t index) override { return vars_.GetArrFloat(*this, key, index); }

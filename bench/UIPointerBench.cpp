@@ -8,7 +8,8 @@
 // the delivery of down, up and click. Against it, PlainHitTests holds the same
 // 2,000 rectangles in screen space in a plain array and tests the point's
 // containment directly, once for the down and once for the up, keeping the
-// last hit. The ratio should stay within 3.
+// last hit. The ratio should stay within 3. Counter `allocations_per_tap`: heap
+// allocations of the whole tap (both frames).
 //
 // CachedPageOpenClose: a cached page opened and closed again, 10,000 times in
 // one run (the first open loads it outside the timing); reported per open.
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "bench/RatioReporter.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
@@ -111,14 +113,17 @@ void PointerTap(benchmark::State& state) {
     korvo_bench::Stamp(state);
     BuildPointerScene();
     const int before = Scene().clicks;
+    const long long allocationsBefore = korvo_bench::Allocations();
     for (auto _ : state) {
         engine::Input::SimulateTouchDown(0, kTapPoint);
         engine::Engine::Step(1.f / 60.f);
         engine::Input::SimulateTouchUp(0);
         engine::Engine::Step(1.f / 60.f);
     }
-    state.counters["clicks_per_tap"] = benchmark::Counter(static_cast<double>(Scene().clicks - before) /
-                                                          static_cast<double>(state.iterations()));
+    const auto taps = static_cast<double>(state.iterations());
+    state.counters["clicks_per_tap"] = benchmark::Counter(static_cast<double>(Scene().clicks - before) / taps);
+    state.counters["allocations_per_tap"] =
+        benchmark::Counter(static_cast<double>(korvo_bench::Allocations() - allocationsBefore) / taps);
 }
 BENCHMARK(PointerTap)->Unit(benchmark::kMicrosecond);
 

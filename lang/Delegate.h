@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -36,10 +37,14 @@ struct DelegateIdentity {
         if (kind == o.kind) return true;
         return kind && o.kind && *kind == *o.kind;
     }
+    // Equal identities have the same target and code, so those two make the hash; the
+    // kind is left out (its hash_code hashes the whole type name on every call).
     std::size_t Hash() const {
+        std::uint64_t words[2];
+        std::memcpy(words, code.data(), sizeof(words));
         std::size_t h = std::hash<const void*>()(target);
-        if (kind) h ^= kind->hash_code() + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-        for (unsigned char c : code) h = h * 131 + c;
+        h ^= words[0] + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        h ^= words[1] + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
         return h;
     }
 };

@@ -21,6 +21,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "lang/Exceptions.h"
@@ -73,8 +74,17 @@ public:
             _length = 0;
             return;
         }
-        auto next = Allocate(value);
-        std::move(_items.get(), _items.get() + _size, next.get());
+        std::unique_ptr<T[]> next;
+        if constexpr (std::is_trivially_default_constructible_v<T>) {
+            // Only the slots past the live elements are set to the default: each slot
+            // is written once, by the move or by the fill.
+            next.reset(new T[static_cast<std::size_t>(value)]);
+            std::move(_items.get(), _items.get() + _size, next.get());
+            std::fill(next.get() + _size, next.get() + value, T{});
+        } else {
+            next = Allocate(value);
+            std::move(_items.get(), _items.get() + _size, next.get());
+        }
         Install(std::move(next), value);
     }
     // Resets the live slots to the default and empties the list; the backing array

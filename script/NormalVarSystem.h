@@ -10,7 +10,8 @@
 // list raises IndexOutOfRangeException.
 //
 // The variable objects are made on first use, from the script modules, and again
-// after the modules were reset (tests). They hold no state of their own.
+// after the modules were reset (tests). They hold no state of their own, and the
+// slots depend on T alone, so every system of T shares one table.
 
 #include <cstdint>
 #include <memory>
@@ -27,6 +28,25 @@ namespace Korvo::Script {
 template <class T>
 class NormalVarSystem : public IVar<T> {
 public:
+    using DataType = T;
+    // A plain variable of T as its slot holds it: the variable class for T, else the one
+    // for every data type, else none (it reads 0).
+    struct FloatVariable {
+        IFloat<T>* typed = nullptr;
+        IFloat<>* any = nullptr;
+    };
+    // The slot of `key` as the current script modules fill it (see ModulesGeneration);
+    // false for a key outside the variable-name list (reading it raises).
+    static bool FindFloatVariable(int32_t key, FloatVariable& out) {
+        const Built& b = Slots();
+        if (key < 0 || static_cast<std::size_t>(key) >= b.floatArray.size()) return false;
+        const FloatSlot& s = b.floatArray[static_cast<std::size_t>(key)];
+        out = {s.typed, s.any};
+        return true;
+    }
+    // Changes when the script modules are set up again, and with them the slots.
+    static uint32_t ModulesGeneration() { return ScriptModules::Generation(); }
+
     float GetFloat(T& t, int32_t key) final {
         const Built& b = Slots();
         const FloatSlot& s = b.floatArray[Check(b, key)];
@@ -74,7 +94,8 @@ private:
         std::vector<std::shared_ptr<void>> owned;
     };
 
-    const Built& Slots() {
+    // The slots depend on T alone: one table serves every system of T.
+    static const Built& Slots() {
         if (built_.generation != ScriptModules::Generation()) Build();
         return built_;
     }
@@ -83,7 +104,7 @@ private:
             throw lang::IndexOutOfRangeException();
         return static_cast<std::size_t>(key);
     }
-    void Build() {
+    static void Build() {
         // Checked here rather than on the class: a data object holds its own system as a member.
         static_assert(std::is_base_of_v<IVar<>, T>, "a script data object implements IVar<>");
         Built b;
@@ -104,14 +125,18 @@ private:
         built_ = std::move(b);
     }
 
-    Built built_;
+    static inline Built built_;
 };
 
 // A data type that takes its variables from one system shared by every object of the type.
+// Its plain reads are final: compiled expressions read the system's variables straight
+// (DirectScriptVariables, ParseResultExtension.h).
 template <class T>
 class ISimpleVar : public IVar<> {
 public:
-    float GetFloat(int32_t key) override { return _system().GetFloat(Self(), key); }
+    using DirectScriptVariables = NormalVarSystem<T>;
+
+    float GetFloat(int32_t key) final { return _system().GetFloat(Self(), key); }
     void SetFloat(int32_t key, float value) override { _system().SetFloat(Self(), key, value); }
     float GetArrFloat(int32_t key, int32_t index) override {
         return _system().GetArrFloat(Self(), key, index);

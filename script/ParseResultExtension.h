@@ -18,18 +18,24 @@
 // Expressions are evaluated through CompiledExpressions<D>: the expression pool
 // compiled, once per data type, into nodes whose evaluation function is chosen by
 // the operator and by the kinds of its two operands (a constant, a variable,
-// another node), so a node costs one call and no decoding. Expression::CalcFloat
+// another node), so a node costs one call and no decoding. A data type whose
+// GetFloat reads exactly a NormalVarSystem of its own type says so with
+// `using DirectScriptVariables = NormalVarSystem<D>;`: its variables are then
+// looked up once, when the nodes are compiled (and again when the script modules
+// change), and a read is one call of the variable class. Expression::CalcFloat
 // evaluates one node by decoding it; both apply the operators through Apply.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/math/Mathf.h"
 #include "script/Expression.h"
+#include "script/IVar.h"
 #include "script/ParseResult.h"
 
 namespace Korvo::Script {
@@ -38,6 +44,13 @@ template <class D>
 class CompiledExpressions;
 
 namespace detail {
+// Whether D names the variable system its GetFloat reads (DirectScriptVariables).
+template <class D, class = void>
+struct HasDirectVariables : std::false_type {};
+template <class D>
+struct HasDirectVariables<D, std::void_t<typename D::DirectScriptVariables>>
+    : std::bool_constant<std::is_same_v<typename D::DirectScriptVariables::DataType, D>> {};
+
 // A data object without variables, for reading constants.
 struct NoVariables {
     float GetFloat(int32_t) { return 0; }
@@ -129,7 +142,7 @@ public:
     // The value of the pool's node `index`.
     static float Eval(int32_t index, D& it) {
         if (state_.epoch != Expression::Epoch() ||
-            state_.nodes.size() != Expression::ExpressionArray().size())
+            state_.nodes.size() != Expression::ExpressionArray().size() || state_.generation != Generation())
             state_.Sync();
         const Node& n = state_.nodes[static_cast<std::size_t>(index)];
         return n.fn(n, it);
@@ -137,28 +150,40 @@ public:
 
 private:
     using Op = ParseFunction::Op;
-    enum Kind { Const, Var, Child };
-    static constexpr int kKinds = 3;
+    // Slot: a variable looked up in the data type's own system (DirectScriptVariables).
+    enum Kind { Const, Var, Child, Slot };
+    static constexpr int kKinds = 4;
     static constexpr int kOps = static_cast<int>(Op::Or) + 1;
+    static constexpr bool kDirect = detail::HasDirectVariables<D>::value;
 
     struct Operand {
         int32_t ref = 0;  // the variable key or the child node
         float f = 0;      // a constant's GetFloat
         int32_t i = 0;    // a constant's GetInt
         bool b = false;   // a constant's GetBool
+        IFloat<D>* typed = nullptr;  // a Slot's variable class for D, else
+        IFloat<>* any = nullptr;     // its variable class for every data type (neither: it reads 0)
     };
+    static uint32_t Generation() {
+        if constexpr (kDirect)
+            return D::DirectScriptVariables::ModulesGeneration();
+        else
+            return 0;
+    }
     struct Node {
         float (*fn)(const Node&, D&);
         Operand l, r;
     };
     struct State {
         uint32_t epoch = 0;
+        uint32_t generation = 0;
         std::vector<Node> nodes;
 
         void Sync() {
-            if (epoch != Expression::Epoch()) {
+            if (epoch != Expression::Epoch() || generation != Generation()) {
                 nodes.clear();
                 epoch = Expression::Epoch();
+                generation = Generation();
             }
             const auto& pool = Expression::ExpressionArray();
             nodes.reserve(pool.size());
@@ -179,6 +204,15 @@ private:
     static Kind Describe(const ParseResult& v, Operand& o) {
         if (v.type == ParseResult::Type::FloatVariable) {
             o.ref = v.i();
+            if constexpr (kDirect) {
+                // A key outside the name list stays a plain read, which raises as the system does.
+                typename D::DirectScriptVariables::FloatVariable found;
+                if (D::DirectScriptVariables::FindFloatVariable(o.ref, found)) {
+                    o.typed = found.typed;
+                    o.any = found.any;
+                    return Slot;
+                }
+            }
             return Var;
         }
         if (v.type == ParseResult::Type::Expression) {
@@ -195,6 +229,13 @@ private:
     template <Kind K>
     static float Value(const Operand& o, D& it) {
         if constexpr (K == Var) return it.GetFloat(o.ref);
+        if constexpr (K == Slot) {
+            if constexpr (kDirect) {
+                if (o.typed != nullptr) return o.typed->GetFloat(it);
+                if (o.any != nullptr) return o.any->GetFloat(it);
+            }
+            return 0.0F;
+        }
         if constexpr (K == Child) {
             const Node& c = state_.nodes[static_cast<std::size_t>(o.ref)];
             return c.fn(c, it);
@@ -220,7 +261,7 @@ private:
     static float Fn(const Node& n, D& it) {
         if constexpr (op == Op::GetFloatArray) {
             // Only a variable can be indexed; anything else (a number, an unknown name) reads 0.
-            if constexpr (L == Var)
+            if constexpr (L == Var || L == Slot)
                 return it.GetArrFloat(n.l.ref, Int<R>(n.r, it));
             else
                 return 0.0F;
@@ -238,8 +279,9 @@ private:
     template <std::size_t... I>
     static constexpr Fns MakeTable(std::index_sequence<I...>) {
         Fns t{};
-        ((t[I / 9][(I / 3) % 3][I % 3] =
-              &Fn<static_cast<Op>(I / 9), static_cast<Kind>((I / 3) % 3), static_cast<Kind>(I % 3)>),
+        constexpr std::size_t k = kKinds;
+        ((t[I / (k * k)][(I / k) % k][I % k] =
+              &Fn<static_cast<Op>(I / (k * k)), static_cast<Kind>((I / k) % k), static_cast<Kind>(I % k)>),
          ...);
         return t;
     }

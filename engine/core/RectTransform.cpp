@@ -17,6 +17,10 @@ std::atomic<uint64_t>& LayoutEpoch() {
 
 }  // namespace
 
+uint64_t RectTransform::LayoutEpochNow() {
+    return LayoutEpoch().load(std::memory_order_relaxed);
+}
+
 void RectTransform::LayoutChanged() {
     LayoutEpoch().fetch_add(1, std::memory_order_relaxed);
 }

@@ -62,6 +62,10 @@ public:
 
     // The rectangle in local space: (-pivot * size, size).
     Rect rect() const;
+    // The layout epoch now: it moves whenever a layout value or a parent link is written
+    // anywhere, and when a Transform is replaced by a RectTransform, so a cache of rects,
+    // or of the rect transforms of objects, is good while the epoch it was made at is current.
+    static uint64_t LayoutEpochNow();
     // Corners in local space, clockwise from bottom-left: (xMin, yMin),
     // (xMin, yMax), (xMax, yMax), (xMax, yMin).
     void GetLocalCorners(std::array<Vector3, 4>& fourCorners) const;

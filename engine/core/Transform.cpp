@@ -104,7 +104,10 @@ uint64_t Transform::FirstWorldStamp() {
 // (for a unit moved every frame whose parts nobody reads, that is the whole cost of a move).
 void Transform::MarkWorldDirty(Stale level) {
     if (stale_ >= level) return;
-    if (stale_ == Stale::None) ++worldStamp_;
+    if (stale_ == Stale::None) {
+        ++worldStamp_;
+        NoteWorldChange();
+    }
     stale_ = level;
     inverseDirty_ = true;
     if (!childRead_) return;

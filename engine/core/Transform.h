@@ -16,6 +16,7 @@
 //   last walk; while none has, a change skips the walk over the children (they
 //   are all stale already).
 
+#include <atomic>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -163,6 +164,11 @@ public:
     // stamp after reading world values can later tell, at the cost of a compare, whether
     // they may differ now (the physics sync skips what has not moved).
     uint64_t worldStamp() const { return worldStamp_; }
+    // A count that moves whenever the world values of any transform go stale (when a
+    // stamp changes), so a cache over many transforms can tell with one compare that
+    // none of those it read may have moved since. Read on the main thread; a template
+    // built elsewhere may move it too, which only makes a cache look again.
+    static uint64_t WorldChanges() { return worldChanges_.load(std::memory_order_relaxed); }
 
 protected:
     explicit Transform(bool isRect);
@@ -185,6 +191,7 @@ private:
     // MarkWorldDirty(Stale::Position) for a node that is not stale.
     void MarkPositionStale() {
         ++worldStamp_;
+        NoteWorldChange();
         stale_ = Stale::Position;
         inverseDirty_ = true;
         if (childRead_) MarkChildren(Stale::Position);
@@ -199,6 +206,12 @@ private:
     void AttachTo(Transform* parent);
 
     static uint64_t FirstWorldStamp();
+    // A load and a store rather than an atomic add: the count need only move, and the
+    // frame's hot writes (units moved every frame) stay free of locked instructions.
+    static void NoteWorldChange() {
+        worldChanges_.store(worldChanges_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    }
+    static inline std::atomic<uint64_t> worldChanges_{0};
 
     // Layout: what a move and a read of the position touch is kept together at the end
     // (the world matrix, whose translation is its last column, the world rotation, the

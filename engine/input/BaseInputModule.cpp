@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ScratchVector.h"
 #include "engine/core/Transform.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/ExecuteEvents.h"
@@ -31,7 +32,9 @@ void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& eventData, Gam
     if (newEnterTarget == nullptr || current == nullptr) {
         // Exit everything hovered, from the entered object outwards (a copy:
         // handlers may change the list), then whatever else is left.
-        std::vector<Ref<GameObject>> hovered = eventData.hovered;
+        detail::ScratchVector<Ref<GameObject>> scratch;
+        std::vector<Ref<GameObject>>& hovered = *scratch;
+        hovered.assign(eventData.hovered.begin(), eventData.hovered.end());
         eventData.hovered.clear();
         for (Transform* t = current ? current->transform() : nullptr; t != nullptr; t = t->parent()) {
             GameObject* go = t->gameObject();

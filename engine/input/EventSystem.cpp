@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/input/BaseInputModule.h"
 #include "engine/input/BaseRaycaster.h"
 #include "engine/input/EnabledList.h"
@@ -65,10 +66,25 @@ bool EventSystem::RaycastComparer(const RaycastResult& lhs, const RaycastResult&
 void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastResult>& raycastResults) {
     raycastResults.clear();
     // A copy: a raycaster's cast may enable or disable others.
-    const std::vector<BaseRaycaster*> raycasters = BaseRaycaster::GetRaycasters();
-    for (BaseRaycaster* r : raycasters)
+    detail::ScratchVector<BaseRaycaster*> raycasters;
+    raycasters->assign(BaseRaycaster::GetRaycasters().begin(), BaseRaycaster::GetRaycasters().end());
+    for (BaseRaycaster* r : *raycasters)
         if (r->isActiveAndEnabled()) r->Raycast(eventData, raycastResults);
-    std::stable_sort(raycastResults.begin(), raycastResults.end(), &RaycastComparer);
+    // A stable sort; a pointer finds a handful of hits, which an insertion sort orders
+    // without the buffer std::stable_sort takes from the heap.
+    constexpr std::size_t kInsertionSortMax = 32;
+    if (raycastResults.size() > kInsertionSortMax) {
+        std::stable_sort(raycastResults.begin(), raycastResults.end(), &RaycastComparer);
+        return;
+    }
+    for (std::size_t i = 1; i < raycastResults.size(); ++i) {
+        std::size_t j = i;
+        if (!RaycastComparer(raycastResults[j], raycastResults[j - 1])) continue;
+        RaycastResult moving = std::move(raycastResults[i]);
+        for (; j > 0 && RaycastComparer(moving, raycastResults[j - 1]); --j)
+            raycastResults[j] = std::move(raycastResults[j - 1]);
+        raycastResults[j] = std::move(moving);
+    }
 }
 
 bool EventSystem::IsPointerOverGameObject(int32_t pointerId) const {
@@ -77,9 +93,11 @@ bool EventSystem::IsPointerOverGameObject(int32_t pointerId) const {
 }
 
 void EventSystem::Tick() {
-    std::vector<BaseInputModule*> modules;
-    gameObject()->GetComponents(modules);
-    std::vector<Ref<BaseInputModule>> refs(modules.begin(), modules.end());
+    detail::ScratchVector<BaseInputModule*> modules;
+    gameObject()->GetComponents(*modules);
+    detail::ScratchVector<Ref<BaseInputModule>> scratchRefs;
+    std::vector<Ref<BaseInputModule>>& refs = *scratchRefs;
+    refs.assign(modules->begin(), modules->end());
     for (const auto& m : refs)
         if (BaseInputModule* module = m.Get(); module != nullptr && module->isActiveAndEnabled())
             module->UpdateModule();

@@ -17,6 +17,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/core/Transform.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/render/EventTrigger.h"
@@ -32,24 +33,26 @@ public:
     template <class THandler>
     static bool Execute(GameObject* target, PointerEventData& eventData) {
         if (target == nullptr) return false;
-        std::vector<Ref<Component>> receivers;
-        for (Component* c : target->GetComponents<Component>()) {
-            if (IsHandler<THandler>(c) && IsReceiving(c)) receivers.emplace_back(c);
+        detail::ScratchVector<Component*> components;
+        target->GetComponents(*components);
+        detail::ScratchVector<Ref<Component>> receivers;
+        for (Component* c : *components) {
+            if (IsHandler<THandler>(c) && IsReceiving(c)) receivers->emplace_back(c);
         }
-        for (const Ref<Component>& r : receivers) {
+        for (const Ref<Component>& r : *receivers) {
             Component* c = r.Get();
             if (c == nullptr || !IsReceiving(c)) continue;
             try {
-                if (auto* handler = dynamic_cast<THandler*>(c)) {
+                if (auto* handler = detail::ComponentCast<THandler>(c)) {
                     PointerEventFunction<THandler>::Call(*handler, eventData);
-                } else if (auto* trigger = dynamic_cast<EventTrigger*>(c)) {
+                } else if (auto* trigger = detail::ComponentCast<EventTrigger>(c)) {
                     trigger->Execute(PointerEventFunction<THandler>::kTrigger, &eventData);
                 }
             } catch (const std::exception& e) {
                 Debug::LogException(e);
             }
         }
-        return !receivers.empty();
+        return !receivers->empty();
     }
 
     // The first object from `root` up through its parents that has a receiving
@@ -74,7 +77,9 @@ public:
     template <class THandler>
     static bool CanHandle(GameObject* target) {
         if (target == nullptr) return false;
-        for (Component* c : target->GetComponents<Component>()) {
+        detail::ScratchVector<Component*> components;
+        target->GetComponents(*components);
+        for (Component* c : *components) {
             if (IsHandler<THandler>(c) && IsReceiving(c)) return true;
         }
         return false;
@@ -82,11 +87,13 @@ public:
 
 private:
     template <class THandler>
+    // The casts are remembered per type of component (ComponentCast): a walk up the
+    // hierarchy asks every component of every object on the way.
     static bool IsHandler(Component* c) {
-        return dynamic_cast<THandler*>(c) != nullptr || dynamic_cast<EventTrigger*>(c) != nullptr;
+        return detail::ComponentCast<THandler>(c) != nullptr || detail::ComponentCast<EventTrigger>(c) != nullptr;
     }
-    static bool IsReceiving(const Component* c) {
-        if (const auto* b = dynamic_cast<const Behaviour*>(c)) return b->isActiveAndEnabled();
+    static bool IsReceiving(Component* c) {
+        if (const auto* b = detail::ComponentCast<Behaviour>(c)) return b->isActiveAndEnabled();
         return c->gameObject() != nullptr && c->gameObject()->activeInHierarchy();
     }
 };

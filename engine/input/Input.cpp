@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/ScratchVector.h"
 #include "lang/Exceptions.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ struct Change {
 struct InputState {
     std::vector<Touch> touches;
     std::deque<Change> pending;
+    std::deque<Change> deferred;  // the frame's deferred changes; swapped with pending (no allocation)
     bool multiTouch = true;
     bool mousePresent = false;
     Vector2 mousePosition;
@@ -202,13 +204,16 @@ void Input::BeginFrame() {
 
     // One change of phase per finger (or mouse button) and frame: a later change
     // of the same finger, and everything queued after it for that finger, waits.
-    std::vector<int32_t> changedFingers;
+    detail::ScratchVector<int32_t> scratchChanged;
+    detail::ScratchVector<int32_t> scratchBlocked;
+    std::vector<int32_t>& changedFingers = *scratchChanged;
     std::array<bool, 3> changedButtons{};
     std::array<bool, 3> blockedButtons{};
     std::bitset<kKeyCodeLimit> changedKeys;
     std::bitset<kKeyCodeLimit> blockedKeys;
-    std::vector<int32_t> blockedFingers;
-    std::deque<Change> deferred;
+    std::vector<int32_t>& blockedFingers = *scratchBlocked;
+    std::deque<Change>& deferred = s.deferred;
+    deferred.clear();
     const auto isIn = [](const std::vector<int32_t>& v, int32_t id) {
         return std::find(v.begin(), v.end(), id) != v.end();
     };
@@ -298,7 +303,7 @@ void Input::BeginFrame() {
             }
         }
     }
-    s.pending = std::move(deferred);
+    std::swap(s.pending, s.deferred);
 }
 
 void Input::Reset() {

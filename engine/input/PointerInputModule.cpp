@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ScratchVector.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/ExecuteEvents.h"
@@ -28,14 +29,28 @@ PointerEventData* PointerInputModule::GetPointerData(int32_t id, bool create, bo
     created = false;
     if (PointerEventData* found = GetLastPointerEventData(id)) return found;
     if (!create) return nullptr;
-    m_PointerData.push_back(std::make_unique<PointerEventData>(id));
+    if (m_FreePointerData.empty()) {
+        m_PointerData.push_back(std::make_unique<PointerEventData>(id));
+    } else {
+        std::unique_ptr<PointerEventData> data = std::move(m_FreePointerData.back());
+        m_FreePointerData.pop_back();
+        std::vector<Ref<GameObject>> hovered = std::move(data->hovered);
+        hovered.clear();
+        *data = PointerEventData(id);
+        data->hovered = std::move(hovered);  // kept for its capacity
+        m_PointerData.push_back(std::move(data));
+    }
     created = true;
     return m_PointerData.back().get();
 }
 
 void PointerInputModule::RemovePointerData(PointerEventData* data) {
-    std::erase_if(m_PointerData,
-                  [data](const std::unique_ptr<PointerEventData>& d) { return d.get() == data; });
+    const auto it = std::find_if(m_PointerData.begin(), m_PointerData.end(),
+                                 [data](const std::unique_ptr<PointerEventData>& d) { return d.get() == data; });
+    if (it == m_PointerData.end()) return;
+    constexpr std::size_t kFreeKept = 8;
+    if (m_FreePointerData.size() < kFreeKept) m_FreePointerData.push_back(std::move(*it));
+    m_PointerData.erase(it);
 }
 
 void PointerInputModule::RaycastPointer(PointerEventData& eventData) {
@@ -181,7 +196,9 @@ void StandaloneInputModule::Process() {
 
 bool StandaloneInputModule::ProcessTouchEvents() {
     // A copy: handlers may feed input while the touches are processed.
-    const std::vector<Touch> touches = Input::touches();
+    detail::ScratchVector<Touch> scratch;
+    const std::vector<Touch>& touches = *scratch;
+    scratch->assign(Input::touches().begin(), Input::touches().end());
     for (const Touch& touch : touches) {
         bool pressed = false;
         bool released = false;

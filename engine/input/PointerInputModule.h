@@ -60,6 +60,9 @@ protected:
 
 private:
     std::vector<std::unique_ptr<PointerEventData>> m_PointerData;
+    // The data of pointers that went away, made new again for the next pointer (a tap
+    // then allocates nothing).
+    std::vector<std::unique_ptr<PointerEventData>> m_FreePointerData;
 };
 
 // StandaloneInputModule: processes the frame's touches (each pointer apart, in

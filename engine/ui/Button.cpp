@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/LogConsole.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
@@ -21,8 +22,10 @@ void ButtonClickedEvent::RemoveListener(const lang::Action<>& listener) {
 }
 
 void ButtonClickedEvent::Invoke() const {
-    const std::vector<lang::Action<>> snapshot = listeners_;
-    for (const lang::Action<>& listener : snapshot) {
+    // A copy: a listener may add or remove listeners.
+    detail::ScratchVector<lang::Action<>> snapshot;
+    snapshot->assign(listeners_.begin(), listeners_.end());
+    for (const lang::Action<>& listener : *snapshot) {
         if (!listener.IsTargetAlive()) continue;
         try {
             listener.Invoke();

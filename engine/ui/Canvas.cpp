@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
@@ -197,6 +198,9 @@ void Canvas::RehomeGraphicsBelow() {
 void Canvas::AddGraphic(Graphic* graphic) {
     graphic->canvasIndex_ = static_cast<int32_t>(graphics_.size());
     graphics_.push_back(graphic);
+    boxes_.push_back(RaycastBox{0.f, 0.f, 0.f, 0.f});
+    boxSources_.push_back(BoxSource{nullptr, 0});
+    boxesChecked_ = false;
 }
 
 void Canvas::RemoveGraphic(Graphic* graphic) {
@@ -205,9 +209,70 @@ void Canvas::RemoveGraphic(Graphic* graphic) {
         return;
     Graphic* last = graphics_.back();
     graphics_[static_cast<size_t>(i)] = last;
+    boxes_[static_cast<size_t>(i)] = boxes_.back();
+    boxSources_[static_cast<size_t>(i)] = boxSources_.back();
     last->canvasIndex_ = i;
     graphics_.pop_back();
+    boxes_.pop_back();
+    boxSources_.pop_back();
     graphic->canvasIndex_ = -1;
+}
+
+void Canvas::MakeBox(std::size_t index) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    RaycastBox& box = boxes_[index];
+    BoxSource& source = boxSources_[index];
+    const Transform* t = graphics_[index]->transform();
+    source = {t, t != nullptr ? t->worldStamp() : 0};
+    if (t == nullptr || !t->isRectTransform()) {
+        box = {kInf, kInf, -kInf, -kInf};  // never hit
+        return;
+    }
+    const auto* rt = static_cast<const RectTransform*>(t);
+    const Matrix4x4& m = rt->localToWorldMatrix();
+    const Rect r = rt->rect();
+    source.stamp = rt->worldStamp();  // after the world values were read
+    float xMin = kInf, yMin = kInf, xMax = -kInf, yMax = -kInf;
+    for (const Vector2 corner : {Vector2(r.xMin(), r.yMin()), Vector2(r.xMin(), r.yMax()),
+                                 Vector2(r.xMax(), r.yMax()), Vector2(r.xMax(), r.yMin())}) {
+        const Vector3 w = m.MultiplyPoint3x4(Vector3(corner.x, corner.y, 0.f));
+        xMin = std::min(xMin, w.x);
+        xMax = std::max(xMax, w.x);
+        yMin = std::min(yMin, w.y);
+        yMax = std::max(yMax, w.y);
+    }
+    // Nearly edge-on, a tiny error in the rectangle's plane moves the hit far along it:
+    // such a graphic is always tested exactly.
+    const Vector3 normal = rt->rotation() * Vector3::back;
+    if (!(std::fabs(normal.z) >= 0.01f) || !std::isfinite(xMin) || !std::isfinite(xMax) ||
+        !std::isfinite(yMin) || !std::isfinite(yMax)) {
+        box = {-kInf, -kInf, kInf, kInf};
+        return;
+    }
+    // A margin well above the rounding of the exact test (which goes through the inverse matrix).
+    const float pad = 1e-3f * (1.f + std::max(std::max(std::fabs(xMin), std::fabs(xMax)),
+                                              std::max(std::fabs(yMin), std::fabs(yMax))));
+    box = {xMin - pad, yMin - pad, xMax + pad, yMax + pad};
+}
+
+const std::vector<Canvas::RaycastBox>& Canvas::OverlayRaycastBoxes() {
+    const uint64_t epoch = RectTransform::LayoutEpochNow();
+    if (boxesChecked_ && epoch == boxesEpoch_ && Transform::WorldChanges() == boxesWorldChanges_) return boxes_;
+    // A new epoch may mean a transform replaced by a RectTransform: no kept transform is read.
+    if (epoch != boxesEpoch_) {
+        for (BoxSource& s : boxSources_)
+            s.stamp = 0;
+        boxesEpoch_ = epoch;
+    }
+    const std::size_t count = graphics_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const BoxSource& s = boxSources_[i];
+        if (s.stamp == 0 || s.transform->worldStamp() != s.stamp) MakeBox(i);
+    }
+    // Reading world values marks nothing stale, so the count taken now holds for every box.
+    boxesWorldChanges_ = Transform::WorldChanges();
+    boxesChecked_ = true;
+    return boxes_;
 }
 
 }  // namespace engine

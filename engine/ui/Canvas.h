@@ -65,6 +65,20 @@ public:
     // The graphics registered with this root canvas, in no particular order.
     const std::vector<Graphic*>& graphics() const { return graphics_; }
 
+    // A screen-space box around a registered graphic's rectangle as a ray along the
+    // view axis without a camera sees it (an overlay): a point outside the box cannot
+    // hit the graphic; one inside it still takes the exact rectangle test. A graphic
+    // on a plain transform has an empty box; one seen nearly edge-on, or with values
+    // that are not finite, has an unbounded box (the exact test always decides).
+    struct RaycastBox {
+        float xMin, yMin, xMax, yMax;
+    };
+    // The boxes of graphics(), index for index. Kept between ray casts: a box is made
+    // anew when its transform's world values (its stamp) or the layout may have changed
+    // since; while no transform anywhere went stale and the layout and the graphics
+    // stayed, the boxes are handed out as they are.
+    const std::vector<RaycastBox>& OverlayRaycastBoxes();
+
     // Brings every root canvas's rectangle up to date with the screen and its
     // camera, then lays out the layout groups. The frame does it after LateUpdate;
     // the event system before it ray-casts.
@@ -100,6 +114,17 @@ private:
     float referencePixelsPerUnit_ = 100.f;
     int32_t renderOrder_ = 0;
     std::vector<Graphic*> graphics_;
+    // What each box was made from (parallel to graphics_, as the boxes are).
+    struct BoxSource {
+        const Transform* transform;  // the graphic's transform as of `stamp`
+        uint64_t stamp;              // its world stamp when the box was made; 0: make it anew
+    };
+    void MakeBox(std::size_t index);
+    std::vector<RaycastBox> boxes_;
+    std::vector<BoxSource> boxSources_;
+    uint64_t boxesEpoch_ = 0;         // the layout epoch the boxes' transforms were read at
+    uint64_t boxesWorldChanges_ = 0;  // Transform::WorldChanges() when the boxes were last checked
+    bool boxesChecked_ = false;       // no graphic came since they were last checked
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -12,11 +13,11 @@ namespace {
 // the first with ignoreParentGroups or when visit returns false.
 template <class F>
 void VisitGroups(const Transform* t, F&& visit) {
-    std::vector<CanvasGroup*> groups;
+    detail::ScratchVector<CanvasGroup*> groups;
     for (; t != nullptr; t = t->parent()) {
-        t->gameObject()->GetComponents(groups);
+        t->gameObject()->GetComponents(*groups);
         bool stop = false;
-        for (CanvasGroup* g : groups) {
+        for (CanvasGroup* g : *groups) {
             if (!g->enabled()) continue;
             if (!visit(*g)) return;
             if (g->ignoreParentGroups()) stop = true;

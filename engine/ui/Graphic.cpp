@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
@@ -84,19 +85,19 @@ void Graphic::OnTransformParentChanged() {
 
 bool Graphic::Raycast(const Vector2& screenPoint, Camera* eventCamera) const {
     bool ignoreParentGroups = false;
-    std::vector<Component*> components;
+    detail::ScratchVector<Component*> components;
     for (const Transform* t = transform(); t != nullptr;) {
-        t->gameObject()->GetComponents(components);
+        t->gameObject()->GetComponents(*components);
         bool continueTraversal = true;
-        for (Component* c : components) {
-            if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+        for (Component* c : *components) {
+            if (auto* canvas = detail::ComponentCast<Canvas>(c)) {
                 if (!canvas->enabled()) return false;
                 if (canvas->overrideSorting()) continueTraversal = false;
                 continue;
             }
-            auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c);
+            auto* filter = detail::ComponentCast<ICanvasRaycastFilter>(c);
             if (filter == nullptr) continue;
-            if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            if (auto* group = detail::ComponentCast<CanvasGroup>(c)) {
                 if (!group->enabled() || ignoreParentGroups) continue;
                 if (group->ignoreParentGroups()) ignoreParentGroups = true;
             }

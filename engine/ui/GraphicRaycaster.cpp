@@ -1,9 +1,16 @@
 #include "engine/ui/GraphicRaycaster.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -24,11 +31,32 @@ int32_t SortingOrderOf(const Graphic& g, const Canvas& root) {
     return root.sortingOrder();
 }
 
-void PathFrom(const Transform* root, const Transform* t, std::vector<int32_t>& path) {
-    path.clear();
+// Appends the sibling indices from below `root` down to `t` to `paths`.
+void AppendPath(const Transform* root, const Transform* t, std::vector<int32_t>& paths) {
+    const std::size_t begin = paths.size();
     for (; t != nullptr && t != root; t = t->parent())
-        path.push_back(t->GetSiblingIndex());
-    std::reverse(path.begin(), path.end());
+        paths.push_back(t->GetSiblingIndex());
+    std::reverse(paths.begin() + static_cast<std::ptrdiff_t>(begin), paths.end());
+}
+
+// Appends the index of every box that holds `point` (edges included; a NaN point is in none).
+void ScanBoxes(const Canvas::RaycastBox* boxes, std::size_t count, Vector2 point, std::vector<uint32_t>& inside) {
+    static_assert(sizeof(Canvas::RaycastBox) == 4 * sizeof(float));
+#if defined(__SSE2__)
+    // One compare of (x, y, -x, -y) against (xMin, yMin, -xMax, -yMax) per box.
+    const __m128 p = _mm_set_ps(-point.y, -point.x, point.y, point.x);
+    const __m128 flipMax = _mm_set_ps(-0.f, -0.f, 0.f, 0.f);
+    for (std::size_t i = 0; i < count; ++i) {
+        const __m128 b = _mm_xor_ps(_mm_loadu_ps(&boxes[i].xMin), flipMax);
+        if (_mm_movemask_ps(_mm_cmpge_ps(p, b)) == 0xF) inside.push_back(static_cast<uint32_t>(i));
+    }
+#else
+    for (std::size_t i = 0; i < count; ++i) {
+        const Canvas::RaycastBox& b = boxes[i];
+        const bool in = (point.x >= b.xMin) & (point.x <= b.xMax) & (point.y >= b.yMin) & (point.y <= b.yMax);
+        if (in) inside.push_back(static_cast<uint32_t>(i));
+    }
+#endif
 }
 
 }  // namespace
@@ -55,6 +83,14 @@ int32_t GraphicRaycaster::renderOrderPriority() const {
     return BaseRaycaster::renderOrderPriority();
 }
 
+void GraphicRaycaster::AddHitIfValid(Graphic* g, const Vector2& point, Camera* cam) {
+    if (!g->raycastTarget()) return;
+    const RectTransform* rt = g->rectTransform();
+    if (rt == nullptr || !RectTransformUtility::RectangleContainsScreenPoint(*rt, point, cam)) return;
+    if (!g->Raycast(point, cam)) return;
+    hits_.push_back({g, 0, 0, 0});
+}
+
 void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) {
     Canvas* root = canvas();
     if (root == nullptr || !root->isActiveAndEnabled() || !root->isRootCanvas()) return;
@@ -63,23 +99,37 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
     const Vector2 point = eventData.position;
 
     hits_.clear();
-    for (Graphic* g : root->graphics()) {
-        if (!g->raycastTarget()) continue;
-        const RectTransform* rt = g->rectTransform();
-        if (rt == nullptr || !RectTransformUtility::RectangleContainsScreenPoint(*rt, point, cam)) continue;
-        if (!g->Raycast(point, cam)) continue;
-        hits_.push_back({g, {}, 0});
+    paths_.clear();
+    const std::vector<Graphic*>& graphics = root->graphics();
+    if (cam == nullptr) {
+        // Without a camera the boxes of the canvas rule out nearly every graphic with four
+        // compares, made without branches (which way a compare goes is a coin toss over a
+        // screen of graphics); the few inside are tested exactly after the scan.
+        const std::vector<Canvas::RaycastBox>& boxes = root->OverlayRaycastBoxes();
+        detail::ScratchVector<uint32_t> inside;
+        ScanBoxes(boxes.data(), boxes.size(), point, *inside);
+        // A filter may change the canvas's graphics: the walk keeps to the ones it started with.
+        for (const uint32_t i : *inside)
+            if (i < graphics.size()) AddHitIfValid(graphics[i], point, cam);
+    } else {
+        for (Graphic* g : graphics)
+            AddHitIfValid(g, point, cam);
     }
     if (hits_.empty()) return;
 
     const Transform* rootTransform = root->transform();
     for (Hit& h : hits_) {
-        PathFrom(rootTransform, h.graphic->transform(), h.path);
+        h.pathBegin = static_cast<int32_t>(paths_.size());
+        AppendPath(rootTransform, h.graphic->transform(), paths_);
+        h.pathSize = static_cast<int32_t>(paths_.size()) - h.pathBegin;
         h.sortingOrder = SortingOrderOf(*h.graphic, *root);
     }
     // Drawing order, last drawn first: a longer path with an equal prefix is a child, drawn later.
-    std::sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) {
-        return std::lexicographical_compare(b.path.begin(), b.path.end(), a.path.begin(), a.path.end());
+    const int32_t* paths = paths_.data();
+    std::sort(hits_.begin(), hits_.end(), [paths](const Hit& a, const Hit& b) {
+        const int32_t* pa = paths + a.pathBegin;
+        const int32_t* pb = paths + b.pathBegin;
+        return std::lexicographical_compare(pb, pb + b.pathSize, pa, pa + a.pathSize);
     });
 
     const Vector3 viewForward = cam != nullptr ? cam->transform()->forward() : Vector3::forward;

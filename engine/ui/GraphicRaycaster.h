@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/input/BaseRaycaster.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 
@@ -36,10 +37,15 @@ public:
 private:
     struct Hit {
         Graphic* graphic;
-        std::vector<int32_t> path;  // sibling indices from the canvas down to the graphic
+        int32_t pathBegin;  // the sibling indices from the canvas down to the graphic,
+        int32_t pathSize;   // in paths_
         int32_t sortingOrder;
     };
+    void AddHitIfValid(Graphic* g, const Vector2& point, Camera* cam);
+
+    // Kept between casts for their capacity.
     std::vector<Hit> hits_;
+    std::vector<int32_t> paths_;
 };
 
 }  // namespace engine

@@ -86,7 +86,9 @@ public:
     static void SetState(int32_t id, int32_t state);
 
     // ---- the module's variables (scripts of tutorials) ----
-    float GetFloat(int32_t key) override { return _varSystem.GetFloat(*this, key); }
+    // Compiled conditions read the system's variables straight (ParseResultExtension.h).
+    using DirectScriptVariables = NormalVarSystem<TeachModule>;
+    float GetFloat(int32_t key) final { return _varSystem.GetFloat(*this, key); }
     void SetFloat(int32_t key, float value) override { _varSystem.SetFloat(*this, key, value); }
     float GetArrFloat(int32_t key, int32_t index) override {
         return _varSystem.GetArrFloat(*this, key, index);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,9 +56,18 @@ TEST(RawList, GrowthDoublesFromFourUpTo65536ThenAddsWhatIsAsked) {
         three.Add(i);
     EXPECT_EQ(three.Capacity(), 4);  // below four slots growth gives four
     RawList<int32_t> five(5);
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 5; ++i)
         five.Add(i);
+    {
+        // Memory of the grown array's size that held something else: the grown list must
+        // still read the default past its count.
+        std::unique_ptr<int32_t[]> junk(new int32_t[10]);
+        std::fill(junk.get(), junk.get() + 10, -1);
+    }
+    five.Add(5);
     EXPECT_EQ(five.Capacity(), 10);
+    for (int32_t i = 6; i < 10; ++i)
+        EXPECT_EQ(five[i], 0) << i;
 }
 
 TEST(RawList, CapacitySetter) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "script/Expression.h"
+#include "script/VarUtil.h"
 #include "tests/script/ScriptTestSupport.h"
 
 using namespace scripttest;
@@ -16,6 +17,13 @@ using Expressions = ScriptTest;
 struct Case {
     const char* text;
     float value;
+};
+
+// Level read from the wave: what a module set up anew may bring under the same name.
+class LevelFromWave final : public IFloat<TestData> {
+public:
+    float GetFloat(TestData& t) override { return t.wave; }
+    void SetFloat(TestData& t, float v) override { t.wave = v; }
 };
 
 TEST_F(Expressions, EvaluateWithPrecedenceAndLeftGrouping) {
@@ -117,6 +125,28 @@ TEST_F(Expressions, VariablesReadTheirDataObject) {
     EXPECT_EQ(ParseResultExtension::GetFloat(numberIndexed, d), 0);  // only a variable can be indexed
     d.states[2] = 6;
     EXPECT_FALSE(ParseResultExtension::GetBool(cond, d));  // read anew at every evaluation
+}
+
+// Compiled expressions look a data type's variables up once; modules set up anew
+// bring other variable objects (the old ones are gone), which the next evaluation uses.
+TEST_F(Expressions, CompiledVariablesFollowTheModulesSetUpAnew) {
+    TestData d;
+    d.level = 3;
+    d.wave = 10;
+    const ParseResult r = ParseResult::Parse("Level+1");
+    const int32_t key = VarUtil::IndexOf("Level");
+    EXPECT_EQ(ParseResultExtension::GetFloat(r, d), 4);
+
+    ScriptModules::ResetForTests();
+    auto again = std::make_shared<ScriptModule>("Tests");
+    again->Variable<LevelFromWave>("Level")
+        .Variable<Wave>("Wave")
+        .Variable<Global>("Global")
+        .Variable<States>("States")
+        .Variable<OtherLevel>("OtherLevel");
+    ASSERT_TRUE(ScriptModules::Init({CoreScriptModule(), again}));
+    ASSERT_EQ(VarUtil::IndexOf("Level"), key);
+    EXPECT_EQ(ParseResultExtension::GetFloat(r, d), 11);
 }
 
 TEST_F(Expressions, LogicalOperatorsEvaluateTheRightSideOnlyWhenNeeded) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
@@ -264,4 +266,91 @@ TEST_F(PointerDeliveryTest, AScaledCanvasAndACameraCanvasMapScreenPointsThroughT
     EXPECT_NEAR(local.y, -250.f, 1e-3f);
     Tap(0, {250, 250});
     EXPECT_EQ(TakeLog()[1], "unit down");
+}
+
+// The canvas keeps each graphic's screen box between taps: every change that can move a
+// graphic under or away from the pointer must be seen by the next tap.
+TEST_F(PointerDeliveryTest, ATapAfterAChangeFindsWhatTheChangePutUnderThePointer) {
+    struct Case {
+        const char* what;
+        std::function<void(Canvas*, RectTransform* parent, Image* target)> change;
+        Vector2 at;    // where the second tap goes
+        bool hitAfter;  // whether it reaches `target`
+    };
+    auto rectOf = [](Image* t) { return t->rectTransform(); };
+    const std::vector<Case> cases = {
+        {"moved", [&](Canvas*, RectTransform*, Image* t) { rectOf(t)->SetAnchoredPosition({600, 600}); },
+         {650, 650}, true},
+        {"moved away", [&](Canvas*, RectTransform*, Image* t) { rectOf(t)->SetAnchoredPosition({600, 600}); },
+         {250, 250}, false},
+        {"parent moved", [](Canvas*, RectTransform* p, Image*) { p->SetAnchoredPosition({700, 0}); },
+         {950, 250}, true},
+        {"parent scaled", [](Canvas*, RectTransform* p, Image*) { p->SetLocalScale(Vector3(0.5f, 0.5f, 1)); },
+         {125, 125}, true},
+        {"turned about z", [&](Canvas*, RectTransform*, Image* t) { rectOf(t)->SetLocalEulerAngles({0, 0, 90}); },
+         {150, 250}, true},
+        {"resized", [&](Canvas*, RectTransform*, Image* t) { rectOf(t)->SetSizeDelta({300, 300}); },
+         {450, 450}, true},
+        {"pivot moved", [&](Canvas*, RectTransform*, Image* t) { rectOf(t)->SetPivot({1, 1}); }, {150, 150}, true},
+        {"stretched by its parent's size",
+         [&](Canvas*, RectTransform* p, Image* t) {
+             RectTransform* rt = rectOf(t);
+             rt->SetAnchorMin({0, 0});
+             rt->SetAnchorMax({1, 1});
+             rt->SetSizeDelta({0, 0});
+             rt->SetAnchoredPosition({0, 0});
+             p->SetSizeDelta({400, 400});
+         },
+         {350, 350}, true},
+        {"canvas scale factor", [](Canvas* c, RectTransform*, Image*) { c->SetScaleFactor(2.f); }, {500, 500}, true},
+        {"moved to another parent",
+         [](Canvas* c, RectTransform*, Image* t) {
+             t->transform()->SetParent(MakeRect("far", c->transform(), 600, 600, 400, 400), false);
+         },
+         {850, 850}, true},
+        {"not a target any more", [](Canvas*, RectTransform*, Image* t) { t->SetRaycastTarget(false); },
+         {250, 250}, false},
+        {"disabled", [](Canvas*, RectTransform*, Image* t) { t->SetEnabled(false); }, {250, 250}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();  // each case on a scene of its own
+        SetUp();
+        Canvas* canvas = MakeCanvas();
+        RectTransform* parent = MakeRect("parent", canvas->transform(), 0, 0, 1080, 1920);
+        Image* target = MakeImage("target", parent, 200, 200, 100, 100);
+        Listen(target);
+        // A second graphic far away, so the canvas has more than one box to keep.
+        MakeImage("other", canvas->transform(), 1000, 1800, 50, 50);
+
+        Tap(0, {250, 250});
+        ASSERT_EQ(TakeLog()[1], "target down");
+        c.change(canvas, parent, target);
+        Tap(0, c.at);
+        const Strings log = TakeLog();
+        EXPECT_EQ(log.size() > 1 && log[1] == "target down", c.hitAfter);
+    }
+}
+
+TEST_F(PointerDeliveryTest, AGraphicOnAPlainTransformTurnedIntoARectIsHitFromThen) {
+    Canvas* canvas = MakeCanvas();
+    auto* go = GameObject::Create("plain");
+    go->transform()->SetParent(canvas->transform(), false);
+    Image* image = go->AddComponent<Image>();
+    Listen(image);
+    Tap(0, {50, 50});
+    EXPECT_TRUE(TakeLog().empty());  // a plain transform has no rectangle
+
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetAnchorMin(Vector2::zero);
+    rt->SetAnchorMax(Vector2::zero);
+    rt->SetPivot(Vector2::zero);
+    rt->SetSizeDelta({100, 100});
+    rt->SetAnchoredPosition({0, 0});
+    image->RefreshCanvas();
+    Step();  // the old transform is gone
+    Tap(0, {50, 50});
+    const Strings log = TakeLog();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[1], "plain down");
 }
