@@ -146,23 +146,28 @@ void AudioMixer::Mix(std::vector<float>& out, float seconds) {
             v.time = time;
             v.volume = volume;
             v.seen = true;
-            float from = before ? before->time : (pitch >= 0.F ? 0.F : v.length);
-            if (!held && !source->isPaused() && count > 0 && seconds > 0.F && time != from) {
-                if (pitch > 0.F && time < from) {
+            const float from = before ? before->time : (pitch >= 0.F ? 0.F : v.length);
+            if (!held && !source->isPaused() && pitch != 0.F && count > 0 && seconds > 0.F && time != from) {
+                const bool forward = pitch > 0.F;
+                if (forward ? time < from : time > from) {
+                    // Ran into its end this frame: wrapped round (a loop) or started again.
+                    const float edge = forward ? v.length : 0.F;
+                    const float start = forward ? 0.F : v.length;
                     if (main && source->loop) {
-                        // Wrapped: the rest of the clip, then its start.
-                        const float rest = v.length - from;
-                        const float total = rest + time;
+                        const float rest = std::abs(edge - from);
+                        const float total = rest + std::abs(time - start);
                         const size_t first = total > 0.F ? static_cast<size_t>(count * (rest / total)) : 0;
-                        Play(out, at, first, v, from, v.length, volume);
-                        Play(out, at + first, count - first, v, 0.F, time, volume);
+                        Play(out, at, first, v, from, edge, volume);
+                        Play(out, at + first, count - first, v, start, time, volume);
+                        v.step = (forward ? total : -total) / seconds;
                     } else {
-                        Play(out, at, count, v, 0.F, time, volume);  // started again
+                        Play(out, at, count, v, start, time, volume);
+                        v.step = (time - start) / seconds;
                     }
                 } else {
                     Play(out, at, count, v, from, time, volume);
+                    v.step = (time - from) / seconds;
                 }
-                v.step = (time - from) / seconds;
             } else {
                 v.step = before ? before->step : 0.F;
             }

@@ -119,6 +119,23 @@ TEST_F(AudioOutputTest, FramesJoinIntoTheClipSampleForSample) {
     EXPECT_FALSE(source->isPlaying());
 }
 
+TEST_F(AudioOutputTest, ANegativePitchPlaysTheClipBackwardsFromItsEnd) {
+    present::AudioMixer mixer(AudioFolder(), kRate);
+    const std::vector<float>& click = *mixer.Samples("SFX_Btn");
+    engine::AudioSource* source = Source();  // an engine clip of 0.2 s, longer than the click
+    source->SetPitch(-1.F);
+    source->Play();
+    const std::vector<float> out = Run(mixer, 12);
+    const size_t end = static_cast<size_t>(0.2F * kRate);
+    ASSERT_GE(out.size(), end);
+    float worst = 0.F;
+    for (size_t i = 0; i < end; ++i) {
+        const size_t at = end - i;
+        worst = std::max(worst, std::abs(out[i] - (at < click.size() ? click[at] : 0.F)));
+    }
+    EXPECT_LT(worst, 0.02F);
+}
+
 TEST_F(AudioOutputTest, MusicLoopsAndAStoppedClipFallsSilent) {
     present::AudioMixer mixer(AudioFolder(), kRate);
     const std::vector<float>& loop = *mixer.Samples("BGM_MainMenu");
