@@ -36,6 +36,7 @@
 #include "engine/platform/Screen.h"
 #include "present/Presenter.h"
 #include "present/Window.h"
+#include "present/audio/AudioOutput.h"
 
 int main(int argc, char** argv) {
     app::InstallQuitSignals();
@@ -87,6 +88,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "korvo: %s; running headless\n", why.c_str());
         }
     }
+    // Sound goes with the window: without an audio device it says so once and stays silent.
+    std::unique_ptr<present::AudioOutput> audio;
+    if (window) audio = std::make_unique<present::AudioOutput>();
     // A window runs until it is closed, unless a frame count was given.
     const int64_t frames = window && !options->framesGiven ? INT64_MAX : options->frames;
 
@@ -139,8 +143,10 @@ int main(int argc, char** argv) {
         if (window) {
             presenter->DrawFrame();
             window->Present();
+            audio->Update();
         }
     }
+    audio.reset();
     presenter.reset();
     window.reset();
 
