@@ -172,21 +172,30 @@ namespace detail {
 // object to T always lands at the same distance from the start of the whole object (or
 // always fails), so a lookup is a compare after the first cast of each type. The general
 // cast compares type names along the whole class tree, which every lookup by type paid.
+// One table per thread serves every T: a table per T put half a kilobyte of static
+// thread-local storage per instantiation into every thread, and past about a hundred of
+// them no thread with a small stack could start (SDL's audio thread has 64 KB).
+struct ComponentCastSlot {
+    const std::type_info* target;
+    const std::type_info* type;
+    std::ptrdiff_t offset;  // from the whole object, or PTRDIFF_MIN when the cast fails
+};
+inline constexpr std::size_t kComponentCastSlots = 512;
+inline thread_local ComponentCastSlot componentCastSlots[kComponentCastSlots] = {};
+
 template <class T>
 T* ComponentCast(Component* component) {
     if (component == nullptr) return nullptr;
     constexpr std::ptrdiff_t kFails = PTRDIFF_MIN;
-    struct Slot {
-        const std::type_info* type;
-        std::ptrdiff_t offset;  // from the whole object, or kFails
-    };
-    constexpr std::size_t kSlots = 32;
-    thread_local Slot slots[kSlots] = {};
+    const std::type_info* target = &typeid(T);
     const std::type_info* type = &typeid(*component);
     char* whole = static_cast<char*>(dynamic_cast<void*>(component));
-    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) >> 4U) % kSlots];
-    if (slot.type != type) {
+    const std::uintptr_t key =
+        (reinterpret_cast<std::uintptr_t>(type) >> 4U) ^ ((reinterpret_cast<std::uintptr_t>(target) >> 4U) * 31U);
+    ComponentCastSlot& slot = componentCastSlots[key % kComponentCastSlots];
+    if (slot.type != type || slot.target != target) {
         T* cast = dynamic_cast<T*>(component);
+        slot.target = target;
         slot.type = type;
         slot.offset = cast == nullptr ? kFails : reinterpret_cast<const char*>(cast) - whole;
         return cast;

@@ -735,6 +735,11 @@ def register_sprites():
                          ('daily_bg', rgb('#5aa0d8')), ('diamond_bg', rgb('#4fc0d0')), ('gold_bg', rgb('#e0aa3a'))):
         sprite('Shop/' + name, 'shop/%s.png' % name, icon128, (32, 32), panel(colour), (10, 10, 10, 10))
 
+    # The gear shop's type badges (the general and the senior shop).
+    for name, colour in (('General', BLUE), ('Senior', GOLD)):
+        sprite('UI/GameShop/' + name, 'ui/gameshop_%s.png' % name.lower(), (64, 64), (32, 32),
+               plate_icon(label_icon(name[0], colour), colour))
+
     # The tutorial's circular mask (a sprite the tutorial makes itself, named so).
     sprite('TeachMask_Circle', 'teach/mask_circle.png', (256, 256), (64, 64), circle_mask)
 
