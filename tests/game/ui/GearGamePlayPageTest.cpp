@@ -105,8 +105,8 @@ TEST_F(GearGamePlayPageTest, TheGoldStartsAtInitCoinGrowsWithCoinsAndIsSpentOnly
     // A new opening starts again from the table's value.
     page->CloseSelf();
     Step(2);
+    // Closed (and gone): a coin event reaches nothing.
     KorvoEventSystem::Emit(E_CustomEvent::OnAddCoin, AddCoinInfo{engine::Vector2::zero, 5});
-    EXPECT_EQ(page->Gold(), 7);  // closed: not listening
     page = OpenPlayPage();
     EXPECT_EQ(page->Gold(), start);
 }
