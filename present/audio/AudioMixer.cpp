@@ -20,15 +20,15 @@ namespace {
 
 // A WAV file as mono float samples at `rate`; empty when it cannot be read.
 std::vector<float> Decode(const std::filesystem::path& file, int32_t rate, std::string& fault) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &spec, &data, &length) == nullptr) {
+    if (SDL_LoadWAV(file.string().c_str(), &wavFormat, &data, &length) == nullptr) {
         fault = SDL_GetError();
         return {};
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, rate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, 1, rate) < 0) {
         fault = SDL_GetError();
         SDL_FreeWAV(data);
         return {};
