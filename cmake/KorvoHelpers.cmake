@@ -16,8 +16,9 @@ macro(korvo_find_dependencies)
   pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
 endmacro()
 
-# korvo_add_library(<name> DIRS <folder>...): a static library of every .cpp
-# below the given folders. A library with no sources yet gets an empty unit.
+# korvo_add_library(<name> DIRS <folder>...): a library of every .cpp below the given
+# folders, static unless KORVO_SHARED_LAYERS is on. A library with no sources yet gets an
+# empty unit.
 function(korvo_add_library name)
   cmake_parse_arguments(ARG "" "" "DIRS" ${ARGN})
   set(sources)
@@ -33,5 +34,9 @@ function(korvo_add_library name)
     file(WRITE ${stub} "// ${name} has no sources yet.\n")
     list(APPEND sources ${stub})
   endif()
-  add_library(${name} STATIC ${sources})
+  if(KORVO_SHARED_LAYERS)
+    add_library(${name} SHARED ${sources})
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
 endfunction()
