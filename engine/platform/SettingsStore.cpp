@@ -188,9 +188,18 @@ SettingsStore::OpenResult SettingsStore::OpenAndLoad(std::string& error) {
         }
     }
 
-    if (int c = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr); c != SQLITE_OK) return fail(c);
+    // A fresh file gets its table inside its first write's transaction (WritePending), so a
+    // first start reaches the disk once, not once for the table and again for the values.
+    bool hasTable = false;
+    {
+        Statement probe(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
+        if (!probe.Ok()) return fail(probe.PrepareCode());
+        const int found = sqlite3_step(probe.get());
+        if (found != SQLITE_ROW && found != SQLITE_DONE) return fail(found);
+        hasTable = found == SQLITE_ROW;
+    }
 
-    Statement select(db_, "SELECT key, type, value FROM settings");
+    Statement select(db_, hasTable ? "SELECT key, type, value FROM settings" : "SELECT 1 WHERE 0");
     if (!select.Ok()) return fail(select.PrepareCode());
     int step;
     while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
@@ -406,6 +415,8 @@ int SettingsStore::WritePending(std::string& error) {
     auto write = [&]() -> bool {
         if (int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK)
             return failed("begin", rc);
+        if (int rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr); rc != SQLITE_OK)
+            return failed("create the table", rc);
         if (pendingDeleteAll_) {
             if (int rc = sqlite3_exec(db_, "DELETE FROM settings", nullptr, nullptr, nullptr);
                 rc != SQLITE_OK)

@@ -223,6 +223,18 @@ TEST_F(TableKinds, DeepNestingIsASyntaxErrorNamingTableAndRow) {
         std::string(cfg::detail::kMaxJsonDepth, '[') + std::string(cfg::detail::kMaxJsonDepth, ']');
     EXPECT_FALSE(cfg::detail::FindExcessNesting(atLimit, cfg::detail::kMaxJsonDepth));
     EXPECT_TRUE(cfg::detail::FindExcessNesting("[" + atLimit + "]", cfg::detail::kMaxJsonDepth));
+
+    // The load checks the depth as it parses: a row nested to the limit is no nesting error
+    // (it fails as a row of the wrong shape), one level more is, in the row it lies in.
+    const std::string rowAtLimit = std::string(cfg::detail::kMaxJsonDepth - 1, '[') +
+                                   std::string(cfg::detail::kMaxJsonDepth - 1, ']');
+    const auto shape = LoadError([&] { T().InitTable("tblskill", "[" + rowAtLimit + "]"); });
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->Reason().find("nested deeper than"), std::string::npos) << shape->Reason();
+    const auto over = LoadError([&] { T().InitTable("tblskill", "[{}, " + ("[" + rowAtLimit + "]") + "]"); });
+    ASSERT_TRUE(over);
+    EXPECT_EQ(over->Row(), std::optional<std::size_t>(1));
+    EXPECT_NE(over->Reason().find("nested deeper than"), std::string::npos) << over->Reason();
 }
 
 }  // namespace

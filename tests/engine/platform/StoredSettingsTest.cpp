@@ -313,3 +313,43 @@ TEST_F(StoredSettingsTest, ValueStoredAsAnotherKindIsReadAsText) {
     EXPECT_EQ(store.ValueAsText("typed"), "12");
     EXPECT_EQ(store.ValueAsText("absent"), std::nullopt);
 }
+
+// A fresh file gets its table with its first Save (one transaction, one trip to the disk):
+// opening it writes nothing, a reopen before that Save reads it empty, and the Save keeps
+// both the table and the values.
+TEST_F(StoredSettingsTest, FreshFileGetsItsTableWithTheFirstSave) {
+    auto tableCount = [&] {
+        sqlite3* db = nullptr;
+        int count = -1;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE name = 'settings'", -1, &stmt,
+                                   nullptr) == SQLITE_OK &&
+                sqlite3_step(stmt) == SQLITE_ROW)
+                count = sqlite3_column_int(stmt, 0);
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close_v2(db);
+        return count;
+    };
+    {
+        SettingsStore store(file);
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_FALSE(store.HasKey("a"));
+    }
+    EXPECT_EQ(tableCount(), 0);
+    {
+        SettingsStore store(file);  // the same fresh file again: empty, and it takes writes
+        EXPECT_TRUE(store.IsPersistent());
+        store.SetInt("a", 1);
+        store.SetString("b", "two");
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(tableCount(), 1);
+    SettingsStore store(file);
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_EQ(store.GetString("b"), "two");
+    store.SetInt("a", 3);  // a later Save on a file that has its table
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(SettingsStore(file).GetInt("a"), 3);
+}
