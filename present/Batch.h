@@ -50,11 +50,14 @@ public:
         if (!indices_.empty())
             SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
                                indices_.data(), static_cast<int>(indices_.size()));
+        triangles_ += static_cast<int64_t>(indices_.size() / 3);
         vertices_.clear();
         indices_.clear();
         ++flushes_;
     }
     int64_t flushes() const { return flushes_; }
+    // Triangles drawn so far.
+    int64_t triangles() const { return triangles_; }
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
@@ -65,6 +68,7 @@ private:
     SDL_Rect clip_{};
     bool clipped_ = false;
     int64_t flushes_ = 0;
+    int64_t triangles_ = 0;
 };
 
 }  // namespace present

@@ -89,6 +89,8 @@ struct Presenter::State {
     const engine::Camera* camera = nullptr;
     int64_t batchesBefore = 0;
     int64_t lastBatches = 0;
+    int64_t trianglesBefore = 0;
+    int64_t lastTriangles = 0;
 
     SDL_FPoint ScreenOfWorld(const engine::Vector3& p, const engine::Camera* cam) const {
         if (cam == nullptr) return SDL_FPoint{p.x * scale, (static_cast<float>(height) - p.y) * scale};
@@ -130,6 +132,7 @@ std::unique_ptr<Presenter> Presenter::Create(SDL_Renderer* renderer, std::string
 }
 
 int64_t Presenter::lastFrameBatches() const { return state_->lastBatches; }
+int64_t Presenter::lastFrameTriangles() const { return state_->lastTriangles; }
 
 void Presenter::State::Collect(engine::GameObject* go, int32_t& sequence) {
     if (go == nullptr || !go->activeInHierarchy()) return;
@@ -166,6 +169,7 @@ void Presenter::DrawFrame() {
     s.outputHeight = h;
     s.scale = static_cast<float>(h) / static_cast<float>(s.height);
     s.batchesBefore = s.batch->flushes();
+    s.trianglesBefore = s.batch->triangles();
     SDL_SetRenderDrawColor(s.renderer, 28, 32, 44, 255);
     SDL_RenderClear(s.renderer);
 
@@ -193,6 +197,7 @@ void Presenter::DrawFrame() {
     s.batch->Flush();
     s.batch->Clip(nullptr);
     s.lastBatches = s.batch->flushes() - s.batchesBefore;
+    s.lastTriangles = s.batch->triangles() - s.trianglesBefore;
 }
 
 void Presenter::State::DrawWorld() {

@@ -35,6 +35,8 @@ public:
 
     // Draw calls of the last frame (batches flushed), for the benchmarks.
     int64_t lastFrameBatches() const;
+    // Triangles of the last frame (a sprite's quad is two).
+    int64_t lastFrameTriangles() const;
 
 private:
     Presenter();

@@ -19,8 +19,6 @@
 
 namespace {
 
-const auto* const kXvfb = ::testing::AddGlobalTestEnvironment(new presenttest::XvfbEnvironment());
-
 class PresenterPlayTest : public firstlevel::FirstLevelTest {
 protected:
     void SetUp() override {
