@@ -2,8 +2,8 @@
 // map with a board on every board cell, the chain of 30 balls running, 500 enemies and
 // 2,000 bullets, all drawn by the presenter from the engine's state (the world's sprites
 // through the main camera, then the canvases), against the same number of textured quads
-// (as many as the presenter drew, placed on the sprites' screen rectangles) drawn straight
-// through SDL's renderer in one batch, on the same target. The level's state is frozen while
+// (the very triangles the presenter drew, at their places and sizes) drawn straight
+// through SDL's renderer in one batch with one texture, on the same target. The level's state is frozen while
 // the clock runs: only the drawing is measured. Prints both, their ratio (target 3), the
 // draw calls and triangles of a frame, and the heap allocations of 100 warm frames.
 //
@@ -29,18 +29,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "framework/runtime/GameModeBase.h"
 #include "framework/runtime/PrefabPoolModule.h"
 #include "framework/runtime/World.h"
 #include "game/battle/BattleSys_BulletActor.h"
 #include "game/battle/BattleSys_Unit.h"
+#include "game/battle/BulletActor.h"
 #include "game/battle/EmitterConfig.h"
 #include "game/battle/LaunchBulletArgs.h"
 #include "game/battle/UnitActor.h"
@@ -101,10 +99,9 @@ struct Level {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<present::Presenter> presenter;
-    // The peer's batch: one texture, the quads' vertices and indices.
+    // The peer's batch: one texture and the triangles' vertices.
     SDL_Texture* texture = nullptr;
     std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
     int64_t triangles = 0;
     int64_t batches = 0;
 };
@@ -133,50 +130,12 @@ engine::Vector3 InView(float fx, float fy) {
     return engine::Vector3(p.x, p.y, 0.0F);
 }
 
-// The peer's quads: as many as the presenter's triangles make, laid on the screen
-// rectangles of the world's sprites in turn, white, through the same texture.
+// The peer's batch: the very triangles the presenter drew in a frame (the same places, sizes
+// and colours), through one texture in one call.
 void BuildPeer(Level& l) {
-    std::vector<SDL_FRect> rects;
-    const engine::Camera* cam = engine::Camera::main();
-    const float scale = static_cast<float>(kHeight) / static_cast<float>(engine::Screen::height());
-    std::vector<engine::SpriteRenderer*> sprites;
-    std::vector<engine::GameObject*> roots;
-    for (int32_t i = 0; i <= engine::SceneManager::sceneCount(); ++i) {
-        const engine::Scene scene = i < engine::SceneManager::sceneCount() ? engine::SceneManager::GetSceneAt(i)
-                                                                          : engine::SceneManager::GetDontDestroyOnLoadScene();
-        if (!scene.IsValid()) continue;
-        scene.GetRootGameObjects(roots);
-        for (engine::GameObject* go : roots)
-            go->VisitComponentsInChildren(
-                false,
-                [](engine::Component* c, void* list) {
-                    if (auto* sr = dynamic_cast<engine::SpriteRenderer*>(c);
-                        sr != nullptr && sr->enabled() && sr->sprite() != nullptr && sr->size().x != 0.0F)
-                        static_cast<std::vector<engine::SpriteRenderer*>*>(list)->push_back(sr);
-                    return false;
-                },
-                &sprites);
-    }
-    for (engine::SpriteRenderer* sr : sprites) {
-        const engine::Bounds b = sr->bounds();
-        const engine::Vector3 lo = cam->WorldToScreenPoint(b.min());
-        const engine::Vector3 hi = cam->WorldToScreenPoint(b.max());
-        rects.push_back(SDL_FRect{lo.x * scale, (static_cast<float>(engine::Screen::height()) - hi.y) * scale,
-                                  (hi.x - lo.x) * scale, (hi.y - lo.y) * scale});
-    }
-    if (rects.empty()) rects.push_back(SDL_FRect{0, 0, 32, 32});
-    const int64_t quads = std::max<int64_t>(1, l.triangles / 2);
-    const SDL_Color white{255, 255, 255, 255};
-    for (int64_t q = 0; q < quads; ++q) {
-        const SDL_FRect& r = rects[static_cast<std::size_t>(q) % rects.size()];
-        const int base = static_cast<int>(l.vertices.size());
-        l.vertices.push_back(SDL_Vertex{{r.x, r.y + r.h}, white, {0, 1}});
-        l.vertices.push_back(SDL_Vertex{{r.x, r.y}, white, {0, 0}});
-        l.vertices.push_back(SDL_Vertex{{r.x + r.w, r.y}, white, {1, 0}});
-        l.vertices.push_back(SDL_Vertex{{r.x + r.w, r.y + r.h}, white, {1, 1}});
-        for (int i : {0, 1, 2, 2, 3, 0})
-            l.indices.push_back(base + i);
-    }
+    l.presenter->RecordTriangles(&l.vertices);
+    l.presenter->DrawFrame();
+    l.presenter->RecordTriangles(nullptr);
     // A 64 x 64 picture with soft edges (blended as the sprites' pictures are).
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     auto* pixels = static_cast<uint32_t*>(picture->pixels);
@@ -306,6 +265,13 @@ Level& Build() {
     return *level;
 }
 
+int LiveBullets() {
+    int n = 0;
+    for (Actor* a : World::Current()->AllActors())
+        if (dynamic_cast<BulletActor*>(a) != nullptr) ++n;
+    return n;
+}
+
 int LiveOf(Korvo::E_Player player) {
     return static_cast<int>(BattleSys_Unit::Instance()->GetAllUnitsByPlayer(player).size());
 }
@@ -326,10 +292,10 @@ void PlainQuadBatch(benchmark::State& state) {
     for (auto _ : state) {
         SDL_SetRenderDrawColor(l.renderer, 28, 32, 44, 255);
         SDL_RenderClear(l.renderer);
-        SDL_RenderGeometry(l.renderer, l.texture, l.vertices.data(), static_cast<int>(l.vertices.size()),
-                           l.indices.data(), static_cast<int>(l.indices.size()));
+        SDL_RenderGeometry(l.renderer, l.texture, l.vertices.data(), static_cast<int>(l.vertices.size()), nullptr,
+                           0);
     }
-    state.counters["triangles"] = static_cast<double>(l.indices.size() / 3);
+    state.counters["triangles"] = static_cast<double>(l.vertices.size() / 3);
 }
 BENCHMARK(PlainQuadBatch)->Unit(benchmark::kMillisecond);
 
@@ -340,9 +306,9 @@ int main(int argc, char** argv) {
         reporter.PrintRatio("LevelDrawn", "PlainQuadBatch",
                             "the busiest level drawn (software) against as many quads in one batch", "3");
         Level& l = Build();
-        std::printf("the level drawn: %d enemies, %zu balls, %lld triangles in %lld draw calls\n",
-                    LiveOf(Korvo::E_Player::P2), l.map->Balls().size(), static_cast<long long>(l.triangles),
-                    static_cast<long long>(l.batches));
+        std::printf("the level drawn: %d enemies, %d bullets, %zu balls; %lld triangles in %lld draw calls\n",
+                    LiveOf(Korvo::E_Player::P2), LiveBullets(), l.map->Balls().size(),
+                    static_cast<long long>(l.triangles), static_cast<long long>(l.batches));
         const long long before = korvo_bench::Allocations();
         for (int i = 0; i < 100; ++i)
             l.presenter->DrawFrame();

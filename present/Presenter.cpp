@@ -133,6 +133,7 @@ std::unique_ptr<Presenter> Presenter::Create(SDL_Renderer* renderer, std::string
 
 int64_t Presenter::lastFrameBatches() const { return state_->lastBatches; }
 int64_t Presenter::lastFrameTriangles() const { return state_->lastTriangles; }
+void Presenter::RecordTriangles(std::vector<SDL_Vertex>* sink) { state_->batch->Record(sink); }
 
 void Presenter::State::Collect(engine::GameObject* go, int32_t& sequence) {
     if (go == nullptr || !go->activeInHierarchy()) return;

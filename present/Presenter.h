@@ -15,8 +15,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
+struct SDL_Vertex;
 
 namespace present {
 
@@ -37,6 +39,9 @@ public:
     int64_t lastFrameBatches() const;
     // Triangles of the last frame (a sprite's quad is two).
     int64_t lastFrameTriangles() const;
+    // The triangles of the frames drawn from now on are also appended to `sink`, three
+    // vertices each (null: stop), for the benchmarks.
+    void RecordTriangles(std::vector<SDL_Vertex>* sink);
 
 private:
     Presenter();

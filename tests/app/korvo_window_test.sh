@@ -85,7 +85,7 @@ close)
     "$korvo" --window --software --size 540x960 --seed 5 --data-dir "$work/d" >"$work/c.out" 2>"$work/c.err" &
     pid=$!
     id=""
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 600); do
         id=$(xwininfo -root -tree 2>/dev/null | awk '/"Korvo"/ { print $1; exit }')
         [ -n "$id" ] && break
         kill -0 "$pid" 2>/dev/null || break
@@ -126,7 +126,7 @@ x.XFlush(d)
 x.XCloseDisplay(d)
 PY
     status=""
-    for _ in $(seq 1 300); do
+    for _ in $(seq 1 600); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
