@@ -86,7 +86,10 @@ close)
     pid=$!
     id=""
     for _ in $(seq 1 600); do
-        id=$(xwininfo -root -tree 2>/dev/null | awk '/"Korvo"/ { print $1; exit }')
+        # This run's window (other runs may share the display): the one SDL marks with its pid.
+        for w in $(xwininfo -root -tree 2>/dev/null | awk '/"Korvo"/ { print $1 }'); do
+            if xprop -id "$w" _NET_WM_PID 2>/dev/null | grep -q "= $pid\$"; then id=$w; fi
+        done
         [ -n "$id" ] && break
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1

@@ -1,6 +1,7 @@
 // Canvases drawn into a window: a window resized gives the engine's screen, its safe area
 // and the canvas their new size, and what is anchored to a corner is drawn at the new
-// corner.
+// corner; a scroll rect's content is drawn only inside its masked viewport, wherever it is
+// scrolled.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -16,6 +17,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "tests/present/PresentTestSupport.h"
 #include "tests/support/EngineTest.h"
 
@@ -132,6 +135,57 @@ TEST_F(CanvasDrawTest, AResizedWindowGivesTheEngineItsNewScreenAndTheCanvasFollo
     const engine::Vector2 at = engine::Input::mousePosition();
     EXPECT_FLOAT_EQ(at.x, 710.5F * 2.F);
     EXPECT_FLOAT_EQ(at.y, 1920.F - 10.5F * 2.F);
+}
+
+TEST_F(CanvasDrawTest, AScrollRectsContentIsDrawnOnlyInsideItsMaskedViewportWhereverItIsScrolled) {
+    Open(540, 960);
+    // The viewport: 300 x 200 with its lower left at (100, 300); its mask graphic not shown.
+    auto* viewport = Rect(engine::Vector2::zero, 300.F, 200.F);
+    viewport->SetAnchoredPosition(engine::Vector2(100.F, 300.F));
+    viewport->gameObject()->AddComponent<engine::Image>();
+    viewport->gameObject()->AddComponent<engine::Mask>()->SetShowMaskGraphic(false);
+    // The content: 300 x 800 from the viewport's top, a marker at its top and one at its bottom.
+    auto child = [](engine::Transform* parent, engine::Vector2 corner, float w, float h) {
+        auto* rt = static_cast<engine::RectTransform*>(engine::GameObject::Create("Part", true)->transform());
+        rt->SetParent(parent, false);
+        rt->SetAnchorMin(corner);
+        rt->SetAnchorMax(corner);
+        rt->SetPivot(corner);
+        rt->SetSizeDelta(engine::Vector2(w, h));
+        rt->SetAnchoredPosition(engine::Vector2::zero);
+        return rt;
+    };
+    auto* content = child(viewport, engine::Vector2(0.F, 1.F), 300.F, 800.F);
+    auto* page = content->gameObject()->AddComponent<engine::Image>();
+    page->SetColor(engine::Color(0.2F, 0.4F, 0.9F, 1.F));
+    auto* top = child(content, engine::Vector2(0.5F, 1.F), 200.F, 100.F)->gameObject()->AddComponent<engine::Image>();
+    auto* bottom = child(content, engine::Vector2(0.5F, 0.F), 200.F, 100.F)->gameObject()->AddComponent<engine::Image>();
+    auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->viewport = engine::Ref(viewport);
+    scroll->content = engine::Ref(content);
+    scroll->horizontal = false;
+    Step();
+    const SDL_Rect shown{100, 960 - 500, 300, 200};  // the viewport in the window (y down)
+    auto inside = [&shown](const presenttest::Difference& d) {
+        return d.box.x >= shown.x && d.box.y >= shown.y && d.box.x + d.box.w <= shown.x + shown.w &&
+               d.box.y + d.box.h <= shown.y + shown.h;
+    };
+
+    presenttest::Difference d = Shown(page);
+    ASSERT_GT(d.count, 1000) << "the content is not drawn";
+    EXPECT_TRUE(inside(d)) << "the content spills out of its viewport: " << d.box.x << ", " << d.box.y << " "
+                           << d.box.w << "x" << d.box.h;
+    EXPECT_EQ(d.box.h, shown.h);  // 800 high, cut to the viewport's 200
+    EXPECT_GT(Shown(top).count, 1000) << "the content's top is not shown at the start";
+    EXPECT_EQ(Shown(bottom).count, 0) << "the content's bottom, beyond the mask, is drawn";
+
+    scroll->SetVerticalNormalizedPosition(0.F);  // scrolled to the content's bottom
+    Step();
+    d = Shown(bottom);
+    EXPECT_GT(d.count, 1000) << "the scrolled-to bottom is not shown";
+    EXPECT_TRUE(inside(d));
+    EXPECT_EQ(Shown(top).count, 0) << "the content's top, scrolled out, is drawn";
+    EXPECT_TRUE(inside(Shown(page)));
 }
 
 }  // namespace
