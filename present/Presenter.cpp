@@ -90,6 +90,8 @@ struct Presenter::State {
     const engine::Camera* camera = nullptr;
     int64_t batchesBefore = 0;
     int64_t lastBatches = 0;
+    int64_t trianglesBefore = 0;
+    int64_t lastTriangles = 0;
 
     SDL_FPoint ScreenOfWorld(const engine::Vector3& p, const engine::Camera* cam) const {
         if (cam == nullptr) return SDL_FPoint{p.x * scale, (static_cast<float>(height) - p.y) * scale};
@@ -132,6 +134,8 @@ std::unique_ptr<Presenter> Presenter::Create(SDL_Renderer* renderer, std::string
 }
 
 int64_t Presenter::lastFrameBatches() const { return state_->lastBatches; }
+int64_t Presenter::lastFrameTriangles() const { return state_->lastTriangles; }
+void Presenter::RecordTriangles(std::vector<SDL_Vertex>* sink) { state_->batch->Record(sink); }
 
 void Presenter::State::Collect(engine::GameObject* go, int32_t& sequence) {
     if (go == nullptr || !go->activeInHierarchy()) return;
@@ -175,6 +179,7 @@ void Presenter::DrawFrame() {
     s.outputHeight = h;
     s.scale = static_cast<float>(h) / static_cast<float>(s.height);
     s.batchesBefore = s.batch->flushes();
+    s.trianglesBefore = s.batch->triangles();
     SDL_SetRenderDrawColor(s.renderer, 28, 32, 44, 255);
     SDL_RenderClear(s.renderer);
 
@@ -202,6 +207,7 @@ void Presenter::DrawFrame() {
     s.batch->Flush();
     s.batch->Clip(nullptr);
     s.lastBatches = s.batch->flushes() - s.batchesBefore;
+    s.lastTriangles = s.batch->triangles() - s.trianglesBefore;
 }
 
 void Presenter::State::DrawWorld() {

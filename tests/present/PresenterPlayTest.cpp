@@ -22,8 +22,6 @@
 
 namespace {
 
-const auto* const kXvfb = ::testing::AddGlobalTestEnvironment(new presenttest::XvfbEnvironment());
-
 class PresenterPlayTest : public firstlevel::FirstLevelTest {
 protected:
     void SetUp() override {
