@@ -20,6 +20,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -63,7 +64,7 @@ const std::string& AddressOf(const engine::Sprite& sprite) {
 struct WorldItem {
     int32_t order;
     int32_t sequence;
-    const engine::Component* renderer;  // a renderer or a skeletal animation
+    const engine::Component* renderer;  // a renderer, a skeletal animation, a particle system or a world-space canvas
 };
 
 struct CanvasItem {
@@ -104,6 +105,7 @@ struct Presenter::State {
     void DrawSprite(const engine::SpriteRenderer& sr);
     void DrawTrail(const engine::TrailRenderer& trail);
     void DrawSkeleton(const engine::SkeletonAnimation& skeleton);
+    void DrawParticles(const engine::ParticleSystem& system);
     void DrawCanvas(const engine::Canvas& canvas);
     void DrawCanvasNode(const engine::Transform* t, const engine::Canvas& canvas, const engine::Camera* cam,
                         float alpha, bool top);
@@ -148,9 +150,16 @@ void Presenter::State::Collect(engine::GameObject* go, int32_t& sequence) {
         } else if (auto* skeleton = dynamic_cast<engine::SkeletonAnimation*>(c); skeleton != nullptr) {
             if (skeleton->isActiveAndEnabled() && skeleton->valid())
                 world.push_back(WorldItem{0, sequence++, skeleton});
+        } else if (auto* particles = dynamic_cast<engine::ParticleSystem*>(c); particles != nullptr) {
+            if (particles->particleCount() > 0) world.push_back(WorldItem{0, sequence++, particles});
         } else if (auto* canvas = dynamic_cast<engine::Canvas*>(c); canvas != nullptr) {
             if (canvas->isActiveAndEnabled() && (canvas->isRootCanvas() || canvas->overrideSorting())) {
                 const engine::Canvas* root = canvas->rootCanvas();
+                // A world-space canvas is drawn in the world, among the renderers by its order.
+                if (root != nullptr && root->renderMode() == engine::RenderMode::WorldSpace) {
+                    world.push_back(WorldItem{canvas->sortingOrder(), sequence++, canvas});
+                    continue;
+                }
                 const bool overlay = root == nullptr || root->renderMode() == engine::RenderMode::ScreenSpaceOverlay ||
                                      root->worldCamera() == nullptr;
                 canvases.push_back(CanvasItem{overlay ? 1 : 0, canvas->sortingOrder(), sequence++, canvas});
@@ -214,6 +223,24 @@ void Presenter::State::DrawWorld() {
         if (const auto* sr = dynamic_cast<const engine::SpriteRenderer*>(item.renderer)) DrawSprite(*sr);
         else if (const auto* trail = dynamic_cast<const engine::TrailRenderer*>(item.renderer)) DrawTrail(*trail);
         else if (const auto* sk = dynamic_cast<const engine::SkeletonAnimation*>(item.renderer)) DrawSkeleton(*sk);
+        else if (const auto* ps = dynamic_cast<const engine::ParticleSystem*>(item.renderer)) DrawParticles(*ps);
+        else if (const auto* canvas = dynamic_cast<const engine::Canvas*>(item.renderer)) DrawCanvas(*canvas);
+    }
+}
+
+void Presenter::State::DrawParticles(const engine::ParticleSystem& system) {
+    // Each live particle: a square of its size on its world position, in its colour, fading
+    // out over the last half of its life.
+    batch->Use(textures->White());
+    const SDL_FPoint uv[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    for (const engine::Particle& p : system.particles()) {
+        const float half = p.size * 0.5F;
+        const float life = p.startLifetime > 0.0F ? p.remainingLifetime / p.startLifetime : 1.0F;
+        const SDL_FPoint xy[4] = {ScreenOfWorld(p.position + engine::Vector3(-half, -half, 0), camera),
+                                  ScreenOfWorld(p.position + engine::Vector3(-half, half, 0), camera),
+                                  ScreenOfWorld(p.position + engine::Vector3(half, half, 0), camera),
+                                  ScreenOfWorld(p.position + engine::Vector3(half, -half, 0), camera)};
+        batch->Quad(xy, uv, ColorOf(p.color, std::min(1.0F, life * 2.0F)));
     }
 }
 
@@ -288,6 +315,8 @@ void Presenter::State::DrawCanvas(const engine::Canvas& canvas) {
     const engine::Canvas* root = canvas.rootCanvas();
     const engine::Camera* cam = nullptr;
     if (root != nullptr && root->renderMode() != engine::RenderMode::ScreenSpaceOverlay) cam = root->worldCamera();
+    // A world-space canvas without an event camera is still seen through the rendering one.
+    if (cam == nullptr && root != nullptr && root->renderMode() == engine::RenderMode::WorldSpace) cam = camera;
     clips.clear();
     batch->Clip(nullptr);
     const float alpha = engine::CanvasGroup::InheritedAlpha(canvas.transform());

@@ -12,6 +12,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/battle/BattleSys_Unit.h"
+#include "game/battle/UnitActor.h"
+#include "game/modes/BonusBall.h"
+#include "game/modes/BonusMap.h"
 #include "game/ui/UIStartPage.h"
 #include "game/ui/UI_SettlementPage.h"
 #include "tests/game/play/FirstLevelTestSupport.h"
@@ -140,12 +143,35 @@ protected:
         }
     }
 
+    // The first of the sprite lists whose drawn box lies wholly in the window.
+    std::vector<engine::SpriteRenderer*> OnScreen(const std::vector<std::vector<engine::SpriteRenderer*>>& lists) const {
+        const SDL_Rect frame{0, 0, window_->width(), window_->height()};
+        for (const auto& list : lists) {
+            if (list.empty()) continue;
+            std::vector<engine::Vector3> points;
+            for (engine::SpriteRenderer* sr : list) {
+                points.push_back(sr->bounds().min());
+                points.push_back(sr->bounds().max());
+            }
+            if (Inside(ScreenBox(points), frame, 0)) return list;
+        }
+        return {};
+    }
+    // The pictures of the first ball of the chain in `state`.
+    static std::vector<engine::SpriteRenderer*> BallSprites(BallState state) {
+        if (const BonusMap* map = BonusMap::Instance())
+            for (const auto& ball : map->Balls())
+                if (ball.Get() != nullptr && ball->gameObject()->activeInHierarchy() && ball->ballState == state)
+                    return SpritesOf(ball->gameObject());
+        return {};
+    }
+
     std::unique_ptr<present::Window> window_;
     std::unique_ptr<present::Presenter> presenter_;
     bool loadingSaved_ = false;
 };
 
-TEST_F(PresenterPlayTest, TheMenuAndTheMapAreDrawnWhereTheEngineSaysAndAClickOnTheDrawnStartButtonStartsTheLevel) {
+TEST_F(PresenterPlayTest, TheMenuTheMapTheBallsAndTheEnemiesAreDrawnWhereTheEngineSaysAndAClickOnTheDrawnStartButtonStartsTheLevel) {
     EXPECT_TRUE(loadingSaved_);
     Step(3);
     auto* page = Page<UIStartPage>();
@@ -211,6 +237,17 @@ TEST_F(PresenterPlayTest, TheMenuAndTheMapAreDrawnWhereTheEngineSaysAndAClickOnT
             BattleSys_Unit::Instance()->GetAllUnitsByPlayer(Korvo::E_Player::P2).size() >= 3) {
             Redraw();
             battle = Save("level-battle");
+            // A ball of the chain on the ring, and an enemy in sight, drawn where the engine has them.
+            // The head of the chain (once drawn as nothing: a tint without a picture) and a body ball.
+            ExpectSpritesDrawn(BallSprites(BallState::Head), "the chain's head on the ring");
+            ExpectSpritesDrawn(OnScreen({BallSprites(BallState::Body)}), "a ball on the ring");
+            std::vector<engine::SpriteRenderer*> enemy;
+            for (UnitActor* unit : BattleSys_Unit::Instance()->GetAllUnitsByPlayer(Korvo::E_Player::P2)) {
+                if (unit == nullptr || !unit->gameObject()->activeInHierarchy()) continue;
+                enemy = OnScreen({SpritesOf(unit->gameObject())});
+                if (!enemy.empty()) break;
+            }
+            ExpectSpritesDrawn(enemy, "an enemy");
         }
     }
     EXPECT_TRUE(battle) << "no battle was seen";
