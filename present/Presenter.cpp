@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/gui/GUI.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -111,6 +112,8 @@ struct Presenter::State {
     void DrawGraphic(const engine::Graphic& g, const engine::Camera* cam, float alpha);
     void DrawText(const engine::Text& text, const engine::Camera* cam, float alpha);
     void Label(const std::string& address, const SDL_FPoint (&xy)[4]);
+    void DrawGui();
+    void Fill(const SDL_FRect& r, SDL_Color color);
 };
 
 Presenter::Presenter() : state_(std::make_unique<State>()) {}
@@ -204,6 +207,7 @@ void Presenter::DrawFrame() {
     });
     for (const CanvasItem& c : s.canvases)
         s.DrawCanvas(*c.canvas);
+    s.DrawGui();
     s.batch->Flush();
     s.batch->Clip(nullptr);
     s.lastBatches = s.batch->flushes() - s.batchesBefore;
@@ -452,6 +456,37 @@ void Presenter::State::Label(const std::string& address, const SDL_FPoint (&xy)[
     const SDL_FRect box{minX + 2.0F, minY + 1.0F, maxX - minX - 4.0F, size * 1.3F};
     if (text->LineWidth(LabelOf(address), static_cast<int32_t>(size)) > box.w) return;  // stays inside its sprite
     text->Draw(*batch, LabelOf(address), box, static_cast<int32_t>(size), SDL_Color{20, 20, 20, 220}, false);
+}
+
+void Presenter::State::Fill(const SDL_FRect& r, SDL_Color color) {
+    const SDL_FPoint xy[4] = {{r.x, r.y + r.h}, {r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}};
+    const SDL_FPoint uv[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    batch->Use(textures->White());
+    batch->Quad(xy, uv, color);
+}
+
+void Presenter::State::DrawGui() {
+    // The immediate-mode GUI's latest pass, over everything: its rectangles are screen
+    // pixels from the top left, taken through the GUI's matrix as the pass left it.
+    if (!engine::GUI::HasDrawers()) return;
+    const engine::Matrix4x4 m = engine::GUI::matrix();
+    const float fontSize = std::max(8.0F, 14.0F * scale);
+    for (const engine::GUICommand& c : engine::GUI::Commands()) {
+        const bool label = c.kind == "Label", button = c.kind == "Button", field = c.kind == "TextField";
+        const bool panel = (c.kind == "BeginArea" || c.kind == "BeginGroup") && c.text == "image";
+        if (!label && !button && !field && !panel) continue;
+        const engine::Vector3 a = m.MultiplyPoint3x4(engine::Vector3(c.rect.xMin(), c.rect.yMin(), 0.0F));
+        const engine::Vector3 b = m.MultiplyPoint3x4(engine::Vector3(c.rect.xMax(), c.rect.yMax(), 0.0F));
+        const SDL_FRect r{std::min(a.x, b.x) * scale, std::min(a.y, b.y) * scale, std::fabs(b.x - a.x) * scale,
+                          std::fabs(b.y - a.y) * scale};
+        if (panel) Fill(r, SDL_Color{0, 0, 0, 150});
+        if (button) Fill(r, SDL_Color{72, 76, 92, 235});
+        if (field) Fill(r, SDL_Color{16, 16, 20, 235});
+        if (c.text.empty() || panel) continue;
+        const SDL_FRect inner{r.x + 4.0F, r.y, std::max(0.0F, r.w - 8.0F), r.h};
+        text->Draw(*batch, c.text, inner, static_cast<int32_t>(fontSize), SDL_Color{240, 240, 240, 255}, false,
+                   button ? engine::TextAnchor::MiddleCenter : engine::TextAnchor::MiddleLeft);
+    }
 }
 
 }  // namespace present

@@ -1,7 +1,7 @@
 // Canvases drawn into a window: a window resized gives the engine's screen, its safe area
 // and the canvas their new size, and what is anchored to a corner is drawn at the new
 // corner; a scroll rect's content is drawn only inside its masked viewport, wherever it is
-// scrolled.
+// scrolled; the immediate-mode GUI's panel is drawn where its layout placed its elements.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -13,6 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/gui/GUI.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -186,6 +187,61 @@ TEST_F(CanvasDrawTest, AScrollRectsContentIsDrawnOnlyInsideItsMaskedViewportWher
     EXPECT_TRUE(inside(d));
     EXPECT_EQ(Shown(top).count, 0) << "the content's top, scrolled out, is drawn";
     EXPECT_TRUE(inside(Shown(page)));
+}
+
+// A debug panel as the debug tool lays one out: a frame-rate line and a close button.
+class Panel : public engine::GUIDrawer {
+public:
+    void OnGUI() override {
+        engine::GUILayout::BeginArea(engine::Rect(20.F, 40.F, 300.F, 200.F));
+        engine::GUILayout::BeginHorizontal();
+        engine::GUILayout::Label("FPS:60", {engine::GUILayout::Width(200.F)});
+        engine::GUILayout::Button("x", {engine::GUILayout::Width(40.F), engine::GUILayout::Height(40.F)});
+        engine::GUILayout::EndHorizontal();
+        engine::GUILayout::EndArea();
+    }
+};
+
+TEST_F(CanvasDrawTest, TheImmediateModeGuisElementsAreDrawnWhereItsLayoutPlacedThemAndNotAfterItsDrawerLeft) {
+    Open(540, 960);
+    const presenttest::Frame empty = Draw();
+    Panel panel;
+    engine::GUI::AddDrawer(&panel);
+    Step();
+    const engine::GUICommand* label = nullptr;
+    const engine::GUICommand* button = nullptr;
+    for (const engine::GUICommand& c : engine::GUI::Commands()) {
+        if (c.kind == "Label") label = &c;
+        if (c.kind == "Button") button = &c;
+    }
+    ASSERT_TRUE(label != nullptr && button != nullptr);
+    const presenttest::Frame drawn = Draw();
+    // The pixels inside a rectangle (GUI coordinates: window pixels here) that changed.
+    auto changed = [&](const engine::Rect& r) {
+        int32_t n = 0;
+        for (auto y = static_cast<int32_t>(r.yMin()); y < static_cast<int32_t>(r.yMax()); ++y)
+            for (auto x = static_cast<int32_t>(r.xMin()); x < static_cast<int32_t>(r.xMax()); ++x)
+                if (drawn.At(x, y) != empty.At(x, y)) ++n;
+        return n;
+    };
+    const engine::Rect labelRect = label->rect, buttonRect = button->rect;
+    EXPECT_GT(changed(labelRect), 30) << "the frame-rate line is not drawn";
+    // The button is filled: nearly all of its rectangle changed.
+    EXPECT_GT(changed(buttonRect), static_cast<int32_t>(0.9F * buttonRect.width() * buttonRect.height()));
+    const presenttest::Difference d = presenttest::Diff(drawn, empty);
+    const engine::Rect both = engine::Rect::MinMaxRect(std::min(labelRect.xMin(), buttonRect.xMin()),
+                                                       std::min(labelRect.yMin(), buttonRect.yMin()),
+                                                       std::max(labelRect.xMax(), buttonRect.xMax()),
+                                                       std::max(labelRect.yMax(), buttonRect.yMax()));
+    EXPECT_TRUE(d.box.x >= both.xMin() - 1 && d.box.y >= both.yMin() - 1 && d.box.x + d.box.w <= both.xMax() + 1 &&
+                d.box.y + d.box.h <= both.yMax() + 1)
+        << "the panel is drawn outside its elements: " << d.box.x << ", " << d.box.y << " " << d.box.w << "x"
+        << d.box.h;
+
+    // Closed: the record of its last pass is not drawn again.
+    engine::GUI::RemoveDrawer(&panel);
+    Step();
+    EXPECT_EQ(presenttest::Diff(Draw(), empty).count, 0);
 }
 
 }  // namespace
