@@ -2,7 +2,9 @@
 
 #include "content/GearBoardContent.h"
 
+#include <cmath>
 #include <iterator>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "content/BeltContent.h"
 #include "content/PlaceholderPage.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -59,6 +62,16 @@ const UnitLook kUnits[] = {
     {"Units/Invisible", 0.05F, engine::Color(1.0F, 1.0F, 1.0F, 0.0F), false},
 };
 
+// The picture of a unit or a bullet model: the template address under "Sprites/".
+std::string SpriteAddressOf(const std::string& address) {
+    return "Sprites/" + address;
+}
+
+std::shared_ptr<engine::Sprite> SpriteAt(const std::string& address) {
+    return std::dynamic_pointer_cast<engine::Sprite>(
+        engine::AssetDatabase::LoadOwnedImmediate(address, typeid(engine::Sprite)));
+}
+
 engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
     auto* child = engine::GameObject::Create(name);
     child->transform()->SetParent(parent->transform(), false);
@@ -91,7 +104,9 @@ engine::GameObject* BuildUnit(const UnitLook& look) {
 
     auto* scale = Child(root, "Scale");
     auto* model = Child(scale, "Model");
-    model->AddComponent<engine::SpriteRenderer>()->SetColor(look.color);
+    auto* picture = model->AddComponent<engine::SpriteRenderer>();
+    picture->SetColor(look.color);
+    if (look.color.a > 0.0F) picture->SetSprite(SpriteAt(SpriteAddressOf(look.address)));
     engine::SpriteRenderer* box = nullptr;
     if (look.box) {
         auto* boxObject = Child(model, "Box");
@@ -138,12 +153,30 @@ engine::GameObject* BuildBullet(const std::string& address, bool beam) {
     return root;
 }
 
-// A bullet's model: a tinted sprite.
+// A bullet's model: its tinted picture.
 engine::GameObject* BuildBulletModel(const std::string& address, engine::Color color) {
     auto* root = engine::GameObject::CreateTemplate(address);
-    root->AddComponent<engine::SpriteRenderer>()->SetColor(color);
+    auto* picture = root->AddComponent<engine::SpriteRenderer>();
+    picture->SetColor(color);
+    picture->SetSprite(SpriteAt(SpriteAddressOf(address)));
     return root;
 }
+
+// The bullets' pictures (pixels at 100 a unit): an arrow along its facing, round bombs,
+// blasts, claws and slams as wide as their hits.
+struct BulletLook {
+    const char* address;
+    engine::Color color;
+    int width;
+    int height;
+};
+const BulletLook kBullets[] = {
+    {"Bullets/Arrow", engine::Color(0.9F, 0.9F, 0.6F, 1.0F), 20, 60},
+    {"Bullets/Bomb", engine::Color(0.3F, 0.3F, 0.3F, 1.0F), 40, 40},
+    {"Bullets/Blast", engine::Color(1.0F, 0.5F, 0.1F, 0.6F), 100, 100},
+    {"Bullets/Claw", engine::Color(0.8F, 0.2F, 0.2F, 1.0F), 60, 60},
+    {"Bullets/Slam", engine::Color(0.5F, 0.3F, 0.1F, 0.8F), 100, 100},
+};
 
 engine::GameObject* BuildShadow() {
     auto* root = engine::GameObject::CreateTemplate(kUnitShadowAddress);
@@ -191,6 +224,11 @@ engine::GameObject* BuildUnitTemplate(const std::string& address, float radius, 
     return BuildUnit(UnitLook{address.c_str(), radius, color, false});
 }
 
+void RegisterUnitSprite(const std::string& address, float radius) {
+    const int side = static_cast<int>(std::lround(radius * 200.0F));
+    engine::AssetDatabase::AddCatalogEntry(SpriteAddressOf(address), "Sprite", {{"width", side}, {"height", side}});
+}
+
 const std::vector<std::string>& UnitTemplateAddresses() {
     static const std::vector<std::string> addresses = [] {
         std::vector<std::string> list;
@@ -209,8 +247,12 @@ const std::vector<std::string>& EffectTemplateAddresses() {
 }
 
 const std::vector<std::string>& BulletModelAddresses() {
-    static const std::vector<std::string> addresses = {"Bullets/Arrow", "Bullets/Bomb", "Bullets/Blast",
-                                                       "Bullets/Claw", "Bullets/Slam"};
+    static const std::vector<std::string> addresses = [] {
+        std::vector<std::string> list;
+        for (const auto& look : kBullets)
+            list.emplace_back(look.address);
+        return list;
+    }();
     return addresses;
 }
 
@@ -272,13 +314,13 @@ void RegisterBattleContent() {
         kBulletLaserAddress, [] { return BuildBullet<engine::BoxCollider2D>(kBulletLaserAddress, true); });
     engine::AssetDatabase::RegisterTemplate(
         kBulletRectAddress, [] { return BuildBullet<engine::BoxCollider2D>(kBulletRectAddress, false); });
-    const engine::Color bulletColors[] = {
-        engine::Color(0.9F, 0.9F, 0.6F, 1.0F), engine::Color(0.3F, 0.3F, 0.3F, 1.0F),
-        engine::Color(1.0F, 0.5F, 0.1F, 0.6F), engine::Color(0.8F, 0.2F, 0.2F, 1.0F),
-        engine::Color(0.5F, 0.3F, 0.1F, 0.8F)};
-    for (std::size_t i = 0; i < BulletModelAddresses().size(); ++i) {
-        const std::string address = BulletModelAddresses()[i];
-        const engine::Color color = bulletColors[i % std::size(bulletColors)];
+    for (const auto& look : kUnits)
+        if (look.color.a > 0.0F) RegisterUnitSprite(look.address, look.radius);
+    for (const auto& look : kBullets) {
+        const std::string address = look.address;
+        const engine::Color color = look.color;
+        engine::AssetDatabase::AddCatalogEntry(SpriteAddressOf(address), "Sprite",
+                                               {{"width", look.width}, {"height", look.height}});
         engine::AssetDatabase::RegisterTemplate(
             address, [address, color] { return BuildBulletModel(address, color); });
     }

@@ -36,7 +36,10 @@ const std::vector<std::string>& MapAddresses();
 void AddBattleSystems(engine::GameObject* modeObject);
 // A unit template of the battle's kind (body, colliders, weapon slots, model, hit-point
 // text) at `address`, for the side modes' own units.
+// Its model draws the picture "Sprites/" + address (see RegisterUnitSprite), tinted `color`.
 engine::GameObject* BuildUnitTemplate(const std::string& address, float radius, const engine::Color& color);
+// The catalogue entry of a unit's picture: a square two radii wide, at 100 pixels a unit.
+void RegisterUnitSprite(const std::string& address, float radius);
 
 void RegisterBattleContent();
 

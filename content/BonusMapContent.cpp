@@ -68,14 +68,17 @@ constexpr const char* kCanSetSprite = "BonusBoard/CanSet";
 constexpr const char* kCanNotSetSprite = "BonusBoard/CanNotSet";
 constexpr const char* kIceSprites[] = {"BonusBoard/Ice_0", "BonusBoard/Ice_1", "BonusBoard/Ice_2"};
 constexpr const char* kLockSprite = "BonusBoard/Lock";
+// The pictures of the pipe ring's cells and of a wall cell (board cells show the map's ground).
+constexpr const char* kPipeSprite = "BonusMaps/Pipe";
+constexpr const char* kIcyPipeSprite = "BonusMaps/PipeIce";
+constexpr const char* kStartPipeSprite = "BonusMaps/PipeStart";
+constexpr const char* kWallSprite = "BonusMaps/Wall";
 
+// Each skin's pictures (its coin, body, tail and head) are under its folder.
 struct SkinLook {
     const char* folder;
-    engine::Color color;
 };
-const SkinLook kSkins[] = {{"Skins/Default", engine::Color(0.9F, 0.8F, 0.2F, 1.0F)},
-                           {"Skins/Dragon", engine::Color(0.9F, 0.2F, 0.1F, 1.0F)},
-                           {"Skins/Candy", engine::Color(1.0F, 0.5F, 0.8F, 1.0F)}};
+const SkinLook kSkins[] = {{"Skins/Default"}, {"Skins/Dragon"}, {"Skins/Candy"}};
 
 constexpr const char* kBoardIcons[] = {"Icons/Board/arrow", "Icons/Board/cannon", "Icons/Board/charge",
                                        "Icons/Board/speed", "Icons/Board/turn",   "Icons/Board/frost",
@@ -186,17 +189,27 @@ namespace {
 
 // ---- the balls ----
 
-void BuildBall(GameObject* root, BallState state, const engine::Color& color, float size) {
+void BuildBall(GameObject* root, BallState state, const engine::Color& color, float size, const char* picture) {
     auto* ball = root->AddComponent<BonusBall>();
     ball->ballState = state;
-    auto* skin = Picture(root, "Skin", nullptr, 20);
+    // A body ball takes its skin's picture when placed; the head keeps its own.
+    auto* skin = Picture(root, "Skin", picture, 20);
     skin->SetColor(color);
     skin->transform()->SetLocalScale(Vector3(size, size, 1.0F));
     ball->skinSprite = engine::Ref(skin);
     // Trails of gears 1 to 3, then the overload's.
+    // Each trail leaves its particles behind the moving ball, a warmer colour for each gear.
+    const engine::Color trailColors[] = {engine::Color(1.0F, 1.0F, 1.0F, 0.8F), engine::Color(1.0F, 0.85F, 0.3F, 0.8F),
+                                         engine::Color(1.0F, 0.5F, 0.2F, 0.8F), engine::Color(0.6F, 0.4F, 1.0F, 0.9F)};
+    int index = 0;
     for (const char* name : {"Trail1", "Trail2", "Trail3", "TrailOverload"}) {
         auto* trail = Child(root, name);
-        trail->AddComponent<engine::ParticleSystem>();
+        auto* particles = trail->AddComponent<engine::ParticleSystem>();
+        particles->main().startSpeed = 0.1F;
+        particles->main().startLifetime = 0.35F;
+        particles->main().startSize = 0.18F;
+        particles->main().startColor = trailColors[index++];
+        particles->emission().rateOverTime = 30.0F;
         trail->SetActive(false);
         ball->tails.emplace_back(trail->GetComponent<engine::ParticleSystem>());
     }
@@ -204,13 +217,13 @@ void BuildBall(GameObject* root, BallState state, const engine::Color& color, fl
 
 GameObject* BuildBodyBall() {
     auto* root = GameObject::CreateTemplate(kBonusBodyBallAddress);
-    BuildBall(root, BallState::Body, engine::Color::white, 0.4F);
+    BuildBall(root, BallState::Body, engine::Color::white, 0.4F, nullptr);
     return root;
 }
 
 GameObject* BuildHeadBall(const SkinLook& skin) {
     auto* root = GameObject::CreateTemplate(std::string(skin.folder) + "/Head");
-    BuildBall(root, BallState::Head, skin.color, 0.55F);
+    BuildBall(root, BallState::Head, engine::Color::white, 0.55F, (std::string(skin.folder) + "/head").c_str());
     return root;
 }
 
@@ -220,7 +233,15 @@ GameObject* Cell(GameObject* layout, char kind, int x, int y) {
     auto* go = Child(layout, "Cell_" + std::to_string(x) + "_" + std::to_string(y), true);
     static_cast<engine::RectTransform*>(go->transform())->SetSizeDelta(Vector2(kCellPitch, kCellPitch));
     auto* image = go->AddComponent<engine::Image>();
-    image->SetColor(engine::Color(1.0F, 1.0F, 1.0F, 0.0F));
+    const char* picture = kind == 'P' ? kPipeSprite
+                          : kind == 'S' ? kStartPipeSprite
+                          : kind == '+' ? kIcyPipeSprite
+                          : kind == 'W' ? kWallSprite
+                                        : nullptr;
+    if (picture)
+        image->SetSprite(SpriteAt(picture));
+    else
+        image->SetColor(engine::Color(1.0F, 1.0F, 1.0F, 0.0F));
     auto* cell = go->AddComponent<BonusGrid>();
     switch (kind) {
         case 'P':
@@ -360,8 +381,10 @@ void RegisterPictures() {
         AddSprite(sprite);
     for (const char* sprite : kIceSprites)
         AddSprite(sprite);
+    for (const char* sprite : {kPipeSprite, kIcyPipeSprite, kStartPipeSprite, kWallSprite})
+        AddSprite(sprite, 100);
     for (const SkinLook& skin : kSkins)
-        for (const char* part : {"/coin", "/body", "/tail"})
+        for (const char* part : {"/coin", "/body", "/tail", "/head"})
             AddSprite(std::string(skin.folder) + part);
     engine::AssetDatabase::AddCatalogEntry(
         kPickSpineAddress, "SkeletonData",

@@ -38,16 +38,22 @@ EnemyParam PathParam() {
 }
 
 constexpr int kSegments = 3;
+constexpr float kHeadRadius = 0.5F;
+constexpr float kBodyRadius = 0.35F;
 
 GameObject* BuildBody(const std::string& address, const engine::Color& color) {
-    GameObject* root = BuildUnitTemplate(address, 0.35F, color);
+    GameObject* root = BuildUnitTemplate(address, kBodyRadius, color);
+    // The segments draw the body's picture.
+    const engine::SpriteRenderer* model = root->GetComponentInChildren<engine::SpriteRenderer>(true);
     root->AddComponent<UnitActorDieListener>();
     auto* all = root->AddComponent<DragonAllMove>();
     all->enemyParam = PathParam();
     all->editorModel = engine::Ref(root->transform());
     for (int i = 0; i < kSegments; ++i) {
         GameObject* segment = Child(root, "Segment" + std::to_string(i));
-        segment->AddComponent<engine::SpriteRenderer>()->SetColor(color);
+        auto* picture = segment->AddComponent<engine::SpriteRenderer>();
+        picture->SetColor(color);
+        if (model) picture->SetSprite(model->spritePtr());
         auto* move = segment->AddComponent<DragonMove>();
         move->enemyParam = PathParam();
         move->editorModel = engine::Ref(segment->transform());
@@ -57,7 +63,7 @@ GameObject* BuildBody(const std::string& address, const engine::Color& color) {
 }
 
 GameObject* BuildHead() {
-    GameObject* root = BuildUnitTemplate("Units/FightDragon/Head", 0.5F, engine::Color(0.8F, 0.1F, 0.1F, 1.0F));
+    GameObject* root = BuildUnitTemplate("Units/FightDragon/Head", kHeadRadius, engine::Color(0.8F, 0.1F, 0.1F, 1.0F));
     auto* head = root->AddComponent<DragonHeadMove>();
     head->enemyParam = PathParam();
     head->editorModel = engine::Ref(root->transform());
@@ -143,6 +149,9 @@ std::shared_ptr<const EnemyTrackConfig> FightDragonPath() {
 }
 
 void RegisterFightDragonContent() {
+    RegisterUnitSprite("Units/FightDragon/Head", kHeadRadius);
+    for (const char* part : {"Body", "Scale", "Flame"})
+        RegisterUnitSprite(std::string("Units/FightDragon/") + part, kBodyRadius);
     engine::AssetDatabase::RegisterTemplate("Units/FightDragon/Head", &BuildHead);
     engine::AssetDatabase::RegisterTemplate("Units/FightDragon/Body", [] {
         return BuildBody("Units/FightDragon/Body", engine::Color(0.9F, 0.3F, 0.1F, 1.0F));

@@ -99,8 +99,21 @@ GameObject* BuildFactory() {
     return root;
 }
 
+constexpr float kBlockRadius = 0.5F;
+
+struct HoleUnitLook {
+    const char* address;
+    float radius;
+    engine::Color color;
+};
+const HoleUnitLook kHoleUnits[] = {
+    {"Units/Hole/Board", 0.6F, engine::Color(0.7F, 0.7F, 0.8F, 1.0F)},
+    {"Units/Hole/Monster", 0.35F, engine::Color(0.6F, 0.2F, 0.6F, 1.0F)},
+    {"Units/Hole/Boss", 1.0F, engine::Color(0.8F, 0.1F, 0.3F, 1.0F)},
+};
+
 GameObject* BuildBlock() {
-    GameObject* root = BuildUnitTemplate("Units/Hole/Block", 0.5F, engine::Color(0.55F, 0.4F, 0.25F, 1.0F));
+    GameObject* root = BuildUnitTemplate("Units/Hole/Block", kBlockRadius, engine::Color(0.55F, 0.4F, 0.25F, 1.0F));
     auto* block = root->AddComponent<HoleBlock>();
     if (auto* sprite = root->GetComponentInChildren<engine::SpriteRenderer>(true)) block->blockSprite = engine::Ref(sprite);
     auto* hp = Child(root, "BlockHp");
@@ -325,16 +338,13 @@ void RegisterHoleDigContent() {
     engine::AssetDatabase::RegisterTemplate(kHoleBackAddress, &BuildBackGround);
     engine::AssetDatabase::RegisterTemplate(kHoleSmokeAddress, &BuildSmoke);
     engine::AssetDatabase::RegisterTemplate(kHoleFactoryAddress, &BuildFactory);
+    RegisterUnitSprite("Units/Hole/Block", kBlockRadius);
     engine::AssetDatabase::RegisterTemplate("Units/Hole/Block", &BuildBlock);
-    engine::AssetDatabase::RegisterTemplate("Units/Hole/Board", [] {
-        return BuildUnitTemplate("Units/Hole/Board", 0.6F, engine::Color(0.7F, 0.7F, 0.8F, 1.0F));
-    });
-    engine::AssetDatabase::RegisterTemplate("Units/Hole/Monster", [] {
-        return BuildUnitTemplate("Units/Hole/Monster", 0.35F, engine::Color(0.6F, 0.2F, 0.6F, 1.0F));
-    });
-    engine::AssetDatabase::RegisterTemplate("Units/Hole/Boss", [] {
-        return BuildUnitTemplate("Units/Hole/Boss", 1.0F, engine::Color(0.8F, 0.1F, 0.3F, 1.0F));
-    });
+    for (const HoleUnitLook& look : kHoleUnits) {
+        RegisterUnitSprite(look.address, look.radius);
+        engine::AssetDatabase::RegisterTemplate(
+            look.address, [look] { return BuildUnitTemplate(look.address, look.radius, look.color); });
+    }
     engine::AssetDatabase::RegisterTemplate(kHoleDigModeAddress, &BuildMode);
     engine::AssetDatabase::RegisterTemplate(ToString(E_UIPageType::UI_GameMode_HoleDig), &BuildGamePage);
     engine::AssetDatabase::RegisterTemplate(ToString(E_UIPageType::UI_HoleDigBonusShop), &BuildShopPage);

@@ -50,11 +50,20 @@ public:
         if (!indices_.empty())
             SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
                                indices_.data(), static_cast<int>(indices_.size()));
+        triangles_ += static_cast<int64_t>(indices_.size() / 3);
+        if (record_ != nullptr)
+            for (int i : indices_)
+                record_->push_back(vertices_[static_cast<size_t>(i)]);
         vertices_.clear();
         indices_.clear();
         ++flushes_;
     }
     int64_t flushes() const { return flushes_; }
+    // Triangles drawn so far.
+    int64_t triangles() const { return triangles_; }
+    // Every triangle drawn from now on is also appended to `sink` (three vertices each; null:
+    // none), for a benchmark to draw the same geometry its own way.
+    void Record(std::vector<SDL_Vertex>* sink) { record_ = sink; }
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
@@ -65,6 +74,8 @@ private:
     SDL_Rect clip_{};
     bool clipped_ = false;
     int64_t flushes_ = 0;
+    int64_t triangles_ = 0;
+    std::vector<SDL_Vertex>* record_ = nullptr;
 };
 
 }  // namespace present

@@ -15,10 +15,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/gui/GUI.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -62,7 +64,7 @@ const std::string& AddressOf(const engine::Sprite& sprite) {
 struct WorldItem {
     int32_t order;
     int32_t sequence;
-    const engine::Component* renderer;  // a renderer or a skeletal animation
+    const engine::Component* renderer;  // a renderer, a skeletal animation, a particle system or a world-space canvas
 };
 
 struct CanvasItem {
@@ -89,6 +91,8 @@ struct Presenter::State {
     const engine::Camera* camera = nullptr;
     int64_t batchesBefore = 0;
     int64_t lastBatches = 0;
+    int64_t trianglesBefore = 0;
+    int64_t lastTriangles = 0;
 
     SDL_FPoint ScreenOfWorld(const engine::Vector3& p, const engine::Camera* cam) const {
         if (cam == nullptr) return SDL_FPoint{p.x * scale, (static_cast<float>(height) - p.y) * scale};
@@ -101,12 +105,15 @@ struct Presenter::State {
     void DrawSprite(const engine::SpriteRenderer& sr);
     void DrawTrail(const engine::TrailRenderer& trail);
     void DrawSkeleton(const engine::SkeletonAnimation& skeleton);
+    void DrawParticles(const engine::ParticleSystem& system);
     void DrawCanvas(const engine::Canvas& canvas);
     void DrawCanvasNode(const engine::Transform* t, const engine::Canvas& canvas, const engine::Camera* cam,
                         float alpha, bool top);
     void DrawGraphic(const engine::Graphic& g, const engine::Camera* cam, float alpha);
     void DrawText(const engine::Text& text, const engine::Camera* cam, float alpha);
     void Label(const std::string& address, const SDL_FPoint (&xy)[4]);
+    void DrawGui();
+    void Fill(const SDL_FRect& r, SDL_Color color);
 };
 
 Presenter::Presenter() : state_(std::make_unique<State>()) {}
@@ -130,6 +137,8 @@ std::unique_ptr<Presenter> Presenter::Create(SDL_Renderer* renderer, std::string
 }
 
 int64_t Presenter::lastFrameBatches() const { return state_->lastBatches; }
+int64_t Presenter::lastFrameTriangles() const { return state_->lastTriangles; }
+void Presenter::RecordTriangles(std::vector<SDL_Vertex>* sink) { state_->batch->Record(sink); }
 
 void Presenter::State::Collect(engine::GameObject* go, int32_t& sequence) {
     if (go == nullptr || !go->activeInHierarchy()) return;
@@ -141,9 +150,16 @@ void Presenter::State::Collect(engine::GameObject* go, int32_t& sequence) {
         } else if (auto* skeleton = dynamic_cast<engine::SkeletonAnimation*>(c); skeleton != nullptr) {
             if (skeleton->isActiveAndEnabled() && skeleton->valid())
                 world.push_back(WorldItem{0, sequence++, skeleton});
+        } else if (auto* particles = dynamic_cast<engine::ParticleSystem*>(c); particles != nullptr) {
+            if (particles->particleCount() > 0) world.push_back(WorldItem{0, sequence++, particles});
         } else if (auto* canvas = dynamic_cast<engine::Canvas*>(c); canvas != nullptr) {
             if (canvas->isActiveAndEnabled() && (canvas->isRootCanvas() || canvas->overrideSorting())) {
                 const engine::Canvas* root = canvas->rootCanvas();
+                // A world-space canvas is drawn in the world, among the renderers by its order.
+                if (root != nullptr && root->renderMode() == engine::RenderMode::WorldSpace) {
+                    world.push_back(WorldItem{canvas->sortingOrder(), sequence++, canvas});
+                    continue;
+                }
                 const bool overlay = root == nullptr || root->renderMode() == engine::RenderMode::ScreenSpaceOverlay ||
                                      root->worldCamera() == nullptr;
                 canvases.push_back(CanvasItem{overlay ? 1 : 0, canvas->sortingOrder(), sequence++, canvas});
@@ -166,6 +182,7 @@ void Presenter::DrawFrame() {
     s.outputHeight = h;
     s.scale = static_cast<float>(h) / static_cast<float>(s.height);
     s.batchesBefore = s.batch->flushes();
+    s.trianglesBefore = s.batch->triangles();
     SDL_SetRenderDrawColor(s.renderer, 28, 32, 44, 255);
     SDL_RenderClear(s.renderer);
 
@@ -190,9 +207,11 @@ void Presenter::DrawFrame() {
     });
     for (const CanvasItem& c : s.canvases)
         s.DrawCanvas(*c.canvas);
+    s.DrawGui();
     s.batch->Flush();
     s.batch->Clip(nullptr);
     s.lastBatches = s.batch->flushes() - s.batchesBefore;
+    s.lastTriangles = s.batch->triangles() - s.trianglesBefore;
 }
 
 void Presenter::State::DrawWorld() {
@@ -204,6 +223,24 @@ void Presenter::State::DrawWorld() {
         if (const auto* sr = dynamic_cast<const engine::SpriteRenderer*>(item.renderer)) DrawSprite(*sr);
         else if (const auto* trail = dynamic_cast<const engine::TrailRenderer*>(item.renderer)) DrawTrail(*trail);
         else if (const auto* sk = dynamic_cast<const engine::SkeletonAnimation*>(item.renderer)) DrawSkeleton(*sk);
+        else if (const auto* ps = dynamic_cast<const engine::ParticleSystem*>(item.renderer)) DrawParticles(*ps);
+        else if (const auto* canvas = dynamic_cast<const engine::Canvas*>(item.renderer)) DrawCanvas(*canvas);
+    }
+}
+
+void Presenter::State::DrawParticles(const engine::ParticleSystem& system) {
+    // Each live particle: a square of its size on its world position, in its colour, fading
+    // out over the last half of its life.
+    batch->Use(textures->White());
+    const SDL_FPoint uv[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    for (const engine::Particle& p : system.particles()) {
+        const float half = p.size * 0.5F;
+        const float life = p.startLifetime > 0.0F ? p.remainingLifetime / p.startLifetime : 1.0F;
+        const SDL_FPoint xy[4] = {ScreenOfWorld(p.position + engine::Vector3(-half, -half, 0), camera),
+                                  ScreenOfWorld(p.position + engine::Vector3(-half, half, 0), camera),
+                                  ScreenOfWorld(p.position + engine::Vector3(half, half, 0), camera),
+                                  ScreenOfWorld(p.position + engine::Vector3(half, -half, 0), camera)};
+        batch->Quad(xy, uv, ColorOf(p.color, std::min(1.0F, life * 2.0F)));
     }
 }
 
@@ -278,6 +315,8 @@ void Presenter::State::DrawCanvas(const engine::Canvas& canvas) {
     const engine::Canvas* root = canvas.rootCanvas();
     const engine::Camera* cam = nullptr;
     if (root != nullptr && root->renderMode() != engine::RenderMode::ScreenSpaceOverlay) cam = root->worldCamera();
+    // A world-space canvas without an event camera is still seen through the rendering one.
+    if (cam == nullptr && root != nullptr && root->renderMode() == engine::RenderMode::WorldSpace) cam = camera;
     clips.clear();
     batch->Clip(nullptr);
     const float alpha = engine::CanvasGroup::InheritedAlpha(canvas.transform());
@@ -417,6 +456,37 @@ void Presenter::State::Label(const std::string& address, const SDL_FPoint (&xy)[
     const SDL_FRect box{minX + 2.0F, minY + 1.0F, maxX - minX - 4.0F, size * 1.3F};
     if (text->LineWidth(LabelOf(address), static_cast<int32_t>(size)) > box.w) return;  // stays inside its sprite
     text->Draw(*batch, LabelOf(address), box, static_cast<int32_t>(size), SDL_Color{20, 20, 20, 220}, false);
+}
+
+void Presenter::State::Fill(const SDL_FRect& r, SDL_Color color) {
+    const SDL_FPoint xy[4] = {{r.x, r.y + r.h}, {r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}};
+    const SDL_FPoint uv[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    batch->Use(textures->White());
+    batch->Quad(xy, uv, color);
+}
+
+void Presenter::State::DrawGui() {
+    // The immediate-mode GUI's latest pass, over everything: its rectangles are screen
+    // pixels from the top left, taken through the GUI's matrix as the pass left it.
+    if (!engine::GUI::HasDrawers()) return;
+    const engine::Matrix4x4 m = engine::GUI::matrix();
+    const float fontSize = std::max(8.0F, 14.0F * scale);
+    for (const engine::GUICommand& c : engine::GUI::Commands()) {
+        const bool label = c.kind == "Label", button = c.kind == "Button", field = c.kind == "TextField";
+        const bool panel = (c.kind == "BeginArea" || c.kind == "BeginGroup") && c.text == "image";
+        if (!label && !button && !field && !panel) continue;
+        const engine::Vector3 a = m.MultiplyPoint3x4(engine::Vector3(c.rect.xMin(), c.rect.yMin(), 0.0F));
+        const engine::Vector3 b = m.MultiplyPoint3x4(engine::Vector3(c.rect.xMax(), c.rect.yMax(), 0.0F));
+        const SDL_FRect r{std::min(a.x, b.x) * scale, std::min(a.y, b.y) * scale, std::fabs(b.x - a.x) * scale,
+                          std::fabs(b.y - a.y) * scale};
+        if (panel) Fill(r, SDL_Color{0, 0, 0, 150});
+        if (button) Fill(r, SDL_Color{72, 76, 92, 235});
+        if (field) Fill(r, SDL_Color{16, 16, 20, 235});
+        if (c.text.empty() || panel) continue;
+        const SDL_FRect inner{r.x + 4.0F, r.y, std::max(0.0F, r.w - 8.0F), r.h};
+        text->Draw(*batch, c.text, inner, static_cast<int32_t>(fontSize), SDL_Color{240, 240, 240, 255}, false,
+                   button ? engine::TextAnchor::MiddleCenter : engine::TextAnchor::MiddleLeft);
+    }
 }
 
 }  // namespace present

@@ -15,8 +15,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
+struct SDL_Vertex;
 
 namespace present {
 
@@ -35,6 +37,11 @@ public:
 
     // Draw calls of the last frame (batches flushed), for the benchmarks.
     int64_t lastFrameBatches() const;
+    // Triangles of the last frame (a sprite's quad is two).
+    int64_t lastFrameTriangles() const;
+    // The triangles of the frames drawn from now on are also appended to `sink`, three
+    // vertices each (null: stop), for the benchmarks.
+    void RecordTriangles(std::vector<SDL_Vertex>* sink);
 
 private:
     Presenter();

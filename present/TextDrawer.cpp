@@ -207,7 +207,7 @@ float TextDrawer::LineWidth(std::string_view text, int32_t pixelSize) {
 }
 
 void TextDrawer::Draw(Batch& batch, std::string_view text, const SDL_FRect& box, int32_t pixelSize, SDL_Color color,
-                      bool wrap) {
+                      bool wrap, engine::TextAnchor alignment) {
     if (text.empty() || pixelSize <= 0) return;
     pixelSize = std::clamp(pixelSize, 4, 256);
     Decode(text, color);
@@ -249,14 +249,19 @@ void TextDrawer::Draw(Batch& batch, std::string_view text, const SDL_FRect& box,
     }
     const float lineSkip = static_cast<float>(TTF_FontLineSkip(font_));
     const float height = lineSkip * static_cast<float>(lines_.size());
-    float y = box.y + (box.h - height) * 0.5F;
+    // The share of the free room before the block (rows) and before each line (columns).
+    const auto anchor = static_cast<int32_t>(alignment);  // row * 3 + column, from the upper left
+    const float rowShare = static_cast<float>(anchor / 3) * 0.5F;
+    const float columnShare = static_cast<float>(anchor % 3) * 0.5F;
+    float y = box.y + (box.h - height) * rowShare;
     batch.Use(atlas_);
     const float inv = 1.0F / static_cast<float>(atlasSize_);
-    for (const auto& [b, e] : lines_) {
+    for (auto [b, e] : lines_) {
+        while (e > b && runs_[e - 1].codepoint == ' ') --e;  // a wrapped line's last space
         float w = 0;
         for (int32_t k = b; k < e; ++k)
             w += GlyphOf(runs_[k].codepoint, pixelSize).advance;
-        float x = box.x + (box.w - w) * 0.5F;
+        float x = box.x + (box.w - w) * columnShare;
         for (int32_t k = b; k < e; ++k) {
             const Glyph& g = GlyphOf(runs_[k].codepoint, pixelSize);
             if (g.cell.w > 0) {

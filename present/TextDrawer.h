@@ -2,7 +2,8 @@
 // TextDrawer: texts drawn from a glyph atlas. Each glyph of each pixel size is rendered once
 // with SDL2_ttf into one atlas texture; a text is laid out into lines (explicit line breaks,
 // wrapping at spaces or between CJK characters where a line would pass the box's width),
-// centred in its box, and drawn as quads of the atlas through a Batch, coloured by the text's
+// placed in its box by the text's alignment (each line by its column, the block by its row),
+// and drawn as quads of the atlas through a Batch, coloured by the text's
 // colour and its colour tags (<color=#RRGGBB[AA]> or a colour name, closed by </color>).
 // The atlas and the layout buffers keep their storage: a warm frame allocates nothing.
 // When the atlas is full it is emptied and filled again.
@@ -16,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ui/LayoutGroup.h"  // TextAnchor
 #include "present/Batch.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -32,9 +34,10 @@ public:
     static std::unique_ptr<TextDrawer> Open(SDL_Renderer* renderer, const std::string& fontFile, std::string& error);
     ~TextDrawer();
 
-    // Draws `text` centred in the box (SDL pixels: left, top, width, height) at `pixelSize`.
+    // Draws `text` in the box (SDL pixels: left, top, width, height) at `pixelSize`, placed
+    // by `alignment`.
     void Draw(Batch& batch, std::string_view text, const SDL_FRect& box, int32_t pixelSize, SDL_Color color,
-              bool wrap = true);
+              bool wrap = true, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
     // The drawn size of one line of `text` (no wrapping).
     float LineWidth(std::string_view text, int32_t pixelSize);
 

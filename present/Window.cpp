@@ -12,6 +12,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "present/KeepLoaded.h"
 
 namespace present {
 namespace {
@@ -87,6 +88,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
                                       "), drawing with the software renderer");
     }
     if (w->renderer_ == nullptr) {
+        // The software renderer draws into the window's own framebuffer. Without this hint
+        // SDL first opens a throwaway OpenGL window and context to see whether a GL texture
+        // would show the frame faster (only on some vendors' drivers), loading the GL
+        // driver for it and unloading it again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         w->software_ = true;
     }
@@ -94,6 +100,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         error = std::string("no renderer for the window: ") + SDL_GetError();
         return nullptr;  // the destructor closes the window
     }
+    // The display's libraries and the renderer's driver stay loaded until the process ends.
+    KeepLoadedLibraries();
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(w->renderer_, &info) == 0) {
         w->rendererName_ = info.name;

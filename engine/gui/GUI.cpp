@@ -225,6 +225,10 @@ void GUI::RemoveDrawer(GUIDrawer* drawer) {
     drawers.erase(std::remove(drawers.begin(), drawers.end(), drawer), drawers.end());
 }
 
+bool GUI::HasDrawers() {
+    return !State().drawers.empty();
+}
+
 void GUI::RunPass() {
     GUIState& s = State();
     s.commands.clear();

@@ -114,6 +114,9 @@ public:
     static void RemoveDrawer(GUIDrawer* drawer);
     // One GUI pass now, as the frame does it.
     static void RunPass();
+    // Whether any drawer is joined: the record is then the latest pass's (after the last
+    // drawer left it is the stale one of its last pass).
+    static bool HasDrawers();
 
     // What the GUI recorded since the last reset, in call order.
     static const std::vector<GUICommand>& Commands();

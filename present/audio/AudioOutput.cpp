@@ -2,6 +2,7 @@
 
 #include "engine/LogConsole.h"
 #include "engine/platform/Application.h"
+#include "present/KeepLoaded.h"
 
 namespace present {
 
@@ -32,6 +33,7 @@ AudioOutput::AudioOutput(std::filesystem::path audioFolder)
         want.samples = 1024;
         SDL_AudioSpec have{};
         device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        KeepLoadedLibraries();  // the audio back-end's libraries, as the window's
         if (device_ == 0)
             fault_ = std::string("no audio device: ") + SDL_GetError();
         else

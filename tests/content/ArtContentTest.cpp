@@ -10,12 +10,14 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "content/GameCoreContent.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AudioClip.h"
 #include "engine/assets/Sprite.h"
 #include "tests/framework/runtime/RuntimeTestSupport.h"
 #include "tests/support/SourceDir.h"
@@ -141,9 +143,14 @@ TEST_F(ArtContentTest, EverySpriteATableRowNamesHasAPicture) {
         if (file.path().extension() == ".json")
             CollectSprites(nlohmann::json::parse(ReadBytes(file.path())), named);
     ASSERT_FALSE(named.empty());
-    for (const std::string& address : named)
+    for (const std::string& address : named) {
         EXPECT_TRUE(sprites.contains(address))
             << "sprite '" << address << "' that a table row names has no picture in assets/Art/sprites.json";
+        // The engine loads it by the address the row gives (a catalogue entry, or a template of
+        // the same address for the map pictures).
+        EXPECT_TRUE(engine::AssetDatabase::IsRegistered(address))
+            << "sprite '" << address << "' that a table row names has no entry in the asset catalogue";
+    }
 }
 
 TEST_F(ArtContentTest, EveryClipTheContentDescribesHasASound) {
@@ -160,6 +167,41 @@ TEST_F(ArtContentTest, EveryClipTheContentDescribesHasASound) {
     for (const std::string& address : addresses)
         EXPECT_TRUE(clips.contains(address))
             << "clip '" << address << "' has no sound in assets/Audio/clips.json";
+}
+
+// The clips the game plays by name: the clip manifest's sounds (which hold every catalogue
+// clip) and every clip name the game's code spells out. Each loads as an engine clip, else it
+// stays silent.
+TEST_F(ArtContentTest, EveryClipTheGamePlaysByNameHasACatalogueEntry) {
+    const nlohmann::json clips = Entries(Assets() / "Audio" / "clips.json", "clips");
+    std::set<std::string> named;
+    for (auto it = clips.begin(); it != clips.end(); ++it)
+        named.insert(it.key());
+    // "SFX_..." and "BGM_..." literals in the game's code; a prefix joined to a number at run
+    // time ("SFX_Board0" + index) is no name of its own.
+    const std::regex literal(R"re("((?:SFX|BGM)_[A-Za-z0-9_.]+)"(\s*\+)?)re");
+    for (const char* folder : {"game", "content"}) {
+        for (const auto& file : fs::recursive_directory_iterator(fs::path(KORVO_SOURCE_DIR) / folder)) {
+            if (file.path().extension() != ".cpp" && file.path().extension() != ".h") continue;
+            const std::string text = ReadBytes(file.path());
+            for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m) {
+                if ((*m)[2].matched) continue;
+                EXPECT_TRUE(clips.contains((*m)[1].str()))
+                    << file.path() << " plays clip '" << (*m)[1] << "' that has no sound in assets/Audio/clips.json";
+                named.insert((*m)[1].str());
+            }
+        }
+    }
+    for (const std::string& address : named) {
+        std::shared_ptr<engine::Object> clip;
+        try {
+            clip = engine::AssetDatabase::LoadOwnedImmediate(address, typeid(engine::AudioClip));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "clip '" << address << "' does not load: " << e.what();
+            continue;
+        }
+        EXPECT_NE(std::dynamic_pointer_cast<engine::AudioClip>(clip), nullptr) << address;
+    }
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ public:
 private:
     pid_t pid_ = -1;
 };
+// One private display for the whole test program.
+inline const ::testing::Environment* const kXvfb = ::testing::AddGlobalTestEnvironment(new XvfbEnvironment());
 
 // Draws the frame at the end of every engine frame, then lets the test look at it.
 class DrawEachFrame : public engine::EngineSystem {

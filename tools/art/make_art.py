@@ -433,6 +433,10 @@ def skin_part(colour_hex, part):
         if part == 'coin':
             c.circle(w / 2, h / 2, w * 0.2, GOLD)
             c.circle(w / 2, h / 2, w * 0.08, shade(GOLD, 0.7))
+        if part == 'head':  # the chain's head looks ahead
+            for x in (0.36, 0.64):
+                c.circle(w * x, h * 0.46, w * 0.1, WHITE)
+                c.circle(w * x, h * 0.44, w * 0.05, INK)
     return make
 
 
@@ -580,6 +584,168 @@ def panel(colour):
     return make
 
 
+
+# ---- the battle's units, bullets and the pipe ring ----
+# Units are drawn light, with dark features: the content tints each kind with its own colour.
+
+def creature(feature):
+    def make(c):
+        w, h = c.w, c.h
+        c.ellipse(w / 2, h * 0.56, w * 0.42, h * 0.38, OUTLINE)
+        c.ellipse(w / 2, h * 0.54, w * 0.39, h * 0.35, rgb('#f4f4f4'))
+        c.ellipse(w / 2, h * 0.4, w * 0.26, h * 0.12, rgb('#ffffff', 150))
+        for x in (0.38, 0.62):
+            c.circle(w * x, h * 0.5, w * 0.08, WHITE)
+            c.circle(w * x, h * 0.52, w * 0.045, INK)
+        feature(c)
+    return make
+
+
+def ears(c):
+    for side in (-1, 1):
+        x = c.w / 2 + side * c.w * 0.36
+        c.polygon([(x, c.h * 0.36), (x + side * c.w * 0.14, c.h * 0.16), (x - side * c.w * 0.02, c.h * 0.5)],
+                  rgb('#d0d0d0'))
+
+
+def tusks(c):
+    for x in (0.4, 0.6):
+        c.polygon([(c.w * (x - 0.04), c.h * 0.72), (c.w * (x + 0.04), c.h * 0.72), (c.w * x, c.h * 0.6)], WHITE)
+
+
+def crown(c):
+    w, h = c.w, c.h
+    c.polygon([(w * 0.28, h * 0.24), (w * 0.34, h * 0.06), (w * 0.42, h * 0.18), (w * 0.5, h * 0.02),
+               (w * 0.58, h * 0.18), (w * 0.66, h * 0.06), (w * 0.72, h * 0.24)], GOLD)
+    tusks(c)
+
+
+def bow(c):
+    c.ring(c.w * 0.86, c.h * 0.6, c.w * 0.16, max(1.0, c.w * 0.05), shade(WOOD, 0.7))
+    c.line(c.w * 0.86, c.h * 0.44, c.w * 0.86, c.h * 0.76, 1, INK)
+
+
+def gun(c):
+    c.rect(c.w * 0.72, c.h * 0.62, c.w * 0.26, c.h * 0.1, INK, 1)
+
+
+def scales(c):
+    for x, y in ((0.32, 0.72), (0.5, 0.76), (0.68, 0.72)):
+        c.ring(c.w * x, c.h * y, c.w * 0.08, 1.2, rgb('#9a9a9a'))
+
+
+def flame_mark(c):
+    c.polygon([(c.w * 0.5, c.h * 0.62), (c.w * 0.6, c.h * 0.78), (c.w * 0.5, c.h * 0.92), (c.w * 0.4, c.h * 0.78)],
+              ORANGE)
+
+
+def horns(c):
+    for side in (-1, 1):
+        x = c.w / 2 + side * c.w * 0.22
+        c.polygon([(x - c.w * 0.06, c.h * 0.26), (x + c.w * 0.06, c.h * 0.26), (x + side * c.w * 0.1, c.h * 0.04)],
+                  rgb('#e8e0c8'))
+
+
+def brick_wall(c):
+    w, h = c.w, c.h
+    c.rect(0, h * 0.3, w, h * 0.7, OUTLINE, 2)
+    rows = 4
+    for row in range(rows):
+        y = h * 0.32 + row * (h * 0.66 / rows)
+        off = (w / 6) if row % 2 else 0
+        for col in range(-1, 4):
+            x = col * w / 3 + off
+            c.rect(max(0, x + 1), y + 1, min(w, x + w / 3) - max(0, x + 1) - 1, h * 0.66 / rows - 2,
+                   rgb('#e8e8e8'), 1)
+    for x in range(0, w, max(2, w // 6)):
+        c.rect(x, h * 0.24, w / 12, h * 0.08, rgb('#d8d8d8'))
+
+
+def dirt_block(c):
+    c.rect(1, 1, c.w - 2, c.h - 2, OUTLINE, 4)
+    c.rect(2, 2, c.w - 4, c.h - 4, rgb('#f0f0f0'), 3)
+    for x, y in ((0.3, 0.3), (0.7, 0.45), (0.4, 0.72), (0.75, 0.8)):
+        c.circle(c.w * x, c.h * y, c.w * 0.07, rgb('#a0a0a0'))
+
+
+def plank(c):
+    c.rect(1, c.h * 0.25, c.w - 2, c.h * 0.5, OUTLINE, 3)
+    c.rect(2, c.h * 0.27, c.w - 4, c.h * 0.46, rgb('#f0f0f0'), 2)
+    c.line(c.w * 0.1, c.h * 0.5, c.w * 0.9, c.h * 0.5, 1, rgb('#a0a0a0'))
+
+
+UNITS = {
+    # address: (radius in world units, as the content has it; drawing)
+    'Units/Archer': (0.3, creature(bow)), 'Units/Gunner': (0.35, creature(gun)),
+    'Units/Goblin': (0.3, creature(ears)), 'Units/Orc': (0.4, creature(tusks)),
+    'Units/SnakeBody': (0.3, creature(scales)), 'Units/OgreKing': (0.8, creature(crown)),
+    'Units/PlayerWall': (1.0, brick_wall),
+    'Units/Dragon/DragonBody': (0.4, creature(horns)), 'Units/Dragon/DragonScale': (0.4, creature(scales)),
+    'Units/Dragon/DragonFlame': (0.4, creature(flame_mark)),
+    'Units/FightDragon/Head': (0.5, creature(horns)), 'Units/FightDragon/Body': (0.35, creature(scales)),
+    'Units/FightDragon/Scale': (0.35, creature(scales)), 'Units/FightDragon/Flame': (0.35, creature(flame_mark)),
+    'Units/Hole/Block': (0.5, dirt_block), 'Units/Hole/Board': (0.6, plank),
+    'Units/Hole/Monster': (0.35, creature(ears)), 'Units/Hole/Boss': (1.0, creature(crown)),
+}
+
+
+def arrow_bullet(c):
+    c.line(c.w / 2, c.h * 0.95, c.w / 2, c.h * 0.3, c.w * 0.22, WHITE)
+    c.polygon([(c.w / 2, 0), (c.w, c.h * 0.32), (0, c.h * 0.32)], WHITE)
+    c.polygon([(c.w / 2, c.h * 0.78), (c.w, c.h), (0, c.h)], rgb('#d0d0d0'))
+
+
+def round_bullet(c):
+    c.circle(c.w / 2, c.h / 2, c.w * 0.46, OUTLINE)
+    c.circle(c.w / 2, c.h / 2, c.w * 0.42, WHITE)
+    c.circle(c.w * 0.38, c.h * 0.38, c.w * 0.12, rgb('#ffffff', 200))
+
+
+def blast(c):
+    c.star(c.w / 2, c.h / 2, c.w * 0.48, c.w * 0.28, WHITE, 8)
+    c.circle(c.w / 2, c.h / 2, c.w * 0.22, rgb('#ffffff', 230))
+
+
+def claw_marks(c):
+    for x in (0.3, 0.5, 0.7):
+        c.line(c.w * (x - 0.1), c.h * 0.15, c.w * (x + 0.1), c.h * 0.85, c.w * 0.1, WHITE)
+
+
+def slam(c):
+    c.ring(c.w / 2, c.h / 2, c.w * 0.4, c.w * 0.12, WHITE)
+    c.ring(c.w / 2, c.h / 2, c.w * 0.2, c.w * 0.06, rgb('#ffffff', 160))
+
+
+BULLETS = {
+    # address: (engine size in pixels at 100 per unit, picture size, drawing); drawn white, the
+    # content tints each.
+    'Bullets/Arrow': ((20, 60), (8, 24), arrow_bullet), 'Bullets/Bomb': ((40, 40), (16, 16), round_bullet),
+    'Bullets/Blast': ((100, 100), (32, 32), blast), 'Bullets/Claw': ((60, 60), (24, 24), claw_marks),
+    'Bullets/Slam': ((100, 100), (32, 32), slam),
+}
+
+
+def pipe(colour, start=False):
+    def make(c):
+        w, h = c.w, c.h
+        c.rect(0, 0, w, h, shade(colour, 0.55))
+        c.rect(1, 1, w - 2, h - 2, colour, 3)
+        c.circle(w / 2, h / 2, w * 0.3, shade(colour, 0.75))
+        c.circle(w / 2, h / 2, w * 0.22, shade(colour, 0.45))
+        if start:
+            c.arrow(w / 2, h / 2, -math.pi / 2, h * 0.5, GOLD)
+    return make
+
+
+def stone_wall(c):
+    c.rect(0, 0, c.w, c.h, shade(STONE, 0.6))
+    for row in range(3):
+        off = c.w / 4 if row % 2 else 0
+        for col in range(-1, 3):
+            x = col * c.w / 2 + off
+            c.rect(max(0, x + 1), row * c.h / 3 + 1, min(c.w, x + c.w / 2) - max(0, x + 1) - 1, c.h / 3 - 2, STONE, 1)
+
+
 # ---- the sprites of the shipped content ----
 # address -> (file under assets/Art/, engine size in pixels (w, h), picture size (w, h),
 #             draw, 9-slice border (left, bottom, right, top) in picture pixels or None)
@@ -695,7 +861,7 @@ def register_sprites():
         sprite('ResBg_%d' % i, 'cards/res_bg_%d.png' % i, (140, 160), (28, 32), rarity_bg(colour), (7, 7, 7, 7))
 
     for skin, colour in SKINS.items():
-        for part in ('body', 'coin', 'tail'):
+        for part in ('body', 'coin', 'tail', 'head'):
             sprite('Skins/%s/%s' % (skin, part), 'skins/%s_%s.png' % (skin.lower(), part), (128, 128), (32, 32),
                    skin_part(colour, part))
 
@@ -739,6 +905,20 @@ def register_sprites():
     for name, colour in (('General', BLUE), ('Senior', GOLD)):
         sprite('UI/GameShop/' + name, 'ui/gameshop_%s.png' % name.lower(), (64, 64), (32, 32),
                plate_icon(label_icon(name[0], colour), colour))
+
+    # The battle's units (enemies by kind and size, the player's wall) and bullets: the content
+    # names each one's picture "Sprites/" + its template address.
+    for address, (radius, draw) in UNITS.items():
+        size = int(round(radius * 200))
+        picture = 48 if radius >= 0.6 else 32
+        sprite('Sprites/' + address, 'units/%s.png' % address[len('Units/'):].replace('/', '_').lower(), (size, size),
+               (picture, picture), draw)
+    for address, (size, picture, draw) in BULLETS.items():
+        sprite('Sprites/' + address, 'bullets/%s.png' % address[len('Bullets/'):].lower(), size, picture, draw)
+    # The bonus maps' pipe ring and wall cells, one cell (one world unit) each.
+    for name, draw in (('Pipe', pipe(rgb('#6d7482'))), ('PipeIce', pipe(ICE)), ('PipeStart', pipe(rgb('#6d7482'), True)),
+                       ('Wall', stone_wall)):
+        sprite('BonusMaps/' + name, 'maps/cell_%s.png' % name.lower(), (100, 100), (24, 24), draw)
 
     # The tutorial's circular mask (a sprite the tutorial makes itself, named so).
     sprite('TeachMask_Circle', 'teach/mask_circle.png', (256, 256), (64, 64), circle_mask)

@@ -168,8 +168,10 @@ TEST_F(PropertyTweenTest, ThresholdTweensAtAndAroundTheCriticalValue) {
     auto* ps = GameObject::Create("ps")->AddComponent<engine::ParticleSystem>();
     auto* child = GameObject::Create("child")->AddComponent<engine::ParticleSystem>();
     child->transform()->SetParent(ps->transform());
+    ps->Play(false);
+    ps->Simulate(0.3f);  // live particles, which the stop below leaves
     ps->Stop(true);
-    ps->SetParticleCount(12);
+    ASSERT_GT(ps->particleCount(), 0);
     TweenParticleSystemPlaying playing;
     playing.targets = {ps};
     playing.to = 1.f;
