@@ -198,9 +198,18 @@ void BuildBall(GameObject* root, BallState state, const engine::Color& color, fl
     skin->transform()->SetLocalScale(Vector3(size, size, 1.0F));
     ball->skinSprite = engine::Ref(skin);
     // Trails of gears 1 to 3, then the overload's.
+    // Each trail leaves its particles behind the moving ball, a warmer colour for each gear.
+    const engine::Color trailColors[] = {engine::Color(1.0F, 1.0F, 1.0F, 0.8F), engine::Color(1.0F, 0.85F, 0.3F, 0.8F),
+                                         engine::Color(1.0F, 0.5F, 0.2F, 0.8F), engine::Color(0.6F, 0.4F, 1.0F, 0.9F)};
+    int index = 0;
     for (const char* name : {"Trail1", "Trail2", "Trail3", "TrailOverload"}) {
         auto* trail = Child(root, name);
-        trail->AddComponent<engine::ParticleSystem>();
+        auto* particles = trail->AddComponent<engine::ParticleSystem>();
+        particles->main().startSpeed = 0.1F;
+        particles->main().startLifetime = 0.35F;
+        particles->main().startSize = 0.18F;
+        particles->main().startColor = trailColors[index++];
+        particles->emission().rateOverTime = 30.0F;
         trail->SetActive(false);
         ball->tails.emplace_back(trail->GetComponent<engine::ParticleSystem>());
     }

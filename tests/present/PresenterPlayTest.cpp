@@ -8,7 +8,10 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Screen.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/battle/BattleSys_Unit.h"
@@ -166,6 +169,45 @@ protected:
         return {};
     }
 
+    // The first particle system with live particles all in the window: true when one was
+    // found (and probed).
+    bool ExpectParticlesDrawn() {
+        std::vector<engine::ParticleSystem*> systems;
+        const int32_t scenes = engine::SceneManager::sceneCount();
+        std::vector<engine::GameObject*> roots;
+        for (int32_t i = 0; i <= scenes; ++i) {
+            const engine::Scene scene = i < scenes ? engine::SceneManager::GetSceneAt(i)
+                                                   : engine::SceneManager::GetDontDestroyOnLoadScene();
+            if (!scene.IsValid()) continue;
+            scene.GetRootGameObjects(roots);
+            for (engine::GameObject* root : roots)
+                for (engine::ParticleSystem* ps : root->GetComponentsInChildren<engine::ParticleSystem>(false))
+                    systems.push_back(ps);
+        }
+        const SDL_Rect frame{0, 0, window_->width(), window_->height()};
+        for (engine::ParticleSystem* ps : systems) {
+            if (ps->particleCount() < 2) continue;
+            std::vector<engine::Vector3> points;
+            for (const engine::Particle& p : ps->particles()) {
+                const engine::Vector3 half(p.size * 0.5F, p.size * 0.5F, 0.0F);
+                points.push_back(p.position - half);
+                points.push_back(p.position + half);
+            }
+            const SDL_Rect box = ScreenBox(points);
+            if (!Inside(box, frame, 0)) continue;
+            const presenttest::Frame with = Redraw();
+            ps->Clear(false);
+            const presenttest::Frame without = Redraw();
+            const presenttest::Difference d = presenttest::Diff(with, without);
+            EXPECT_GT(d.count, 0) << "the particles are not drawn";
+            if (d.count > 0) {
+                EXPECT_TRUE(Inside(d.box, box)) << "the particles";
+            }
+            return true;
+        }
+        return false;
+    }
+
     std::unique_ptr<present::Window> window_;
     std::unique_ptr<present::Presenter> presenter_;
     bool loadingSaved_ = false;
@@ -224,7 +266,7 @@ TEST_F(PresenterPlayTest, TheMenuTheMapTheBallsAndTheEnemiesAreDrawnWhereTheEngi
     ExpectSpritesDrawn(SpritesOf(map->gameObject()), "the map");
 
     // Into the battle, to the settlement; a picture of the battle once enemies are there.
-    bool battle = false, settled = false;
+    bool battle = false, settled = false, particlesSeen = false;
     for (int turn = 0; turn < 20000 && !settled; ++turn) {
         if (auto* settlement = Page<UI_SettlementPage>(); settlement && settlement->ShownWaveCount() > 0) {
             Step(30);
@@ -249,8 +291,11 @@ TEST_F(PresenterPlayTest, TheMenuTheMapTheBallsAndTheEnemiesAreDrawnWhereTheEngi
             }
             ExpectSpritesDrawn(enemy, "an enemy");
         }
+        // Particles, once an effect in sight has some: cleared, the frame changes only inside their box.
+        if (battle && !particlesSeen) particlesSeen = ExpectParticlesDrawn();
     }
     EXPECT_TRUE(battle) << "no battle was seen";
+    EXPECT_TRUE(particlesSeen) << "no particle effect was seen in the battle";
     EXPECT_TRUE(settled) << "the level did not reach its settlement";
 }
 
