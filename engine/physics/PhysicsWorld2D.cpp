@@ -463,16 +463,26 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
     const auto ofThisPass = [kinematic](const b2Fixture* other) {
         return (other->GetBody()->GetType() == b2_kinematicBody) == kinematic;
     };
-    // A sensor's record, its body and its fixture lie apart in memory: they are fetched
-    // in stages ahead of the pass (no sensor joins or leaves the list during it).
-    constexpr std::size_t kRecord = 12, kBody = 8, kFixture = 4;
+    // A sensor's record, its body, its pairs, its fixture, the fixture's shape and owner lie
+    // apart in memory: they are fetched in stages ahead of the pass (no sensor joins or
+    // leaves the list during it), each once the one it is reached through has come.
+    constexpr std::size_t kRecord = 12, kBody = 8, kPairs = 6, kFixture = 4, kShape = 2;
     const std::size_t sensors = freeSensors_.size();
     for (std::size_t i = 0; i < sensors; ++i) {
         if (i + kRecord < sensors) __builtin_prefetch(freeSensors_[i + kRecord]);
         if (i + kBody < sensors) __builtin_prefetch(freeSensors_[i + kBody]->body);
+        if (i + kPairs < sensors)
+            if (const auto& pairs = freeSensors_[i + kPairs]->touching; !pairs.empty())
+                __builtin_prefetch(pairs.data());
         if (i + kFixture < sensors)
             if (const b2Body* ahead = freeSensors_[i + kFixture]->body)
                 __builtin_prefetch(ahead->GetFixtureList());
+        if (i + kShape < sensors)
+            if (b2Body* ahead = freeSensors_[i + kShape]->body)
+                if (b2Fixture* f = ahead->GetFixtureList()) {
+                    __builtin_prefetch(f->GetShape());
+                    __builtin_prefetch(reinterpret_cast<const void*>(f->GetUserData().pointer));
+                }
         FreeSensor2D* sensor = freeSensors_[i];
         b2Body* body = sensor->body;
         found_.clear();
