@@ -395,9 +395,9 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
     query.kinematic = kinematic;
     query.out = &found_;
     // Box2D's tree finds a sensor's pairs in the order of its own traversal, and that
-    // order is the order their enters are heard in. With many sensors, the pass's own
-    // grid finds them first: a sensor with no pair or one has them in that order too;
-    // one with more asks the tree again for its order.
+    // order is the order their enters are heard in (and new pairs join the sensor's list
+    // in). With many sensors, the pass's own grid finds them first: a sensor with at most
+    // one new pair has no order to keep; one with more asks the tree again for its order.
     constexpr std::size_t kGridSensors = 32;
     static SensorGrid grid;
     const bool gridded = freeSensors_.size() >= kGridSensors;
@@ -489,8 +489,13 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
         if (gridded) {
             gridSearch(body);
             if (found_.size() > 1) {
-                found_.clear();
-                treeSearch(body);
+                std::size_t fresh = 0;
+                for (const auto& p : found_)
+                    if (!Contains(sensor->touching, p.first, p.second)) ++fresh;
+                if (fresh > 1) {
+                    found_.clear();
+                    treeSearch(body);
+                }
             }
         } else {
             treeSearch(body);
