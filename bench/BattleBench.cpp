@@ -7,6 +7,12 @@
 // distance walked in a repetition is reported (counter "walked") beside it. Prints
 // both, their ratio (target: at most 10) and the time of one frame, and counts heap
 // allocations in the timed frames (steady state: none). Reports only; never fails.
+//
+// The hurt variant (BattleFrameHurt/2000): every enemy loses half its health before the
+// warm-up, so every health bar shows (its tweens settle in the warm-up) and the game view
+// places all 2,000 bars over their walking units every frame. Its peer
+// (PlainWalkBarsLoop/2000) walks the same points and writes a bar point over each through
+// one affine map from the world to the canvas, as a plain loop would. Same target.
 
 #include <benchmark/benchmark.h>
 
@@ -79,7 +85,7 @@ int builtFor = 0;  // the enemy count of the world and the walkers
 
 // A fresh battle of `count` walking enemies, warmed: the world and the units are made anew
 // (the same seed, so the same lanes), and so are the peer's walkers.
-void Build(int count) {
+void Build(int count, bool hurt = false) {
     static const bool tables = [] {
         LoadTables();
         return true;
@@ -126,6 +132,9 @@ void Build(int count) {
     }
     startWalkers = walkers;
     builtFor = count;
+    if (hurt)
+        for (const auto& ref : units->AllUnits())
+            ref.Actor()->SetHealth(0.5F * ref.Actor()->MaxHealth());
     for (int i = 0; i < kWarmFrames; ++i) {  // warm the pools
         world->OnUpdate(kFrame);
         units->ApplyUnitMovement(kFrame, 1.0F);
@@ -149,9 +158,8 @@ void PlainStep(Walker& w, float step) {
 
 // Every repetition measures the same frames: a fresh battle, its warm-up outside the
 // timing, then kRunFrames frames in which every enemy keeps walking.
-void BattleFrame(benchmark::State& state) {
-    korvo_bench::Stamp(state);
-    Build(static_cast<int>(state.range(0)));
+void BattleFrameWith(benchmark::State& state, bool hurt) {
+    Build(static_cast<int>(state.range(0)), hurt);
     std::vector<engine::Vector3> from;
     for (const auto& ref : units->AllUnits())
         from.push_back(ref.Actor()->transform()->position());
@@ -173,6 +181,22 @@ void BattleFrame(benchmark::State& state) {
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
     state.counters["units"] = static_cast<double>(units->AllUnits().size());
+    if (hurt) {
+        int shown = 0;
+        for (const auto& ref : units->AllUnits())
+            if (ref.Actor()->Health() < ref.Actor()->MaxHealth()) ++shown;
+        state.counters["hurt"] = shown;
+    }
+}
+
+void BattleFrame(benchmark::State& state) {
+    korvo_bench::Stamp(state);
+    BattleFrameWith(state, false);
+}
+
+void BattleFrameHurt(benchmark::State& state) {
+    korvo_bench::Stamp(state);
+    BattleFrameWith(state, true);
 }
 
 // The peer's repetitions start where ours do: from the warmed places along the same lanes.
@@ -197,6 +221,32 @@ void PlainWalkLoop(benchmark::State& state) {
     state.counters["walked"] = walkers.empty() ? 0.0 : walked / static_cast<double>(walkers.size());
 }
 
+// The peer with bars: the same walk, and a bar point over each walker through one affine
+// map from the world to the canvas (a scale and an offset, as the game view's map is).
+void PlainWalkBarsLoop(benchmark::State& state) {
+    korvo_bench::Stamp(state);
+    const int count = static_cast<int>(state.range(0));
+    if (builtFor != count) Build(count);
+    walkers = startWalkers;
+    const float step = speed * kFrame;
+    const float height = 1.2F;
+    const float map[6] = {108.0F, 0.0F, 0.0F, 108.0F, 540.0F, 960.0F};
+    std::vector<engine::Vector3> bars(walkers.size());
+    for (int i = 0; i < kWarmFrames; ++i)
+        for (Walker& w : walkers)
+            PlainStep(w, step);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < walkers.size(); ++i) {
+            Walker& w = walkers[i];
+            PlainStep(w, step);
+            const float y = w.y + height;
+            bars[i] = engine::Vector3(map[0] * w.x + map[2] * y + map[4], map[1] * w.x + map[3] * y + map[5], 0.0F);
+        }
+        benchmark::DoNotOptimize(bars.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 constexpr int kSizes[] = {100, 500, 2000};
 
 }  // namespace
@@ -212,7 +262,20 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMicrosecond)
             ->Iterations(kRunFrames);
     }
+    benchmark::RegisterBenchmark("BattleFrameHurt", BattleFrameHurt)
+        ->Arg(2000)
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(kRunFrames);
+    benchmark::RegisterBenchmark("PlainWalkBarsLoop", PlainWalkBarsLoop)
+        ->Arg(2000)
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(kRunFrames);
     return korvo_bench::RunBenchmarks(argc, argv, [](const korvo_bench::RatioReporter& reporter) {
+        const std::string hurt = "/2000/iterations:" + std::to_string(kRunFrames);
+        reporter.PrintRatio("BattleFrameHurt" + hurt, "PlainWalkBarsLoop" + hurt,
+                            "battle frame (2000 walking enemies, every one hurt: every bar shows) against a "
+                            "plain walk loop placing a bar over each",
+                            "at most 10");
         for (int n : kSizes) {
             const std::string arg = "/" + std::to_string(n) + "/iterations:" + std::to_string(kRunFrames);
             reporter.PrintRatio("BattleFrame" + arg, "PlainWalkLoop" + arg,

@@ -40,9 +40,9 @@ constexpr float kStep = leveltest::LevelPlayer::kStep;
 constexpr int32_t kLevel = 1;
 constexpr float kMaxLevelSeconds = 1800.0F;
 // Every iteration plays the same level: the same draws, picks and hits. With the shipped start
-// gold the scripted player (no cleverer than its few rules) wins level 1 for about half the
-// seeds; this is one of them.
-constexpr uint32_t kSeed = 3;
+// gold the scripted player (no cleverer than its few rules) wins level 1 for a few seeds only
+// (of 1 to 13, only 10 with the shipped tables as they stand); this is one of them.
+constexpr uint32_t kSeed = 10;
 
 // Every level played: its simulated seconds and its wall-clock seconds.
 std::vector<std::pair<double, double>> g_levels;

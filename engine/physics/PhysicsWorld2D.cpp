@@ -186,6 +186,185 @@ void PhysicsWorld2D::RemoveFreeSensor(FreeSensor2D* sensor) {
     if (sensor->body) sensor->body->GetUserData().pointer = 0;
 }
 
+// The free sensors' own broad phase for one pass: the fixtures of the enabled bodies of
+// the pass's kind, in a uniform grid over their boxes, with what a pair test reads of them
+// (filter, layer, a circle's centre) taken once per pass rather than once per pair.
+namespace {
+
+// Scratch of the pass, rebuilt by each (physics runs on the main thread only).
+struct SensorGrid {
+    struct Entry {
+        b2Fixture* fixture;
+        b2AABB box;  // the union of its children's boxes, widened by kMargin
+        b2Filter filter;
+        int32_t layer;  // its owner's step layer, or -1 (no layer rule)
+        bool circle;
+        b2Vec2 centre;  // a circle's centre in world space
+        float radius;
+        uint32_t seen;  // the search that last tested it
+    };
+    // Wider than the distance below which Box2D counts two shapes as overlapping.
+    static constexpr float kMargin = b2_linearSlop;
+    // An entry over more cells than this is tested by every search instead.
+    static constexpr int32_t kMaxCellsPerEntry = 16;
+    static constexpr int32_t kMaxSide = 128;
+
+    std::vector<Entry> entries;
+    std::vector<int32_t> cellStart;  // per cell: where its entries begin in `members`
+    std::vector<int32_t> members;
+    std::vector<int32_t> wide;  // entries over too many cells
+    std::vector<int32_t> fill;
+    std::vector<b2Fixture*> multiChild;  // fixtures of several children already taken
+    float x0 = 0.0f, y0 = 0.0f, cell = 1.0f, inverse = 1.0f;
+    int32_t columns = 0, rows = 0;
+    uint32_t search = 0;
+
+    // A cell index along one side, clamped to -1..limit (NaN: -1).
+    static int32_t ToCell(float at, int32_t limit) {
+        if (!(at > -1.0f)) return -1;
+        if (at >= static_cast<float>(limit)) return limit;
+        return static_cast<int32_t>(std::floor(at));
+    }
+    void CellRange(const b2AABB& box, int32_t& cx0, int32_t& cy0, int32_t& cx1, int32_t& cy1) const {
+        cx0 = std::max(ToCell((box.lowerBound.x - x0) * inverse, columns), 0);
+        cy0 = std::max(ToCell((box.lowerBound.y - y0) * inverse, rows), 0);
+        cx1 = std::min(ToCell((box.upperBound.x - x0) * inverse, columns), columns - 1);
+        cy1 = std::min(ToCell((box.upperBound.y - y0) * inverse, rows), rows - 1);
+    }
+
+    // `layerOf`: the step layer of a fixture's owner.
+    template <class LayerOf>
+    void Build(b2World& world, bool kinematic, const LayerOf& layerOf) {
+        entries.clear();
+        wide.clear();
+        multiChild.clear();
+        search = 0;
+        struct Collect : b2QueryCallback {
+            SensorGrid* grid;
+            bool kinematic;
+            const LayerOf* layerOf;
+            bool ReportFixture(b2Fixture* f) override {
+                const b2Body* body = f->GetBody();
+                const b2BodyType type = body->GetType();
+                if (type == b2_staticBody || (type == b2_kinematicBody) != kinematic) return true;
+                const b2Shape* shape = f->GetShape();
+                const int32 children = shape->GetChildCount();
+                if (children > 1) {  // a proxy per child: take the fixture once
+                    auto& seen = grid->multiChild;
+                    if (std::find(seen.begin(), seen.end(), f) != seen.end()) return true;
+                    seen.push_back(f);
+                }
+                Entry e{};
+                e.fixture = f;
+                const b2Transform& xf = body->GetTransform();
+                shape->ComputeAABB(&e.box, xf, 0);
+                for (int32 child = 1; child < children; ++child) {
+                    b2AABB more;
+                    shape->ComputeAABB(&more, xf, child);
+                    e.box.Combine(more);
+                }
+                const b2Vec2 margin(kMargin, kMargin);
+                e.box.lowerBound -= margin;
+                e.box.upperBound += margin;
+                e.filter = f->GetFilterData();
+                const FixtureOwner2D* owner = PhysicsWorld2D::OwnerOf(f);
+                const int32_t layer = owner ? (*layerOf)(owner) : -1;
+                e.layer = layer >= 0 && layer < 32 ? layer : -1;
+                e.circle = shape->GetType() == b2Shape::e_circle;
+                if (e.circle) {
+                    e.centre = b2Mul(xf, static_cast<const b2CircleShape*>(shape)->m_p);
+                    e.radius = shape->m_radius;
+                }
+                grid->entries.push_back(e);
+                return true;
+            }
+        } collect;
+        collect.grid = this;
+        collect.kinematic = kinematic;
+        collect.layerOf = &layerOf;
+        b2AABB everywhere;
+        everywhere.lowerBound = b2Vec2(-b2_maxFloat, -b2_maxFloat);
+        everywhere.upperBound = b2Vec2(b2_maxFloat, b2_maxFloat);
+        world.QueryAABB(&collect, everywhere);
+        columns = rows = 0;
+        if (entries.empty()) return;
+        // Cells about twice the mean size of an entry, at most kMaxSide a side.
+        b2AABB all = entries[0].box;
+        float sizes = 0.0f;
+        for (const Entry& e : entries) {
+            all.Combine(e.box);
+            const b2Vec2 extent = e.box.upperBound - e.box.lowerBound;
+            sizes += b2Max(extent.x, extent.y);
+        }
+        const b2Vec2 span = all.upperBound - all.lowerBound;
+        cell = b2Max(2.0f * sizes / static_cast<float>(entries.size()), 1.0e-3f);
+        cell = b2Max(cell, b2Max(span.x, span.y) / static_cast<float>(kMaxSide));
+        if (!std::isfinite(cell)) {  // boxes beyond any grid: every entry is wide
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                wide.push_back(static_cast<int32_t>(i));
+            return;
+        }
+        inverse = 1.0f / cell;
+        x0 = all.lowerBound.x;
+        y0 = all.lowerBound.y;
+        columns = std::min(static_cast<int32_t>(span.x * inverse) + 1, kMaxSide + 1);
+        rows = std::min(static_cast<int32_t>(span.y * inverse) + 1, kMaxSide + 1);
+        cellStart.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            int32_t cx0, cy0, cx1, cy1;
+            CellRange(entries[i].box, cx0, cy0, cx1, cy1);
+            if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > kMaxCellsPerEntry) {
+                wide.push_back(static_cast<int32_t>(i));
+                continue;
+            }
+            for (int32_t y = cy0; y <= cy1; ++y)
+                for (int32_t x = cx0; x <= cx1; ++x)
+                    ++cellStart[static_cast<std::size_t>(y * columns + x) + 1];
+        }
+        for (std::size_t c = 1; c < cellStart.size(); ++c)
+            cellStart[c] += cellStart[c - 1];
+        members.resize(static_cast<std::size_t>(cellStart.back()));
+        fill.assign(cellStart.begin(), cellStart.end() - 1);
+        for (std::size_t i = 0, w = 0; i < entries.size(); ++i) {
+            if (w < wide.size() && wide[w] == static_cast<int32_t>(i)) {
+                ++w;
+                continue;
+            }
+            int32_t cx0, cy0, cx1, cy1;
+            CellRange(entries[i].box, cx0, cy0, cx1, cy1);
+            for (int32_t y = cy0; y <= cy1; ++y)
+                for (int32_t x = cx0; x <= cx1; ++x)
+                    members[static_cast<std::size_t>(fill[static_cast<std::size_t>(y * columns + x)]++)] =
+                        static_cast<int32_t>(i);
+        }
+    }
+
+    // The entries whose box overlaps `box`, each once per search.
+    template <class Visit>
+    void Search(const b2AABB& box, Visit&& visit) {
+        ++search;
+        const auto test = [&](int32_t index) {
+            Entry& e = entries[static_cast<std::size_t>(index)];
+            if (e.seen == search) return;
+            e.seen = search;
+            if (b2TestOverlap(e.box, box)) visit(e);
+        };
+        for (const int32_t index : wide)
+            test(index);
+        if (columns == 0) return;
+        int32_t cx0, cy0, cx1, cy1;
+        CellRange(box, cx0, cy0, cx1, cy1);
+        for (int32_t y = cy0; y <= cy1; ++y)
+            for (int32_t x = cx0; x <= cx1; ++x) {
+                const std::size_t c = static_cast<std::size_t>(y * columns + x);
+                for (int32_t m = cellStart[c]; m < cellStart[c + 1]; ++m)
+                    test(members[static_cast<std::size_t>(m)]);
+            }
+    }
+};
+
+}  // namespace
+
 void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
     if (freeSensors_.empty()) return;
     // The fixtures of enabled bodies of the pass's kind that a sensor fixture overlaps.
@@ -215,24 +394,15 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
     query.world = this;
     query.kinematic = kinematic;
     query.out = &found_;
-    // The pass's kind of a pair: a pair whose other body is neither dynamic nor
-    // kinematic any more ends in the dynamic pass.
-    const auto ofThisPass = [kinematic](const b2Fixture* other) {
-        return (other->GetBody()->GetType() == b2_kinematicBody) == kinematic;
-    };
-    // A sensor's record, its body and its fixture lie apart in memory: they are fetched
-    // in stages ahead of the pass (no sensor joins or leaves the list during it).
-    constexpr std::size_t kRecord = 12, kBody = 8, kFixture = 4;
-    const std::size_t sensors = freeSensors_.size();
-    for (std::size_t i = 0; i < sensors; ++i) {
-        if (i + kRecord < sensors) __builtin_prefetch(freeSensors_[i + kRecord]);
-        if (i + kBody < sensors) __builtin_prefetch(freeSensors_[i + kBody]->body);
-        if (i + kFixture < sensors)
-            if (const b2Body* ahead = freeSensors_[i + kFixture]->body)
-                __builtin_prefetch(ahead->GetFixtureList());
-        FreeSensor2D* sensor = freeSensors_[i];
-        b2Body* body = sensor->body;
-        found_.clear();
+    // Box2D's tree finds a sensor's pairs in the order of its own traversal, and that
+    // order is the order their enters are heard in (and new pairs join the sensor's list
+    // in). With many sensors, the pass's own grid finds them first: a sensor with at most
+    // one new pair has no order to keep; one with more asks the tree again for its order.
+    constexpr std::size_t kGridSensors = 32;
+    static SensorGrid grid;
+    const bool gridded = freeSensors_.size() >= kGridSensors;
+    if (gridded) grid.Build(*world_, kinematic, [](const FixtureOwner2D* owner) { return StepLayerOf(owner); });
+    const auto treeSearch = [this, &query](b2Body* body) {
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
             query.self = f;
             const FixtureOwner2D* own = OwnerOf(f);
@@ -245,6 +415,90 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
                 shape->ComputeAABB(&box, body->GetTransform(), child);
                 world_->QueryAABB(&query, box);
             }
+        }
+    };
+    // The same decisions as the tree's query above, on the grid's entries.
+    const auto gridSearch = [this](b2Body* body) {
+        if (grid.entries.empty()) return;
+        const b2Transform& xf = body->GetTransform();
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            const FixtureOwner2D* own = OwnerOf(f);
+            const int32_t ownLayer = own ? StepLayerOf(own) : -1;
+            const bool selfRuled = ValidLayer(ownLayer);
+            const uint32_t selfTouches = selfRuled ? collisionMasks_[static_cast<std::size_t>(ownLayer)] : 0u;
+            const b2Filter& selfFilter = f->GetFilterData();
+            const b2Shape* shape = f->GetShape();
+            const bool selfCircle = shape->GetType() == b2Shape::e_circle;
+            const b2Vec2 selfCentre =
+                selfCircle ? b2Mul(xf, static_cast<const b2CircleShape*>(shape)->m_p) : b2Vec2_zero;
+            for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+                b2AABB box;
+                shape->ComputeAABB(&box, xf, child);
+                grid.Search(box, [&](const SensorGrid::Entry& e) {
+                    // b2ContactFilter's own rule.
+                    if (selfFilter.groupIndex == e.filter.groupIndex && selfFilter.groupIndex != 0) {
+                        if (selfFilter.groupIndex < 0) return;
+                    } else if ((selfFilter.maskBits & e.filter.categoryBits) == 0 ||
+                               (selfFilter.categoryBits & e.filter.maskBits) == 0) {
+                        return;
+                    }
+                    if (selfRuled && e.layer >= 0 && (selfTouches >> e.layer & 1u) == 0) return;
+                    if (Contains(found_, f, e.fixture)) return;
+                    bool overlap;
+                    if (selfCircle && e.circle) {  // as ShapesOverlap works it out
+                        const float centres = b2Distance(selfCentre, e.centre);
+                        const float distance =
+                            centres < b2_epsilon ? 0.0f : b2Max(0.0f, centres - shape->m_radius - e.radius);
+                        overlap = distance < 10.0f * b2_epsilon;
+                    } else {
+                        overlap = FixturesOverlap(f, e.fixture);
+                    }
+                    if (overlap) found_.emplace_back(f, e.fixture);
+                });
+            }
+        }
+    };
+    // The pass's kind of a pair: a pair whose other body is neither dynamic nor
+    // kinematic any more ends in the dynamic pass.
+    const auto ofThisPass = [kinematic](const b2Fixture* other) {
+        return (other->GetBody()->GetType() == b2_kinematicBody) == kinematic;
+    };
+    // A sensor's record, its body, its pairs, its fixture, the fixture's shape and owner lie
+    // apart in memory: they are fetched in stages ahead of the pass (no sensor joins or
+    // leaves the list during it), each once the one it is reached through has come.
+    constexpr std::size_t kRecord = 12, kBody = 8, kPairs = 6, kFixture = 4, kShape = 2;
+    const std::size_t sensors = freeSensors_.size();
+    for (std::size_t i = 0; i < sensors; ++i) {
+        if (i + kRecord < sensors) __builtin_prefetch(freeSensors_[i + kRecord]);
+        if (i + kBody < sensors) __builtin_prefetch(freeSensors_[i + kBody]->body);
+        if (i + kPairs < sensors)
+            if (const auto& pairs = freeSensors_[i + kPairs]->touching; !pairs.empty())
+                __builtin_prefetch(pairs.data());
+        if (i + kFixture < sensors)
+            if (const b2Body* ahead = freeSensors_[i + kFixture]->body)
+                __builtin_prefetch(ahead->GetFixtureList());
+        if (i + kShape < sensors)
+            if (b2Body* ahead = freeSensors_[i + kShape]->body)
+                if (b2Fixture* f = ahead->GetFixtureList()) {
+                    __builtin_prefetch(f->GetShape());
+                    __builtin_prefetch(reinterpret_cast<const void*>(f->GetUserData().pointer));
+                }
+        FreeSensor2D* sensor = freeSensors_[i];
+        b2Body* body = sensor->body;
+        found_.clear();
+        if (gridded) {
+            gridSearch(body);
+            if (found_.size() > 1) {
+                std::size_t fresh = 0;
+                for (const auto& p : found_)
+                    if (!Contains(sensor->touching, p.first, p.second)) ++fresh;
+                if (fresh > 1) {
+                    found_.clear();
+                    treeSearch(body);
+                }
+            }
+        } else {
+            treeSearch(body);
         }
         // Pairs that go on keep their place; those that ended leave; new ones join at the end.
         auto& touching = sensor->touching;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/physics/LayerMask.h"
@@ -232,4 +233,152 @@ TEST(PhysicsWorld2D, FreeSensorPairsWithTheLastKinematicBodyEndWhenItStops) {
         EXPECT_EQ(sensor.touching.size(), ends ? 0u : 1u);
         w.RemoveFreeSensor(&sensor);
     }
+}
+
+namespace {
+
+bool Contains(const std::vector<std::pair<b2Fixture*, b2Fixture*>>& pairs, b2Fixture* a, b2Fixture* b) {
+    for (const auto& p : pairs)
+        if (p.first == a && p.second == b) return true;
+    return false;
+}
+
+struct Placed {
+    Vector2 at;
+    float size;
+    bool circle;
+};
+
+b2Body* Make(PhysicsWorld2D& w, Owner& owner, const Placed& p, b2BodyType type, bool freeSensor,
+             const b2Filter& filter) {
+    b2BodyDef bd;
+    bd.type = freeSensor ? b2_staticBody : type;
+    bd.position.Set(p.at.x, p.at.y);
+    bd.enabled = !freeSensor;
+    b2Body* body = w.world().CreateBody(&bd);
+    b2CircleShape circle;
+    circle.m_radius = p.size;
+    b2PolygonShape box;
+    box.SetAsBox(p.size, p.size * 0.5f);
+    b2FixtureDef fd;
+    fd.shape = p.circle ? static_cast<const b2Shape*>(&circle) : &box;
+    fd.isSensor = true;  // the bodies' own contacts move nobody
+    fd.filter = filter;
+    PhysicsWorld2D::SetOwner(fd, &owner);
+    body->CreateFixture(&fd);
+    return body;
+}
+
+}  // namespace
+
+// With many free sensors the world finds their pairs through a grid of its own: the pairs
+// are those Box2D's own tests give (shapes, filters, the layer matrix, body kinds), as the
+// bodies move, and a sensor with several new pairs hears them in the order the world with
+// a single sensor (found through Box2D's tree) gives them.
+TEST(PhysicsWorld2D, ManyFreeSensorsFindTheSamePairsAsBox2D) {
+    PhysicsWorld2D w;
+    w.world().SetGravity(b2Vec2(0, 0));
+    w.IgnoreLayerCollision(3, 4);
+    uint32_t seed = 5;
+    auto next = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    constexpr int kSensors = 60, kBodies = 40;
+    std::vector<Owner> sensorOwners, bodyOwners;
+    for (int i = 0; i < kSensors; ++i)
+        sensorOwners.emplace_back(i % 5 == 0 ? 3 : 0);
+    for (int i = 0; i < kBodies; ++i)
+        bodyOwners.emplace_back(i % 4 == 0 ? 4 : 1);
+    std::vector<engine::FreeSensor2D> sensors(kSensors);
+    std::vector<b2Body*> sensorBodies, bodies;
+    const b2BodyType kinds[] = {b2_dynamicBody, b2_kinematicBody, b2_staticBody};
+    for (int i = 0; i < kBodies; ++i) {
+        b2Filter filter;
+        if (i % 7 == 0) filter.groupIndex = -1;  // never with a sensor of group -1
+        if (i % 9 == 0) filter.categoryBits = 0x0002;
+        bodies.push_back(Make(w, bodyOwners[static_cast<std::size_t>(i)],
+                              {{next(-5, 5), next(-5, 5)}, next(0.2f, 1.2f), i % 2 == 0},
+                              kinds[i % 3], false, filter));
+    }
+    for (int i = 0; i < kSensors; ++i) {
+        b2Filter filter;
+        if (i % 6 == 0) filter.groupIndex = -1;
+        if (i % 8 == 0) filter.maskBits = 0xFFFD;  // not category 2
+        sensorBodies.push_back(Make(w, sensorOwners[static_cast<std::size_t>(i)],
+                                    {{next(-6, 6), next(-6, 6)}, next(0.1f, 0.6f), i % 3 != 0},
+                                    b2_staticBody, true, filter));
+        sensors[static_cast<std::size_t>(i)].body = sensorBodies.back();
+        w.AddFreeSensor(&sensors[static_cast<std::size_t>(i)]);
+    }
+    auto expected = [&](int s, int b) {
+        b2Fixture* fs = sensorBodies[static_cast<std::size_t>(s)]->GetFixtureList();
+        b2Fixture* fb = bodies[static_cast<std::size_t>(b)]->GetFixtureList();
+        if (fb->GetBody()->GetType() == b2_staticBody) return false;
+        b2ContactFilter rule;
+        if (!rule.ShouldCollide(fs, fb)) return false;
+        if (w.GetIgnoreLayerCollision(sensorOwners[static_cast<std::size_t>(s)].layer,
+                                      bodyOwners[static_cast<std::size_t>(b)].layer))
+            return false;
+        return b2TestOverlap(fs->GetShape(), 0, fb->GetShape(), 0, fs->GetBody()->GetTransform(),
+                             fb->GetBody()->GetTransform());
+    };
+    int pairs = 0;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        w.Step(1.0f / 60.0f);
+        w.TakeContactEvents();
+        for (int s = 0; s < kSensors; ++s) {
+            const auto& touching = sensors[static_cast<std::size_t>(s)].touching;
+            for (int b = 0; b < kBodies; ++b) {
+                const bool found = Contains(touching, sensorBodies[static_cast<std::size_t>(s)]->GetFixtureList(),
+                                            bodies[static_cast<std::size_t>(b)]->GetFixtureList());
+                EXPECT_EQ(found, expected(s, b)) << "sensor " << s << ", body " << b;
+                pairs += found ? 1 : 0;
+            }
+        }
+        for (b2Body* body : bodies)  // everything moves a little
+            body->SetTransform(body->GetPosition() + b2Vec2(next(-0.6f, 0.6f), next(-0.6f, 0.6f)), 0.0f);
+        for (b2Body* body : sensorBodies)
+            body->SetTransform(body->GetPosition() + b2Vec2(next(-0.6f, 0.6f), next(-0.6f, 0.6f)), 0.0f);
+    }
+    EXPECT_GT(pairs, 20);  // the fixture does make pairs
+    for (auto& sensor : sensors)
+        w.RemoveFreeSensor(&sensor);
+
+    // A sensor over several dynamic bodies, alone and among many.
+    auto enters = [](int extraSensors) {
+        PhysicsWorld2D world;
+        world.world().SetGravity(b2Vec2(0, 0));
+        // Small bodies round a large sensor: it spans many of the grid's cells.
+        std::vector<Owner> owners(8, Owner(0));
+        for (int i = 0; i < 8; ++i) {
+            const float angle = 0.785f * static_cast<float>((i * 3) % 8);
+            Make(world, owners[static_cast<std::size_t>(i)], {{2 * std::cos(angle), 2 * std::sin(angle)}, 0.2f, i % 2 == 0},
+                 b2_dynamicBody, false, b2Filter());
+        }
+        Owner sensorOwner(0), farOwner(0);
+        std::vector<engine::FreeSensor2D> all(static_cast<std::size_t>(extraSensors) + 1);
+        all[0].body = Make(world, sensorOwner, {{0, 0}, 2.5f, true}, b2_staticBody, true, b2Filter());
+        world.AddFreeSensor(&all[0]);
+        for (int i = 1; i <= extraSensors; ++i) {
+            all[static_cast<std::size_t>(i)].body =
+                Make(world, farOwner, {{50.0f + static_cast<float>(i), 50}, 0.2f, true}, b2_staticBody, true,
+                     b2Filter());
+            world.AddFreeSensor(&all[static_cast<std::size_t>(i)]);
+        }
+        world.Step(1.0f / 60.0f);
+        std::vector<const FixtureOwner2D*> order;
+        for (const auto& e : world.TakeContactEvents())
+            if (e.kind == ContactEvent2D::Kind::Begin && e.ownerA == &sensorOwner) order.push_back(e.ownerB);
+        for (auto& sensor : all)
+            world.RemoveFreeSensor(&sensor);
+        std::vector<std::ptrdiff_t> indexes;  // as places in the owners' list
+        for (const FixtureOwner2D* o : order)
+            indexes.push_back(static_cast<const Owner*>(o) - owners.data());
+        return indexes;
+    };
+    const std::vector<std::ptrdiff_t> alone = enters(0);
+    EXPECT_EQ(alone.size(), 8u);
+    EXPECT_EQ(enters(40), alone);
 }
