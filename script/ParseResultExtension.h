@@ -15,16 +15,21 @@
 // The text of a float has at most 7 significant digits ("1.5", "2", "0.3333333").
 // Numeric evaluation allocates nothing; only the text readers build a text.
 //
-// Expressions are evaluated through CompiledExpressions<D>: the expression pool
-// compiled, once per data type, into nodes whose evaluation function is chosen by
-// the operator and by the kinds of its two operands (a constant, a variable,
-// another node), so a node costs one call and no decoding. A data type whose
+// Expressions are evaluated through CompiledExpressions<D>: each expression a value
+// names is compiled, once per data type and on its first evaluation, into a flat
+// program (register code with one instruction per operator and per variable read,
+// constants folded, a comparison of a variable with a constant one instruction) run
+// by one loop. An expression nested deeper than the program's registers is evaluated
+// through the tree of nodes instead, whose evaluation function is chosen by the
+// operator and by the kinds of its two operands (a constant, a variable, another
+// node), so a node costs one call and no decoding. A data type whose
 // GetFloat reads exactly a NormalVarSystem of its own type says so with
 // `using DirectScriptVariables = NormalVarSystem<D>;`: its variables are then
-// looked up once, when the nodes are compiled (and again when the script modules
-// change), and a read is one call of the variable class. Expression::CalcFloat
+// looked up once, when the programs and the nodes are compiled (and again when the
+// script modules change), and a read is one call of the variable class. Expression::CalcFloat
 // evaluates one node by decoding it; both apply the operators through Apply.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -124,6 +129,34 @@ struct ParseResultExtension {
         if constexpr (op == Op::LessOrEqual) return a <= b ? 1.0F : 0.0F;
         return 0.0F;
     }
+    // The same with the operator known only at run time (folding constants).
+    static float Apply(ParseFunction::Op op, float a, float b) {
+        using Op = ParseFunction::Op;
+        switch (op) {
+            case Op::Mul:
+                return Apply<Op::Mul>(a, b);
+            case Op::Divide:
+                return Apply<Op::Divide>(a, b);
+            case Op::Add:
+                return Apply<Op::Add>(a, b);
+            case Op::Sub:
+                return Apply<Op::Sub>(a, b);
+            case Op::Equal:
+                return Apply<Op::Equal>(a, b);
+            case Op::NotEqual:
+                return Apply<Op::NotEqual>(a, b);
+            case Op::Greater:
+                return Apply<Op::Greater>(a, b);
+            case Op::GreaterOrEqual:
+                return Apply<Op::GreaterOrEqual>(a, b);
+            case Op::Less:
+                return Apply<Op::Less>(a, b);
+            case Op::LessOrEqual:
+                return Apply<Op::LessOrEqual>(a, b);
+            default:
+                return 0.0F;
+        }
+    }
     static constexpr bool IsNumeric(ParseFunction::Op op) {
         return op != ParseFunction::Op::GetFloatArray && op != ParseFunction::Op::And &&
                op != ParseFunction::Op::Or;
@@ -139,8 +172,21 @@ struct ParseResultExtension {
 template <class D>
 class CompiledExpressions {
 public:
-    // The value of the pool's node `index`.
+    // The value of the pool's node `index`: its flat program, compiled on its first evaluation.
     static float Eval(int32_t index, D& it) {
+        if (state_.epoch != Expression::Epoch() ||
+            state_.nodes.size() != Expression::ExpressionArray().size() || state_.generation != Generation())
+            state_.Sync();
+        Program& program = state_.programs[static_cast<std::size_t>(index)];
+        if (program.code.empty()) [[unlikely]] {
+            if (!program.tree) Flatten(index, program);
+            if (program.tree) return EvalTree(index, it);
+        }
+        return Run(program.code.data(), it);
+    }
+    // The same through the tree of nodes, one call per node (what a program too deep for the
+    // registers takes; the tests compare both).
+    static float EvalTree(int32_t index, D& it) {
         if (state_.epoch != Expression::Epoch() ||
             state_.nodes.size() != Expression::ExpressionArray().size() || state_.generation != Generation())
             state_.Sync();
@@ -174,14 +220,261 @@ private:
         float (*fn)(const Node&, D&);
         Operand l, r;
     };
+    // ---- the flat programs ----
+    //
+    // A node's whole expression as straight-line code for one loop: each instruction leaves a
+    // value in a register (the operands of a node in the registers above its own), constants
+    // are folded, a variable of the data type's own system is read by one call of its class,
+    // and "&&" and "||" jump past their right side when the left decides. The order of the
+    // reads is the tree's: left before right, the right side of a decided "&&" or "||" never.
+    static constexpr std::size_t kRegisters = 32;
+    static constexpr int kArith = 10;  // Mul .. LessOrEqual
+    enum Code : uint8_t {
+        RegReg = 0,                      // r[d] = r[d] op r[s]
+        RegConst = RegReg + kArith,      // r[d] = r[d] op c
+        SlotConst = RegConst + kArith,   // r[d] = slot(p) op c
+        LoadSlot = SlotConst + kArith,   // r[d] = the variable class for D (p)
+        LoadAny,                         // r[d] = the variable class for every type (p)
+        LoadVar,                         // r[d] = it.GetFloat(n)
+        LoadConst,                       // r[d] = c
+        Index,                           // r[d] = it.GetArrFloat(n, int of r[d])
+        IndexConst,                      // r[d] = it.GetArrFloat(n, m)
+        JumpIfZero,                      // r[d] == 0: r[d] = 0 and on at n
+        JumpIfNotZero,                   // r[d] != 0: r[d] = 1 and on at n
+        ToFlag,                          // r[d] = r[d] != 0 ? 1 : 0
+        Return,                          // r[0]
+    };
+    struct Ins {
+        Code code = Return;
+        uint16_t d = 0, s = 0;
+        int32_t n = 0;
+        union {
+            float c = 0;
+            int32_t m;
+        };
+        void* p = nullptr;
+    };
+    struct Program {
+        std::vector<Ins> code;
+        bool tree = false;  // too deep for the registers: evaluated through the nodes
+    };
+
+    static constexpr int ArithIndex(Op op) { return static_cast<int>(op) - static_cast<int>(Op::Mul); }
+
+    static float Run(const Ins* code, D& it) {
+        using E = ParseResultExtension;
+        float r[kRegisters];
+        const Ins* p = code;
+#define KORVO_SCRIPT_ARITH(OP)                                                 \
+    case RegReg + ArithIndex(Op::OP):                                          \
+        r[p->d] = E::Apply<Op::OP>(r[p->d], r[p->s]);                          \
+        ++p;                                                                   \
+        continue;                                                              \
+    case RegConst + ArithIndex(Op::OP):                                        \
+        r[p->d] = E::Apply<Op::OP>(r[p->d], p->c);                             \
+        ++p;                                                                   \
+        continue;                                                              \
+    case SlotConst + ArithIndex(Op::OP):                                       \
+        r[p->d] = E::Apply<Op::OP>(ReadSlot(p->p, it), p->c);                  \
+        ++p;                                                                   \
+        continue;
+        for (;;) {
+            switch (static_cast<int>(p->code)) {
+                KORVO_SCRIPT_ARITH(Mul)
+                KORVO_SCRIPT_ARITH(Divide)
+                KORVO_SCRIPT_ARITH(Add)
+                KORVO_SCRIPT_ARITH(Sub)
+                KORVO_SCRIPT_ARITH(Equal)
+                KORVO_SCRIPT_ARITH(NotEqual)
+                KORVO_SCRIPT_ARITH(Greater)
+                KORVO_SCRIPT_ARITH(GreaterOrEqual)
+                KORVO_SCRIPT_ARITH(Less)
+                KORVO_SCRIPT_ARITH(LessOrEqual)
+                case LoadSlot:
+                    r[p->d] = ReadSlot(p->p, it);
+                    ++p;
+                    continue;
+                case LoadAny:
+                    if constexpr (kDirect) r[p->d] = static_cast<IFloat<>*>(p->p)->GetFloat(it);
+                    ++p;
+                    continue;
+                case LoadVar:
+                    r[p->d] = it.GetFloat(p->n);
+                    ++p;
+                    continue;
+                case LoadConst:
+                    r[p->d] = p->c;
+                    ++p;
+                    continue;
+                case Index:
+                    r[p->d] = it.GetArrFloat(p->n, engine::CheckedToInt(r[p->d]));
+                    ++p;
+                    continue;
+                case IndexConst:
+                    r[p->d] = it.GetArrFloat(p->n, p->m);
+                    ++p;
+                    continue;
+                case JumpIfZero:
+                    if (r[p->d] == 0.0F) {
+                        r[p->d] = 0.0F;
+                        p = code + p->n;
+                    } else {
+                        ++p;
+                    }
+                    continue;
+                case JumpIfNotZero:
+                    if (r[p->d] != 0.0F) {
+                        r[p->d] = 1.0F;
+                        p = code + p->n;
+                    } else {
+                        ++p;
+                    }
+                    continue;
+                case ToFlag:
+                    r[p->d] = r[p->d] != 0.0F ? 1.0F : 0.0F;
+                    ++p;
+                    continue;
+                case Return:
+                    return r[0];
+            }
+            return r[0];
+        }
+#undef KORVO_SCRIPT_ARITH
+    }
+    static float ReadSlot(void* variable, D& it) {
+        if constexpr (kDirect)
+            return static_cast<IFloat<D>*>(variable)->GetFloat(it);
+        else
+            return 0.0F;
+    }
+
+    struct Flattener {
+        std::vector<Ins>& code;
+        std::size_t registers = 0;
+
+        void Add(Code c, uint16_t d, Ins ins = {}) {
+            ins.code = c;
+            ins.d = d;
+            code.push_back(ins);
+        }
+        void Use(std::size_t d) { registers = std::max(registers, d + 1); }
+        uint16_t Reg(std::size_t d) {
+            Use(d);
+            return static_cast<uint16_t>(std::min(d, kRegisters - 1));
+        }
+        void Constant(uint16_t d, float c) {
+            Ins ins;
+            ins.c = c;
+            Add(LoadConst, d, ins);
+        }
+        // The operand's value in register `at`; `flag`: "&&" and "||" read a constant as its GetBool.
+        void Operand(const ParseResult& v, std::size_t at, bool flag) {
+            const uint16_t d = Reg(at);
+            CompiledExpressions::Operand o;
+            Ins ins;
+            switch (Describe(v, o)) {
+                case Child:
+                    Node(o.ref, at);
+                    return;
+                case Const:
+                    Constant(d, flag ? (o.b ? 1.0F : 0.0F) : o.f);
+                    return;
+                case Var:
+                    ins.n = o.ref;
+                    Add(LoadVar, d, ins);
+                    return;
+                case Slot:
+                    // A slot without a variable reads 0.
+                    if (o.typed == nullptr && o.any == nullptr) return Constant(d, 0.0F);
+                    ins.p = o.typed != nullptr ? static_cast<void*>(o.typed) : static_cast<void*>(o.any);
+                    Add(o.typed != nullptr ? LoadSlot : LoadAny, d, ins);
+                    return;
+            }
+        }
+        // Whether the operand's value is already 1 or 0 (a comparison, "&&" or "||", a constant
+        // read as a flag): "&&" and "||" need not make it one.
+        static bool IsFlag(const ParseResult& v) {
+            if (v.type != ParseResult::Type::Expression) return v.type != ParseResult::Type::FloatVariable;
+            const Op op = Expression::ExpressionArray()[static_cast<std::size_t>(v.i())]._func->Code();
+            return op >= Op::Equal && op <= Op::Or;
+        }
+        void Node(int32_t index, std::size_t at) {
+            const Expression& e = Expression::ExpressionArray()[static_cast<std::size_t>(index)];
+            const ParseResult& l = Expression::ResultArray()[static_cast<std::size_t>(e._left)];
+            const ParseResult& r = Expression::ResultArray()[static_cast<std::size_t>(e._right)];
+            const uint16_t d = Reg(at);
+            CompiledExpressions::Operand lo, ro;
+            const Kind lk = Describe(l, lo), rk = Describe(r, ro);
+            const Op op = e._func->Code();
+            if (op == Op::GetFloatArray) {
+                // Only a variable can be indexed; anything else reads 0 without its index.
+                if (lk != Var && lk != Slot) return Constant(d, 0.0F);
+                Ins ins;
+                ins.n = lo.ref;
+                if (rk == Const) {
+                    ins.m = ro.i;
+                    return Add(IndexConst, d, ins);
+                }
+                Operand(r, at, false);
+                return Add(Index, d, ins);
+            }
+            if (op == Op::And || op == Op::Or) {
+                const bool decides = op == Op::Or;  // the left flag that decides without the right
+                if (lk == Const) {
+                    if (lo.b == decides) return Constant(d, decides ? 1.0F : 0.0F);
+                    Operand(r, at, true);
+                    if (!IsFlag(r)) Add(ToFlag, d);
+                    return;
+                }
+                Operand(l, at, true);
+                const std::size_t jump = code.size();
+                Add(decides ? JumpIfNotZero : JumpIfZero, d);
+                Operand(r, at, true);
+                if (!IsFlag(r)) Add(ToFlag, d);
+                code[jump].n = static_cast<int32_t>(code.size());
+                return;
+            }
+            const int a = ArithIndex(op);
+            if (lk == Const && rk == Const) return Constant(d, ParseResultExtension::Apply(op, lo.f, ro.f));
+            if (rk == Const) {
+                Ins ins;
+                ins.c = ro.f;
+                if (lk == Slot && lo.typed != nullptr) {
+                    ins.p = lo.typed;
+                    return Add(static_cast<Code>(SlotConst + a), d, ins);
+                }
+                Operand(l, at, false);
+                return Add(static_cast<Code>(RegConst + a), d, ins);
+            }
+            Operand(l, at, false);
+            Operand(r, at + 1, false);
+            Ins ins;
+            ins.s = Reg(at + 1);
+            Add(static_cast<Code>(RegReg + a), d, ins);
+        }
+    };
+    static void Flatten(int32_t index, Program& program) {
+        std::vector<Ins> code;
+        Flattener f{code};
+        f.Node(index, 0);
+        f.Add(Return, 0);
+        if (f.registers > kRegisters) {
+            program.tree = true;
+            return;
+        }
+        program.code = std::move(code);
+    }
+
     struct State {
         uint32_t epoch = 0;
         uint32_t generation = 0;
         std::vector<Node> nodes;
+        std::vector<Program> programs;
 
         void Sync() {
             if (epoch != Expression::Epoch() || generation != Generation()) {
                 nodes.clear();
+                programs.clear();
                 epoch = Expression::Epoch();
                 generation = Generation();
             }
@@ -189,6 +482,7 @@ private:
             nodes.reserve(pool.size());
             for (std::size_t k = nodes.size(); k < pool.size(); ++k)
                 nodes.push_back(Compile(pool[k]));
+            programs.resize(pool.size());
         }
     };
     static inline State state_;
@@ -309,31 +603,7 @@ float Expression::CalcFloat(D& it) const {
             break;
     }
     const float a = E::GetFloat(l, it);
-    const float b = E::GetFloat(r, it);
-    switch (_func->Code()) {
-        case Op::Mul:
-            return E::Apply<Op::Mul>(a, b);
-        case Op::Divide:
-            return E::Apply<Op::Divide>(a, b);
-        case Op::Add:
-            return E::Apply<Op::Add>(a, b);
-        case Op::Sub:
-            return E::Apply<Op::Sub>(a, b);
-        case Op::Equal:
-            return E::Apply<Op::Equal>(a, b);
-        case Op::NotEqual:
-            return E::Apply<Op::NotEqual>(a, b);
-        case Op::Greater:
-            return E::Apply<Op::Greater>(a, b);
-        case Op::GreaterOrEqual:
-            return E::Apply<Op::GreaterOrEqual>(a, b);
-        case Op::Less:
-            return E::Apply<Op::Less>(a, b);
-        case Op::LessOrEqual:
-            return E::Apply<Op::LessOrEqual>(a, b);
-        default:
-            return 0.0F;
-    }
+    return E::Apply(_func->Code(), a, E::GetFloat(r, it));
 }
 
 template <class D>
