@@ -33,6 +33,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -174,21 +175,23 @@ class CompiledExpressions {
 public:
     // The value of the pool's node `index`: its flat program, compiled on its first evaluation.
     static float Eval(int32_t index, D& it) {
-        if (state_.epoch != Expression::Epoch() ||
-            state_.nodes.size() != Expression::ExpressionArray().size() || state_.generation != Generation())
+        if (state_.epoch != Expression::Epoch() || state_.synced != Expression::ExpressionArray().size() ||
+            state_.generation != Generation())
             state_.Sync();
-        Program& program = state_.programs[static_cast<std::size_t>(index)];
-        if (program.code.empty()) [[unlikely]] {
-            if (!program.tree) Flatten(index, program);
+        const Ins* entry = state_.entries[static_cast<std::size_t>(index)];
+        if (entry == nullptr) [[unlikely]] {
+            Program& program = state_.programs[static_cast<std::size_t>(index)];
+            if (!program.tree && program.code.empty()) Flatten(index, program);
             if (program.tree) return EvalTree(index, it);
+            entry = state_.entries[static_cast<std::size_t>(index)] = program.code.data();
         }
-        return Run(program.code.data(), it);
+        return Run(entry, it);
     }
     // The same through the tree of nodes, one call per node (what a program too deep for the
     // registers takes; the tests compare both).
     static float EvalTree(int32_t index, D& it) {
         if (state_.epoch != Expression::Epoch() ||
-            state_.nodes.size() != Expression::ExpressionArray().size() || state_.generation != Generation())
+            state_.synced != Expression::ExpressionArray().size() || state_.generation != Generation())
             state_.Sync();
         const Node& n = state_.nodes[static_cast<std::size_t>(index)];
         return n.fn(n, it);
@@ -222,31 +225,34 @@ private:
     };
     // ---- the flat programs ----
     //
-    // A node's whole expression as straight-line code for one loop: each instruction leaves a
-    // value in a register (the operands of a node in the registers above its own), constants
-    // are folded, a variable of the data type's own system is read by one call of its class,
-    // and "&&" and "||" jump past their right side when the left decides. The order of the
-    // reads is the tree's: left before right, the right side of a decided "&&" or "||" never.
+    // A node's whole expression as straight-line code for one loop with an accumulator: each
+    // instruction leaves its value in the accumulator, the left operand of an operator whose
+    // right side is no constant waits in a register meanwhile; constants are folded, a
+    // variable of the data type's own system is read by one call of its class, an operator
+    // on a variable and a constant is one instruction, and "&&" and "||" jump past their
+    // right side when the left decides. The order of the reads is the tree's: left before
+    // right, the right side of a decided "&&" or "||" never.
     static constexpr std::size_t kRegisters = 32;
     static constexpr int kArith = 10;  // Mul .. LessOrEqual
     enum Code : uint8_t {
-        RegReg = 0,                      // r[d] = r[d] op r[s]
-        RegConst = RegReg + kArith,      // r[d] = r[d] op c
-        SlotConst = RegConst + kArith,   // r[d] = slot(p) op c
-        LoadSlot = SlotConst + kArith,   // r[d] = the variable class for D (p)
-        LoadAny,                         // r[d] = the variable class for every type (p)
-        LoadVar,                         // r[d] = it.GetFloat(n)
-        LoadConst,                       // r[d] = c
-        Index,                           // r[d] = it.GetArrFloat(n, int of r[d])
-        IndexConst,                      // r[d] = it.GetArrFloat(n, m)
-        JumpIfZero,                      // r[d] == 0: r[d] = 0 and on at n
-        JumpIfNotZero,                   // r[d] != 0: r[d] = 1 and on at n
-        ToFlag,                          // r[d] = r[d] != 0 ? 1 : 0
-        Return,                          // r[0]
+        RegAcc = 0,                     // acc = r[d] op acc
+        AccConst = RegAcc + kArith,     // acc = acc op c
+        SlotConst = AccConst + kArith,  // acc = slot(p) op c
+        LoadSlot = SlotConst + kArith,  // acc = the variable class for D (p)
+        LoadAny,                        // acc = the variable class for every type (p)
+        LoadVar,                        // acc = it.GetFloat(n)
+        LoadConst,                      // acc = c
+        Keep,                           // r[d] = acc
+        Index,                          // acc = it.GetArrFloat(n, int of acc)
+        IndexConst,                     // acc = it.GetArrFloat(n, m)
+        JumpIfZero,                     // acc == 0: acc = 0 and on at n
+        JumpIfNotZero,                  // acc != 0: acc = 1 and on at n
+        ToFlag,                         // acc = acc != 0 ? 1 : 0
+        Return,                         // acc
     };
     struct Ins {
         Code code = Return;
-        uint16_t d = 0, s = 0;
+        uint16_t d = 0;
         int32_t n = 0;
         union {
             float c = 0;
@@ -261,86 +267,88 @@ private:
 
     static constexpr int ArithIndex(Op op) { return static_cast<int>(op) - static_cast<int>(Op::Mul); }
 
+    // Threaded: every instruction ends in its own jump to the next one's code, so the jumps
+    // are predicted per instruction kind rather than at one switch.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+#endif
     static float Run(const Ins* code, D& it) {
         using E = ParseResultExtension;
+#define KORVO_SCRIPT_OPS(X) \
+    X(Mul) X(Divide) X(Add) X(Sub) X(Equal) X(NotEqual) X(Greater) X(GreaterOrEqual) X(Less) X(LessOrEqual)
+#define KORVO_SCRIPT_LABEL_RA(OP) &&RegAcc_##OP,
+#define KORVO_SCRIPT_LABEL_AC(OP) &&AccConst_##OP,
+#define KORVO_SCRIPT_LABEL_SC(OP) &&SlotConst_##OP,
+        static const void* const labels[] = {
+            KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_RA) KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_AC)
+                KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_SC) &&L_LoadSlot,
+            &&L_LoadAny, &&L_LoadVar, &&L_LoadConst, &&L_Keep, &&L_Index, &&L_IndexConst, &&L_JumpIfZero,
+            &&L_JumpIfNotZero, &&L_ToFlag, &&L_Return};
+        static_assert(std::size(labels) == Return + 1);
+#define KORVO_SCRIPT_NEXT goto* labels[(++p)->code]
+#define KORVO_SCRIPT_ARITH(OP)                                  \
+    RegAcc_##OP : acc = E::Apply<Op::OP>(r[p->d], acc);         \
+    KORVO_SCRIPT_NEXT;                                          \
+    AccConst_##OP : acc = E::Apply<Op::OP>(acc, p->c);          \
+    KORVO_SCRIPT_NEXT;                                          \
+    SlotConst_##OP : acc = E::Apply<Op::OP>(ReadSlot(p->p, it), p->c); \
+    KORVO_SCRIPT_NEXT;
         float r[kRegisters];
+        float acc = 0.0F;
         const Ins* p = code;
-#define KORVO_SCRIPT_ARITH(OP)                                                 \
-    case RegReg + ArithIndex(Op::OP):                                          \
-        r[p->d] = E::Apply<Op::OP>(r[p->d], r[p->s]);                          \
-        ++p;                                                                   \
-        continue;                                                              \
-    case RegConst + ArithIndex(Op::OP):                                        \
-        r[p->d] = E::Apply<Op::OP>(r[p->d], p->c);                             \
-        ++p;                                                                   \
-        continue;                                                              \
-    case SlotConst + ArithIndex(Op::OP):                                       \
-        r[p->d] = E::Apply<Op::OP>(ReadSlot(p->p, it), p->c);                  \
-        ++p;                                                                   \
-        continue;
-        for (;;) {
-            switch (static_cast<int>(p->code)) {
-                KORVO_SCRIPT_ARITH(Mul)
-                KORVO_SCRIPT_ARITH(Divide)
-                KORVO_SCRIPT_ARITH(Add)
-                KORVO_SCRIPT_ARITH(Sub)
-                KORVO_SCRIPT_ARITH(Equal)
-                KORVO_SCRIPT_ARITH(NotEqual)
-                KORVO_SCRIPT_ARITH(Greater)
-                KORVO_SCRIPT_ARITH(GreaterOrEqual)
-                KORVO_SCRIPT_ARITH(Less)
-                KORVO_SCRIPT_ARITH(LessOrEqual)
-                case LoadSlot:
-                    r[p->d] = ReadSlot(p->p, it);
-                    ++p;
-                    continue;
-                case LoadAny:
-                    if constexpr (kDirect) r[p->d] = static_cast<IFloat<>*>(p->p)->GetFloat(it);
-                    ++p;
-                    continue;
-                case LoadVar:
-                    r[p->d] = it.GetFloat(p->n);
-                    ++p;
-                    continue;
-                case LoadConst:
-                    r[p->d] = p->c;
-                    ++p;
-                    continue;
-                case Index:
-                    r[p->d] = it.GetArrFloat(p->n, engine::CheckedToInt(r[p->d]));
-                    ++p;
-                    continue;
-                case IndexConst:
-                    r[p->d] = it.GetArrFloat(p->n, p->m);
-                    ++p;
-                    continue;
-                case JumpIfZero:
-                    if (r[p->d] == 0.0F) {
-                        r[p->d] = 0.0F;
-                        p = code + p->n;
-                    } else {
-                        ++p;
-                    }
-                    continue;
-                case JumpIfNotZero:
-                    if (r[p->d] != 0.0F) {
-                        r[p->d] = 1.0F;
-                        p = code + p->n;
-                    } else {
-                        ++p;
-                    }
-                    continue;
-                case ToFlag:
-                    r[p->d] = r[p->d] != 0.0F ? 1.0F : 0.0F;
-                    ++p;
-                    continue;
-                case Return:
-                    return r[0];
-            }
-            return r[0];
+        goto* labels[p->code];
+        KORVO_SCRIPT_OPS(KORVO_SCRIPT_ARITH)
+    L_LoadSlot:
+        acc = ReadSlot(p->p, it);
+        KORVO_SCRIPT_NEXT;
+    L_LoadAny:
+        if constexpr (kDirect) acc = static_cast<IFloat<>*>(p->p)->GetFloat(it);
+        KORVO_SCRIPT_NEXT;
+    L_LoadVar:
+        acc = it.GetFloat(p->n);
+        KORVO_SCRIPT_NEXT;
+    L_LoadConst:
+        acc = p->c;
+        KORVO_SCRIPT_NEXT;
+    L_Keep:
+        r[p->d] = acc;
+        KORVO_SCRIPT_NEXT;
+    L_Index:
+        acc = it.GetArrFloat(p->n, engine::CheckedToInt(acc));
+        KORVO_SCRIPT_NEXT;
+    L_IndexConst:
+        acc = it.GetArrFloat(p->n, p->m);
+        KORVO_SCRIPT_NEXT;
+    L_JumpIfZero:
+        if (acc == 0.0F) {
+            acc = 0.0F;
+            p = code + p->n;
+            goto* labels[p->code];
         }
+        KORVO_SCRIPT_NEXT;
+    L_JumpIfNotZero:
+        if (acc != 0.0F) {
+            acc = 1.0F;
+            p = code + p->n;
+            goto* labels[p->code];
+        }
+        KORVO_SCRIPT_NEXT;
+    L_ToFlag:
+        acc = acc != 0.0F ? 1.0F : 0.0F;
+        KORVO_SCRIPT_NEXT;
+    L_Return:
+        return acc;
 #undef KORVO_SCRIPT_ARITH
+#undef KORVO_SCRIPT_NEXT
+#undef KORVO_SCRIPT_LABEL_SC
+#undef KORVO_SCRIPT_LABEL_AC
+#undef KORVO_SCRIPT_LABEL_RA
+#undef KORVO_SCRIPT_OPS
     }
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
     static float ReadSlot(void* variable, D& it) {
         if constexpr (kDirect)
             return static_cast<IFloat<D>*>(variable)->GetFloat(it);
@@ -352,24 +360,26 @@ private:
         std::vector<Ins>& code;
         std::size_t registers = 0;
 
-        void Add(Code c, uint16_t d, Ins ins = {}) {
+        void Add(Code c, uint16_t d = 0, Ins ins = {}) {
             ins.code = c;
             ins.d = d;
             code.push_back(ins);
         }
-        void Use(std::size_t d) { registers = std::max(registers, d + 1); }
-        uint16_t Reg(std::size_t d) {
-            Use(d);
-            return static_cast<uint16_t>(std::min(d, kRegisters - 1));
+        // Keeps the accumulator in register `at` (a left operand waiting for its right side).
+        uint16_t Keep(std::size_t at) {
+            registers = std::max(registers, at + 1);
+            const auto d = static_cast<uint16_t>(std::min(at, kRegisters - 1));
+            Add(Code::Keep, d);
+            return d;
         }
-        void Constant(uint16_t d, float c) {
+        void Constant(float c) {
             Ins ins;
             ins.c = c;
-            Add(LoadConst, d, ins);
+            Add(LoadConst, 0, ins);
         }
-        // The operand's value in register `at`; `flag`: "&&" and "||" read a constant as its GetBool.
+        // The operand's value in the accumulator, with registers from `at` on free;
+        // `flag`: "&&" and "||" read a constant as its GetBool.
         void Operand(const ParseResult& v, std::size_t at, bool flag) {
-            const uint16_t d = Reg(at);
             CompiledExpressions::Operand o;
             Ins ins;
             switch (Describe(v, o)) {
@@ -377,17 +387,17 @@ private:
                     Node(o.ref, at);
                     return;
                 case Const:
-                    Constant(d, flag ? (o.b ? 1.0F : 0.0F) : o.f);
+                    Constant(flag ? (o.b ? 1.0F : 0.0F) : o.f);
                     return;
                 case Var:
                     ins.n = o.ref;
-                    Add(LoadVar, d, ins);
+                    Add(LoadVar, 0, ins);
                     return;
                 case Slot:
                     // A slot without a variable reads 0.
-                    if (o.typed == nullptr && o.any == nullptr) return Constant(d, 0.0F);
+                    if (o.typed == nullptr && o.any == nullptr) return Constant(0.0F);
                     ins.p = o.typed != nullptr ? static_cast<void*>(o.typed) : static_cast<void*>(o.any);
-                    Add(o.typed != nullptr ? LoadSlot : LoadAny, d, ins);
+                    Add(o.typed != nullptr ? LoadSlot : LoadAny, 0, ins);
                     return;
             }
         }
@@ -402,62 +412,60 @@ private:
             const Expression& e = Expression::ExpressionArray()[static_cast<std::size_t>(index)];
             const ParseResult& l = Expression::ResultArray()[static_cast<std::size_t>(e._left)];
             const ParseResult& r = Expression::ResultArray()[static_cast<std::size_t>(e._right)];
-            const uint16_t d = Reg(at);
             CompiledExpressions::Operand lo, ro;
             const Kind lk = Describe(l, lo), rk = Describe(r, ro);
             const Op op = e._func->Code();
             if (op == Op::GetFloatArray) {
                 // Only a variable can be indexed; anything else reads 0 without its index.
-                if (lk != Var && lk != Slot) return Constant(d, 0.0F);
+                if (lk != Var && lk != Slot) return Constant(0.0F);
                 Ins ins;
                 ins.n = lo.ref;
                 if (rk == Const) {
                     ins.m = ro.i;
-                    return Add(IndexConst, d, ins);
+                    return Add(IndexConst, 0, ins);
                 }
                 Operand(r, at, false);
-                return Add(Index, d, ins);
+                return Add(Index, 0, ins);
             }
             if (op == Op::And || op == Op::Or) {
                 const bool decides = op == Op::Or;  // the left flag that decides without the right
                 if (lk == Const) {
-                    if (lo.b == decides) return Constant(d, decides ? 1.0F : 0.0F);
+                    if (lo.b == decides) return Constant(decides ? 1.0F : 0.0F);
                     Operand(r, at, true);
-                    if (!IsFlag(r)) Add(ToFlag, d);
+                    if (!IsFlag(r)) Add(ToFlag);
                     return;
                 }
                 Operand(l, at, true);
                 const std::size_t jump = code.size();
-                Add(decides ? JumpIfNotZero : JumpIfZero, d);
+                Add(decides ? JumpIfNotZero : JumpIfZero);
                 Operand(r, at, true);
-                if (!IsFlag(r)) Add(ToFlag, d);
+                if (!IsFlag(r)) Add(ToFlag);
                 code[jump].n = static_cast<int32_t>(code.size());
                 return;
             }
             const int a = ArithIndex(op);
-            if (lk == Const && rk == Const) return Constant(d, ParseResultExtension::Apply(op, lo.f, ro.f));
+            if (lk == Const && rk == Const) return Constant(ParseResultExtension::Apply(op, lo.f, ro.f));
             if (rk == Const) {
                 Ins ins;
                 ins.c = ro.f;
                 if (lk == Slot && lo.typed != nullptr) {
                     ins.p = lo.typed;
-                    return Add(static_cast<Code>(SlotConst + a), d, ins);
+                    return Add(static_cast<Code>(SlotConst + a), 0, ins);
                 }
                 Operand(l, at, false);
-                return Add(static_cast<Code>(RegConst + a), d, ins);
+                return Add(static_cast<Code>(AccConst + a), 0, ins);
             }
             Operand(l, at, false);
+            const uint16_t d = Keep(at);
             Operand(r, at + 1, false);
-            Ins ins;
-            ins.s = Reg(at + 1);
-            Add(static_cast<Code>(RegReg + a), d, ins);
+            Add(static_cast<Code>(RegAcc + a), d);
         }
     };
     static void Flatten(int32_t index, Program& program) {
         std::vector<Ins> code;
         Flattener f{code};
         f.Node(index, 0);
-        f.Add(Return, 0);
+        f.Add(Return);
         if (f.registers > kRegisters) {
             program.tree = true;
             return;
@@ -470,11 +478,14 @@ private:
         uint32_t generation = 0;
         std::vector<Node> nodes;
         std::vector<Program> programs;
+        std::vector<const Ins*> entries;  // each program's first instruction, once compiled
+        std::size_t synced = 0;           // the nodes made, as many as the pool holds after Sync
 
         void Sync() {
             if (epoch != Expression::Epoch() || generation != Generation()) {
                 nodes.clear();
                 programs.clear();
+                entries.clear();
                 epoch = Expression::Epoch();
                 generation = Generation();
             }
@@ -483,6 +494,8 @@ private:
             for (std::size_t k = nodes.size(); k < pool.size(); ++k)
                 nodes.push_back(Compile(pool[k]));
             programs.resize(pool.size());
+            entries.resize(pool.size(), nullptr);
+            synced = pool.size();
         }
     };
     static inline State state_;
