@@ -1,6 +1,7 @@
 // Script engine: evaluating a 10-operator condition for a data object against the
 // same arithmetic written as plain C++ on the object's plain fields (and, for reference,
-// the same C++ reading the fields through the variable system's virtual calls), and parsing every
+// the same C++ reading the fields through the variable system's virtual calls, and the
+// condition through the tree of nodes instead of its flat program), and parsing every
 // shipped script (reported per kilobyte of script text).
 
 #include <benchmark/benchmark.h>
@@ -112,6 +113,24 @@ void ConditionScript(benchmark::State& state) {
 }
 BENCHMARK(ConditionScript)->Unit(benchmark::kMicrosecond);
 
+// For reference: the same condition through the tree of nodes (one call per node), the path
+// the evaluation took before the flat programs and still takes for expressions too deep for them.
+void ConditionTree(benchmark::State& state) {
+    korvo_bench::Stamp(state);
+    SetUpScripts();
+    const ParseResult condition = ParseResult::Parse(kCondition);
+    Expression::FinishPrewarm();
+    auto& objects = Objects();
+    for (auto _ : state) {
+        float sum = 0;
+        for (int i = 0; i < kEvaluations; ++i)
+            sum += CompiledExpressions<BenchData>::EvalTree(condition.i(),
+                                                            objects[static_cast<std::size_t>(i) & 15u]);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(ConditionTree)->Unit(benchmark::kMicrosecond);
+
 void ConditionPlain(benchmark::State& state) {
     korvo_bench::Stamp(state);
     auto& objects = Objects();
@@ -191,6 +210,8 @@ int main(int argc, char** argv) {
         reporter.PrintRatio("ConditionScript", "ConditionPlain",
                             "10-operator condition x 1,000,000 / plain C++ arithmetic on plain fields",
                             "at most 5");
+        reporter.PrintRatio("ConditionScript", "ConditionTree",
+                            "10-operator condition x 1,000,000 / the same through the tree of nodes", "-");
         reporter.PrintRatio("ConditionScript", "ConditionPlainVariables",
                             "10-operator condition x 1,000,000 / plain C++ through the variable system",
                             "-");

@@ -72,26 +72,29 @@ public:
         if (value == 0) {
             _items.reset();
             _length = 0;
+            _clean = 0;
             return;
         }
         std::unique_ptr<T[]> next;
         if constexpr (std::is_trivially_default_constructible_v<T>) {
-            // Only the slots past the live elements are set to the default: each slot
-            // is written once, by the move or by the fill.
+            // Only the live elements are written; the slots past them get the default
+            // when they are first reached through the indexer (see _clean).
             next.reset(new T[static_cast<std::size_t>(value)]);
             std::move(_items.get(), _items.get() + _size, next.get());
-            std::fill(next.get() + _size, next.get() + value, T{});
+            Install(std::move(next), value);
+            _clean = _size;
         } else {
             next = Allocate(value);
             std::move(_items.get(), _items.get() + _size, next.get());
+            Install(std::move(next), value);
         }
-        Install(std::move(next), value);
     }
     // Resets the live slots to the default and empties the list; the backing array
     // stays. An empty list is left untouched (its version included).
     virtual void Clear() {
         if (_size <= 0) return;
         std::fill(_items.get(), _items.get() + _size, T{});
+        _clean = std::max(_clean, _size);
         _size = 0;
         ++_version;
     }
@@ -144,6 +147,7 @@ public:
     // ArgumentOutOfRangeException("index").
     void RemoveAt(int32_t index) {
         if (index < 0 || index >= _size) throw lang::ArgumentOutOfRangeException("index");
+        _clean = std::max(_clean, _size);
         --_size;
         if (index < _size)
             std::move(_items.get() + index + 1, _items.get() + _size + 1, _items.get() + index);
@@ -216,6 +220,7 @@ protected:
     void Install(std::unique_ptr<T[]> items, int32_t length) {
         _items = std::move(items);
         _length = length;
+        _clean = length;  // an installed array holds the default past the live elements
     }
     static std::unique_ptr<T[]> Allocate(int32_t length) {
         return std::unique_ptr<T[]>(new T[static_cast<std::size_t>(length)]());
@@ -225,10 +230,18 @@ protected:
     int32_t _length = 0;          // length of the backing array
     int32_t _size = 0;            // live elements: slots 0 ... _size - 1
     int32_t _version = 0;         // change counter
+    // Every slot below max(_size, _clean) is live or holds the default; the slots above it
+    // have not been written since the array was made (a growth writes only the live
+    // elements) and get the default when the indexer first reaches them.
+    mutable int32_t _clean = 0;
 
 private:
     int32_t CheckSlot(int32_t index) const {
         if (index < 0 || index >= _length) throw lang::IndexOutOfRangeException();
+        if (index >= _size && index >= _clean) [[unlikely]] {
+            std::fill(_items.get() + std::max(_size, _clean), _items.get() + index + 1, T{});
+            _clean = index + 1;
+        }
         return index;
     }
 
@@ -236,6 +249,7 @@ private:
         _items = std::move(other._items);
         _length = std::exchange(other._length, 0);
         _size = std::exchange(other._size, 0);
+        _clean = std::exchange(other._clean, 0);
         _version = other._version;
         ++other._version;
     }

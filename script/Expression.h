@@ -13,8 +13,8 @@
 // loading has finished). Positions never change, so a compiled script refers to
 // operands and nodes by position.
 //
-// Evaluation is in ParseResultExtension.h (Calc, CalcFloat: one node) and
-// CompiledExpressions.h (the fast path the evaluation of a value takes). Main
+// Evaluation is in ParseResultExtension.h (Calc, CalcFloat: one node decoded;
+// CompiledExpressions: the flat programs the evaluation of a value runs). Main
 // thread only.
 
 #include <cstddef>

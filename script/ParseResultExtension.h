@@ -15,19 +15,25 @@
 // The text of a float has at most 7 significant digits ("1.5", "2", "0.3333333").
 // Numeric evaluation allocates nothing; only the text readers build a text.
 //
-// Expressions are evaluated through CompiledExpressions<D>: the expression pool
-// compiled, once per data type, into nodes whose evaluation function is chosen by
-// the operator and by the kinds of its two operands (a constant, a variable,
-// another node), so a node costs one call and no decoding. A data type whose
+// Expressions are evaluated through CompiledExpressions<D>: each expression a value
+// names is compiled, once per data type and on its first evaluation, into a flat
+// program (register code with one instruction per operator and per variable read,
+// constants folded, a comparison of a variable with a constant one instruction) run
+// by one loop. An expression nested deeper than the program's registers is evaluated
+// through the tree of nodes instead, whose evaluation function is chosen by the
+// operator and by the kinds of its two operands (a constant, a variable, another
+// node), so a node costs one call and no decoding. A data type whose
 // GetFloat reads exactly a NormalVarSystem of its own type says so with
 // `using DirectScriptVariables = NormalVarSystem<D>;`: its variables are then
-// looked up once, when the nodes are compiled (and again when the script modules
-// change), and a read is one call of the variable class. Expression::CalcFloat
+// looked up once, when the programs and the nodes are compiled (and again when the
+// script modules change), and a read is one call of the variable class. Expression::CalcFloat
 // evaluates one node by decoding it; both apply the operators through Apply.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -124,6 +130,34 @@ struct ParseResultExtension {
         if constexpr (op == Op::LessOrEqual) return a <= b ? 1.0F : 0.0F;
         return 0.0F;
     }
+    // The same with the operator known only at run time (folding constants).
+    static float Apply(ParseFunction::Op op, float a, float b) {
+        using Op = ParseFunction::Op;
+        switch (op) {
+            case Op::Mul:
+                return Apply<Op::Mul>(a, b);
+            case Op::Divide:
+                return Apply<Op::Divide>(a, b);
+            case Op::Add:
+                return Apply<Op::Add>(a, b);
+            case Op::Sub:
+                return Apply<Op::Sub>(a, b);
+            case Op::Equal:
+                return Apply<Op::Equal>(a, b);
+            case Op::NotEqual:
+                return Apply<Op::NotEqual>(a, b);
+            case Op::Greater:
+                return Apply<Op::Greater>(a, b);
+            case Op::GreaterOrEqual:
+                return Apply<Op::GreaterOrEqual>(a, b);
+            case Op::Less:
+                return Apply<Op::Less>(a, b);
+            case Op::LessOrEqual:
+                return Apply<Op::LessOrEqual>(a, b);
+            default:
+                return 0.0F;
+        }
+    }
     static constexpr bool IsNumeric(ParseFunction::Op op) {
         return op != ParseFunction::Op::GetFloatArray && op != ParseFunction::Op::And &&
                op != ParseFunction::Op::Or;
@@ -139,10 +173,25 @@ struct ParseResultExtension {
 template <class D>
 class CompiledExpressions {
 public:
-    // The value of the pool's node `index`.
+    // The value of the pool's node `index`: its flat program, compiled on its first evaluation.
     static float Eval(int32_t index, D& it) {
+        if (state_.epoch != Expression::Epoch() || state_.synced != Expression::ExpressionArray().size() ||
+            state_.generation != Generation())
+            state_.Sync();
+        const Ins* entry = state_.entries[static_cast<std::size_t>(index)];
+        if (entry == nullptr) [[unlikely]] {
+            Program& program = state_.programs[static_cast<std::size_t>(index)];
+            if (!program.tree && program.code.empty()) Flatten(index, program);
+            if (program.tree) return EvalTree(index, it);
+            entry = state_.entries[static_cast<std::size_t>(index)] = program.code.data();
+        }
+        return Run(entry, it);
+    }
+    // The same through the tree of nodes, one call per node (what a program too deep for the
+    // registers takes; the tests compare both).
+    static float EvalTree(int32_t index, D& it) {
         if (state_.epoch != Expression::Epoch() ||
-            state_.nodes.size() != Expression::ExpressionArray().size() || state_.generation != Generation())
+            state_.synced != Expression::ExpressionArray().size() || state_.generation != Generation())
             state_.Sync();
         const Node& n = state_.nodes[static_cast<std::size_t>(index)];
         return n.fn(n, it);
@@ -174,14 +223,269 @@ private:
         float (*fn)(const Node&, D&);
         Operand l, r;
     };
+    // ---- the flat programs ----
+    //
+    // A node's whole expression as straight-line code for one loop with an accumulator: each
+    // instruction leaves its value in the accumulator, the left operand of an operator whose
+    // right side is no constant waits in a register meanwhile; constants are folded, a
+    // variable of the data type's own system is read by one call of its class, an operator
+    // on a variable and a constant is one instruction, and "&&" and "||" jump past their
+    // right side when the left decides. The order of the reads is the tree's: left before
+    // right, the right side of a decided "&&" or "||" never.
+    static constexpr std::size_t kRegisters = 32;
+    static constexpr int kArith = 10;  // Mul .. LessOrEqual
+    enum Code : uint8_t {
+        RegAcc = 0,                     // acc = r[d] op acc
+        AccConst = RegAcc + kArith,     // acc = acc op c
+        SlotConst = AccConst + kArith,  // acc = slot(p) op c
+        LoadSlot = SlotConst + kArith,  // acc = the variable class for D (p)
+        LoadAny,                        // acc = the variable class for every type (p)
+        LoadVar,                        // acc = it.GetFloat(n)
+        LoadConst,                      // acc = c
+        Keep,                           // r[d] = acc
+        Index,                          // acc = it.GetArrFloat(n, int of acc)
+        IndexConst,                     // acc = it.GetArrFloat(n, m)
+        JumpIfZero,                     // acc == 0: acc = 0 and on at n
+        JumpIfNotZero,                  // acc != 0: acc = 1 and on at n
+        ToFlag,                         // acc = acc != 0 ? 1 : 0
+        Return,                         // acc
+    };
+    struct Ins {
+        Code code = Return;
+        uint16_t d = 0;
+        int32_t n = 0;
+        union {
+            float c = 0;
+            int32_t m;
+        };
+        void* p = nullptr;
+    };
+    struct Program {
+        std::vector<Ins> code;
+        bool tree = false;  // too deep for the registers: evaluated through the nodes
+    };
+
+    static constexpr int ArithIndex(Op op) { return static_cast<int>(op) - static_cast<int>(Op::Mul); }
+
+    // Threaded: every instruction ends in its own jump to the next one's code, so the jumps
+    // are predicted per instruction kind rather than at one switch.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+#endif
+    static float Run(const Ins* code, D& it) {
+        using E = ParseResultExtension;
+#define KORVO_SCRIPT_OPS(X) \
+    X(Mul) X(Divide) X(Add) X(Sub) X(Equal) X(NotEqual) X(Greater) X(GreaterOrEqual) X(Less) X(LessOrEqual)
+#define KORVO_SCRIPT_LABEL_RA(OP) &&RegAcc_##OP,
+#define KORVO_SCRIPT_LABEL_AC(OP) &&AccConst_##OP,
+#define KORVO_SCRIPT_LABEL_SC(OP) &&SlotConst_##OP,
+        static const void* const labels[] = {
+            KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_RA) KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_AC)
+                KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_SC) &&L_LoadSlot,
+            &&L_LoadAny, &&L_LoadVar, &&L_LoadConst, &&L_Keep, &&L_Index, &&L_IndexConst, &&L_JumpIfZero,
+            &&L_JumpIfNotZero, &&L_ToFlag, &&L_Return};
+        static_assert(std::size(labels) == Return + 1);
+#define KORVO_SCRIPT_NEXT goto* labels[(++p)->code]
+#define KORVO_SCRIPT_ARITH(OP)                                  \
+    RegAcc_##OP : acc = E::Apply<Op::OP>(r[p->d], acc);         \
+    KORVO_SCRIPT_NEXT;                                          \
+    AccConst_##OP : acc = E::Apply<Op::OP>(acc, p->c);          \
+    KORVO_SCRIPT_NEXT;                                          \
+    SlotConst_##OP : acc = E::Apply<Op::OP>(ReadSlot(p->p, it), p->c); \
+    KORVO_SCRIPT_NEXT;
+        float r[kRegisters];
+        float acc = 0.0F;
+        const Ins* p = code;
+        goto* labels[p->code];
+        KORVO_SCRIPT_OPS(KORVO_SCRIPT_ARITH)
+    L_LoadSlot:
+        acc = ReadSlot(p->p, it);
+        KORVO_SCRIPT_NEXT;
+    L_LoadAny:
+        if constexpr (kDirect) acc = static_cast<IFloat<>*>(p->p)->GetFloat(it);
+        KORVO_SCRIPT_NEXT;
+    L_LoadVar:
+        acc = it.GetFloat(p->n);
+        KORVO_SCRIPT_NEXT;
+    L_LoadConst:
+        acc = p->c;
+        KORVO_SCRIPT_NEXT;
+    L_Keep:
+        r[p->d] = acc;
+        KORVO_SCRIPT_NEXT;
+    L_Index:
+        acc = it.GetArrFloat(p->n, engine::CheckedToInt(acc));
+        KORVO_SCRIPT_NEXT;
+    L_IndexConst:
+        acc = it.GetArrFloat(p->n, p->m);
+        KORVO_SCRIPT_NEXT;
+    L_JumpIfZero:
+        if (acc == 0.0F) {
+            acc = 0.0F;
+            p = code + p->n;
+            goto* labels[p->code];
+        }
+        KORVO_SCRIPT_NEXT;
+    L_JumpIfNotZero:
+        if (acc != 0.0F) {
+            acc = 1.0F;
+            p = code + p->n;
+            goto* labels[p->code];
+        }
+        KORVO_SCRIPT_NEXT;
+    L_ToFlag:
+        acc = acc != 0.0F ? 1.0F : 0.0F;
+        KORVO_SCRIPT_NEXT;
+    L_Return:
+        return acc;
+#undef KORVO_SCRIPT_ARITH
+#undef KORVO_SCRIPT_NEXT
+#undef KORVO_SCRIPT_LABEL_SC
+#undef KORVO_SCRIPT_LABEL_AC
+#undef KORVO_SCRIPT_LABEL_RA
+#undef KORVO_SCRIPT_OPS
+    }
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+    static float ReadSlot(void* variable, D& it) {
+        if constexpr (kDirect)
+            return static_cast<IFloat<D>*>(variable)->GetFloat(it);
+        else
+            return 0.0F;
+    }
+
+    struct Flattener {
+        std::vector<Ins>& code;
+        std::size_t registers = 0;
+
+        void Add(Code c, uint16_t d = 0, Ins ins = {}) {
+            ins.code = c;
+            ins.d = d;
+            code.push_back(ins);
+        }
+        // Keeps the accumulator in register `at` (a left operand waiting for its right side).
+        uint16_t Keep(std::size_t at) {
+            registers = std::max(registers, at + 1);
+            const auto d = static_cast<uint16_t>(std::min(at, kRegisters - 1));
+            Add(Code::Keep, d);
+            return d;
+        }
+        void Constant(float c) {
+            Ins ins;
+            ins.c = c;
+            Add(LoadConst, 0, ins);
+        }
+        // The operand's value in the accumulator, with registers from `at` on free;
+        // `flag`: "&&" and "||" read a constant as its GetBool.
+        void Operand(const ParseResult& v, std::size_t at, bool flag) {
+            CompiledExpressions::Operand o;
+            Ins ins;
+            switch (Describe(v, o)) {
+                case Child:
+                    Node(o.ref, at);
+                    return;
+                case Const:
+                    Constant(flag ? (o.b ? 1.0F : 0.0F) : o.f);
+                    return;
+                case Var:
+                    ins.n = o.ref;
+                    Add(LoadVar, 0, ins);
+                    return;
+                case Slot:
+                    // A slot without a variable reads 0.
+                    if (o.typed == nullptr && o.any == nullptr) return Constant(0.0F);
+                    ins.p = o.typed != nullptr ? static_cast<void*>(o.typed) : static_cast<void*>(o.any);
+                    Add(o.typed != nullptr ? LoadSlot : LoadAny, 0, ins);
+                    return;
+            }
+        }
+        // Whether the operand's value is already 1 or 0 (a comparison, "&&" or "||", a constant
+        // read as a flag): "&&" and "||" need not make it one.
+        static bool IsFlag(const ParseResult& v) {
+            if (v.type != ParseResult::Type::Expression) return v.type != ParseResult::Type::FloatVariable;
+            const Op op = Expression::ExpressionArray()[static_cast<std::size_t>(v.i())]._func->Code();
+            return op >= Op::Equal && op <= Op::Or;
+        }
+        void Node(int32_t index, std::size_t at) {
+            const Expression& e = Expression::ExpressionArray()[static_cast<std::size_t>(index)];
+            const ParseResult& l = Expression::ResultArray()[static_cast<std::size_t>(e._left)];
+            const ParseResult& r = Expression::ResultArray()[static_cast<std::size_t>(e._right)];
+            CompiledExpressions::Operand lo, ro;
+            const Kind lk = Describe(l, lo), rk = Describe(r, ro);
+            const Op op = e._func->Code();
+            if (op == Op::GetFloatArray) {
+                // Only a variable can be indexed; anything else reads 0 without its index.
+                if (lk != Var && lk != Slot) return Constant(0.0F);
+                Ins ins;
+                ins.n = lo.ref;
+                if (rk == Const) {
+                    ins.m = ro.i;
+                    return Add(IndexConst, 0, ins);
+                }
+                Operand(r, at, false);
+                return Add(Index, 0, ins);
+            }
+            if (op == Op::And || op == Op::Or) {
+                const bool decides = op == Op::Or;  // the left flag that decides without the right
+                if (lk == Const) {
+                    if (lo.b == decides) return Constant(decides ? 1.0F : 0.0F);
+                    Operand(r, at, true);
+                    if (!IsFlag(r)) Add(ToFlag);
+                    return;
+                }
+                Operand(l, at, true);
+                const std::size_t jump = code.size();
+                Add(decides ? JumpIfNotZero : JumpIfZero);
+                Operand(r, at, true);
+                if (!IsFlag(r)) Add(ToFlag);
+                code[jump].n = static_cast<int32_t>(code.size());
+                return;
+            }
+            const int a = ArithIndex(op);
+            if (lk == Const && rk == Const) return Constant(ParseResultExtension::Apply(op, lo.f, ro.f));
+            if (rk == Const) {
+                Ins ins;
+                ins.c = ro.f;
+                if (lk == Slot && lo.typed != nullptr) {
+                    ins.p = lo.typed;
+                    return Add(static_cast<Code>(SlotConst + a), 0, ins);
+                }
+                Operand(l, at, false);
+                return Add(static_cast<Code>(AccConst + a), 0, ins);
+            }
+            Operand(l, at, false);
+            const uint16_t d = Keep(at);
+            Operand(r, at + 1, false);
+            Add(static_cast<Code>(RegAcc + a), d);
+        }
+    };
+    static void Flatten(int32_t index, Program& program) {
+        std::vector<Ins> code;
+        Flattener f{code};
+        f.Node(index, 0);
+        f.Add(Return);
+        if (f.registers > kRegisters) {
+            program.tree = true;
+            return;
+        }
+        program.code = std::move(code);
+    }
+
     struct State {
         uint32_t epoch = 0;
         uint32_t generation = 0;
         std::vector<Node> nodes;
+        std::vector<Program> programs;
+        std::vector<const Ins*> entries;  // each program's first instruction, once compiled
+        std::size_t synced = 0;           // the nodes made, as many as the pool holds after Sync
 
         void Sync() {
             if (epoch != Expression::Epoch() || generation != Generation()) {
                 nodes.clear();
+                programs.clear();
+                entries.clear();
                 epoch = Expression::Epoch();
                 generation = Generation();
             }
@@ -189,6 +493,9 @@ private:
             nodes.reserve(pool.size());
             for (std::size_t k = nodes.size(); k < pool.size(); ++k)
                 nodes.push_back(Compile(pool[k]));
+            programs.resize(pool.size());
+            entries.resize(pool.size(), nullptr);
+            synced = pool.size();
         }
     };
     static inline State state_;
@@ -309,31 +616,7 @@ float Expression::CalcFloat(D& it) const {
             break;
     }
     const float a = E::GetFloat(l, it);
-    const float b = E::GetFloat(r, it);
-    switch (_func->Code()) {
-        case Op::Mul:
-            return E::Apply<Op::Mul>(a, b);
-        case Op::Divide:
-            return E::Apply<Op::Divide>(a, b);
-        case Op::Add:
-            return E::Apply<Op::Add>(a, b);
-        case Op::Sub:
-            return E::Apply<Op::Sub>(a, b);
-        case Op::Equal:
-            return E::Apply<Op::Equal>(a, b);
-        case Op::NotEqual:
-            return E::Apply<Op::NotEqual>(a, b);
-        case Op::Greater:
-            return E::Apply<Op::Greater>(a, b);
-        case Op::GreaterOrEqual:
-            return E::Apply<Op::GreaterOrEqual>(a, b);
-        case Op::Less:
-            return E::Apply<Op::Less>(a, b);
-        case Op::LessOrEqual:
-            return E::Apply<Op::LessOrEqual>(a, b);
-        default:
-            return 0.0F;
-    }
+    return E::Apply(_func->Code(), a, E::GetFloat(r, it));
 }
 
 template <class D>

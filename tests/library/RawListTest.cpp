@@ -87,6 +87,60 @@ TEST(RawList, CapacitySetter) {
     EXPECT_THROW(list[0], lang::IndexOutOfRangeException);
 }
 
+// A growth writes only the live elements into the new array: every slot past the count still
+// reads the default however the list got there (growth, removal, clear, a capacity set, a
+// write past the count through the indexer), compared slot by slot with an array that
+// keeps every slot written.
+TEST(RawList, SlotsPastTheCountReadTheDefaultAfterEveryChange) {
+    RawList<int32_t> list(0);
+    std::vector<int32_t> model;  // every slot of the backing array, as it must read
+    int32_t size = 0;
+    const auto resize = [&](int32_t capacity) {
+        std::vector<int32_t> next(static_cast<std::size_t>(capacity), 0);
+        std::copy(model.begin(), model.begin() + size, next.begin());
+        model = std::move(next);
+    };
+    const auto add = [&](int32_t v) {
+        if (size == static_cast<int32_t>(model.size())) resize(size < 4 ? 4 : size * 2);
+        model[static_cast<std::size_t>(size++)] = v;
+        list.Add(v);
+    };
+    const auto expectSlots = [&](const char* step) {
+        ASSERT_EQ(list.Capacity(), static_cast<int32_t>(model.size())) << step;
+        ASSERT_EQ(list.Count(), size) << step;
+        for (int32_t i = static_cast<int32_t>(model.size()) - 1; i >= 0; --i)  // the far end first
+            EXPECT_EQ(list[i], model[static_cast<std::size_t>(i)]) << step << ", slot " << i;
+    };
+    for (int32_t i = 1; i <= 5; ++i)
+        add(i);
+    expectSlots("five added");
+    list[7] = 70;  // past the count: not a change, lost at the next growth
+    model[7] = 70;
+    for (int32_t i = 6; i <= 9; ++i)
+        add(i);
+    expectSlots("grown past a written slot");
+    list.RemoveAt(0);
+    std::move(model.begin() + 1, model.begin() + size, model.begin());
+    model[static_cast<std::size_t>(--size)] = 0;
+    expectSlots("first removed");
+    list.SetCapacity(40);
+    resize(40);
+    for (int32_t i = 0; i < 3; ++i)
+        add(100 + i);
+    EXPECT_EQ(list[30], 0);  // a far slot reached first
+    expectSlots("capacity set");
+    list.Clear();
+    std::fill(model.begin(), model.begin() + size, 0);
+    size = 0;
+    expectSlots("cleared");
+    for (int32_t i = 0; i < 50; ++i)
+        add(i * 3);
+    expectSlots("refilled past the capacity");
+    RawList<int32_t> moved(std::move(list));
+    EXPECT_EQ(moved[63], 0);
+    EXPECT_EQ(moved[49], 147);
+}
+
 TEST(RawList, IndexerReachesTheBackingArrayOnly) {
     RawList<std::string> list(4);
     list.Add("a");

@@ -3,6 +3,10 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "script/Expression.h"
 #include "script/VarUtil.h"
@@ -81,6 +85,101 @@ TEST_F(Expressions, CompiledAndDecodedEvaluationAgree) {
         const float decoded = Expression::ExpressionArray()[static_cast<std::size_t>(r.i())].CalcFloat(d);
         EXPECT_TRUE(compiled == decoded || (std::isnan(compiled) && std::isnan(decoded))) << text;
     }
+}
+
+// A plain variable of every data type.
+class Everyone final : public IFloat<> {
+public:
+    static inline float value = 0;
+    float GetFloat(IVar<>&) override { return value; }
+    void SetFloat(IVar<>&, float v) override { value = v; }
+};
+
+// TestData read through IVar<> alone (no DirectScriptVariables): its variables are looked up
+// by key at every read.
+struct ByKey final : IVar<> {
+    TestData& d;
+    explicit ByKey(TestData& data) : d(data) {}
+    float GetFloat(int32_t key) override { return d.GetFloat(key); }
+    void SetFloat(int32_t key, float v) override { d.SetFloat(key, v); }
+    float GetArrFloat(int32_t key, int32_t i) override { return d.GetArrFloat(key, i); }
+    void SetArrFloat(int32_t key, int32_t i, float v) override { d.SetArrFloat(key, i, v); }
+};
+
+// Every operator over every kind of operand (a number, a text, a name that is no variable, a
+// variable of the data type, one of every data type, a name whose slot is empty, a
+// sub-expression), for a data type that names its variable system and one that does not:
+// the flat program, the tree of nodes and the decoding of the node give the same value and
+// read the variables as often (the right side of a decided "&&" or "||" not at all).
+TEST_F(Expressions, FlatProgramsTreeAndDecodingAgreeForEveryOperatorAndOperandKind) {
+    ScriptUtil::ResetForTests();
+    auto extra = std::make_shared<ScriptModule>("Extra");
+    extra->Variable<Everyone>("Everyone");
+    ScriptUtil::InitScriptAssemblies({CoreScriptModule(), TestModule(), extra});
+    const char* operands[] = {"2", "0", "\"t\"", "NoSuchName", "Level", "Wave", "Everyone", "Global",
+                              "(Level-3)", "(Wave*0)"};
+    const char* operators[] = {"*", "/", "+", "-", "==", "!=", ">", ">=", "<", "<=", "&&", "||"};
+    std::vector<std::pair<std::string, ParseResult>> parsed;
+    for (const char* op : operators)
+        for (const char* l : operands)
+            for (const char* r : operands) {
+                const std::string text = std::string(l) + op + r;
+                parsed.emplace_back(text, ParseResult::Parse(text));
+            }
+    for (const char* r : operands)
+        for (const char* array : {"States", "Level", "Global", "2", "(1+1)"}) {
+            const std::string text = std::string(array) + "[" + r + "]";
+            parsed.emplace_back(text, ParseResult::Parse(text));
+        }
+    for (const char* text : {"Level>=2&&Wave<5||Level*2+1>Wave/3&&Everyone!=0", "(1+2)*Level-(4/2)",
+                             "States[Level-2]+States[1]*2", "0&&Level||Wave&&Level", "1||Level&&(Wave||Level)"})
+        parsed.emplace_back(text, ParseResult::Parse(text));
+    Expression::FinishPrewarm();
+
+    const auto same = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    for (const float level : {3.0F, 0.0F}) {
+        TestData d;
+        d.level = level;
+        d.wave = 0;
+        d.states[1] = 4;
+        d.states[0] = -1;
+        Everyone::value = 5;
+        ByKey byKey(d);
+        for (const auto& [text, r] : parsed) {
+            ASSERT_EQ(r.type, ParseResult::Type::Expression) << text;
+            const Expression& node = Expression::ExpressionArray()[static_cast<std::size_t>(r.i())];
+            d.reads = 0;
+            const float flat = ParseResultExtension::GetFloat(r, d);
+            const int32_t flatReads = d.reads;
+            d.reads = 0;
+            const float tree = CompiledExpressions<TestData>::EvalTree(r.i(), d);
+            const int32_t treeReads = d.reads;
+            d.reads = 0;
+            const float decoded = node.CalcFloat(d);
+            EXPECT_TRUE(same(flat, tree) && same(flat, decoded))
+                << text << " (Level " << level << "): " << flat << " " << tree << " " << decoded;
+            EXPECT_EQ(flatReads, treeReads) << text;
+            EXPECT_EQ(flatReads, d.reads) << text;
+            d.reads = 0;
+            const float flatByKey = ParseResultExtension::GetFloat(r, byKey);
+            const int32_t byKeyReads = d.reads;
+            d.reads = 0;
+            EXPECT_TRUE(same(flatByKey, CompiledExpressions<ByKey>::EvalTree(r.i(), byKey)) && same(flatByKey, flat))
+                << text << " by key (Level " << level << ")";
+            EXPECT_EQ(byKeyReads, d.reads) << text;
+        }
+    }
+}
+
+// An expression nested deeper than the flat program's registers is evaluated through the tree.
+TEST_F(Expressions, DeeplyNestedExpressionsStillEvaluate) {
+    std::string text = "Level";
+    for (int i = 0; i < 40; ++i)
+        text = "Level+(" + text + ")";
+    TestData d;
+    d.level = 2;
+    EXPECT_EQ(Eval(text, d), 82);
+    EXPECT_EQ(d.reads, 41);
 }
 
 TEST_F(Expressions, ArithmeticIsIeeeFloat) {
