@@ -7,6 +7,10 @@
 
 namespace engine {
 
+namespace detail {
+constinit thread_local ComponentCastSlot componentCastSlots[kComponentCastSlots] = {};
+}  // namespace detail
+
 GameObject::GameObject(PassKey, std::string name) : Object(std::move(name)) {}
 
 GameObject::~GameObject() = default;

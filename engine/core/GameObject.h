@@ -174,14 +174,16 @@ namespace detail {
 // cast compares type names along the whole class tree, which every lookup by type paid.
 // One table per thread serves every T: a table per T put half a kilobyte of static
 // thread-local storage per instantiation into every thread, and past about a hundred of
-// them no thread with a small stack could start (SDL's audio thread has 64 KB).
+// them no thread with a small stack could start (SDL's audio thread has 64 KB). The table is
+// defined once, in GameObject.cpp: an inline definition gave every shared library of a
+// sanitizer build its own 12 KB copy of static thread-local storage.
 struct ComponentCastSlot {
     const std::type_info* target;
     const std::type_info* type;
     std::ptrdiff_t offset;  // from the whole object, or PTRDIFF_MIN when the cast fails
 };
 inline constexpr std::size_t kComponentCastSlots = 512;
-inline thread_local ComponentCastSlot componentCastSlots[kComponentCastSlots] = {};
+extern constinit thread_local ComponentCastSlot componentCastSlots[kComponentCastSlots];
 
 template <class T>
 T* ComponentCast(Component* component) {
