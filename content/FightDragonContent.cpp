@@ -12,6 +12,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Image.h"
 #include "game/battle/EnemyFormation.h"
+#include "game/modes/BonusGrid.h"
 #include "game/modes/dragon/DragonMove.h"
 #include "game/modes/dragon/FightDraonMap.h"
 #include "game/modes/dragon/FightDragonCameraMgr.h"
@@ -72,7 +73,7 @@ GameObject* BuildHead() {
 
 GameObject* BuildMap() {
     const auto& global = cfg::Tables::Instance().TblGlobal();
-    return BuildSideModeMap(kFightDragonMapAddress, global.DragonMapX(), global.DragonMapY(),
+    return BuildSideModeMap(kFightDragonMapAddress, global.DragonMapX(), global.DragonMapY(), kFightDragonTiles,
                             [](GameObject* root) -> HoleDigMap* { return root->AddComponent<FightDraonMap>(); });
 }
 
@@ -81,8 +82,9 @@ GameObject* BuildMode() {
     root->AddComponent<GameMode_FightDragon>();
     AddBattleSystems(root);
     auto* cameras = root->AddComponent<FightDragonCameraMgr>();
-    cameras->mainCamera = engine::Ref(Child(root, "ShopCamera")->AddComponent<engine::VirtualCamera>());
-    cameras->battleCamera = engine::Ref(Child(root, "BattleCamera")->AddComponent<engine::VirtualCamera>());
+    const SideModeCameras views = AddSideModeCameras(root);
+    cameras->mainCamera = engine::Ref(views.shop);
+    cameras->battleCamera = engine::Ref(views.battle);
     return root;
 }
 
@@ -162,6 +164,8 @@ void RegisterFightDragonContent() {
     engine::AssetDatabase::RegisterTemplate("Units/FightDragon/Flame", [] {
         return BuildBody("Units/FightDragon/Flame", engine::Color(0.2F, 0.5F, 1.0F, 1.0F));
     });
+    // The fight's cells are the board game's own.
+    RegisterSideModeTiles(kFightDragonTiles, [](GameObject* root) { return root->AddComponent<BonusGrid>(); });
     engine::AssetDatabase::RegisterTemplate(kFightDragonMapAddress, &BuildMap);
     engine::AssetDatabase::RegisterTemplate(kFightDragonModeAddress, &BuildMode);
     engine::AssetDatabase::RegisterTemplate(ToString(E_UIPageType::UI_GameMode_FightDragon), &BuildGamePage);

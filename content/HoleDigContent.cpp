@@ -27,6 +27,7 @@
 #include "game/modes/hole/HoleDigCameraMgr.h"
 #include "game/modes/hole/HoleDigMap.h"
 #include "game/modes/hole/HoleEnemies.h"
+#include "game/modes/hole/HoleGrid.h"
 #include "game/modes/hole/HoleFlash.h"
 #include "game/ui/MoreGamePage.h"
 #include "game/ui/TestBall.h"
@@ -51,24 +52,19 @@ GameObject* Child(GameObject* parent, const std::string& name, bool rect = false
     return child;
 }
 
-GameObject* BuildTile(const std::string& address, BonusGrid::E_Type type) {
+GameObject* BuildTile(const std::string& address, BonusGrid::E_Type type, const AddCell& addCell) {
     auto* root = GameObject::CreateTemplate(address, true);
     static_cast<engine::RectTransform*>(root->transform())->SetSizeDelta(Vector2(kTilePitch, kTilePitch));
     root->AddComponent<engine::Image>()->SetColor(engine::Color(0.5F, 0.4F, 0.3F, 0.6F));
-    root->AddComponent<BonusGrid>()->SetGridType(type);
+    addCell(root)->SetGridType(type);
+    // The pointer finds the cell through the camera's raycaster by this box.
+    root->AddComponent<engine::BoxCollider2D>()->SetSize(Vector2(kTilePitch, kTilePitch));
     return root;
-}
-
-const char* const kTileAddresses[] = {"Hole/Tiles/Corner", "Hole/Tiles/Border", "Hole/Tiles/Normal",
-                                      "Hole/Tiles/Start"};
-
-BonusGrid* Tile(int index) {
-    return engine::AssetDatabase::LoadAssetImmediate<BonusGrid>(kTileAddresses[index]);
 }
 
 GameObject* BuildMap() {
     const auto& hole = cfg::Tables::Instance().TblHoleDigGameConfig();
-    GameObject* root = BuildSideModeMap(kHoleMapAddress, hole.MapX(), hole.MapY(),
+    GameObject* root = BuildSideModeMap(kHoleMapAddress, hole.MapX(), hole.MapY(), kHoleTiles,
                                         [](GameObject* r) -> HoleDigMap* { return r->AddComponent<HoleDigMap>(); });
     // The hole game's boards play by its own rules.
     root->GetComponent<HoleDigMap>()->pfBoard =
@@ -127,10 +123,9 @@ GameObject* BuildMode() {
     auto* mode = root->AddComponent<GameMode_HoleDiggingGame>();
     AddBattleSystems(root);
     auto* cameras = root->AddComponent<HoleDigCameraMgr>();
-    auto* shopCamera = Child(root, "ShopCamera")->AddComponent<engine::VirtualCamera>();
-    auto* battleCamera = Child(root, "BattleCamera")->AddComponent<engine::VirtualCamera>();
-    cameras->mainCamera = engine::Ref(shopCamera);
-    cameras->battleCamera = engine::Ref(battleCamera);
+    const SideModeCameras views = AddSideModeCameras(root);
+    cameras->mainCamera = engine::Ref(views.shop);
+    cameras->battleCamera = engine::Ref(views.battle);
     mode->holeBack = engine::Ref(engine::AssetDatabase::LoadAssetImmediate<GameObject>(kHoleBackAddress));
     mode->enemyFactoryPre = engine::Ref(engine::AssetDatabase::LoadAssetImmediate<GameObject>(kHoleFactoryAddress));
     return root;
@@ -257,7 +252,7 @@ engine::Image* SideFill(GameObject* parent, const std::string& name, Vector2 anc
     return image;
 }
 
-GameObject* BuildSideModeMap(const std::string& address, int32_t mapX, int32_t mapY,
+GameObject* BuildSideModeMap(const std::string& address, int32_t mapX, int32_t mapY, const SideModeTiles& tiles,
                              const std::function<HoleDigMap*(GameObject*)>& addMap) {
     const float width = kTilePitch * static_cast<float>(mapX);
     const float height = kTilePitch * static_cast<float>(mapY);
@@ -286,11 +281,40 @@ GameObject* BuildSideModeMap(const std::string& address, int32_t mapX, int32_t m
     map->pfBoard = engine::Ref(engine::AssetDatabase::LoadAssetImmediate<BonusBoard>(kBonusBoardAddress));
     map->bodyBall = engine::Ref(engine::AssetDatabase::LoadAssetImmediate<BonusBall>(kBonusBodyBallAddress));
     map->headBall = engine::Ref(engine::AssetDatabase::LoadAssetImmediate<BonusBall>("Skins/Default/Head"));
-    map->cornerTemplate = engine::Ref(Tile(0));
-    map->borderTemplate = engine::Ref(Tile(1));
-    map->normalTemplate = engine::Ref(Tile(2));
-    map->startTemplate = engine::Ref(Tile(3));
+    auto tile = [&tiles](std::size_t index) {
+        return engine::Ref(engine::AssetDatabase::LoadAssetImmediate<BonusGrid>(tiles[index]));
+    };
+    map->cornerTemplate = tile(0);
+    map->borderTemplate = tile(1);
+    map->normalTemplate = tile(2);
+    map->startTemplate = tile(3);
     return root;
+}
+
+SideModeCameras AddSideModeCameras(GameObject* root) {
+    // Where the battle view's own camera looks from: in front of the maps' plane (z 0), so the
+    // map is seen and the camera's raycaster reaches its cells.
+    const engine::Transform* view = root->transform()->Find("VirtualCamera");
+    const engine::VirtualCamera* lens = view ? view->GetComponent<engine::VirtualCamera>() : nullptr;
+    auto add = [&](const std::string& name) {
+        GameObject* object = Child(root, name);
+        auto* camera = object->AddComponent<engine::VirtualCamera>();
+        if (view) object->transform()->SetLocalPosition(view->localPosition());
+        if (lens) camera->m_Lens = lens->m_Lens;
+        return camera;
+    };
+    return {add("ShopCamera"), add("BattleCamera")};
+}
+
+void RegisterSideModeTiles(const SideModeTiles& tiles, const AddCell& addCell) {
+    constexpr BonusGrid::E_Type kTypes[] = {BonusGrid::E_Type::Pipeline, BonusGrid::E_Type::Pipeline,
+                                            BonusGrid::E_Type::Grid, BonusGrid::E_Type::Pipeline};
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const std::string address = tiles[i];
+        const BonusGrid::E_Type type = kTypes[i];
+        engine::AssetDatabase::RegisterTemplate(address,
+                                                [address, type, addCell] { return BuildTile(address, type, addCell); });
+    }
 }
 
 void FillSideModeShopPage(GameObject* root, UI_SideModeShop* page) {
@@ -325,10 +349,8 @@ void FillSideModeChoosePage(GameObject* root, UI_SideModeChoose* page, GameObjec
 
 void RegisterHoleDigContent() {
     engine::AssetDatabase::RegisterTemplate(ToString(E_UIPageType::MoreGamePage), &BuildMoreGamePage);
-    engine::AssetDatabase::RegisterTemplate(kTileAddresses[0], [] { return BuildTile(kTileAddresses[0], BonusGrid::E_Type::Pipeline); });
-    engine::AssetDatabase::RegisterTemplate(kTileAddresses[1], [] { return BuildTile(kTileAddresses[1], BonusGrid::E_Type::Pipeline); });
-    engine::AssetDatabase::RegisterTemplate(kTileAddresses[2], [] { return BuildTile(kTileAddresses[2], BonusGrid::E_Type::Grid); });
-    engine::AssetDatabase::RegisterTemplate(kTileAddresses[3], [] { return BuildTile(kTileAddresses[3], BonusGrid::E_Type::Pipeline); });
+    // The hole's cells pick boards up by the hole's own rule.
+    RegisterSideModeTiles(kHoleTiles, [](GameObject* root) -> BonusGrid* { return root->AddComponent<HoleGrid>(); });
     engine::AssetDatabase::RegisterTemplate(kHoleBoardAddress, [] {
         return BuildBoardTemplate(kHoleBoardAddress, [](GameObject* root) -> BonusBoard* {
             return root->AddComponent<HoleBoard>();

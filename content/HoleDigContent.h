@@ -5,6 +5,7 @@
 // pipe map "Map_Customize.prefab" with its four tile templates, and the units of the player's
 // board, the blocks, the monsters and the boss. Registered by RegisterRuntimeContent.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,7 +19,9 @@ class GameObject;
 class Text;
 class Button;
 class Image;
+class VirtualCamera;
 }  // namespace engine
+class BonusGrid;
 class HoleDigMap;
 class UI_SideModeShop;
 class UI_SideModeChoose;
@@ -35,10 +38,27 @@ inline const std::string kHoleBoardAddress = "Hole/Board";
 void RegisterHoleDigContent();
 
 // What the side modes' content shares (the dragon fight builds on it).
-// A pipe map template of mapX × mapY cells from the hole's four tile templates, its map
+// The addresses of a pipe map's four tile templates: corner, border, normal, start.
+using SideModeTiles = std::array<std::string, 4>;
+// The hole's tiles, each cell a HoleGrid.
+inline const SideModeTiles kHoleTiles = {"Hole/Tiles/Corner", "Hole/Tiles/Border", "Hole/Tiles/Normal",
+                                         "Hole/Tiles/Start"};
+// Adds a map cell (a BonusGrid or one derived from it) to a tile template's root.
+using AddCell = std::function<BonusGrid*(engine::GameObject*)>;
+// Registers the four tile templates: pipes at the corners, the border and the start, a board
+// cell inside, each cell added by `addCell`.
+void RegisterSideModeTiles(const SideModeTiles& tiles, const AddCell& addCell);
+// A pipe map template of mapX × mapY cells from the four tile templates `tiles`, its map
 // component added by `addMap` (a HoleDigMap or a map derived from it).
-engine::GameObject* BuildSideModeMap(const std::string& address, int32_t mapX, int32_t mapY,
+engine::GameObject* BuildSideModeMap(const std::string& address, int32_t mapX, int32_t mapY, const SideModeTiles& tiles,
                                      const std::function<HoleDigMap*(engine::GameObject*)>& addMap);
+// The shop and battle cameras of a side mode's object (added after its battle systems): both
+// where the battle view's virtual camera stands, with its lens.
+struct SideModeCameras {
+    engine::VirtualCamera* shop = nullptr;
+    engine::VirtualCamera* battle = nullptr;
+};
+SideModeCameras AddSideModeCameras(engine::GameObject* root);
 // The board shop page's controls and the ball price label.
 void FillSideModeShopPage(engine::GameObject* root, UI_SideModeShop* page);
 // Three card places, the card template and the take-all and new-deal buttons (under

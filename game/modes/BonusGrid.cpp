@@ -28,6 +28,10 @@ BonusGrid::~BonusGrid() {
     LeaveDragHub();
 }
 
+BonusMap* BonusGrid::Map() const {
+    return map_.Get();
+}
+
 void BonusGrid::OnDestroy() {
     LeaveDragHub();
 }
@@ -178,6 +182,11 @@ KorvoCommon::ClickBlockReason BonusGrid::BlockReason() const {
 void BonusGrid::OnBeginDrag(engine::PointerEventData& eventData) {
     if (_dragBoardParam.board || CurModePhase() != E_Phase::Main || _type != E_Type::Grid)
         return;
+    PickUpBoard(eventData);
+}
+
+void BonusGrid::PickUpBoard(engine::PointerEventData& eventData) {
+    if (_dragBoardParam.board) return;
     BonusMap* map = Map();
     DragHub* hub = DragHub::Instance();
     BonusBoard* board = map ? map->GetBoard(_location) : nullptr;

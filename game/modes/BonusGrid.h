@@ -105,9 +105,14 @@ public:
 
 protected:
     void OnDestroy() override;
+    // Picks this cell's movable board up under the pointer: when it holds one and no other
+    // pointer holds the drag hub, the pointer takes the hub, the pages are blocked, the
+    // board leaves the map as the shared drag parameter (FromGrid) and the drag begins
+    // (BeginDragBonus). What may start a drag (the phase, the cell's type) is the caller's.
+    void PickUpBoard(engine::PointerEventData& eventData);
 
 private:
-    BonusMap* Map() const { return map_.Get(); }
+    BonusMap* Map() const;
     void LeaveDragHub();
     // The cell as the reason of the tap block that covers the pages while it drags.
     KorvoCommon::ClickBlockReason BlockReason() const;

@@ -254,6 +254,14 @@ bool BonusMap::PlaceBoard(const BonusBoardParam& param, engine::Vector2Int l) {
     return true;
 }
 
+bool BonusMap::ReturnBoard(const BonusBoardParam& param, engine::Vector2Int l) {
+    if (!CheckLoc(l) || !param.config) return false;
+    if (GetBoard(l)) return PlaceBoard(param, l);
+    if (!CreateBoard(param, l)) return false;
+    KorvoEventSystem::Emit(E_CustomEvent::BonusRefreshBallDPS);
+    return true;
+}
+
 BonusBoard* BonusMap::CreateBoard(const BonusBoardParam& param, engine::Vector2Int l) {
     if (!CheckLoc(l) || !pfBoard.Get() || !param.config) return nullptr;
     auto* board = engine::Object::Instantiate(pfBoard.Get(), transform());
@@ -317,7 +325,7 @@ void BonusMap::DropBoard(engine::Vector2 worldPos, engine::Vector2 screenPos,
             if (teachPointerInArea && teachPointerInArea()) l = _teachingEndLoc;
             if (l != _teachingEndLoc) {
                 KorvoEventSystem::Emit(E_CustomEvent::TeachFail);
-                PlaceBoard(board, from);
+                ReturnBoard(board, from);
                 return;
             }
             isTeaching = false;
@@ -326,12 +334,13 @@ void BonusMap::DropBoard(engine::Vector2 worldPos, engine::Vector2 screenPos,
         if (TryAddBoard(board, l)) return;
         BonusBoard* other = GetBoard(l);
         if (other && other->CanMove()) {
+            // The two boards change cells, whatever the cells' types: each cell held one.
             const BonusBoardParam swapped = other->Param();
             RemoveBoard(l);
-            TryAddBoard(board, l);
-            TryAddBoard(swapped, from);
+            ReturnBoard(board, l);
+            ReturnBoard(swapped, from);
         } else {
-            PlaceBoard(board, from);
+            ReturnBoard(board, from);
         }
         return;
     }
@@ -341,7 +350,7 @@ void BonusMap::DropBoard(engine::Vector2 worldPos, engine::Vector2 screenPos,
         AudioUtil::PlayOneShot(kSellSound, 0.15F);
         return;
     }
-    PlaceBoard(board, from);
+    ReturnBoard(board, from);
 }
 
 // ---- balls ----

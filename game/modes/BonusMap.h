@@ -105,6 +105,9 @@ public:
     bool TryAddBoard(const BonusBoardParam& param, engine::Vector2Int l);
     // The same without the tutorial's rule.
     bool PlaceBoard(const BonusBoardParam& param, engine::Vector2Int l);
+    // Puts a board that stood on cell l (or swaps onto it) back there: on the cell when it is
+    // empty, whatever its type (a hole pipe may hold a board), else as PlaceBoard does.
+    bool ReturnBoard(const BonusBoardParam& param, engine::Vector2Int l);
     // Takes the board off its cell (its unit goes with it); false for an empty cell.
     bool RemoveBoard(engine::Vector2Int l);
     // A new board on cell l, its neighbours' picks and its own refreshed; null outside.

@@ -26,10 +26,11 @@
 #include "game/ui/UI_GamePlay_Page.h"
 #include "tests/game/core/SaveTestSupport.h"
 #include "tests/game/gears/GearBoardTestSupport.h"
+#include "tests/support/WidgetTaps.h"
 
 namespace gearpagestest {
 
-class GearPagesTest : public gearboardtest::GearBoardTest {
+class GearPagesTest : public pointer::WidgetTaps<gearboardtest::GearBoardTest> {
 protected:
     void SetUp() override {
         GearBoardTest::SetUp();
@@ -78,18 +79,6 @@ protected:
         return Page<UI_GamePlay_Page>();
     }
 
-    static engine::Vector2 CentreOf(const engine::Component* c) {
-        std::array<engine::Vector3, 4> corners;
-        static_cast<engine::RectTransform*>(c->transform())->GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    }
-    // A finger taps the middle of the control (down and up, each in its own frame).
-    static void Tap(const engine::Component* c) {
-        engine::Input::SimulateTouchDown(0, CentreOf(c));
-        Step();
-        engine::Input::SimulateTouchUp(0);
-        Step();
-    }
     // Frames of the engine's step until `done` holds (false when it never did).
     template <class F>
     static bool StepUntil(F done, int frames = 600) {

@@ -41,6 +41,7 @@
 #include "tests/game/belts/BeltTestSupport.h"
 #include "tests/game/gears/GearLoopTestSupport.h"
 #include "tests/support/PointerDriver.h"
+#include "tests/support/WidgetTaps.h"
 
 namespace gearshoptest {
 
@@ -135,15 +136,12 @@ protected:
     static GearManager* Board() { return GearManager::Instance(); }
 
     // Screen points: the middle of a widget (the canvas is an overlay), a board cell, a belt cell.
-    static engine::Vector2 ScreenCenter(const engine::Component* c) {
-        std::array<engine::Vector3, 4> corners{};
-        static_cast<const engine::RectTransform*>(c->transform())->GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) * 0.5F, (corners[0].y + corners[2].y) * 0.5F};
-    }
+    static engine::Vector2 ScreenCenter(const engine::Component* c) { return pointer::CentreOf(c); }
     engine::Vector2 BoardCell(engine::Vector2Int l) const { return pointer::ScreenOf(Board()->LocToWorld(l), camera); }
     engine::Vector2 BeltCell(int index) const { return pointer::ScreenOf(*Cell(index)->gameObject(), camera); }
 
     void DragSlotTo(int index, engine::Vector2 to) { pointer::Drag(ScreenCenter(Slot(index)), to); }
+    // In the pointer driver's own frames (1/60 s), not the fixture's Step.
     void TapAt(const engine::Component* c) { pointer::Tap(ScreenCenter(c)); }
 
     // The first wave again, changed by `change` (a boss wave, a free advert).

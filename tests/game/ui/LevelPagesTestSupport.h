@@ -16,10 +16,11 @@
 #include "game/ui/LevelPageUtil.h"
 #include "game/teach/TeachModule.h"
 #include "tests/game/modes/LevelTestSupport.h"
+#include "tests/support/WidgetTaps.h"
 
 namespace levelpages {
 
-class LevelPagesTest : public leveltest::LevelTest {
+class LevelPagesTest : public pointer::WidgetTaps<leveltest::LevelTest> {
 protected:
     void SetUp() override {
         LevelTest::SetUp();
@@ -39,18 +40,6 @@ protected:
 
     static void SetFirstTutorial(int32_t state) { Korvo::Script::TeachModule::SetState(1, state); }
 
-    static engine::Vector2 CentreOf(const engine::Component* c) {
-        std::array<engine::Vector3, 4> corners;
-        static_cast<engine::RectTransform*>(c->transform())->GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    }
-    // A finger taps the middle of the control (down and up, each in its own frame).
-    static void Tap(const engine::Component* c) {
-        engine::Input::SimulateTouchDown(0, CentreOf(c));
-        Step();
-        engine::Input::SimulateTouchUp(0);
-        Step();
-    }
     // Plays into the first frames of the level's first battle.
     void IntoBattle(int32_t level) {
         StartLevel(level);

@@ -11,10 +11,11 @@
 #include "game/modes/dragon/GameMode_FightDragon.h"
 #include "game/modes/dragon/GameSys_FightDragon.h"
 #include "tests/game/modes/LevelTestSupport.h"
+#include "tests/support/WidgetTaps.h"
 
 namespace dragontest {
 
-class DragonTest : public leveltest::LevelTest {
+class DragonTest : public pointer::WidgetTaps<leveltest::LevelTest> {
 protected:
     static GameSys_FightDragon* DLoop() { return GameSys_FightDragon::Current(); }
     static FightDragonGameData* DData() { return FightDragonGameData::Current(); }
@@ -46,18 +47,6 @@ protected:
     // A body dies as a kill does (the unit system destroys it and announces the death).
     static void Kill(UnitActor* unit) { BattleSys_Unit::Instance()->DestroyUnit(unit); }
 
-    static engine::Vector2 CentreOf(const engine::Component* c) {
-        std::array<engine::Vector3, 4> corners;
-        static_cast<engine::RectTransform*>(c->transform())->GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    }
-    // A finger taps the middle of the control (down and up, each in its own frame).
-    static void Tap(const engine::Component* c) {
-        engine::Input::SimulateTouchDown(0, CentreOf(c));
-        Step();
-        engine::Input::SimulateTouchUp(0);
-        Step();
-    }
 };
 
 }  // namespace dragontest

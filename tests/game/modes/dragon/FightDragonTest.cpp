@@ -10,10 +10,15 @@
 #include "game/modes/dragon/DragonMove.h"
 #include "framework/runtime/ui/UIModule.h"
 #include "game/battle/BattleSeams.h"
+#include "game/modes/BonusBoard.h"
+#include "game/modes/BonusBoardParam.h"
+#include "game/modes/BonusGrid.h"
 #include "game/modes/BonusMap.h"
 #include "game/modes/Bonus_ChooseSystem.h"
+#include "game/modes/hole/HoleGrid.h"
 #include "game/ui/UI_FightDragonPages.h"
 #include "tests/game/modes/dragon/DragonTestSupport.h"
+#include "tests/support/PointerDriver.h"
 
 namespace {
 
@@ -239,3 +244,33 @@ TEST_F(DragonTest, TheTestComponentSpawnsABodyOfEveryRowOnTheEnemySideAndLogsThe
 }
 
 }  // namespace
+
+// The fight's map cells are the board game's own: in its shop a finger moves a board between
+// board cells, but a board standing on a pipe (no content puts one there: the test does)
+// stays where it is.
+TEST_F(DragonTest, TheMapsCellsAreBoardGameCellsThatMoveBoardsOnlyFromBoardCells) {
+    // The main menu's pages finish opening first: one still opening when the mode changes
+    // would stay open over the map and take its touches.
+    Step(30);
+    EnterDragon();
+    ASSERT_TRUE(StepUntilTrue([] { return BonusMap::Instance() != nullptr; }, 20));
+    Step(3);
+    BonusMap* map = BonusMap::Instance();
+    ASSERT_EQ(dynamic_cast<HoleGrid*>(map->GetGrid({0, 3})), nullptr);
+    ASSERT_EQ(map->GetGrid({0, 3})->GridType(), BonusGrid::E_Type::Pipeline);
+    const BonusBoardParam arrow(cfg::Tables::Instance().TblBonusBoard().GetByKey("BB_Arrow"), 1, {}, true);
+    auto drag = [map](engine::Vector2Int from, engine::Vector2Int to) {
+        pointer::Drag(BonusMap::WorldToScreen(map->LocToWorldPos(from)),
+                      BonusMap::WorldToScreen(map->LocToWorldPos(to)));
+    };
+
+    ASSERT_TRUE(map->PlaceBoard(arrow, {2, 5}));
+    drag({2, 5}, {3, 8});
+    EXPECT_EQ(map->GetBoard({2, 5}), nullptr);
+    EXPECT_NE(map->GetBoard({3, 8}), nullptr);
+
+    ASSERT_NE(map->CreateBoard(arrow, {0, 3}), nullptr);
+    drag({0, 3}, {2, 5});
+    EXPECT_NE(map->GetBoard({0, 3}), nullptr);
+    EXPECT_EQ(map->GetBoard({2, 5}), nullptr);
+}

@@ -11,10 +11,11 @@
 #include "game/modes/hole/HoleDiggingGameData.h"
 #include "game/modes/hole/HoleEnemies.h"
 #include "tests/game/modes/LevelTestSupport.h"
+#include "tests/support/WidgetTaps.h"
 
 namespace holetest {
 
-class HoleDigTest : public leveltest::LevelTest {
+class HoleDigTest : public pointer::WidgetTaps<leveltest::LevelTest> {
 protected:
     static HoleDigGameLoop* HoleLoop() { return HoleDigGameLoop::Instance(); }
     static HoleDiggingGameData* HoleData() { return HoleDiggingGameData::Current(); }
@@ -32,18 +33,6 @@ protected:
         for (int i = 0; i < frames && HolePhase() != phase; ++i)
             Step();
         return HolePhase() == phase;
-    }
-    static engine::Vector2 CentreOf(const engine::Component* c) {
-        std::array<engine::Vector3, 4> corners;
-        static_cast<engine::RectTransform*>(c->transform())->GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    }
-    // A finger taps the middle of the control (down and up, each in its own frame).
-    static void Tap(const engine::Component* c) {
-        engine::Input::SimulateTouchDown(0, CentreOf(c));
-        Step();
-        engine::Input::SimulateTouchUp(0);
-        Step();
     }
     // From the shop into the battle, as the shop page's start button does.
     void StartHoleBattle() {
