@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BusyBoard.h"
 #include "bench/RatioReporter.h"
 #include "bench/ShippedTables.h"
 #include "config/Json.h"
@@ -49,42 +50,8 @@ namespace {
 
 constexpr float kFrame = 0.02F;
 constexpr int kBalls = 30;
-constexpr const char* kMapAddress = "BonusMaps/Forest";
 
-class WorldDriver : public engine::MonoBehaviour {
-public:
-    void Update() override {
-        if (World* world = World::Current()) world->OnUpdate(engine::Time::deltaTime());
-    }
-};
-
-// A phase that only announces itself: the map reacts to the announcements.
-class AnnouncedPhase final : public Gear_Phase {
-public:
-    explicit AnnouncedPhase(E_Phase type) : type_(type) {}
-    E_Phase PhaseType() const override { return type_; }
-
-private:
-    E_Phase type_;
-};
-
-// A loop without a level row (no start boards) whose phases the bench moves.
-class BenchLoop final : public GameSys_GearMainLoop {
-public:
-    bool NextWave() override { return false; }
-    void Attach() {
-        InitBeginComponent_CallByActor(nullptr);
-        InitComponent_CallByActor();
-        InitEndComponent_CallByActor();
-    }
-    void Release() { ReleaseComponent_CallByActor(); }
-};
-
-struct Board {
-    std::unique_ptr<Bonus_GameData> data;
-    std::unique_ptr<GameDragEventMgr<DragBoardEventParam>> drag;
-    std::shared_ptr<BenchLoop> loop;
-    BonusMap* map = nullptr;
+struct Board : korvo_bench::BusyBoard {
     float ringSpeed = 0.0F;  // cells a second at gear 0
     float spacing = 0.0F;    // seconds between balls
 };
@@ -93,67 +60,17 @@ std::unique_ptr<Board> board;
 
 void Teardown() {
     if (!board) return;
-    board->loop->Release();
+    korvo_bench::ReleaseBusyBoard(*board);
     board.reset();
-    IBonusMap::SetCurrent(nullptr);
-    GameSys_GearMainLoop::ResetInstance();
-    PhaseSystem::ResetInstance();
-    engine::Engine::Reset();
 }
 
 Board& Build() {
     if (board) return *board;
-    engine::Engine::Reset();
-    engine::Random::InitState(11);
-    cfg::Tables::Instance().Reset();
-    cfg::Tables::Instance().InitTables(korvo_bench::ShippedTableSet());
-    KorvoContent::RegisterRuntimeContent();
-    EmitterConfig::Clear();
-    EmitterConfig::LoadNow(EmitterConfig::kAddress);
-    auto* host = engine::GameObject::Create("GameInstance");
-    engine::Object::DontDestroyOnLoad(host);
-    host->AddComponent<PrefabPoolModule>();
-    auto* worldObject = engine::GameObject::Create("World");
-    engine::Object::DontDestroyOnLoad(worldObject);
-    World* world = worldObject->AddComponent<World>();
-    worldObject->AddComponent<WorldDriver>();
-    auto* modeTemplate =
-        engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(KorvoContent::kGamePlayModeAddress);
-    auto* mode = world->SpawnActor<GameModeBase<>>(modeTemplate->GetComponent<GameModeBase<>>());
-    engine::Engine::Step(kFrame);
-
     auto b = std::make_unique<Board>();
-    b->data = std::make_unique<Bonus_GameData>();
-    b->drag = std::make_unique<GameDragEventMgr<DragBoardEventParam>>();
-    b->loop = std::make_shared<BenchLoop>();
-    for (E_Phase type : {E_Phase::TurnStart, E_Phase::Main, E_Phase::CreateApple, E_Phase::Battle,
-                         E_Phase::Victory, E_Phase::TurnEnd})
-        b->loop->Phases()->AddPhase(std::make_unique<AnnouncedPhase>(type));
-    b->loop->Attach();
-    auto* source = engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(kMapAddress);
-    auto* copy = engine::Object::Instantiate(source, mode->transform());
-    for (int i = 0; i < 5 && world->IsPause(); ++i)
-        engine::Engine::Step(kFrame);
-    b->map = copy->GetComponent<BonusMap>();
-
-    // Every board cell gets a board: archers and charge boards taking turns, picks all round.
-    auto& tables = cfg::Tables::Instance();
-    const auto archer = tables.TblBonusBoard().GetByKey("BB_Arrow");
-    const auto charge = tables.TblBonusBoard().GetByKey("BB_Charge");
-    b->loop->Phases()->ChangePhase(E_Phase::Main);
-    for (int x = 1; x < b->map->Width() - 1; ++x)
-        for (int y = 1; y < b->map->Height() - 1; ++y)
-            b->map->PlaceBoard(
-                BonusBoardParam((x + y) % 2 ? archer : charge, 1, {true, true, true, true}, true), {x, y});
-    b->data->SetBallCount(kBalls);
-    b->loop->Phases()->ChangePhase(E_Phase::CreateApple);
-    b->loop->Phases()->ChangePhase(E_Phase::Battle);
-    const auto& speeds = tables.TblGlobal().BonusBallSpeed();
+    korvo_bench::BuildBusyBoard(*b, kBalls, kFrame);
+    const auto& speeds = cfg::Tables::Instance().TblGlobal().BonusBallSpeed();
     b->ringSpeed = speeds.empty() ? 6.0F : speeds.front();
-    b->spacing = tables.TblGlobal().BonusBallInterval();
-    // Into the steady state: the whole chain out of the start pipe and round the ring.
-    for (int i = 0; i < 500; ++i)
-        engine::Engine::Step(kFrame);
+    b->spacing = cfg::Tables::Instance().TblGlobal().BonusBallInterval();
     board = std::move(b);
     return *board;
 }

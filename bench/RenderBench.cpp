@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BusyBoard.h"
 #include "bench/RatioReporter.h"
 #include "bench/ShippedTables.h"
 #include "config/gen/Tables.h"
@@ -60,42 +61,8 @@ constexpr int kBalls = 30;
 constexpr int kEnemies = 500;
 constexpr int kBullets = 2000;
 constexpr int kWidth = 540, kHeight = 960;  // the window's default: the game's screen at half size
-constexpr const char* kMapAddress = "BonusMaps/Forest";
 
-class WorldDriver : public engine::MonoBehaviour {
-public:
-    void Update() override {
-        if (World* world = World::Current()) world->OnUpdate(engine::Time::deltaTime());
-    }
-};
-
-// A phase that only announces itself: the map reacts to the announcements.
-class AnnouncedPhase final : public Gear_Phase {
-public:
-    explicit AnnouncedPhase(E_Phase type) : type_(type) {}
-    E_Phase PhaseType() const override { return type_; }
-
-private:
-    E_Phase type_;
-};
-
-// A loop without a level row (no start boards) whose phases the bench moves.
-class BenchLoop final : public GameSys_GearMainLoop {
-public:
-    bool NextWave() override { return false; }
-    void Attach() {
-        InitBeginComponent_CallByActor(nullptr);
-        InitComponent_CallByActor();
-        InitEndComponent_CallByActor();
-    }
-    void Release() { ReleaseComponent_CallByActor(); }
-};
-
-struct Level {
-    std::unique_ptr<Bonus_GameData> data;
-    std::unique_ptr<GameDragEventMgr<DragBoardEventParam>> drag;
-    std::shared_ptr<BenchLoop> loop;
-    BonusMap* map = nullptr;
+struct Level : korvo_bench::BusyBoard {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<present::Presenter> presenter;
@@ -114,12 +81,8 @@ void Teardown() {
     if (level->texture != nullptr) SDL_DestroyTexture(level->texture);
     if (level->renderer != nullptr) SDL_DestroyRenderer(level->renderer);
     if (level->surface != nullptr) SDL_FreeSurface(level->surface);
-    level->loop->Release();
+    korvo_bench::ReleaseBusyBoard(*level);
     level.reset();
-    IBonusMap::SetCurrent(nullptr);
-    GameSys_GearMainLoop::ResetInstance();
-    PhaseSystem::ResetInstance();
-    engine::Engine::Reset();
 }
 
 // A world point of the main camera's view: `fx`, `fy` are fractions of the screen.
@@ -153,54 +116,9 @@ void BuildPeer(Level& l) {
 
 Level& Build() {
     if (level) return *level;
-    engine::Engine::Reset();
-    engine::Random::InitState(11);
-    cfg::Tables::Instance().Reset();
-    cfg::Tables::Instance().InitTables(korvo_bench::ShippedTableSet());
-    KorvoContent::RegisterRuntimeContent();
-    EmitterConfig::Clear();
-    EmitterConfig::LoadNow(EmitterConfig::kAddress);
-    auto* host = engine::GameObject::Create("GameInstance");
-    engine::Object::DontDestroyOnLoad(host);
-    host->AddComponent<PrefabPoolModule>();
-    auto* worldObject = engine::GameObject::Create("World");
-    engine::Object::DontDestroyOnLoad(worldObject);
-    World* world = worldObject->AddComponent<World>();
-    worldObject->AddComponent<WorldDriver>();
-    auto* modeTemplate =
-        engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(KorvoContent::kGamePlayModeAddress);
-    auto* mode = world->SpawnActor<GameModeBase<>>(modeTemplate->GetComponent<GameModeBase<>>());
-    engine::Engine::Step(kFrame);
-
     auto l = std::make_unique<Level>();
-    l->data = std::make_unique<Bonus_GameData>();
-    l->drag = std::make_unique<GameDragEventMgr<DragBoardEventParam>>();
-    l->loop = std::make_shared<BenchLoop>();
-    for (E_Phase type : {E_Phase::TurnStart, E_Phase::Main, E_Phase::CreateApple, E_Phase::Battle,
-                         E_Phase::Victory, E_Phase::TurnEnd})
-        l->loop->Phases()->AddPhase(std::make_unique<AnnouncedPhase>(type));
-    l->loop->Attach();
-    auto* source = engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(kMapAddress);
-    auto* copy = engine::Object::Instantiate(source, mode->transform());
-    for (int i = 0; i < 5 && world->IsPause(); ++i)
-        engine::Engine::Step(kFrame);
-    l->map = copy->GetComponent<BonusMap>();
-
-    // Every board cell gets a board: archers and charge boards taking turns, picks all round.
+    korvo_bench::BuildBusyBoard(*l, kBalls, kFrame);
     auto& tables = cfg::Tables::Instance();
-    const auto archer = tables.TblBonusBoard().GetByKey("BB_Arrow");
-    const auto charge = tables.TblBonusBoard().GetByKey("BB_Charge");
-    l->loop->Phases()->ChangePhase(E_Phase::Main);
-    for (int x = 1; x < l->map->Width() - 1; ++x)
-        for (int y = 1; y < l->map->Height() - 1; ++y)
-            l->map->PlaceBoard(
-                BonusBoardParam((x + y) % 2 ? archer : charge, 1, {true, true, true, true}, true), {x, y});
-    l->data->SetBallCount(kBalls);
-    l->loop->Phases()->ChangePhase(E_Phase::CreateApple);
-    l->loop->Phases()->ChangePhase(E_Phase::Battle);
-    // The whole chain out of the start pipe and round the ring.
-    for (int i = 0; i < 500; ++i)
-        engine::Engine::Step(kFrame);
 
     // The enemies on a grid over the upper half of the view, then the bullets among them,
     // standing (a bullet without a collider and speed lives for ever).
