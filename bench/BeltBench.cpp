@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BusyBoard.h"
 #include "bench/RatioReporter.h"
 #include "bench/ShippedTables.h"
 #include "config/gen/Tables.h"
@@ -41,13 +42,6 @@ namespace {
 constexpr float kFrame = 0.02F;
 constexpr int kCargo = 40;
 
-class WorldDriver : public engine::MonoBehaviour {
-public:
-    void Update() override {
-        if (World* world = World::Current()) world->OnUpdate(engine::Time::deltaTime());
-    }
-};
-
 // Keeps 40 cargo on the belt: a gear above the bottom row fires whenever fewer are out.
 class Feeder : public engine::MonoBehaviour {
 public:
@@ -70,24 +64,7 @@ bool built = false;
 void Build() {
     if (built) return;
     built = true;
-    engine::Engine::Reset();
-    engine::Random::InitState(11);
-    cfg::Tables::Instance().Reset();
-    cfg::Tables::Instance().InitTables(korvo_bench::ShippedTableSet());
-    KorvoContent::RegisterRuntimeContent();
-    EmitterConfig::Clear();
-    EmitterConfig::LoadNow(EmitterConfig::kAddress);
-    auto* host = engine::GameObject::Create("GameInstance");
-    engine::Object::DontDestroyOnLoad(host);
-    host->AddComponent<PrefabPoolModule>();
-    auto* worldObject = engine::GameObject::Create("World");
-    engine::Object::DontDestroyOnLoad(worldObject);
-    World* world = worldObject->AddComponent<World>();
-    worldObject->AddComponent<WorldDriver>();
-    auto* modeTemplate =
-        engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(KorvoContent::kGamePlayModeAddress);
-    world->SpawnActor<GameModeBase<>>(modeTemplate->GetComponent<GameModeBase<>>());
-    engine::Engine::Step(kFrame);
+    korvo_bench::StartGamePlayWorld(kFrame);
     BattleSys_GearSpawnUnit::Instance()->stopSpawn = true;
     auto* belt = BattleSys_ConveyBelt::Instance()->GetBelt();
     // Every export works (the cover is lifted).

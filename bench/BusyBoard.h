@@ -69,9 +69,13 @@ struct BusyBoard {
 
 inline constexpr const char* kBusyBoardMap = "BonusMaps/Forest";
 
-// A fresh engine with the shipped tables and content, the map of `kBusyBoardMap` filled with
-// boards and `balls` balls, in battle after `warmFrames` frames of `frame` seconds.
-inline void BuildBusyBoard(BusyBoard& b, int balls, float frame, int warmFrames = 500) {
+// A fresh engine with the shipped tables, content and emitters, a world and the board
+// game's mode in it, one frame of `frame` seconds stepped.
+struct GamePlayWorld {
+    World* world = nullptr;
+    GameModeBase<>* mode = nullptr;
+};
+inline GamePlayWorld StartGamePlayWorld(float frame) {
     engine::Engine::Reset();
     engine::Random::InitState(11);
     cfg::Tables::Instance().Reset();
@@ -90,6 +94,13 @@ inline void BuildBusyBoard(BusyBoard& b, int balls, float frame, int warmFrames 
         engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(KorvoContent::kGamePlayModeAddress);
     auto* mode = world->SpawnActor<GameModeBase<>>(modeTemplate->GetComponent<GameModeBase<>>());
     engine::Engine::Step(frame);
+    return {world, mode};
+}
+
+// The board game's world (StartGamePlayWorld), the map of `kBusyBoardMap` filled with boards
+// and `balls` balls, in battle after `warmFrames` frames of `frame` seconds.
+inline void BuildBusyBoard(BusyBoard& b, int balls, float frame, int warmFrames = 500) {
+    const auto [world, mode] = StartGamePlayWorld(frame);
 
     b.data = std::make_unique<Bonus_GameData>();
     b.drag = std::make_unique<GameDragEventMgr<DragBoardEventParam>>();
