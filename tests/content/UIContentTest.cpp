@@ -23,6 +23,7 @@
 #include "framework/runtime/ui/UITipsModule.h"
 #include "tests/framework/runtime/RuntimeTestSupport.h"
 #include "tests/support/SourceDir.h"
+#include "tests/support/WidgetTaps.h"
 
 using engine::AssetDatabase;
 using engine::GameObject;
@@ -52,18 +53,8 @@ protected:
         EXPECT_TRUE(KorvoContent::AttachMenuCanvas(canvas));
         return canvas;
     }
-    // The screen point at the centre of a UI rectangle of a screen-overlay canvas.
-    static engine::Vector2 CentreOf(engine::Component* c) {
-        std::array<engine::Vector3, 4> corners;
-        static_cast<engine::RectTransform*>(c->transform())->GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    }
-    static void Tap(engine::Vector2 at) {
-        engine::Input::SimulateTouchDown(0, at);
-        Step();
-        engine::Input::SimulateTouchUp(0);
-        Step();
-    }
+    static engine::Vector2 CentreOf(engine::Component* c) { return pointer::CentreOf(c); }
+    static void Tap(engine::Vector2 at) { pointer::Tap(at, 0, pointer::kTestFrame); }
     using Object = engine::Object;
     UIModule* module = nullptr;
 };

@@ -200,7 +200,31 @@ void UIModule::ReleasePage(const std::vector<E_UIPageType>& pageTypes) {
         ReleasePage(t);
 }
 
+bool UIModule::EndPendingOpen(uint64_t id) {
+    const auto it = std::find_if(m_pendingOpens.begin(), m_pendingOpens.end(),
+                                 [id](const PendingOpen& p) { return p.id == id; });
+    if (it == m_pendingOpens.end()) return false;
+    m_pendingOpens.erase(it);
+    return true;
+}
+
+void UIModule::WithdrawPendingOpens(int32_t layer) {
+    std::erase_if(m_pendingOpens, [layer](const PendingOpen& p) { return p.layer == layer; });
+}
+
+bool UIModule::WithdrawPendingOpens(E_UIPageType type, bool onlyLast) {
+    bool withdrew = false;
+    for (size_t i = m_pendingOpens.size(); i-- > 0;) {
+        if (m_pendingOpens[i].type != type) continue;
+        m_pendingOpens.erase(m_pendingOpens.begin() + static_cast<std::ptrdiff_t>(i));
+        withdrew = true;
+        if (onlyLast) break;
+    }
+    return withdrew;
+}
+
 void UIModule::CloseLayerAllPage(int32_t layer) {
+    WithdrawPendingOpens(layer);
     for (int32_t i = static_cast<int32_t>(m_pagesOpened.size()) - 1; i >= 0; --i) {
         UIPageBase<>* page = m_pagesOpened[static_cast<size_t>(i)].Get();
         const UIConfigInfo* info = page != nullptr ? FindInfo(page->PageType()) : nullptr;
@@ -212,6 +236,7 @@ void UIModule::CloseLayerAllPage(int32_t layer) {
 }
 
 void UIModule::CloseAndDestroyLayerAllPage(int32_t layer) {
+    WithdrawPendingOpens(layer);
     std::vector<engine::Ref<UIPageBase<>>> collected;
     for (size_t i = m_pagesOpened.size(); i-- > 0;) {
         UIPageBase<>* page = m_pagesOpened[i].Get();
@@ -261,10 +286,11 @@ void UIModule::LogMissingPage(E_UIPageType pageType) {
 
 engine::Task<UIPageBase<>*> UIModule::OpenPage(E_UIPageType pageType, bool block) {
     engine::Ref<UIModule> self(this);
-    UIPageBase<>* page = co_await OpenPageShared(pageType, block);
+    bool withdrawn = false;
+    UIPageBase<>* page = co_await OpenPageShared(pageType, block, &withdrawn);
     if (!self) co_return nullptr;
     if (page == nullptr) {
-        LogMissingPage(pageType);
+        if (!withdrawn) LogMissingPage(pageType);
         co_return nullptr;
     }
     engine::Ref<UIPageBase<>> kept(page);
@@ -301,7 +327,7 @@ UIPageBase<>* UIModule::CreateInstance(E_UIPageType pageType, const UIConfigInfo
     return copy->GetComponent<UIPageBase<>>();
 }
 
-engine::Task<UIPageBase<>*> UIModule::OpenPageShared(E_UIPageType pageType, bool block) {
+engine::Task<UIPageBase<>*> UIModule::OpenPageShared(E_UIPageType pageType, bool block, bool* withdrawn) {
     engine::Ref<UIModule> self(this);
     UIConfigInfo* info = FindInfo(pageType);
     if (info == nullptr) co_return nullptr;
@@ -314,16 +340,24 @@ engine::Task<UIPageBase<>*> UIModule::OpenPageShared(E_UIPageType pageType, bool
 
     UIPageBase<>* page = TakeFromPool(pageType);
     if (page == nullptr && !IsPageLoaded(pageType)) {
+        const uint64_t openId = ++m_nextOpenId;
+        m_pendingOpens.push_back({openId, pageType, info->m_layer});
         {
             BlockScope blocking(block, ToString(pageType));
             try {
                 co_await LoadPageAsync(pageType, false);
             } catch (const std::exception& e) {
+                if (self) EndPendingOpen(openId);
                 engine::Debug::LogException(e);
                 throw;
             }
         }
         if (!self) co_return nullptr;
+        if (!EndPendingOpen(openId)) {
+            engine::Debug::Log("Page " + ToString(pageType) + " was closed while it loaded, so it does not open.");
+            if (withdrawn != nullptr) *withdrawn = true;
+            co_return nullptr;
+        }
         // Another open may have placed an instance while this one waited.
         info = FindInfo(pageType);
         layer = info != nullptr ? FindLayer(info->m_layer) : nullptr;
@@ -457,6 +491,8 @@ void UIModule::ClosePage(UIPageBase<>* page) {
 }
 
 void UIModule::ClosePage(E_UIPageType pageType, bool onlyLast) {
+    // The newest instance is one still loading, when there is one.
+    if (WithdrawPendingOpens(pageType, onlyLast) && onlyLast) return;
     for (int32_t i = static_cast<int32_t>(m_pagesOpened.size()) - 1; i >= 0; --i) {
         UIPageBase<>* page = m_pagesOpened[static_cast<size_t>(i)].Get();
         if (page == nullptr || page->PageType() != pageType) continue;

@@ -18,7 +18,9 @@
 // list, the page's close step, FrameEvent::ClosePage, recomputation; when the
 // close has run to its end the page is kept (cached types) or destroyed and
 // FrameEvent::AfterRealClosePage is sent (before ClosePage when there is no
-// hide clip).
+// hide clip). Closing a layer or a type also withdraws the opens of it still
+// waiting for their template: they finish with no page, so a page asked for just
+// before a mode change empties its layer never appears in the next mode.
 //
 // Events carry the page type; ToString(E_UIPageType) gives its name as text
 // (scripts wait for "Close_" + that name).
@@ -175,7 +177,8 @@ protected:
 
 private:
     // Finds, reuses or creates the instance, displaces and places it (see the top).
-    engine::Task<UIPageBase<>*> OpenPageShared(E_UIPageType pageType, bool block);
+    // withdrawn, when given, is set when a close withdrew the open while it waited.
+    engine::Task<UIPageBase<>*> OpenPageShared(E_UIPageType pageType, bool block, bool* withdrawn = nullptr);
     template <class... Ts>
     engine::Task<void> OpenPageWithArgs(E_UIPageType pageType, bool block, Ts... args);
 
@@ -200,6 +203,22 @@ private:
     std::vector<engine::Ref<engine::RectTransform>> m_pageLayerRoots;
     std::vector<engine::Ref<UIPageBase<>>> m_pagesOpened;
     std::vector<engine::Ref<UIPageBase<>>> m_pagePool;
+    // Opens waiting for their template. Closing a layer or a type also ends the
+    // opens of it still waiting, so a page asked for before its layer was
+    // emptied (a mode change) does not appear afterwards.
+    struct PendingOpen {
+        uint64_t id;
+        E_UIPageType type;
+        int32_t layer;
+    };
+    std::vector<PendingOpen> m_pendingOpens;
+    uint64_t m_nextOpenId = 0;
+    // Ends the waiting open; false when a close withdrew it meanwhile.
+    bool EndPendingOpen(uint64_t id);
+    // Withdraws waiting opens of the layer, or of the type (newest first; true
+    // when one was withdrawn).
+    void WithdrawPendingOpens(int32_t layer);
+    bool WithdrawPendingOpens(E_UIPageType type, bool onlyLast);
     E_UIPageType curUIPageType = E_UIPageType::Void;
     bool listening_ = false;
 };

@@ -30,6 +30,7 @@
 #include "game/modes/BonusMap.h"
 #include "game/ui/LevelPageUtil.h"
 #include "tests/game/modes/LevelTestSupport.h"
+#include "tests/support/WidgetTaps.h"
 
 namespace shoppagestest {
 
@@ -60,24 +61,14 @@ protected:
             }));
     }
 
-    // The middle of a widget's rectangle on the screen (the page canvas is an overlay).
-    static engine::Vector2 ScreenCenter(const engine::Component* c) {
-        std::array<engine::Vector3, 4> corners{};
-        static_cast<const engine::RectTransform*>(c->transform())->GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) * 0.5F, (corners[0].y + corners[2].y) * 0.5F};
-    }
+    static engine::Vector2 ScreenCenter(const engine::Component* c) { return pointer::CentreOf(c); }
     static engine::Vector2 CellOnScreen(engine::Vector2Int cell) {
         const BonusMap* map = BonusMap::Instance();
         return BonusMap::WorldToScreen(map->LocToWorldPos(cell));
     }
 
     // A finger goes down and up at `at`, each in its own frame.
-    void Tap(engine::Vector2 at) {
-        engine::Input::SimulateTouchDown(0, at);
-        Step();
-        engine::Input::SimulateTouchUp(0);
-        Step();
-    }
+    void Tap(engine::Vector2 at) { pointer::Tap(at, 0, pointer::kTestFrame); }
     void Tap(const engine::Component* c) { Tap(ScreenCenter(c)); }
     // A finger presses at `from`, moves to `to` in a few steps and lifts there.
     void Drag(engine::Vector2 from, engine::Vector2 to) {

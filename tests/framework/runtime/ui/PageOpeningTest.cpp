@@ -319,3 +319,37 @@ TEST_F(PageOpeningTest, AnotherClipEndsWithItsFinishCallbackAndTheDestroyFlagOnl
     shop->SetDestroyOnClose(false);
     EXPECT_TRUE(shop->DestroyOnClose());
 }
+
+TEST_F(PageOpeningTest, ClosingALayerOrATypeWithdrawsTheOpensStillLoading) {
+    struct Case {
+        const char* name;
+        void (*close)(UIModule&);
+        size_t opened;  // pages open once the loads end
+    };
+    const Case cases[] = {
+        {"the layer", [](UIModule& m) { m.CloseLayerAllPage(0); }, 0},
+        {"the layer, destroying", [](UIModule& m) { m.CloseAndDestroyLayerAllPage(0); }, 0},
+        {"the type", [](UIModule& m) { m.ClosePage(kStart); }, 0},
+        {"another layer", [](UIModule& m) { m.CloseLayerAllPage(2); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Task<UIPageBase<>*> task = module->OpenPage(kStart);
+        ASSERT_FALSE(task.IsCompleted());  // the template is loading
+        c.close(*module);
+        Step();
+        ASSERT_TRUE(task.IsCompletedSuccessfully());
+        EXPECT_EQ(task.GetResult() != nullptr, c.opened == 1);
+        EXPECT_EQ(module->PagesOpened().size(), c.opened);
+        EXPECT_FALSE(TopBlock::IsBlock());
+        module->CloseAndDestroyLayerAllPage(0);
+        Step();
+        module->ReleasePage(kStart);  // the next case loads it again
+    }
+    // An open made after the close is not touched by it.
+    module->CloseLayerAllPage(0);
+    engine::Task<UIPageBase<>*> later = module->OpenPage(kStart);
+    Step();
+    ASSERT_TRUE(later.IsCompletedSuccessfully());
+    EXPECT_NE(later.GetResult(), nullptr);
+}

@@ -249,9 +249,6 @@ TEST_F(DragonTest, TheTestComponentSpawnsABodyOfEveryRowOnTheEnemySideAndLogsThe
 // board cells, but a board standing on a pipe (no content puts one there: the test does)
 // stays where it is.
 TEST_F(DragonTest, TheMapsCellsAreBoardGameCellsThatMoveBoardsOnlyFromBoardCells) {
-    // The main menu's pages finish opening first: one still opening when the mode changes
-    // would stay open over the map and take its touches.
-    Step(30);
     EnterDragon();
     ASSERT_TRUE(StepUntilTrue([] { return BonusMap::Instance() != nullptr; }, 20));
     Step(3);

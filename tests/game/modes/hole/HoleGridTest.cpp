@@ -22,9 +22,6 @@ class HoleGridTest : public holetest::HoleDigTest {
 protected:
     void SetUp() override {
         HoleDigTest::SetUp();
-        // The main menu's pages finish opening first: one still opening when the mode
-        // changes would stay open over the map and take its touches.
-        Step(30);
         EnterHole();
         map = BonusMap::Instance();
         ASSERT_NE(map, nullptr);
