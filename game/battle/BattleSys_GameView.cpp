@@ -329,25 +329,8 @@ void BattleSys_GameView::PlaceHpBars() {
     // One check of the mapping and one read of the setting for the whole pass.
     Mapping();
     const bool fullBars = FullBars();
-    // A shown bar reads its unit's transform and writes its own, both apart in memory:
-    // the lines those take (each stamp and the position fields before it) are fetched
-    // a few bars ahead. A hidden bar only looks at its slot.
-    constexpr std::size_t kAhead = 8;
-    const std::size_t count = bars_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) {
-            const BarSlot& ahead = bars_[i + kAhead];
-            if (!ahead.hidden && ahead.unitTransform && ahead.transform) {
-                const char* unit = static_cast<const char*>(ahead.unitTransform->worldStampAddress());
-                const char* bar = static_cast<const char*>(ahead.transform->worldStampAddress());
-                __builtin_prefetch(unit);
-                __builtin_prefetch(unit - 64);
-                __builtin_prefetch(bar, 1);
-                __builtin_prefetch(bar - 64, 1);
-            }
-        }
-        PlaceBar(bars_[i], local_, fullBars);
-    }
+    for (BarSlot& slot : bars_)
+        PlaceBar(slot, local_, fullBars);
 }
 
 void BattleSys_GameView::PlaceBar(BarSlot& slot, const LocalMapping& local, bool fullBars) {
