@@ -189,7 +189,9 @@ bool BattleSys_GameView::ExactToContainer(const MappingKey& key, const engine::V
 }
 
 void BattleSys_GameView::BuildMapping(const MappingKey& key) const {
+    const ContainerMapping before = mapping_;
     BuildPlaneMapping(key);
+    if (!mapping_.SameAffineMap(before)) ++mappingVersion_;
     // The bars' map: the container's inverse after the plane's. Its version moves
     // only when the map differs (the key holds the frame, so the maps are built
     // again every frame): a bar whose unit stood keeps its point without a product.

@@ -154,6 +154,10 @@ public:
     // (which one, its placement) or its canvas (which one, its mode, its camera)
     // changed since it was built. Not affine: use ToContainer per point.
     const ContainerMapping& Mapping() const;
+    // A number that moves whenever the map Mapping() returns may place a point
+    // elsewhere (another affine map, or any rebuild of one that is not affine), so a
+    // display placed through it can tell with a compare that its points still hold.
+    uint32_t MappingVersion() const { return mappingVersion_; }
     // A point through the mapping Mapping() just returned (several points for one
     // look-up; nothing it was built from may change in between): its map when
     // affine, else the exact conversion through the camera and canvas it checked.
@@ -295,6 +299,7 @@ private:
     std::vector<PopupTextData> kinds_;
     mutable MappingKey mappingKey_;
     mutable ContainerMapping mapping_;
+    mutable uint32_t mappingVersion_ = 1;
     mutable LocalMapping local_;
     std::vector<BarSlot> bars_;
     // A health version per unit identity slot (Actor::SlotIndex), moved by

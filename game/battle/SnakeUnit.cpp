@@ -41,12 +41,14 @@ int32_t CurrentWave() {
     return loop ? std::max(loop->CurWaveIdx(), 0) : 0;
 }
 
-// Whether a movement (x, y) lies within `limit` degrees of one of the four axes.
+// Whether a movement (x, y) lies within `limit` degrees of one of the four axes. The
+// angle to an axis only falls as the dot product with it grows (the same length
+// divides each), so the nearest axis, the one of the largest dot product, decides.
 bool NearAnAxis(const engine::Vector2& m, float limit) {
-    for (const engine::Vector2& axis :
-         {engine::Vector2::up, engine::Vector2::down, engine::Vector2::left, engine::Vector2::right})
-        if (engine::Vector2::Angle(m, axis) < limit) return true;
-    return false;
+    const engine::Vector2& axis = std::fabs(m.x) > std::fabs(m.y)
+                                      ? (m.x > 0.0F ? engine::Vector2::right : engine::Vector2::left)
+                                      : (m.y >= 0.0F ? engine::Vector2::up : engine::Vector2::down);
+    return engine::Vector2::Angle(m, axis) < limit;
 }
 
 // Starts a retreat to `progress` (clamped to the path), or takes one under way
@@ -422,19 +424,37 @@ void SnakeUnit::Move(float dt) {
     if (InWave() && newProgress >= config->WaveMaxDis) return;
     currentProgress = newProgress;
     currentDistance = newDistance;
-    // The list may change under the end-point handler: walk a copy, in a list
-    // borrowed from the last frame (a nested move would find it taken and use its own).
-    std::vector<engine::Ref<SnakePart>> parts = std::move(movingParts_);
-    parts.assign(headAndBodys.begin(), headAndBodys.end());
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        SnakePart* part = parts[i].Get();
+    // Nothing but the end-point handler changes the list: it is walked in place up to
+    // the first part that reaches the end, and the parts after that one from a copy
+    // taken before the handler runs, in a list borrowed from the last time (a nested
+    // move would find it taken and use its own).
+    const std::size_t count = headAndBodys.size();
+    std::size_t i = 0;
+    SnakePart* reached = nullptr;
+    for (; i < count; ++i) {
+        SnakePart* part = headAndBodys[i].Get();
         if (!part) continue;
         const float progress = currentProgress - progressInterval * static_cast<float>(i);
         part->UpdateProgress(static_cast<int32_t>(i), progress, isRetreat, step);
+        if (progress >= MAX_PROGRESS) {
+            reached = part;
+            break;
+        }
+    }
+    if (!reached) return;
+    std::vector<engine::Ref<SnakePart>> rest = std::move(movingParts_);
+    rest.assign(headAndBodys.begin() + static_cast<std::ptrdiff_t>(i + 1), headAndBodys.end());
+    OnToEndPoint(reached);
+    for (std::size_t k = 0; k < rest.size(); ++k) {
+        SnakePart* part = rest[k].Get();
+        if (!part) continue;
+        const std::size_t index = i + 1 + k;
+        const float progress = currentProgress - progressInterval * static_cast<float>(index);
+        part->UpdateProgress(static_cast<int32_t>(index), progress, isRetreat, step);
         if (progress >= MAX_PROGRESS) OnToEndPoint(part);
     }
-    parts.clear();
-    movingParts_ = std::move(parts);
+    rest.clear();
+    movingParts_ = std::move(rest);
 }
 
 void SnakeUnit::OnSelfToEndPoint(SnakeUnit*, SnakePart*) {

@@ -26,6 +26,7 @@ void UnitHUD::Init(UnitActor* unit, E_Mode displayMode) {
     owner = ActorGuid<UnitActor>(unit);
     mode = displayMode;
     shownHealth_ = -1;
+    placed_ = Placed{};
     if (BattleSys_GameView* view = BattleSys_GameView::Instance())
         if (engine::Transform* container = view->Container()) transform()->SetParent(container, false);
     gameObject()->SetActive(true);
@@ -65,14 +66,38 @@ void UnitHUD::UpdateHPValueAndPosition() {
     if (!view) return;
     // Three points through one look-up of the frame's mapping.
     const ContainerMapping& mapping = view->Mapping();
-    const engine::Vector3 at = unit->transform()->position();
-    transform()->SetPosition(view->ToContainer(mapping, at));
-    if (engine::GameObject* t = txtRoot.Get())
-        t->transform()->SetPosition(
-            view->ToContainer(mapping, at + engine::Vector3(0.0F, txtRootHeight, 0.0F)));
-    if (engine::GameObject* b = barRoot.Get())
-        b->transform()->SetPosition(
-            view->ToContainer(mapping, at + engine::Vector3(0.0F, barRootHeight, 0.0F)));
+    engine::Transform* from = unit->transform();
+    engine::Transform* self = transform();
+    engine::GameObject* t = txtRoot.Get();
+    engine::GameObject* b = barRoot.Get();
+    engine::Transform* txt = t ? t->transform() : nullptr;
+    engine::Transform* bar = b ? b->transform() : nullptr;
+    // Nothing the places come from moved, and nothing moved them since: they hold.
+    if (placed_.view == view && placed_.mappingVersion == view->MappingVersion() &&
+        placed_.owner == from->worldStamp() && placed_.self == self->worldStamp() && placed_.txtRoot == txt &&
+        placed_.barRoot == bar && (!txt || placed_.txt == txt->worldStamp()) &&
+        (!bar || placed_.bar == bar->worldStamp()) && placed_.txtHeight == txtRootHeight &&
+        placed_.barHeight == barRootHeight)
+        return;
+    const engine::Vector3 at = from->position();
+    self->SetPosition(view->ToContainer(mapping, at));
+    if (txt) txt->SetPosition(view->ToContainer(mapping, at + engine::Vector3(0.0F, txtRootHeight, 0.0F)));
+    if (bar) bar->SetPosition(view->ToContainer(mapping, at + engine::Vector3(0.0F, barRootHeight, 0.0F)));
+    // Read back, so that each is current when its stamp is kept: a move of anything
+    // above it from now on moves its stamp (a stale transform's stamp would stand).
+    (void)self->position();
+    if (txt) (void)txt->position();
+    if (bar) (void)bar->position();
+    placed_.view = view;
+    placed_.mappingVersion = view->MappingVersion();
+    placed_.owner = from->worldStamp();
+    placed_.self = self->worldStamp();
+    placed_.txtRoot = txt;
+    placed_.barRoot = bar;
+    placed_.txt = txt ? txt->worldStamp() : 0;
+    placed_.bar = bar ? bar->worldStamp() : 0;
+    placed_.txtHeight = txtRootHeight;
+    placed_.barHeight = barRootHeight;
 }
 
 void UnitHUD::LateUpdate() {

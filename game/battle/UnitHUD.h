@@ -40,7 +40,10 @@ public:
     // Text: the number only; Bar: the bar only; All: both; None: neither.
     void ShowHPRoot();
     // The health number (rounded up), the bar's fill, and the places of the HUD and
-    // its roots over the owner; nothing once the owner is gone.
+    // its roots over the owner; nothing once the owner is gone. The places are written
+    // again only when the owner, the HUD, a root or the game view's mapping may have
+    // moved since the last write (their world stamps and the mapping's version), or the
+    // roots or heights changed: a HUD over a unit that stands costs a few compares.
     void UpdateHPValueAndPosition();
 
 protected:
@@ -48,5 +51,16 @@ protected:
     void LateUpdate() override;
 
 private:
+    // What the last write of the places was made from (view null: nothing written).
+    struct Placed {
+        const void* view = nullptr;
+        uint32_t mappingVersion = 0;
+        uint64_t owner = 0, self = 0, txt = 0, bar = 0;  // world stamps after the write
+        const engine::Transform* txtRoot = nullptr;
+        const engine::Transform* barRoot = nullptr;
+        float txtHeight = 0.0F, barHeight = 0.0F;
+    };
+
     int32_t shownHealth_ = -1;
+    Placed placed_;
 };

@@ -93,4 +93,69 @@ TEST_F(CameraHud, TheHudModesShowTheirRoots) {
     }
 }
 
+// The HUD sits over its owner whatever moved: the owner, the container above the HUD,
+// the HUD itself (moved by anything else, it is put back), or the camera.
+TEST_F(CameraHud, TheHudStaysOverItsOwnerWhateverMoved) {
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2);
+    ASSERT_TRUE(goblin.IsValid());
+    goblin.Actor()->fsmMgr.Clear();
+    auto* prefab =
+        engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(KorvoContent::kMonsterHudAddress);
+    auto* hud = engine::Object::Instantiate(prefab)->GetComponent<UnitHUD>();
+    hud->Init(goblin.Actor(), UnitHUD::E_Mode::All);
+    BattleSys_GameView* view = BattleSys_GameView::Instance();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->Container(), nullptr);
+    auto expectOver = [&](const char* after) {
+        const engine::Vector3 at = goblin.Actor()->transform()->position();
+        const auto near = [](const engine::Vector3& a, const engine::Vector3& b) {
+            return (a - b).magnitude() < 1e-3F;
+        };
+        EXPECT_TRUE(near(hud->transform()->position(), view->ToContainer(at))) << after;
+        if (hud->txtRoot) {
+            EXPECT_TRUE(near(hud->txtRoot->transform()->position(),
+                             view->ToContainer(at + engine::Vector3(0.0F, hud->txtRootHeight, 0.0F))))
+                << after;
+        }
+        if (hud->barRoot) {
+            EXPECT_TRUE(near(hud->barRoot->transform()->position(),
+                             view->ToContainer(at + engine::Vector3(0.0F, hud->barRootHeight, 0.0F))))
+                << after;
+        }
+    };
+    Step(2);
+    expectOver("standing");
+    goblin.Actor()->transform()->SetPosition(goblin.Actor()->transform()->position() +
+                                             engine::Vector3(1.0F, 0.5F, 0.0F));
+    Step();
+    expectOver("the owner moved");
+    engine::Transform* container = view->Container();
+    container->SetLocalPosition(container->localPosition() + engine::Vector3(3.0F, -2.0F, 0.0F));
+    Step();
+    expectOver("the container moved");
+    hud->transform()->SetPosition(hud->transform()->position() + engine::Vector3(5.0F, 5.0F, 0.0F));
+    hud->barRoot->transform()->SetLocalPosition(engine::Vector3(7.0F, 0.0F, 0.0F));
+    Step();
+    expectOver("the HUD and its bar were moved by something else");
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    camera->transform()->SetPosition(camera->transform()->position() + engine::Vector3(0.5F, 0.0F, 0.0F));
+    Step();
+    expectOver("the camera moved");
+    hud->barRootHeight += 0.5F;
+    Step();
+    expectOver("a height changed");
+    // Nothing reads the HUD between its last write and the container's move (a HUD
+    // without roots: nothing placed under it reads its place either).
+    hud->txtRoot = nullptr;
+    hud->barRoot = nullptr;
+    goblin.Actor()->transform()->SetPosition(goblin.Actor()->transform()->position() +
+                                             engine::Vector3(-1.0F, 0.0F, 0.0F));
+    Step();
+    container->SetLocalPosition(container->localPosition() + engine::Vector3(-2.0F, 1.0F, 0.0F));
+    Step();
+    expectOver("the container moved after a write nothing read");
+    engine::Object::Destroy(hud->gameObject());
+}
+
 }  // namespace

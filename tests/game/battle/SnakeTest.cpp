@@ -218,6 +218,45 @@ TEST_F(Snakes, ReachingTheEndBreaksTheWallToExactlyZero) {
     EXPECT_EQ(wall->CurWallHp(), 0);
 }
 
+// In the frame the head reaches the end every part still moves to its place, also
+// when the end-point handler empties the snake's list under the move; the handler
+// hears the parts that reached the end, head first.
+TEST_F(Snakes, InTheFrameTheHeadReachesTheEndEveryPartStillMoves) {
+    AddRow("T_Snake", {{"E_Goblin", 3}});
+    SnakeUnit* snake = Make("T_Snake", 0.5F);
+    ASSERT_NE(snake, nullptr);
+    for (int i = 0; i < 400 && snake->headAndBodys.size() < 4; ++i)
+        Step(1, 0.02F);
+    ASSERT_EQ(snake->headAndBodys.size(), 4u);
+    const std::vector<engine::Ref<SnakePart>> parts = snake->headAndBodys;
+    std::vector<SnakePart*> heard;
+    bool emptied = false;
+    const auto listener = lang::Action<SnakeUnit*, SnakePart*>::Lambda([&](SnakeUnit* s, SnakePart* part) {
+        heard.push_back(part);
+        if (!emptied) {
+            emptied = true;
+            s->headAndBodys.clear();
+        }
+    });
+    snake->OnToEndPointEvent += listener;
+    for (int i = 0; i < 400 && !emptied; ++i)
+        Step(1, 0.02F);
+    snake->OnToEndPointEvent -= listener;
+    ASSERT_TRUE(emptied);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), parts[0].Get());
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        SnakePart* part = parts[k].Get();
+        ASSERT_NE(part, nullptr);
+        const float progress = snake->currentProgress - snake->progressInterval * static_cast<float>(k);
+        EXPECT_FLOAT_EQ(part->CurrentProgress(), progress) << k;
+        EXPECT_EQ(part->PartIndex, static_cast<int32_t>(k));
+        EXPECT_TRUE((part->transform()->position() - snake->path->EvaluatePosition(progress)).magnitude() <
+                    1e-4F)
+            << k;
+    }
+}
+
 // A row without segments would never die, and a path without length has no
 // fractions: both are refused, naming the row.
 TEST_F(Snakes, InitRefusesARowWithoutSegmentsAndAPathWithoutLength) {
