@@ -9,9 +9,9 @@
 // respawn from the same shooters at the same rate and angles, move the same way and
 // make the same distance test and cool-down against the enemies a uniform grid puts
 // near them (the broad phase plain code would use).
-// Prints both, their ratio (target: at most 10), the frame time and its growth
-// with the bullet count, and the heap allocations of three windows of 100 frames
-// after the warm-up.
+// Prints both, their ratio at each size (target at 2,000: at most 10), the frame time
+// and its growth with the bullet count, and the heap allocations of three windows of
+// 100 frames after the warm-up.
 //
 // The snake variant (FightFrameSnakes/2000) adds, away from the spray, 20
 // snakes of 12 segments crawling along their spline paths (turning back at the
@@ -592,6 +592,10 @@ int main(int argc, char** argv) {
     return korvo_bench::RunBenchmarks(argc, argv, [](const korvo_bench::RatioReporter& reporter) {
     reporter.PrintRatio("FightFrame/2000", "PlainLoop/2000",
                         "fight frame, 2,000 bullets, against a plain bullet loop with a uniform grid", "at most 10");
+    reporter.PrintRatio("FightFrame/500", "PlainLoop/500",
+                        "fight frame, 500 bullets, against a plain bullet loop with a uniform grid", "-");
+    reporter.PrintRatio("FightFrame/8000", "PlainLoop/8000",
+                        "fight frame, 8,000 bullets, against a plain bullet loop with a uniform grid", "-");
     reporter.PrintRatio(
         "FightFrameSnakes/2000", "PlainLoopSnakes/2000",
         "fight frame, 2,000 bullets, 20 snakes of 12 segments and 100 curved bullets, against "

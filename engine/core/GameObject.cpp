@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/ContactHooks.h"
 #include "engine/core/EngineInternal.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
@@ -9,6 +10,10 @@ namespace engine {
 
 namespace detail {
 constinit thread_local ComponentCastSlot componentCastSlots[kComponentCastSlots] = {};
+
+uint32_t HookBitsOf(const GameObject* go) {
+    return go ? World::HooksOf(go) : 0u;
+}
 }  // namespace detail
 
 GameObject::GameObject(PassKey, std::string name) : Object(std::move(name)) {}
@@ -70,6 +75,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, detail::Clon
     component->gameObject_ = this;
     component->cloneFunction_ = clone;
     component->hookMask_ = hookMask;
+    if ((hookMask & ~hooks_ & (detail::kHookTriggerStay2D | detail::kHookCollisionStay2D)) != 0)
+        ++detail::stayHookGrowth;
     hooks_ |= hookMask;
     Component* raw = component.get();
     components_.push_back(std::move(component));

@@ -9,6 +9,7 @@
 
 #include <unordered_set>
 
+#include "engine/core/ContactHooks.h"
 #include "engine/core/EngineInternal.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
@@ -100,6 +101,9 @@ struct World::Cloning {
                 copy->gameObject_ = p.copy;
                 copy->cloneFunction_ = c->cloneFunction_;
                 copy->hookMask_ = c->hookMask_;
+                if ((c->hookMask_ & ~p.copy->hooks_ & (detail::kHookTriggerStay2D | detail::kHookCollisionStay2D)) !=
+                    0)
+                    ++detail::stayHookGrowth;
                 p.copy->hooks_ |= c->hookMask_;
                 map.Add(c, copy.get());
                 copied.emplace_back(c, copy.get());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/EngineInternal.h"
 #include "engine/core/ScratchVector.h"
@@ -147,37 +148,36 @@ void MonoBehaviour::DeliverTo(GameObject* target, bool includeDisabled, uint32_t
                               void (*call)(MonoBehaviour*, void*), void* context) {
     if (!target || !target->activeInHierarchy()) return;
     if (hooks != 0 && (detail::World::HooksOf(target) & hooks) == 0) return;
-    // The receivers are taken first: a call may add or remove components. Most objects
-    // have a few behaviours: they are taken on the stack, more into a scratch list.
+    // The receivers are taken first, in one walk: a call may add or remove components.
+    // Most objects have a few behaviours: they are taken on the stack, more into a
+    // scratch list.
     const auto& components = detail::World::ComponentsOf(target);
-    const auto receives = [hooks](const Component* c) {
-        return c->isMonoBehaviour_ && (hooks == 0 || (c->hookMask_ & hooks) != 0);
-    };
     constexpr std::size_t kOnStack = 16;
     MonoBehaviour* onStack[kOnStack];
     std::size_t count = 0;
-    for (const auto& c : components)
-        if (receives(c.get())) ++count;
-    if (count == 0) return;
-    auto deliver = [&](MonoBehaviour* const* receivers) {
-        for (std::size_t i = 0; i < count; ++i) {
-            MonoBehaviour* b = receivers[i];
-            if (b->dead_ || b->dying_ || !b->awoken_ || !target->activeInHierarchy()) continue;
-            if (!includeDisabled && !b->on_) continue;
-            detail::SafeCall([&] { call(b, context); });
+    std::optional<detail::ScratchVector<MonoBehaviour*>> more;
+    for (const auto& c : components) {
+        Component* component = c.get();
+        if (!component->isMonoBehaviour_ || (hooks != 0 && (component->hookMask_ & hooks) == 0)) continue;
+        auto* b = static_cast<MonoBehaviour*>(component);
+        if (count < kOnStack) {
+            onStack[count++] = b;
+            continue;
         }
-    };
-    if (count <= kOnStack) {
-        std::size_t n = 0;
-        for (const auto& c : components)
-            if (receives(c.get())) onStack[n++] = static_cast<MonoBehaviour*>(c.get());
-        deliver(onStack);
-        return;
+        if (!more) {
+            more.emplace();
+            (*more)->assign(onStack, onStack + kOnStack);
+        }
+        (*more)->push_back(b);
+        ++count;
     }
-    detail::ScratchVector<MonoBehaviour*> receivers;
-    for (const auto& c : components)
-        if (receives(c.get())) receivers->push_back(static_cast<MonoBehaviour*>(c.get()));
-    deliver(receivers->data());
+    MonoBehaviour* const* receivers = more ? (*more)->data() : onStack;
+    for (std::size_t i = 0; i < count; ++i) {
+        MonoBehaviour* b = receivers[i];
+        if (b->dead_ || b->dying_ || !b->awoken_ || !target->activeInHierarchy()) continue;
+        if (!includeDisabled && !b->on_) continue;
+        detail::SafeCall([&] { call(b, context); });
+    }
 }
 
 // ---- routines ----

@@ -104,10 +104,11 @@ private:
     Vector4 Placement() const;
 
     Rigidbody2D* attachedBody_ = nullptr;
-    // The physics system's place of the collider while registered, and a count of
-    // its registrations (a touch belongs to the registrations it began in).
+    // The physics system's place of the collider while registered, and the number of
+    // its last registration, unique in the process (a touch belongs to the registrations
+    // it began in).
     int32_t systemSlot_ = -1;
-    uint32_t registrations_ = 0;
+    uint64_t registrations_ = 0;
     Vector3 builtScale_;
     Vector4 builtPlacement_;
     // The object's layer when built or last synced is the owner's stepLayer_: the system

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ContactHooks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -15,6 +16,10 @@ namespace {
 
 // The system runs after the behaviours' FixedUpdate, before other fixed-step systems.
 constexpr int kOrder = -100;
+
+// Registrations are numbered across systems and engine resets: a number names one
+// registration of one collider, whatever address a later collider takes.
+uint64_t registrationSerial = 0;
 
 enum class Hook { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
 
@@ -81,7 +86,7 @@ PhysicsSystem2D* PhysicsSystem2D::Find() {
 void PhysicsSystem2D::Register(Collider2D* collider) {
     if (!collider || collider->systemSlot_ >= 0) return;
     collider->systemSlot_ = static_cast<int32_t>(colliders_.size());
-    ++collider->registrations_;
+    collider->registrations_ = ++registrationSerial;
     colliders_.push_back(collider);
 }
 
@@ -92,7 +97,7 @@ void PhysicsSystem2D::Unregister(Collider2D* collider) {
     colliders_[slot]->systemSlot_ = static_cast<int32_t>(slot);
     colliders_.pop_back();
     collider->systemSlot_ = -1;
-    ++unregistrations_;
+    if (!touchOrder_.empty()) departed_.push_back(collider->registrations_);
     world_.ForgetOwner(collider);
     // Contacts of a collider that leaves end: its partners hear the exit at the
     // next step (its touches no longer match its registration).
@@ -180,6 +185,8 @@ int32_t PhysicsSystem2D::NewTouch(Collider2D* a, Collider2D* b, bool trigger) {
     t.registrationA = a->registrations_;
     t.registrationB = b->registrations_;
     t.trigger = trigger;
+    t.staysTo = 0;
+    t.staysSeen = ~uint64_t{0};
     t.count = 0;
     t.entered = 0;
     touchIndex_.Set(KeyOf(a, b), slot);
@@ -242,8 +249,18 @@ void PhysicsSystem2D::Deliver() {
         }
     }
     ended_.clear();
+    // A touch of a registration that left ends; the others' colliders are registered, so
+    // alive (a collider that goes leaves first). Registrations that leave during the pass
+    // (a hook destroys a collider) join the end of the list: the touches the pass reaches
+    // after them end now, those it went past end at the next delivery.
+    std::sort(departed_.begin(), departed_.end());
+    const std::size_t departedAtStart = departed_.size();
+    const auto departed = [this, departedAtStart](uint64_t registration) {
+        const auto sortedEnd = departed_.begin() + static_cast<std::ptrdiff_t>(departedAtStart);
+        if (std::binary_search(departed_.begin(), sortedEnd, registration)) return true;
+        return std::find(sortedEnd, departed_.end(), registration) != departed_.end();
+    };
     std::size_t kept = 0;
-    const uint64_t unregistrationsAtStart = unregistrations_;
     for (std::size_t i = 0; i < touchOrder_.size(); ++i) {
         const int32_t slot = touchOrder_[i];
         Touch& t = touches_[static_cast<std::size_t>(slot)];
@@ -251,31 +268,30 @@ void PhysicsSystem2D::Deliver() {
             ended_.push_back(slot);
             continue;
         }
-        Collider2D* a = t.rawA;
-        Collider2D* b = t.rawB;
-        // While no collider left the system since every touch was last found current,
-        // every touch still is (a collider that goes leaves first); else Current(t),
-        // with each side's handle read once for the check and the stay.
-        if (unregistrations_ != verifiedAt_) {
-            a = t.a.Get();
-            b = t.b.Get();
-            if (!a || !b || a->systemSlot_ < 0 || b->systemSlot_ < 0 ||
-                a->registrations_ != t.registrationA || b->registrations_ != t.registrationB) {
-                t.count = 0;
-                ended_.push_back(slot);
-                continue;
-            }
+        if (!departed_.empty() && (departed(t.registrationA) || departed(t.registrationB))) {
+            t.count = 0;
+            ended_.push_back(slot);
+            continue;
         }
         touchOrder_[kept++] = slot;
-        if (t.entered != delivery) {
-            const Hook stay = t.trigger ? Hook::TriggerStay : Hook::CollisionStay;
-            Send(a, b, stay, nullptr);
-            Send(b, a, stay, nullptr);
+        if (t.entered == delivery) continue;
+        // Most objects have no behaviour that overrides a stay hook: what each side's
+        // object has had is noted once, and looked at again only when some object gains one.
+        if (t.staysSeen != detail::stayHookGrowth) {
+            const uint32_t stayBit = t.trigger ? detail::kHookTriggerStay2D : detail::kHookCollisionStay2D;
+            t.staysTo = static_cast<uint8_t>(((detail::HookBitsOf(t.rawA->gameObject()) & stayBit) != 0 ? 1u : 0u) |
+                                             ((detail::HookBitsOf(t.rawB->gameObject()) & stayBit) != 0 ? 2u : 0u));
+            t.staysSeen = detail::stayHookGrowth;
         }
+        if (t.staysTo == 0) continue;
+        const Hook stay = t.trigger ? Hook::TriggerStay : Hook::CollisionStay;
+        Collider2D* a = t.rawA;
+        Collider2D* b = t.rawB;
+        if ((t.staysTo & 1u) != 0) Send(a, b, stay, nullptr);
+        if ((t.staysTo & 2u) != 0) Send(b, a, stay, nullptr);
     }
     touchOrder_.resize(kept);
-    // Every touch kept was current when the pass reached it; none went since.
-    if (unregistrations_ == unregistrationsAtStart) verifiedAt_ = unregistrationsAtStart;
+    departed_.erase(departed_.begin(), departed_.begin() + static_cast<std::ptrdiff_t>(departedAtStart));
     for (const int32_t slot : ended_) {
         const Touch& t = touches_[static_cast<std::size_t>(slot)];
         Collider2D* a = t.a.Get();
@@ -296,7 +312,7 @@ void PhysicsSystem2D::Deliver() {
 void PhysicsSystem2D::OnEngineReset() {
     for (Collider2D* c : colliders_)
         c->systemSlot_ = -1;
-    ++unregistrations_;
+    departed_.clear();
     touches_.clear();
     freeTouches_.clear();
     touchIndex_.Clear();

@@ -52,9 +52,13 @@ private:
         Collider2D* rawB = nullptr;
         // The registrations of a and b it began in: a collider that left the
         // system (and perhaps came back) ends its old touches.
-        uint32_t registrationA = 0;
-        uint32_t registrationB = 0;
+        uint64_t registrationA = 0;
+        uint64_t registrationB = 0;
         bool trigger = false;
+        // Which sides' objects have had a behaviour overriding the touch's stay hook (bit 0:
+        // a's, bit 1: b's), as of stayHookGrowth == staysSeen (~0: not looked at yet).
+        uint8_t staysTo = 0;
+        uint64_t staysSeen = ~uint64_t{0};
         int32_t count = 0;     // fixture pairs touching
         uint64_t entered = 0;  // the delivery in which it (last) began
     };
@@ -87,10 +91,10 @@ private:
     lang::Dictionary<TouchKey, int32_t> touchIndex_;
     std::vector<int32_t> touchOrder_;
     uint64_t deliveries_ = 0;
-    // Colliders that left the system (or all of them, at an engine reset), counted, and
-    // the count when the stay pass last found every touch it kept current.
-    uint64_t unregistrations_ = 0;
-    uint64_t verifiedAt_ = ~uint64_t{0};
+    // The registrations (numbers unique in the process) that left the system while it had
+    // touches, since the stay pass last went over every touch: their touches end there,
+    // and the others' colliders are known to be alive without reading them.
+    std::vector<uint64_t> departed_;
     // Scratch of a step, kept for its capacity.
     std::vector<ContactEvent2D> events_;
     std::vector<Pending> pending_;

@@ -168,7 +168,35 @@ void PhysicsWorld2D::AddFreeSensor(FreeSensor2D* sensor) {
     sensor->touching.clear();
     sensor->slot = static_cast<int32_t>(freeSensors_.size());
     freeSensors_.push_back(sensor);
-    if (sensor->body) sensor->body->GetUserData().pointer = reinterpret_cast<uintptr_t>(sensor);
+    FreeSensorHot hot;
+    hot.body = sensor->body;
+    if (sensor->body) {
+        sensor->body->GetUserData().pointer = reinterpret_cast<uintptr_t>(sensor);
+        // The fixtures' box in the body's own space; its half diagonal reaches every point.
+        b2Transform identity;
+        identity.SetIdentity();
+        bool any = false;
+        b2AABB all{};
+        for (const b2Fixture* f = sensor->body->GetFixtureList(); f; f = f->GetNext()) {
+            const b2Shape* shape = f->GetShape();
+            for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+                b2AABB box;
+                shape->ComputeAABB(&box, identity, child);
+                if (any) {
+                    all.Combine(box);
+                } else {
+                    all = box;
+                    any = true;
+                }
+            }
+        }
+        if (any) {
+            hot.localCentre = all.GetCenter();
+            // Widened a little past rounding: the box must hold the exact one.
+            hot.reach = all.GetExtents().Length() * (1.0f + 1.0e-4f) + 1.0e-4f;
+        }
+    }
+    freeHot_.push_back(hot);
 }
 
 void PhysicsWorld2D::RemoveFreeSensor(FreeSensor2D* sensor) {
@@ -182,6 +210,8 @@ void PhysicsWorld2D::RemoveFreeSensor(FreeSensor2D* sensor) {
     freeSensors_[slot] = freeSensors_.back();
     freeSensors_[slot]->slot = static_cast<int32_t>(slot);
     freeSensors_.pop_back();
+    freeHot_[slot] = freeHot_.back();
+    freeHot_.pop_back();
     sensor->slot = -1;
     if (sensor->body) sensor->body->GetUserData().pointer = 0;
 }
@@ -211,7 +241,13 @@ struct SensorGrid {
 
     std::vector<Entry> entries;
     std::vector<int32_t> cellStart;  // per cell: where its entries begin in `members`
-    std::vector<int32_t> members;
+    // A cell's entries with their boxes beside them: a search reads an entry only when
+    // its box overlaps.
+    struct Member {
+        b2AABB box;
+        int32_t index;
+    };
+    std::vector<Member> members;
     std::vector<int32_t> wide;  // entries over too many cells
     std::vector<int32_t> fill;
     std::vector<b2Fixture*> multiChild;  // fixtures of several children already taken
@@ -335,8 +371,24 @@ struct SensorGrid {
             for (int32_t y = cy0; y <= cy1; ++y)
                 for (int32_t x = cx0; x <= cx1; ++x)
                     members[static_cast<std::size_t>(fill[static_cast<std::size_t>(y * columns + x)]++)] =
-                        static_cast<int32_t>(i);
+                        Member{entries[i].box, static_cast<int32_t>(i)};
         }
+    }
+
+    // Whether any entry's box overlaps `box`.
+    bool Touches(const b2AABB& box) const {
+        for (const int32_t index : wide)
+            if (b2TestOverlap(entries[static_cast<std::size_t>(index)].box, box)) return true;
+        if (columns == 0) return false;
+        int32_t cx0, cy0, cx1, cy1;
+        CellRange(box, cx0, cy0, cx1, cy1);
+        for (int32_t y = cy0; y <= cy1; ++y)
+            for (int32_t x = cx0; x <= cx1; ++x) {
+                const std::size_t c = static_cast<std::size_t>(y * columns + x);
+                for (int32_t m = cellStart[c]; m < cellStart[c + 1]; ++m)
+                    if (b2TestOverlap(members[static_cast<std::size_t>(m)].box, box)) return true;
+            }
+        return false;
     }
 
     // The entries whose box overlaps `box`, each once per search.
@@ -357,8 +409,14 @@ struct SensorGrid {
         for (int32_t y = cy0; y <= cy1; ++y)
             for (int32_t x = cx0; x <= cx1; ++x) {
                 const std::size_t c = static_cast<std::size_t>(y * columns + x);
-                for (int32_t m = cellStart[c]; m < cellStart[c + 1]; ++m)
-                    test(members[static_cast<std::size_t>(m)]);
+                for (int32_t m = cellStart[c]; m < cellStart[c + 1]; ++m) {
+                    const Member& member = members[static_cast<std::size_t>(m)];
+                    if (!b2TestOverlap(member.box, box)) continue;
+                    Entry& e = entries[static_cast<std::size_t>(member.index)];
+                    if (e.seen == search) continue;
+                    e.seen = search;
+                    visit(e);
+                }
             }
     }
 };
@@ -458,33 +516,43 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             }
         }
     };
-    // The pass's kind of a pair: a pair whose other body is neither dynamic nor
-    // kinematic any more ends in the dynamic pass.
-    const auto ofThisPass = [kinematic](const b2Fixture* other) {
-        return (other->GetBody()->GetType() == b2_kinematicBody) == kinematic;
-    };
-    // A sensor's record, its body, its pairs, its fixture, the fixture's shape and owner lie
-    // apart in memory: they are fetched in stages ahead of the pass (no sensor joins or
+    // A sensor with no pairs whose fixtures' circle is near no entry of the pass's grid has
+    // nothing to find: the dynamic pass reads only its body's transform (through the hot
+    // list), the kinematic pass nothing. Others are searched in full. A sensor's record, its
+    // pairs, its fixture, the fixture's shape and owner lie apart in memory: they are
+    // fetched ahead of the pass for the sensors likely to be searched (no sensor joins or
     // leaves the list during it), each once the one it is reached through has come.
-    constexpr std::size_t kRecord = 12, kBody = 8, kPairs = 6, kFixture = 4, kShape = 2;
+    constexpr std::size_t kHotBody = 8, kRecord = 8, kPairs = 6, kFixture = 4, kShape = 2;
     const std::size_t sensors = freeSensors_.size();
+    const auto likelySearched = [this, kinematic](std::size_t i) {
+        const FreeSensorHot& hot = freeHot_[i];
+        return kinematic ? hot.kinematicPairs > 0 : hot.pairs > 0;
+    };
     for (std::size_t i = 0; i < sensors; ++i) {
-        if (i + kRecord < sensors) __builtin_prefetch(freeSensors_[i + kRecord]);
-        if (i + kBody < sensors) __builtin_prefetch(freeSensors_[i + kBody]->body);
-        if (i + kPairs < sensors)
+        if (!kinematic && i + kHotBody < sensors) __builtin_prefetch(freeHot_[i + kHotBody].body);
+        if (i + kRecord < sensors && likelySearched(i + kRecord)) __builtin_prefetch(freeSensors_[i + kRecord]);
+        if (i + kPairs < sensors && likelySearched(i + kPairs))
             if (const auto& pairs = freeSensors_[i + kPairs]->touching; !pairs.empty())
                 __builtin_prefetch(pairs.data());
-        if (i + kFixture < sensors)
-            if (const b2Body* ahead = freeSensors_[i + kFixture]->body)
-                __builtin_prefetch(ahead->GetFixtureList());
-        if (i + kShape < sensors)
-            if (b2Body* ahead = freeSensors_[i + kShape]->body)
+        if (i + kFixture < sensors && likelySearched(i + kFixture))
+            if (const b2Body* ahead = freeHot_[i + kFixture].body) __builtin_prefetch(ahead->GetFixtureList());
+        if (i + kShape < sensors && likelySearched(i + kShape))
+            if (b2Body* ahead = freeHot_[i + kShape].body)
                 if (b2Fixture* f = ahead->GetFixtureList()) {
                     __builtin_prefetch(f->GetShape());
                     __builtin_prefetch(reinterpret_cast<const void*>(f->GetUserData().pointer));
                 }
+        FreeSensorHot& hot = freeHot_[i];
+        b2Body* body = hot.body;
+        if (!body) continue;
+        if (!kinematic) {
+            const b2Vec2 centre = b2Mul(body->GetTransform(), hot.localCentre);
+            const b2Vec2 reach(hot.reach, hot.reach);
+            hot.box.lowerBound = centre - reach;
+            hot.box.upperBound = centre + reach;
+        }
+        if (gridded && (kinematic ? hot.kinematicPairs == 0 : hot.pairs == 0) && !grid.Touches(hot.box)) continue;
         FreeSensor2D* sensor = freeSensors_[i];
-        b2Body* body = sensor->body;
         found_.clear();
         if (gridded) {
             gridSearch(body);
@@ -503,13 +571,18 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
         // Pairs that go on keep their place; those that ended leave; new ones join at the end.
         auto& touching = sensor->touching;
         std::size_t kept = 0;
+        uint32_t kinematicPairs = 0;
         for (std::size_t k = 0; k < touching.size(); ++k) {
             const auto p = touching[k];
-            if (ofThisPass(p.second) && !Contains(found_, p.first, p.second)) {
+            const bool otherKinematic = p.second->GetBody()->GetType() == b2_kinematicBody;
+            // A pair whose other body is neither dynamic nor kinematic any more ends in the
+            // dynamic pass.
+            if (otherKinematic == kinematic && !Contains(found_, p.first, p.second)) {
                 QueueTrigger(ContactEvent2D::Kind::End, p.first, p.second);
                 UnnotePartner(p.second, sensor);
                 continue;
             }
+            if (otherKinematic) ++kinematicPairs;
             touching[kept++] = p;
         }
         touching.resize(kept);
@@ -518,7 +591,11 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             QueueTrigger(ContactEvent2D::Kind::Begin, p.first, p.second);
             NotePartner(p.second, sensor);
             touching.push_back(p);
+            if (kinematic) ++kinematicPairs;
         }
+        hot.pairs = static_cast<uint32_t>(touching.size());
+        // Body kinds do not change inside a step: the count holds for the kinematic pass.
+        hot.kinematicPairs = kinematicPairs;
     }
 }
 

@@ -143,7 +143,8 @@ public:
                     std::span<RaycastHit2DData> results);
 
     // Free sensors (see the top of this file). Add after the body and its fixtures
-    // exist; remove before they go: the overlaps end (their events are queued).
+    // exist, and change the fixtures only by removing the sensor and adding it again;
+    // remove before they go: the overlaps end (their events are queued).
     void AddFreeSensor(FreeSensor2D* sensor);
     void RemoveFreeSensor(FreeSensor2D* sensor);
     int32_t FreeSensorCount() const { return static_cast<int32_t>(freeSensors_.size()); }
@@ -185,6 +186,23 @@ private:
     // Trigger overlaps Box2D does not track (no dynamic body in the pair), a < b.
     std::vector<std::pair<b2Fixture*, b2Fixture*>> kinematicTriggers_;
     std::vector<FreeSensor2D*> freeSensors_;
+    // What the passes read of each free sensor, beside the list (same places), so that a
+    // sensor far from every body of a pass and without pairs costs a read of its body's
+    // transform in the dynamic pass and nothing in the kinematic one.
+    struct FreeSensorHot {
+        b2Body* body = nullptr;
+        // A circle in the body's space round all its fixtures (reach < 0: none).
+        b2Vec2 localCentre{0.0f, 0.0f};
+        float reach = -1.0f;
+        // That circle's box where the dynamic pass found the body (it does not move
+        // in a step: the kinematic pass reuses it).
+        b2AABB box{};
+        // Its pairs when its last pass ended (no fewer: pairs are made only by the
+        // passes), and of them those whose other body was kinematic.
+        uint32_t pairs = 0;
+        uint32_t kinematicPairs = 0;
+    };
+    std::vector<FreeSensorHot> freeHot_;
     // Scratch of the passes (kept for its capacity).
     std::vector<std::pair<b2Fixture*, b2Fixture*>> found_;
     std::vector<std::pair<b2Fixture*, b2Fixture*>> kinematicNow_;

@@ -368,6 +368,12 @@ void BulletActor::ForgetCooldown(uint64_t unitId) {
 }
 
 void BulletActor::OnUpdate(float delta) {
+    // The damage step of a bullet on some unit reads both lists, each a heap block of
+    // its own: they are fetched while the motion steps.
+    if (!_stayUnit.empty()) {
+        __builtin_prefetch(_stayUnit.data());
+        __builtin_prefetch(_lastDamageTime.data());
+    }
     StepMotion(delta);
     if (UpdateDamage()) return;
     const ::EmitterConfig* config = _args.emitterConfig;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/physics/LayerMask.h"
@@ -381,4 +382,64 @@ TEST(PhysicsWorld2D, ManyFreeSensorsFindTheSamePairsAsBox2D) {
     const std::vector<std::ptrdiff_t> alone = enters(0);
     EXPECT_EQ(alone.size(), 8u);
     EXPECT_EQ(enters(40), alone);
+}
+
+// With many free sensors a sensor far from every body and without pairs is passed over;
+// one with a pair is searched again whatever moved: its pairs with a kinematic body that
+// turns dynamic and back go on, and end when the body or the sensor moves away or the
+// body stops, as with a single sensor (found through Box2D's tree).
+TEST(PhysicsWorld2D, FreeSensorsPassedOverStillHearEveryChange) {
+    struct Heard {
+        std::vector<ContactEvent2D::Kind> kinds;
+        std::vector<int> steps;
+        std::vector<char> others;  // 'k' kinematic, 'd' dynamic
+    };
+    auto play = [](int extraSensors) {
+        PhysicsWorld2D w;
+        w.world().SetGravity(b2Vec2(0, 0));
+        Owner s(0), k(0), d(0), far(0);
+        engine::FreeSensor2D sensor;
+        b2Body* sensorBody = FreeSensorBox(w, s, sensor, {0, 0}, 0.5f);
+        std::vector<engine::FreeSensor2D> others(static_cast<std::size_t>(extraSensors));
+        for (int i = 0; i < extraSensors; ++i)
+            FreeSensorBox(w, far, others[static_cast<std::size_t>(i)], {50.0f + 2.0f * static_cast<float>(i), 50},
+                          0.5f);
+        b2Body* kinematic = Box(w, k, {0.8f, 0}, 0.5f, b2_kinematicBody);
+        b2Body* dynamic = Box(w, d, {5, 0}, 0.5f, b2_dynamicBody);
+        Heard heard;
+        const std::vector<std::function<void()>> changes = {
+            [] {},                                                         // 0: the kinematic pair begins
+            [] {},                                                         // 1: nothing moves
+            [&] { kinematic->SetType(b2_dynamicBody); },                   // 2: goes on
+            [&] { kinematic->SetType(b2_kinematicBody); },                 // 3: goes on
+            [&] { kinematic->SetTransform(b2Vec2(3, 0), 0); },             // 4: ends
+            [&] { dynamic->SetTransform(b2Vec2(0.5f, 0.2f), 0); },         // 5: begins
+            [&] { sensorBody->SetTransform(b2Vec2(10, 10), 0.3f); },       // 6: ends
+            [&] { kinematic->SetTransform(b2Vec2(10.5f, 10.5f), 0); },     // 7: begins
+            [&] { kinematic->SetEnabled(false); },                         // 8: ends
+        };
+        for (std::size_t step = 0; step < changes.size(); ++step) {
+            changes[step]();
+            w.Step(1.0f / 60.0f);
+            for (const auto& e : w.TakeContactEvents()) {
+                if (e.ownerA != &s) continue;
+                heard.kinds.push_back(e.kind);
+                heard.steps.push_back(static_cast<int>(step));
+                heard.others.push_back(e.ownerB == &k ? 'k' : e.ownerB == &d ? 'd' : '?');
+            }
+        }
+        for (auto& other : others)
+            w.RemoveFreeSensor(&other);
+        w.RemoveFreeSensor(&sensor);
+        return heard;
+    };
+    using K = ContactEvent2D::Kind;
+    const Heard alone = play(0);
+    EXPECT_EQ(alone.kinds, (std::vector<K>{K::Begin, K::End, K::Begin, K::End, K::Begin, K::End}));
+    EXPECT_EQ(alone.steps, (std::vector<int>{0, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(alone.others, (std::vector<char>{'k', 'k', 'd', 'd', 'k', 'k'}));
+    const Heard among = play(40);
+    EXPECT_EQ(among.kinds, alone.kinds);
+    EXPECT_EQ(among.steps, alone.steps);
+    EXPECT_EQ(among.others, alone.others);
 }
