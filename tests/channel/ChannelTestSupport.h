@@ -27,6 +27,7 @@
 #include "framework/foundation/KorvoEventSystem.h"
 #include "lang/DateTime.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestDataDir.h"
 
 namespace channeltest {
 
@@ -47,9 +48,7 @@ protected:
     // Makes the test's own asset folder the engine's and writes `text` at `address`.json.
     void WriteAsset(const std::string& address, const std::string& text) {
         if (assets_.empty()) {
-            assets_ = std::filesystem::temp_directory_path() /
-                      ("korvo-channel-" +
-                       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            assets_ = testsupport::TestDataDir("channel");
             std::filesystem::remove_all(assets_);
             engine::Application::SetDataPath(assets_);
         }

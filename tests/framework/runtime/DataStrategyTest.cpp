@@ -23,6 +23,7 @@
 #include "lang/Dictionary.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestPlatform.h"
+#include "tests/support/TestDataDir.h"
 
 namespace {
 
@@ -99,9 +100,7 @@ class DataStrategyTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("korvo-datastrategy-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = testsupport::TestDataDir("datastrategy");
         std::filesystem::remove_all(dir_);
         engine::StoredSettings::ResetForTests();
         engine::Application::SetPersistentDataPath(dir_);

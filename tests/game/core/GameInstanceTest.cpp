@@ -36,6 +36,7 @@
 #include "game/script/GameScriptModules.h"
 #include "script/ScriptModule.h"
 #include "tests/framework/runtime/RuntimeTestSupport.h"
+#include "tests/support/TestDataDir.h"
 
 namespace {
 
@@ -47,9 +48,7 @@ protected:
         RuntimeTest::SetUp();
         Reset();
         KorvoContent::RegisterGameCoreContent();
-        dir_ =
-            std::filesystem::temp_directory_path() /
-            ("korvo-startup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = testsupport::TestDataDir("startup");
         std::filesystem::remove_all(dir_);
         engine::Application::SetPersistentDataPath(dir_);
         TessalyDataAdapter::SetSink([this](const std::string& name, const nlohmann::ordered_json& params) {

@@ -24,6 +24,7 @@
 #include "lang/DateTime.h"
 #include "tests/channel/ChannelTestSupport.h"
 #include "tests/config/TableTestUtil.h"
+#include "tests/support/TestDataDir.h"
 
 namespace gamecoretest {
 
@@ -35,9 +36,7 @@ protected:
         lang::Clock::SetForTests(lang::DateTime(2024, 3, 5, 10, 0, 0, lang::DateTimeKind::Utc),
                                  lang::TimeSpan(8, 0, 0));
         cfg::Tables::Instance().InitTables(cfgtest::ContentSet("01"));
-        dir_ = std::filesystem::temp_directory_path() /
-               ("korvo-hostgame-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = testsupport::TestDataDir("hostgame");
         std::filesystem::remove_all(dir_);
         engine::Application::SetPersistentDataPath(dir_);
     }

@@ -34,6 +34,7 @@
 #include "game/core/SaveDataModule.h"
 #include "script/ScriptUtil.h"
 #include "tests/framework/runtime/RuntimeTestSupport.h"
+#include "tests/support/TestDataDir.h"
 
 namespace loadingtest {
 
@@ -44,9 +45,7 @@ protected:
         Reset();
         events.clear();
         KorvoContent::RegisterGameCoreContent();
-        dir_ =
-            std::filesystem::temp_directory_path() /
-            ("korvo-loading-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = testsupport::TestDataDir("loading");
         std::filesystem::remove_all(dir_);
         engine::Application::SetPersistentDataPath(dir_);
         KorvoEventSystem::On(E_CustomEvent::LoadingLineComplete,

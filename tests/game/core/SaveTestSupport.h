@@ -23,6 +23,7 @@
 #include "tests/config/TableTestUtil.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestPlatform.h"
+#include "tests/support/TestDataDir.h"
 
 namespace savetest {
 
@@ -63,10 +64,7 @@ protected:
         lang::Clock::SetForTests(TestUtcNow(), lang::TimeSpan(8, 0, 0));
         cfg::Tables::Instance().Reset();
         cfg::Tables::Instance().InitTables(cfgtest::ContentSet("01"));
-        dir_ = std::filesystem::temp_directory_path() /
-               ("korvo-save-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = testsupport::TestDataDir("save");
         std::filesystem::remove_all(dir_);
         engine::StoredSettings::ResetForTests();
         engine::Application::SetPersistentDataPath(dir_);

@@ -45,6 +45,7 @@
 #include "game/modes/IBonusMap.h"
 #include "tests/config/TableTestUtil.h"
 #include "tests/framework/runtime/RuntimeTestSupport.h"
+#include "tests/support/TestDataDir.h"
 
 namespace leveltest {
 
@@ -61,9 +62,7 @@ protected:
         ResetLevelState();
         engine::Random::InitState(7);
         KorvoContent::RegisterGameCoreContent();
-        dir_ =
-            std::filesystem::temp_directory_path() /
-            ("korvo-level-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = testsupport::TestDataDir("level");
         std::filesystem::remove_all(dir_);
         engine::Application::SetPersistentDataPath(dir_);
         Korvo::Channel::Analytics::TessalyDataAdapter::SetSink(

@@ -37,6 +37,7 @@
 #include "game/teach/UITeachMaskPage.h"
 #include "game/teach/UITeachTipsPage.h"
 #include "tests/game/play/PlayTestSupport.h"
+#include "tests/support/TestDataDir.h"
 
 namespace firstlevel {
 
@@ -45,9 +46,7 @@ protected:
     // As LevelTest starts the game, with the stand-in host installed first (its rewarded
     // videos play for a few frames and complete), and the first tutorial stored as done.
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("korvo-first-level-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = testsupport::TestDataDir("first-level");
         std::filesystem::remove_all(dir_);
         Launch();
     }

@@ -26,6 +26,7 @@
 #include "game/script/BattleScriptSeams.h"
 #include "game/script/TriggerScriptEngine.h"
 #include "tests/game/battle/BulletTestSupport.h"
+#include "tests/support/TestDataDir.h"
 
 namespace scriptbattletest {
 
@@ -141,8 +142,7 @@ protected:
     SaveDataModule* StartSaves(bool fresh = true) {
         if (fresh) {
             const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-            saveDir_ = std::filesystem::temp_directory_path() /
-                       ("korvo-scriptbattle-" + std::string(test->test_suite_name()) + "-" + test->name());
+            saveDir_ = testsupport::TestDataDir("scriptbattle");
             std::filesystem::remove_all(saveDir_);
             engine::Application::SetPersistentDataPath(saveDir_);
         }

@@ -27,6 +27,7 @@
 #include "tests/game/core/SaveTestSupport.h"
 #include "tests/game/gears/GearBoardTestSupport.h"
 #include "tests/support/WidgetTaps.h"
+#include "tests/support/TestDataDir.h"
 
 namespace gearpagestest {
 
@@ -35,9 +36,7 @@ protected:
     void SetUp() override {
         GearBoardTest::SetUp();
         if (HasFatalFailure()) return;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("korvo-gearpages-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = testsupport::TestDataDir("gearpages");
         std::filesystem::remove_all(dir_);
         engine::StoredSettings::ResetForTests();
         engine::Application::SetPersistentDataPath(dir_);

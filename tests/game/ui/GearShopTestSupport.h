@@ -42,6 +42,7 @@
 #include "tests/game/gears/GearLoopTestSupport.h"
 #include "tests/support/PointerDriver.h"
 #include "tests/support/WidgetTaps.h"
+#include "tests/support/TestDataDir.h"
 
 namespace gearshoptest {
 
@@ -53,8 +54,7 @@ protected:
         BeltTest::SetUp();
         if (::testing::Test::HasFatalFailure()) return;
         // The save records in a scratch store (card levels: every card locked).
-        dir_ = std::filesystem::temp_directory_path() /
-               ("korvo-gearshop-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = testsupport::TestDataDir("gearshop");
         std::filesystem::remove_all(dir_);
         engine::StoredSettings::ResetForTests();
         engine::Application::SetPersistentDataPath(dir_);
