@@ -13,8 +13,9 @@
 //   applies to.
 // - the main menu, idle (its step is tiny, so its ratio says mostly what drawing costs).
 //
-// Prints both ratios (target 3), what the battle shows when its measured frames start and the
-// heap allocations of drawing in 100 warm frames of each.
+// Prints both ratios (the battle's target 3), what the battle shows when its measured frames
+// start and the heap allocations of drawing in 100 warm frames of each (and of drawing each of
+// those frames again: what is left once its glyphs and pictures were seen).
 //
 // The software target is an SDL surface: no display is needed.
 
@@ -251,16 +252,24 @@ void MenuFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(MenuFrameHeadless)->Unit(benchmark::kMicrosecond);
 
-// Heap allocations of drawing in 100 warm frames of the running scene.
-long long DrawingAllocations(Game& g) {
+// Heap allocations of drawing in 100 warm frames of the running scene, and of drawing each
+// of those frames a second time (what is left once every glyph and picture was seen).
+struct Allocations {
     long long drawing = 0;
+    long long again = 0;
+};
+Allocations DrawingAllocations(Game& g) {
+    Allocations a;
     for (int i = 0; i < 100; ++i) {
         engine::Engine::Step(kFrame);
-        const long long before = korvo_bench::Allocations();
+        long long before = korvo_bench::Allocations();
         g.presenter->DrawFrame();
-        drawing += korvo_bench::Allocations() - before;
+        a.drawing += korvo_bench::Allocations() - before;
+        before = korvo_bench::Allocations();
+        g.presenter->DrawFrame();
+        a.again += korvo_bench::Allocations() - before;
     }
-    return drawing;
+    return a;
 }
 
 }  // namespace
@@ -276,9 +285,12 @@ int main(int argc, char** argv) {
         EnterBattle(g);
         std::printf("the battle's measured frames start in phase %d with %d enemies\n", static_cast<int>(g.phase),
                     g.enemies);
-        std::printf("heap allocations of drawing in 100 warm frames: battle %lld", DrawingAllocations(g));
+        const Allocations battle = DrawingAllocations(g);
         EnterMenu(g);
-        std::printf(", main menu %lld\n", DrawingAllocations(g));
+        const Allocations menu = DrawingAllocations(g);
+        std::printf("heap allocations of drawing in 100 warm frames: battle %lld (each frame drawn again: %lld), "
+                    "main menu %lld (again: %lld)\n",
+                    battle.drawing, battle.again, menu.drawing, menu.again);
         Teardown();
     });
 }
