@@ -455,7 +455,7 @@ void Presenter::State::DrawText(const engine::Text& text, const engine::Camera* 
     const auto size = static_cast<int32_t>(std::lround(text.fontSize() * scale));
     if (size < 3) return;
     batch->Use(nullptr);
-    this->text->Draw(*batch, text.text(), box, size, ColorOf(text.color(), alpha));
+    this->text->Draw(*batch, text.text(), box, size, ColorOf(text.color(), alpha), true, text.alignment());
 }
 
 void Presenter::State::Label(const std::string& address, const SDL_FPoint (&xy)[4]) {
