@@ -5,7 +5,8 @@
 // axis-aligned rectangle, its picture unflipped and unrotated on it) is drawn as one copy of
 // its picture's rectangle (SDL_RenderCopyF) or, untextured, as a filled rectangle: on the
 // software renderer these are far faster than rasterising its two triangles, and they cover
-// the same pixels (the corners cut to whole pixels as SDL's rasteriser cuts them). A quad or
+// the same pixels (the corners cut to whole pixels as SDL's rasteriser cuts them; a copy
+// shows texel for pixel, where the rasteriser samples a little off). A quad or
 // mesh wholly outside the drawn area (the target cut by the clip rectangle), or wholly
 // transparent (its tint's alpha 0: blending it changes no pixel), is dropped. A
 // picture marked opaque, drawn with an opaque tint, is drawn without blending (the same
