@@ -42,9 +42,10 @@ engine::Image* Picture(GameObject* parent, const std::string& name, Vector2 anch
 }
 
 engine::Button* ButtonAt(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size,
-                         Vector2 position, const std::string& labelKey = {}) {
+                         Vector2 position, const std::string& labelKey = {},
+                         layout::ButtonLook look = layout::ButtonLook::Primary) {
     GameObject* go = Child(parent, name, anchor, size, position);
-    go->AddComponent<engine::Image>();
+    layout::ButtonPicture(go->AddComponent<engine::Image>(), look);
     auto* button = go->AddComponent<engine::Button>();
     if (!labelKey.empty()) {
         auto* text = Stretched(go, "Label")->AddComponent<engine::Text>();
@@ -72,7 +73,7 @@ CardSlider Bar(GameObject* parent, const std::string& name, Vector2 anchor, Vect
 // the place of the action panel below it.
 GameObject* BuildCardTemplate(GameObject* parent) {
     GameObject* go = Child(parent, "CardTemplate", kCentre, kCardSize);
-    go->AddComponent<engine::Image>();
+    layout::ButtonPicture(go->AddComponent<engine::Image>(), layout::ButtonLook::Secondary);
     auto* card = go->AddComponent<CardMono>();
     card->cardButton = go->AddComponent<engine::Button>();
     auto* back = Stretched(go, "Back")->AddComponent<engine::Image>();
@@ -134,7 +135,7 @@ GameObject* BuildBagPage() {
     GameObject* panel = Child(home, "ButtonPanel", kCentre, Vector2(200.F, 80.F));
     page->buttonPanelTrans = panel->transform();
     page->desButton = ButtonAt(panel, "DesBtn", Vector2(0.F, 0.5F), Vector2(96.F, 70.F), Vector2(48.F, 0.F),
-                               "Card_Info");
+                               "Card_Info", layout::ButtonLook::Secondary);
     page->useButton = ButtonAt(panel, "UseBtn", Vector2(1.F, 0.5F), Vector2(96.F, 70.F), Vector2(-48.F, 0.F));
     page->useButtonText = TextAt(page->useButton->gameObject(), "Label", kCentre, Vector2(96.F, 70.F),
                                  Vector2::zero, 30.F);
@@ -176,7 +177,8 @@ GameObject* BuildCardInfoPage() {
                                  Vector2(30.F, 30.F), Vector2(-15.F, -15.F));
     page->cantLvUpImage = Picture(page->upGradeButton->gameObject(), "CantLvUp", Vector2(1.F, 1.F),
                                   Vector2(30.F, 30.F), Vector2(-15.F, -15.F));
-    page->clooseButton = ButtonAt(frame, "BtnClose", Vector2(1.F, 1.F), Vector2(90.F, 90.F), Vector2(-45.F, -45.F));
+    page->clooseButton = ButtonAt(frame, "BtnClose", Vector2(1.F, 1.F), Vector2(90.F, 90.F),
+                                  Vector2(-45.F, -45.F), {}, layout::ButtonLook::Icon);
     GameObject* badge = Child(page->upGradeButton->gameObject(), "RedPoint", Vector2(0.F, 1.F), Vector2(30.F, 30.F),
                               Vector2(15.F, -15.F));
     badge->AddComponent<engine::Image>()->SetRaycastTarget(false);

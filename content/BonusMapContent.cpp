@@ -339,14 +339,16 @@ GameObject* BuildSkinPage() {
     root->AddComponent<engine::Image>()->SetColor(engine::Color(0.0F, 0.0F, 0.0F, 0.6F));
     auto* page = root->AddComponent<SkinPage>();
     GameObject* close = layout::Child(root, "Close", Vector2(0.9F, 0.9F), Vector2(96.0F, 96.0F));
-    close->AddComponent<engine::Image>();
+    layout::ButtonPicture(close->AddComponent<engine::Image>(), layout::ButtonLook::Icon);
     page->closeBtn = engine::Ref(close->AddComponent<engine::Button>());
     const int count = static_cast<int>(std::size(kSkins));
     for (int i = 0; i < count; ++i) {
         const float x = (static_cast<float>(i) + 0.5F) / static_cast<float>(count);
         GameObject* entry =
             layout::Child(root, "Skin" + std::to_string(i), Vector2(x, 0.5F), Vector2(260.0F, 360.0F));
-        auto* picture = entry->AddComponent<engine::Image>();
+        // The game shows the skin's coin on it once the page opens.
+        auto* picture =
+            layout::ButtonPicture(entry->AddComponent<engine::Image>(), layout::ButtonLook::Secondary);
         auto* item = entry->AddComponent<SkinItem>();
         item->coinImage = engine::Ref(picture);
         item->Name = engine::Ref(Label(entry, "Name", Vector2(0.5F, 0.15F), Vector2(240.0F, 50.0F)));

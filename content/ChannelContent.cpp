@@ -1,6 +1,7 @@
 #include "content/ChannelContent.h"
 
 #include "channel/DebugAdPages.h"
+#include "content/ContentLayout.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -44,7 +45,8 @@ GameObject* DebugPage(const std::string& address, const std::string& title) {
 
 engine::Button* DebugButton(GameObject* page, const std::string& label, float x) {
     GameObject* go = Part(page, "Button" + label, Vector2(300.F, 120.F), Vector2(x, -100.F));
-    go->AddComponent<engine::Image>();
+    layout::ButtonPicture(go->AddComponent<engine::Image>(),
+                          label == "Close" ? layout::ButtonLook::Secondary : layout::ButtonLook::Primary);
     auto* text = Part(go, "Label", Vector2::zero, Vector2::zero)->AddComponent<engine::Text>();
     text->SetFontSize(40.F);
     text->SetRaycastTarget(false);

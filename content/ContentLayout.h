@@ -1,12 +1,14 @@
 #pragma once
 // Small builders of UI rectangles for the templates content code makes: child rectangles, texts
-// (plain or showing a language key), tween buttons, the dimmed root of a dialog page and the
-// registration of a page's template.
+// (plain or showing a language key), button pictures, tween buttons, the dimmed root of a
+// dialog page and the registration of a page's template.
 
+#include <memory>
 #include <string>
 
 #include "content/PlaceholderPage.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/math/Vector2.h"
@@ -48,36 +50,73 @@ inline engine::GameObject* Stretched(engine::GameObject* parent, const std::stri
     return go;
 }
 
-// A text on `go` at `fontSize` that takes no touches.
-inline engine::Text* Label(engine::GameObject* go, float fontSize) {
+// A text on `go` at `fontSize`, placed in its rectangle by `alignment`, that takes no touches.
+inline engine::Text* Label(engine::GameObject* go, float fontSize,
+                           engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
     auto* text = go->AddComponent<engine::Text>();
     text->SetFontSize(fontSize);
+    text->SetAlignment(alignment);
     text->SetRaycastTarget(false);
     return text;
 }
 
 // A text child `name` of `parent` (placed as Child) at `fontSize`, taking no touches.
 inline engine::Text* Label(engine::GameObject* parent, const std::string& name, engine::Vector2 anchor,
-                           engine::Vector2 size, engine::Vector2 position, float fontSize = 32.F) {
-    return Label(Child(parent, name, anchor, size, position), fontSize);
+                           engine::Vector2 size, engine::Vector2 position, float fontSize = 32.F,
+                           engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    return Label(Child(parent, name, anchor, size, position), fontSize, alignment);
 }
 
 // The same showing the language text of `key`.
 inline engine::Text* KeyLabel(engine::GameObject* parent, const std::string& name, const std::string& key,
                               engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 position,
-                              float fontSize = 32.F) {
-    engine::Text* text = Label(parent, name, anchor, size, position, fontSize);
+                              float fontSize = 32.F,
+                              engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    engine::Text* text = Label(parent, name, anchor, size, position, fontSize, alignment);
     text->gameObject()->AddComponent<UILanguageLabel>()->key = key;
     return text;
 }
 
-// A tween button with its picture, and the language text of `labelKey` over all of it (none
-// when the key is empty).
+// What a button does, which its picture shows: the page's main step (confirm, claim, start,
+// buy), a secondary one (close, cancel, go back, choose from a list), watching an advert, a
+// page's tab, a small button that shows an icon or a sign.
+enum class ButtonLook { Primary, Secondary, Advert, Tab, Icon };
+
+// The sliced sprite of a button of `look` (assets/Catalog/UI.json).
+inline const char* ButtonSpriteAddress(ButtonLook look) {
+    switch (look) {
+        case ButtonLook::Secondary:
+            return "UI/Button/Secondary";
+        case ButtonLook::Advert:
+            return "UI/Button/Advert";
+        case ButtonLook::Tab:
+            return "UI/Button/Tab";
+        case ButtonLook::Icon:
+            return "UI/Button/Icon";
+        case ButtonLook::Primary:
+            break;
+    }
+    return "UI/Button/Primary";
+}
+
+// Gives `image` the picture of a `look` button, sliced so that its rim keeps its size at any
+// button size. An asset catalogue without the sprite leaves the image as it is.
+inline engine::Image* ButtonPicture(engine::Image* image, ButtonLook look) {
+    const char* address = ButtonSpriteAddress(look);
+    if (!engine::AssetDatabase::IsRegistered(address)) return image;
+    image->SetSprite(std::dynamic_pointer_cast<engine::Sprite>(
+        engine::AssetDatabase::LoadOwnedImmediate(address, typeid(engine::Sprite))));
+    image->SetType(engine::Image::Type::Sliced);
+    return image;
+}
+
+// A tween button with its picture of `look`, and the language text of `labelKey` over all of
+// it (none when the key is empty).
 inline UITweenButton* TweenButton(engine::GameObject* parent, const std::string& name, engine::Vector2 anchor,
                                   engine::Vector2 size, engine::Vector2 position,
-                                  const std::string& labelKey = {}) {
+                                  const std::string& labelKey = {}, ButtonLook look = ButtonLook::Primary) {
     engine::GameObject* go = Child(parent, name, anchor, size, position);
-    go->AddComponent<engine::Image>();
+    ButtonPicture(go->AddComponent<engine::Image>(), look);
     auto* button = go->AddComponent<UITweenButton>();
     if (!labelKey.empty())
         Label(Stretched(go, "Label"), 30.F)->gameObject()->AddComponent<UILanguageLabel>()->key = labelKey;

@@ -93,7 +93,8 @@ GameObject* BuildMode() {
 GameObject* BuildGamePage() {
     GameObject* root = CreatePageTemplateRoot(ToString(E_UIPageType::UI_GameMode_FightDragon));
     auto* page = root->AddComponent<UI_FightDragon_Page>();
-    page->settingBtn = engine::Ref(SideButton(root, "BtnSetting", Vector2(0.92F, 0.95F), Vector2(80.0F, 80.0F)));
+    page->settingBtn = engine::Ref(SideButton(root, "BtnSetting", Vector2(0.92F, 0.95F),
+                                              Vector2(80.0F, 80.0F), layout::ButtonLook::Icon));
     return root;
 }
 
@@ -125,7 +126,8 @@ GameObject* BuildEndPage() {
     anims->AddClip(engine::AnimationClipData(UI_MoreGameOver::kWinAnim, 1.0F, false));
     anims->AddClip(engine::AnimationClipData(UI_MoreGameOver::kLoseAnim, 1.0F, false));
     page->anims = engine::Ref(anims);
-    page->closeBtn = engine::Ref(SideButton(root, "BtnClose", Vector2(0.5F, 0.3F), Vector2(260.0F, 100.0F)));
+    page->closeBtn = engine::Ref(SideButton(root, "BtnClose", Vector2(0.5F, 0.3F), Vector2(260.0F, 100.0F),
+                                            layout::ButtonLook::Secondary));
     return root;
 }
 

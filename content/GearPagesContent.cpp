@@ -43,9 +43,11 @@ GameObject* BuildGearGamePlayPage() {
 
     GameObject* gold = Child(top, "Gold", Vector2(0.F, 0.5F), Vector2(300.F, 90.F), Vector2(180.F, -40.F));
     page->CoinTransform = Child(gold, "Coin", Vector2(0.F, 0.5F), Vector2(80.F, 80.F), Vector2(40.F, 0.F))->transform();
-    page->goldText = Label(gold, "Count", kCentre, Vector2(200.F, 80.F), Vector2(40.F, 0.F), 44.F);
+    page->goldText = Label(gold, "Count", kCentre, Vector2(200.F, 80.F), Vector2(40.F, 0.F), 44.F,
+                           engine::TextAnchor::MiddleLeft);
 
-    UITweenButton* settings = layout::TweenButton(top, "BtnSetting", kRight, Vector2(100.F, 100.F), Vector2(-80.F, 0.F));
+    UITweenButton* settings = layout::TweenButton(top, "BtnSetting", kRight, Vector2(100.F, 100.F),
+                                                  Vector2(-80.F, 0.F), {}, layout::ButtonLook::Icon);
     page->settings = settings;
     page->settingBtn = settings->gameObject();
 
@@ -54,11 +56,13 @@ GameObject* BuildGearGamePlayPage() {
     page->hitRes = layout::Rect(res);
     GameObject* goldGear = Child(res, "GoldGear", kCentre, Vector2(220.F, 90.F), Vector2(0.F, 50.F));
     page->goldGearPos1 = Child(goldGear, "Icon", Vector2(0.F, 0.5F), Vector2(80.F, 80.F), Vector2(40.F, 0.F))->transform();
-    page->goldGearText = Label(goldGear, "Count", kCentre, Vector2(120.F, 80.F), Vector2(40.F, 0.F), 40.F);
+    page->goldGearText = Label(goldGear, "Count", kCentre, Vector2(120.F, 80.F), Vector2(40.F, 0.F), 40.F,
+                               engine::TextAnchor::MiddleLeft);
     GameObject* silverGear = Child(res, "SliverGear", kCentre, Vector2(220.F, 90.F), Vector2(0.F, -50.F));
     page->sliverGearPos2 =
         Child(silverGear, "Icon", Vector2(0.F, 0.5F), Vector2(80.F, 80.F), Vector2(40.F, 0.F))->transform();
-    page->sliverGearText = Label(silverGear, "Count", kCentre, Vector2(120.F, 80.F), Vector2(40.F, 0.F), 40.F);
+    page->sliverGearText = Label(silverGear, "Count", kCentre, Vector2(120.F, 80.F), Vector2(40.F, 0.F), 40.F,
+                                 engine::TextAnchor::MiddleLeft);
 
     GameObject* fx = Stretched(root, "FxContainer");
     page->fxContainer = fx->transform();
@@ -69,7 +73,8 @@ GameObject* BuildGearGamePlayPage() {
     // The belt speed-up button, right of the belt.
     GameObject* adsGo = Child(root, "BeltAndExportsAds", kRight, Vector2(160.F, 160.F), Vector2(-100.F, -300.F));
     auto* ads = adsGo->AddComponent<UI_BeltAndExportsAds>();
-    UITweenButton* speedUp = layout::TweenButton(adsGo, "SpeedUpBtn", kCentre, Vector2(150.F, 150.F), Vector2::zero);
+    UITweenButton* speedUp = layout::TweenButton(adsGo, "SpeedUpBtn", kCentre, Vector2(150.F, 150.F),
+                                                 Vector2::zero, {}, layout::ButtonLook::Advert);
     ads->SpeedUpBtn = speedUp;
     ads->text = Label(speedUp->gameObject(), "Label", kCentre, Vector2(150.F, 60.F), Vector2(0.F, -40.F), 34.F);
     return root;

@@ -80,6 +80,7 @@ GameObject* BuildGearShopPage() {
         page->gameShopItems.emplace_back(MakeSlot(root, i));
 
     engine::Image* refresh = Picture(root, "BtnRefresh", Vector2(0.15F, 0.2F), Vector2(200.0F, 90.0F), true);
+    layout::ButtonPicture(refresh, layout::ButtonLook::Secondary);
     page->btnRefresh = engine::Ref(refresh->gameObject()->AddComponent<engine::Button>());
     GameObject* gold = layout::Stretched(refresh->gameObject(), "Refresh");
     Key(gold, "Label", "UI_Shop_Refresh", Vector2(0.5F, 0.6F), Vector2(180.0F, 50.0F));
@@ -98,6 +99,7 @@ GameObject* BuildGearShopPage() {
     page->RefreshSeniorAds = engine::Ref(seniorRefresh);
 
     engine::Image* start = Picture(root, "BtnStartBattle", Vector2(0.8F, 0.2F), Vector2(260.0F, 100.0F), true);
+    layout::ButtonPicture(start, layout::ButtonLook::Primary);
     Key(start->gameObject(), "Label", "UI_Shop_StartBattle", Vector2(0.5F, 0.5F), Vector2(240.0F, 60.0F));
     page->btnStartBattle = engine::Ref(start->gameObject()->AddComponent<engine::Button>());
 
@@ -107,6 +109,7 @@ GameObject* BuildGearShopPage() {
     Key(recycle->gameObject(), "Label", "UI_GameShop_Recycle", Vector2(0.5F, 0.5F), Vector2(150.0F, 50.0F));
 
     engine::Image* coins = Picture(root, "AdsCoinAddBtn", Vector2(0.47F, 0.2F), Vector2(180.0F, 90.0F), true);
+    layout::ButtonPicture(coins, layout::ButtonLook::Advert);
     auto* coinButton = coins->gameObject()->AddComponent<AdsCoinAddBtn>();
     coinButton->btnAddCoins = engine::Ref(coins->gameObject()->AddComponent<engine::Button>());
     Picture(coins->gameObject(), "AdTag", Vector2(0.9F, 0.9F), Vector2(40.0F, 40.0F));

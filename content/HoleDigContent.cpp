@@ -149,7 +149,8 @@ GameObject* BuildGamePage() {
     engine::Button* jump = SideButton(root, "BtnJump", Vector2(0.85F, 0.1F), Vector2(180.0F, 180.0F));
     page->jumpBtn = engine::Ref(jump);
     page->jumpButton = engine::Ref(jump->GetComponent<engine::Image>());
-    page->settingBtn = engine::Ref(SideButton(root, "BtnSetting", Vector2(0.92F, 0.95F), Vector2(80.0F, 80.0F)));
+    page->settingBtn = engine::Ref(SideButton(root, "BtnSetting", Vector2(0.92F, 0.95F),
+                                              Vector2(80.0F, 80.0F), layout::ButtonLook::Icon));
     // The damage estimate the shop asks before a battle (invisible, as on the board game's page).
     GameObject* ballGo = layout::Child(root, "TestBall", Vector2(0.5F, 1.0F), Vector2(400.0F, 60.0F));
     auto* ball = ballGo->AddComponent<TestBall>();
@@ -209,6 +210,7 @@ GameObject* BuildBossBar() {
     page->imageFills[1] = engine::Ref(SideFill(bar, "Lower", Vector2(0.5F, 0.5F), Vector2(600.0F, 40.0F)));
     page->imageFills[0] = engine::Ref(SideFill(bar, "Top", Vector2(0.5F, 0.5F), Vector2(600.0F, 40.0F)));
     page->fillNumText = engine::Ref(SideLabel(bar, "Count", Vector2(1.05F, 0.5F), Vector2(100.0F, 40.0F)));
+    page->fillNumText->SetAlignment(engine::TextAnchor::MiddleLeft);  // reads on from the bar's end
     page->colors = {engine::Color(0.9F, 0.2F, 0.2F, 1.0F), engine::Color(0.9F, 0.6F, 0.1F, 1.0F),
                     engine::Color(0.8F, 0.8F, 0.2F, 1.0F), engine::Color(0.3F, 0.7F, 0.3F, 1.0F)};
     return root;
@@ -218,13 +220,16 @@ GameObject* BuildMoreGamePage() {
     GameObject* root = CreatePageTemplateRoot(ToString(E_UIPageType::MoreGamePage));
     root->AddComponent<engine::Image>()->SetColor(engine::Color(0.0F, 0.0F, 0.0F, 0.6F));
     auto* page = root->AddComponent<MoreGamePage>();
-    page->closeBtn = engine::Ref(SideButton(root, "BtnClose", Vector2(0.9F, 0.85F), Vector2(90.0F, 90.0F)));
-    engine::Button* dragon = SideButton(root, "BtnDragon", Vector2(0.5F, 0.6F), Vector2(500.0F, 220.0F));
+    page->closeBtn = engine::Ref(
+        SideButton(root, "BtnClose", Vector2(0.9F, 0.85F), Vector2(90.0F, 90.0F), layout::ButtonLook::Icon));
+    engine::Button* dragon = SideButton(root, "BtnDragon", Vector2(0.5F, 0.6F), Vector2(500.0F, 220.0F),
+                                        layout::ButtonLook::Secondary);
     page->FirstGameBtn = engine::Ref(dragon);
     GameObject* dragonMask = layout::Child(dragon->gameObject(), "Lock", Vector2(0.5F, 0.5F), Vector2(500.0F, 220.0F));
     dragonMask->AddComponent<engine::Image>()->SetRaycastTarget(false);
     page->FirstGameMask = engine::Ref(dragonMask);
-    engine::Button* hole = SideButton(root, "BtnHole", Vector2(0.5F, 0.35F), Vector2(500.0F, 220.0F));
+    engine::Button* hole = SideButton(root, "BtnHole", Vector2(0.5F, 0.35F), Vector2(500.0F, 220.0F),
+                                      layout::ButtonLook::Secondary);
     page->holeGame = engine::Ref(hole);
     GameObject* holeMask = layout::Child(hole->gameObject(), "Lock", Vector2(0.5F, 0.5F), Vector2(500.0F, 220.0F));
     holeMask->AddComponent<engine::Image>()->SetRaycastTarget(false);
@@ -240,9 +245,10 @@ engine::Text* SideLabel(GameObject* parent, const std::string& name, Vector2 anc
     return text;
 }
 
-engine::Button* SideButton(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size) {
+engine::Button* SideButton(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size,
+                           layout::ButtonLook look) {
     GameObject* go = layout::Child(parent, name, anchor, size);
-    go->AddComponent<engine::Image>()->SetRaycastTarget(true);
+    layout::ButtonPicture(go->AddComponent<engine::Image>(), look)->SetRaycastTarget(true);
     return go->AddComponent<engine::Button>();
 }
 
@@ -331,7 +337,8 @@ void FillSideModeChoosePage(GameObject* root, UI_SideModeChoose* page, GameObjec
                                                      Vector2(280.0F, 420.0F))
                                            ->transform());
     GameObject* card = layout::Child(root, "Card", Vector2(0.5F, 0.5F), Vector2(280.0F, 420.0F));
-    card->AddComponent<engine::Image>()->SetRaycastTarget(true);
+    layout::ButtonPicture(card->AddComponent<engine::Image>(), layout::ButtonLook::Secondary)
+        ->SetRaycastTarget(true);
     auto* item = card->AddComponent<Cmpt_BonusChooseItem>();
     item->button = engine::Ref(card->AddComponent<engine::Button>());
     item->icon = engine::Ref(SideFill(card, "Icon", Vector2(0.5F, 0.65F), Vector2(96.0F, 96.0F)));
@@ -341,7 +348,8 @@ void FillSideModeChoosePage(GameObject* root, UI_SideModeChoose* page, GameObjec
     engine::Button* getAll = SideButton(buttons, "BtnGetAll", Vector2(0.7F, 0.2F), Vector2(240.0F, 90.0F));
     page->getAll = engine::Ref(getAll);
     page->getAllText = engine::Ref(SideLabel(getAll->gameObject(), "Spend", Vector2(0.5F, 0.5F), Vector2(200.0F, 40.0F)));
-    engine::Button* batch = SideButton(buttons, "BtnChangeABatch", Vector2(0.3F, 0.2F), Vector2(240.0F, 90.0F));
+    engine::Button* batch = SideButton(buttons, "BtnChangeABatch", Vector2(0.3F, 0.2F),
+                                       Vector2(240.0F, 90.0F), layout::ButtonLook::Secondary);
     page->changeABatch = engine::Ref(batch);
     page->changeABatchText =
         engine::Ref(SideLabel(batch->gameObject(), "Spend", Vector2(0.5F, 0.5F), Vector2(200.0F, 40.0F)));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentLayout.h"
 #include "engine/math/Vector2.h"
 #include "framework/runtime/E_UIPageType.h"
 
@@ -65,10 +66,10 @@ void FillSideModeShopPage(engine::GameObject* root, UI_SideModeShop* page);
 // `buttonParent` when given, a full-page object of the page).
 void FillSideModeChoosePage(engine::GameObject* root, UI_SideModeChoose* page,
                             engine::GameObject* buttonParent = nullptr);
-// A label, a button and a picture of a page, anchored in their parent.
+// A label, a button (with its picture of `look`) and a picture of a page, anchored in their parent.
 engine::Text* SideLabel(engine::GameObject* parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 size);
 engine::Button* SideButton(engine::GameObject* parent, const std::string& name, engine::Vector2 anchor,
-                           engine::Vector2 size);
+                           engine::Vector2 size, layout::ButtonLook look = layout::ButtonLook::Primary);
 engine::Image* SideFill(engine::GameObject* parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 size);
 // The page types of the mode.
 const std::vector<E_UIPageType>& HoleDigPageTypes();

@@ -45,13 +45,15 @@ const Vector2 kTop(0.5F, 1.0F);
 const Vector2 kBottom(0.5F, 0.0F);
 const Vector2 kCentre(0.5F, 0.5F);
 
+using layout::ButtonLook;
 using layout::Label;
 
 // A text child showing a language key's text.
 engine::Text* KeyLabel(GameObject* parent, const std::string& name, const std::string& key, Vector2 anchor,
-                       Vector2 size, Vector2 position, float fontSize) {
+                       Vector2 size, Vector2 position, float fontSize,
+                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
     GameObject* go = Child(parent, name, anchor, size, position);
-    engine::Text* text = Label(go, fontSize);
+    engine::Text* text = Label(go, fontSize, alignment);
     go->AddComponent<UILanguageLabel>()->key = key;
     return text;
 }
@@ -64,9 +66,9 @@ void Dim(GameObject* root) {
 
 template <class B = UITweenButton>
 B* MakeButton(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
-              const std::string& labelKey = {}) {
+              const std::string& labelKey = {}, ButtonLook look = ButtonLook::Primary) {
     GameObject* go = Child(parent, name, anchor, size, position);
-    go->AddComponent<engine::Image>();
+    layout::ButtonPicture(go->AddComponent<engine::Image>(), look);
     auto* button = go->AddComponent<B>();
     if (!labelKey.empty()) {
         GameObject* label = Stretched(go, "Label");
@@ -96,15 +98,15 @@ GameObject* BuildGamePlayPage() {
     auto* gold = goldGo->AddComponent<Cmpt_Gold>();
     gold->imgCoin = Child(goldGo, "Coin", Vector2(0.F, 0.5F), Vector2(80.F, 80.F), Vector2(40.F, 0.F))
                         ->AddComponent<engine::Image>();
-    gold->text =
-        Label(Child(goldGo, "Count", Vector2(0.5F, 0.5F), Vector2(200.F, 80.F), Vector2(40.F, 0.F)), 44.F);
+    gold->text = Label(Child(goldGo, "Count", Vector2(0.5F, 0.5F), Vector2(200.F, 80.F), Vector2(40.F, 0.F)),
+                       44.F, engine::TextAnchor::MiddleLeft);
 
     // The gold advert is offered in the shop phase only.
     GameObject* adArea =
         Child(top, "AdsGoldArea", Vector2(0.F, 0.5F), Vector2(200.F, 90.F), Vector2(460.F, 0.F));
     adArea->AddComponent<Cmpt_PhaseShow>()->phase = E_Phase::Main;
-    auto* adGold =
-        MakeButton<Btn_AdsGoldReward>(adArea, "BtnAdsGold", kCentre, Vector2(200.F, 90.F), Vector2::zero);
+    auto* adGold = MakeButton<Btn_AdsGoldReward>(adArea, "BtnAdsGold", kCentre, Vector2(200.F, 90.F),
+                                                 Vector2::zero, {}, ButtonLook::Advert);
     adGold->textReward = Label(Stretched(adGold->gameObject(), "Reward"), 36.F);
 
     // The hint under the gold counter once gold stayed short of a board's price for a while.
@@ -118,14 +120,14 @@ GameObject* BuildGamePlayPage() {
             ->gameObject();
     hint->tips = hintText;
 
-    page->btn_setting =
-        MakeButton(top, "BtnSetting", Vector2(1.F, 0.5F), Vector2(100.F, 100.F), Vector2(-80.F, 0.F));
+    page->btn_setting = MakeButton(top, "BtnSetting", Vector2(1.F, 0.5F), Vector2(100.F, 100.F),
+                                   Vector2(-80.F, 0.F), {}, ButtonLook::Icon);
 
     GameObject* boosts =
         Child(root, "Boosts", Vector2(1.F, 0.5F), Vector2(160.F, 520.F), Vector2(-100.F, 0.F));
     auto boost = [&](const std::string& name, const std::string& event, const std::string& key, float y) {
-        auto* button =
-            MakeButton<Btn_GameAds>(boosts, name, kCentre, Vector2(140.F, 140.F), Vector2(0.F, y), key);
+        auto* button = MakeButton<Btn_GameAds>(boosts, name, kCentre, Vector2(140.F, 140.F), Vector2(0.F, y),
+                                               key, ButtonLook::Advert);
         button->ADEventName = event;
         return engine::Ref<Btn_GameAds>(button);
     };
@@ -205,7 +207,8 @@ GameObject* BuildSettingsPage() {
 
     auto toggle = [&](const std::string& name, const std::string& key, float y) {
         GameObject* row = Child(panel, name + "Row", kTop, Vector2(800.F, 120.F), Vector2(0.F, y));
-        KeyLabel(row, "Label", key, Vector2(0.F, 0.5F), Vector2(400.F, 100.F), Vector2(220.F, 0.F), 40.F);
+        KeyLabel(row, "Label", key, Vector2(0.F, 0.5F), Vector2(400.F, 100.F), Vector2(220.F, 0.F), 40.F,
+                 engine::TextAnchor::MiddleLeft);
         auto* t =
             MakeButton<UIToggle>(row, name, Vector2(1.F, 0.5F), Vector2(160.F, 90.F), Vector2(-100.F, 0.F));
         GameObject* check = Stretched(t->gameObject(), "On");
@@ -218,28 +221,28 @@ GameObject* BuildSettingsPage() {
     page->vibrateToggle = toggle("VibrateToggle", "Settings_Vibrate", -480.F);
 
     GameObject* language = Child(panel, "Language", kTop, Vector2(800.F, 120.F), Vector2(0.F, -620.F));
-    page->leftBtn =
-        MakeButton(language, "BtnLeft", Vector2(0.F, 0.5F), Vector2(100.F, 100.F), Vector2(80.F, 0.F));
-    page->rightBtn =
-        MakeButton(language, "BtnRight", Vector2(1.F, 0.5F), Vector2(100.F, 100.F), Vector2(-80.F, 0.F));
+    page->leftBtn = MakeButton(language, "BtnLeft", Vector2(0.F, 0.5F), Vector2(100.F, 100.F),
+                               Vector2(80.F, 0.F), {}, ButtonLook::Icon);
+    page->rightBtn = MakeButton(language, "BtnRight", Vector2(1.F, 0.5F), Vector2(100.F, 100.F),
+                                Vector2(-80.F, 0.F), {}, ButtonLook::Icon);
     page->languageText = Label(Child(language, "Text", kCentre, Vector2(500.F, 100.F)), 40.F);
 
     page->guid = Label(Child(panel, "Guid", kBottom, Vector2(800.F, 60.F), Vector2(0.F, 60.F)), 28.F);
     page->protocolBtn = MakeButton(panel, "BtnProtocol", Vector2(0.F, 0.F), Vector2(300.F, 60.F),
-                                   Vector2(200.F, 140.F), "Settings_Protocol");
+                                   Vector2(200.F, 140.F), "Settings_Protocol", ButtonLook::Secondary);
     page->privacyBtn = MakeButton(panel, "BtnPrivacy", Vector2(1.F, 0.F), Vector2(300.F, 60.F),
-                                  Vector2(-200.F, 140.F), "Settings_Privacy");
-    page->cdkeyBtn =
-        MakeButton(panel, "BtnCdkey", kBottom, Vector2(400.F, 110.F), Vector2(0.F, 300.F), "Settings_Cdkey");
+                                  Vector2(-200.F, 140.F), "Settings_Privacy", ButtonLook::Secondary);
+    page->cdkeyBtn = MakeButton(panel, "BtnCdkey", kBottom, Vector2(400.F, 110.F), Vector2(0.F, 300.F),
+                                "Settings_Cdkey", ButtonLook::Secondary);
 
     GameObject* group = Child(panel, "BtnGroup", kBottom, Vector2(800.F, 130.F), Vector2(0.F, 300.F));
     page->BtnGroup = group;
     page->returnMainPageBtn = MakeButton(group, "BtnReturn", Vector2(0.F, 0.5F), Vector2(340.F, 110.F),
-                                         Vector2(190.F, 0.F), "Settings_Return");
+                                         Vector2(190.F, 0.F), "Settings_Return", ButtonLook::Secondary);
     page->reContiuneBtn = MakeButton(group, "BtnReContinue", Vector2(1.F, 0.5F), Vector2(340.F, 110.F),
                                      Vector2(-190.F, 0.F), "Settings_Continue");
-    page->continueBtn =
-        MakeButton(panel, "BtnClose", Vector2(1.F, 1.F), Vector2(90.F, 90.F), Vector2(-60.F, -60.F));
+    page->continueBtn = MakeButton(panel, "BtnClose", Vector2(1.F, 1.F), Vector2(90.F, 90.F),
+                                   Vector2(-60.F, -60.F), {}, ButtonLook::Icon);
     return root;
 }
 
@@ -254,8 +257,8 @@ GameObject* BuildRevivePage() {
     panel->AddComponent<engine::Image>();
     page->textContent =
         Label(Child(panel, "Content", kTop, Vector2(760.F, 200.F), Vector2(0.F, -180.F)), 48.F);
-    page->AdsReviveBtn =
-        MakeButton(panel, "BtnAdsRevive", kCentre, Vector2(460.F, 140.F), Vector2(0.F, -40.F), "Revive_Ad");
+    page->AdsReviveBtn = MakeButton(panel, "BtnAdsRevive", kCentre, Vector2(460.F, 140.F),
+                                    Vector2(0.F, -40.F), "Revive_Ad", ButtonLook::Advert);
     // The give-up touch is the text under the advert button, live from its 2 s on.
     page->CloseBtn = MakeButton(panel, "BtnClose", kBottom, Vector2(460.F, 100.F), Vector2(0.F, 120.F));
     page->CloseBtn->gameObject()->GetComponent<engine::Image>()->SetColor(engine::Color(0.F, 0.F, 0.F, 0.F));
@@ -313,7 +316,7 @@ GameObject* BuildGetResPage() {
     page->btnClose = MakeButton(buttons, "BtnClose", Vector2(0.F, 0.5F), Vector2(380.F, 120.F),
                                 Vector2(220.F, 0.F), "GetRes_Confirm");
     page->btnDoubleGet = MakeButton(buttons, "BtnDoubleGet", Vector2(1.F, 0.5F), Vector2(380.F, 120.F),
-                                    Vector2(-220.F, 0.F), "GetRes_Double");
+                                    Vector2(-220.F, 0.F), "GetRes_Double", ButtonLook::Advert);
     buttons->SetActive(false);
     return root;
 }

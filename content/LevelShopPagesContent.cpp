@@ -54,10 +54,11 @@ void KeyLabel(GameObject* parent, const std::string& key, Vector2 anchor = Vecto
     text->gameObject()->AddComponent<UILanguageLabel>()->key = key;
 }
 
-// A button with an image that takes the touches and a key label.
+// A button with its picture of `look`, which takes the touches, and a key label.
 engine::Button* MakeButton(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size,
-                           const std::string& key) {
+                           const std::string& key, layout::ButtonLook look = layout::ButtonLook::Primary) {
     GameObject* go = Box(parent, name, anchor, size, true);
+    layout::ButtonPicture(go->GetComponent<engine::Image>(), look);
     if (!key.empty()) KeyLabel(go, key);
     return go->AddComponent<engine::Button>();
 }
@@ -95,8 +96,8 @@ void FillBoardShopPage(GameObject* root, UI_BonusGameShopPage* page) {
         item->adTag = engine::Ref(ad);
         page->gameShopItems.emplace_back(item);
     }
-    engine::Button* refresh =
-        MakeButton(root, "BtnRefresh", Vector2(0.15F, 0.24F), Vector2(180.0F, 90.0F), "UI_Shop_Refresh");
+    engine::Button* refresh = MakeButton(root, "BtnRefresh", Vector2(0.15F, 0.24F), Vector2(180.0F, 90.0F),
+                                         "UI_Shop_Refresh", layout::ButtonLook::Secondary);
     page->btnRefresh = engine::Ref(refresh);
     GameObject* costObj =
         layout::Child(refresh->gameObject(), "Cost", Vector2(0.5F, 0.0F), Vector2(120.0F, 40.0F));
@@ -144,6 +145,7 @@ GameObject* BuildChoosePage() {
         page->cardAnimList.emplace_back(anim);
     }
     GameObject* card = Box(root, "Card", Vector2(0.5F, 0.5F), Vector2(280.0F, 420.0F), true);
+    layout::ButtonPicture(card->GetComponent<engine::Image>(), layout::ButtonLook::Secondary);
     auto* item = card->AddComponent<Cmpt_BonusChooseItem>();
     item->button = engine::Ref(card->AddComponent<engine::Button>());
     item->icon = engine::Ref(
@@ -163,8 +165,8 @@ GameObject* BuildChoosePage() {
     page->cardTemplate = engine::Ref(item);
     GameObject* group = layout::Child(root, "ButtonGroup", Vector2(0.5F, 0.22F), Vector2(900.0F, 160.0F));
     page->buttonGroup = engine::Ref(group);
-    engine::Button* refresh =
-        MakeButton(group, "BtnRefresh", Vector2(0.25F, 0.6F), Vector2(240.0F, 90.0F), "UI_Choose_Refresh");
+    engine::Button* refresh = MakeButton(group, "BtnRefresh", Vector2(0.25F, 0.6F), Vector2(240.0F, 90.0F),
+                                         "UI_Choose_Refresh", layout::ButtonLook::Secondary);
     page->btnRefresh = engine::Ref(refresh);
     page->textRemainTimeRefresh =
         engine::Ref(Label(group, "RefreshLeft", Vector2(0.25F, 0.1F), Vector2(240.0F, 40.0F)));
@@ -182,6 +184,7 @@ GameObject* BuildChoosePage() {
         engine::Ref(layout::Rect(layout::Child(level, "Node", Vector2(0.0F, 0.5F), Vector2(24.0F, 24.0F))));
     widget->textExp = engine::Ref(Label(level, "Exp", Vector2(0.5F, 0.5F), Vector2(200.0F, 40.0F)));
     widget->textLv = engine::Ref(Label(level, "Lv", Vector2(-0.05F, 0.5F), Vector2(60.0F, 40.0F)));
+    widget->textLv->SetAlignment(engine::TextAnchor::MiddleRight);  // ends at the bar
     return root;
 }
 
@@ -217,8 +220,8 @@ GameObject* BuildSettlementPage() {
     cell->SetActive(false);
     generator->cell = engine::Ref(award);
     page->awardGenerator = engine::Ref(generator);
-    page->adButton = engine::Ref(
-        MakeButton(root, "BtnDouble", Vector2(0.3F, 0.2F), Vector2(260.0F, 100.0F), "UI_Settlement_Double"));
+    page->adButton = engine::Ref(MakeButton(root, "BtnDouble", Vector2(0.3F, 0.2F), Vector2(260.0F, 100.0F),
+                                            "UI_Settlement_Double", layout::ButtonLook::Advert));
     page->confirmButton = engine::Ref(
         MakeButton(root, "BtnConfirm", Vector2(0.7F, 0.2F), Vector2(260.0F, 100.0F), "Common_Confirm"));
     auto* anims = root->AddComponent<engine::Animation>();
@@ -239,8 +242,8 @@ GameObject* BuildScorePage() {
     GameObject* res = MakeResWidget(rewards);
     res->SetActive(false);
     page->ResPre = engine::Ref(res->GetComponent<CmptRes>());
-    page->CancleBtn = engine::Ref(
-        MakeButton(root, "BtnLater", Vector2(0.3F, 0.25F), Vector2(240.0F, 100.0F), "UI_Score_Later"));
+    page->CancleBtn = engine::Ref(MakeButton(root, "BtnLater", Vector2(0.3F, 0.25F), Vector2(240.0F, 100.0F),
+                                             "UI_Score_Later", layout::ButtonLook::Secondary));
     page->ConfirmBtn = engine::Ref(
         MakeButton(root, "BtnRate", Vector2(0.7F, 0.25F), Vector2(240.0F, 100.0F), "UI_Score_Rate"));
     page->GoogleStoreUrl = kScoreStoreUrl;
@@ -251,8 +254,8 @@ GameObject* BuildNoneAttackGearTip() {
     GameObject* root = PageRoot(E_UIPageType::UI_NoneAttackGearTip, true);
     auto* page = root->AddComponent<UI_NoneAttackGearTip>();
     KeyLabel(root, "UI_NoAttack_Tip", Vector2(0.5F, 0.6F), Vector2(700.0F, 120.0F));
-    page->CancelBtn = engine::Ref(
-        MakeButton(root, "BtnCancel", Vector2(0.3F, 0.35F), Vector2(240.0F, 100.0F), "Common_Cancel"));
+    page->CancelBtn = engine::Ref(MakeButton(root, "BtnCancel", Vector2(0.3F, 0.35F), Vector2(240.0F, 100.0F),
+                                             "Common_Cancel", layout::ButtonLook::Secondary));
     page->ConfirmBtn = engine::Ref(
         MakeButton(root, "BtnConfirm", Vector2(0.7F, 0.35F), Vector2(240.0F, 100.0F), "Common_Confirm"));
     return root;

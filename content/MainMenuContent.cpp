@@ -63,7 +63,7 @@ engine::GameObject* BuildMainBottomMenu() {
             engine::GameObject* look =
                 layout::Child(bar, "Tab" + std::to_string(i) + (selected ? "On" : "Off"), Vector2(0.5F, 0.5F),
                               Vector2(selected ? 300.F : 260.F, selected ? 150.F : 130.F), Vector2(x, 0.F));
-            look->AddComponent<engine::Image>();
+            layout::ButtonPicture(look->AddComponent<engine::Image>(), layout::ButtonLook::Tab);
             look->AddComponent<UITweenButton>();
             auto* label = layout::Stretched(look, "Label")->AddComponent<engine::Text>();
             label->SetRaycastTarget(false);
@@ -75,7 +75,7 @@ engine::GameObject* BuildMainBottomMenu() {
 
     engine::GameObject* go =
         layout::Child(root, "SkinBtn", Vector2(0.88F, 0.12F), Vector2(140.F, 140.F));
-    go->AddComponent<engine::Image>();
+    layout::ButtonPicture(go->AddComponent<engine::Image>(), layout::ButtonLook::Icon);
     auto* button = go->AddComponent<SkinBtn>();
     engine::GameObject* tip =
         layout::Child(go, "ADtip", Vector2(0.85F, 0.85F), Vector2(48.F, 48.F));
@@ -88,7 +88,7 @@ engine::GameObject* BuildMainBottomMenu() {
     // The entry to the side modes, at the bottom left.
     engine::GameObject* more =
         layout::Child(root, "MoreGameBtn", engine::Vector2(0.12F, 0.12F), engine::Vector2(140.F, 140.F));
-    more->AddComponent<engine::Image>();
+    layout::ButtonPicture(more->AddComponent<engine::Image>(), layout::ButtonLook::Icon);
     more->AddComponent<engine::Button>();
     more->AddComponent<MoreGameBtn>();
     // The reward buttons in a row above the tab bar, between the more-games and skin buttons:
@@ -100,7 +100,7 @@ engine::GameObject* BuildMainBottomMenu() {
     const auto menuButton = [&](int index, const std::string& name, const std::string& key) {
         engine::GameObject* go = layout::Child(row, name, Vector2(0.5F, 0.5F), Vector2(100.F, 100.F),
                                                Vector2(-290.F + 116.F * static_cast<float>(index), 0.F));
-        go->AddComponent<engine::Image>();
+        layout::ButtonPicture(go->AddComponent<engine::Image>(), layout::ButtonLook::Icon);
         if (!key.empty())
             layout::Label(layout::Child(go, "Label", Vector2(0.5F, 0.F), Vector2(110.F, 30.F), Vector2(0.F, 15.F)),
                           22.F)
@@ -149,7 +149,9 @@ void AddPlotWidgets(engine::GameObject* root) {
     auto* leftButtons = left->AddComponent<UIWidgetLeftButtons>();
     engine::GameObject* plot = layout::Child(left, "PlotBtn", Vector2(0.5F, 1.F), Vector2(140.F, 140.F),
                                              Vector2(0.F, -70.F));
-    leftButtons->plotImageComp = plot->AddComponent<engine::Image>();
+    // The plot's picture replaces the button's once the game shows the plot.
+    leftButtons->plotImageComp =
+        layout::ButtonPicture(plot->AddComponent<engine::Image>(), layout::ButtonLook::Icon);
     leftButtons->plotBtn = plot->AddComponent<UITweenButton>();
     leftButtons->plotTimerTxt = Label(layout::Child(plot, "PlotTimerTxt", Vector2(0.5F, 0.F), Vector2(160.F, 36.F),
                                                     Vector2(0.F, -18.F)),
@@ -163,7 +165,7 @@ void AddPlotWidgets(engine::GameObject* root) {
     auto* plotButton = single->AddComponent<UIWidgetPlotButton>();
     engine::GameObject* singleBtn = layout::Child(single, "Btn", Vector2(0.5F, 1.F), Vector2(140.F, 140.F),
                                                   Vector2(0.F, -70.F));
-    singleBtn->AddComponent<engine::Image>();
+    layout::ButtonPicture(singleBtn->AddComponent<engine::Image>(), layout::ButtonLook::Icon);
     singleBtn->AddComponent<PlotBtn>()->plotImageComp = singleBtn->GetComponent<engine::Image>();
     plotButton->btn = singleBtn->AddComponent<UITweenButton>();
     plotButton->timerTxt = Label(layout::Child(single, "TimerTxt", Vector2(0.5F, 0.F), Vector2(160.F, 36.F),
@@ -202,7 +204,7 @@ engine::GameObject* BuildMainTopMenu() {
                             28.F);
     engine::GameObject* adGo = layout::Child(powerGo, "AdBtn", Vector2(1.F, 0.5F), Vector2(80.F, 80.F),
                                              Vector2(40.F, 0.F));
-    adGo->AddComponent<engine::Image>();
+    layout::ButtonPicture(adGo->AddComponent<engine::Image>(), layout::ButtonLook::Advert);
     power->AdBtn = adGo->AddComponent<UITweenButton>();
 
     // The counters: power in the power widget, gold or silver at the right.
@@ -243,7 +245,8 @@ engine::GameObject* BuildPlotPage() {
     const auto button = [&](const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
                             const std::string& key) {
         engine::GameObject* go = layout::Child(frame, name, anchor, size, position);
-        go->AddComponent<engine::Image>();
+        layout::ButtonPicture(go->AddComponent<engine::Image>(),
+                              key.empty() ? layout::ButtonLook::Icon : layout::ButtonLook::Primary);
         auto* b = go->AddComponent<engine::Button>();
         if (!key.empty()) {
             auto* text = Label(layout::Stretched(go, "Label"), 36.F);
@@ -275,7 +278,8 @@ engine::GameObject* BuildStartPage() {
     const auto tweenButton = [](engine::GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size,
                                 Vector2 position, const std::string& key) {
         engine::GameObject* go = layout::Child(parent, name, anchor, size, position);
-        go->AddComponent<engine::Image>();
+        layout::ButtonPicture(go->AddComponent<engine::Image>(),
+                              key.empty() ? layout::ButtonLook::Icon : layout::ButtonLook::Primary);
         auto* b = go->AddComponent<UITweenButton>();
         if (!key.empty()) {
             auto* text = Label(layout::Stretched(go, "Label"), 40.F);
@@ -310,7 +314,7 @@ engine::GameObject* BuildStartPage() {
                                                Vector2(0.F, 100.F));
     const auto button = [&](const std::string& name, Vector2 anchor, Vector2 size, Vector2 position) {
         engine::GameObject* go = layout::Child(arrows, name, anchor, size, position);
-        go->AddComponent<engine::Image>();
+        layout::ButtonPicture(go->AddComponent<engine::Image>(), layout::ButtonLook::Icon);
         return go->AddComponent<engine::Button>();
     };
     choose->leftBtn = button("LeftBtn", Vector2(0.F, 0.5F), Vector2(100.F, 140.F), Vector2(50.F, 0.F));

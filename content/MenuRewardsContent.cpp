@@ -31,6 +31,7 @@ const Vector2 kTop(0.5F, 1.0F);
 const Vector2 kBottom(0.5F, 0.0F);
 const Vector2 kCentre(0.5F, 0.5F);
 
+using layout::ButtonLook;
 using layout::KeyLabel;
 using layout::Label;
 using layout::TweenButton;
@@ -50,7 +51,7 @@ GameObject* BuildSignInPage() {
     for (int day = 1; day <= SignInSaveData::MAX_SIGNIN_DAYS; ++day) {
         const float x = -360.F + 180.F * static_cast<float>(day - 1);
         GameObject* go = Child(panel, "Day" + std::to_string(day), kCentre, Vector2(170.F, 300.F), Vector2(x, 40.F));
-        go->AddComponent<engine::Image>();
+        layout::ButtonPicture(go->AddComponent<engine::Image>(), ButtonLook::Secondary);
         auto* entry = go->AddComponent<SignInDailyEntry>();
         entry->button = go->AddComponent<UITweenButton>();
         entry->signInID = std::to_string(day);
@@ -65,7 +66,8 @@ GameObject* BuildSignInPage() {
         gained->AddComponent<engine::Image>()->SetRaycastTarget(false);
         entry->gained = gained;
     }
-    page->closeBtn = TweenButton(panel, "CloseBtn", kBottom, Vector2(260.F, 80.F), Vector2(0.F, 70.F), "Shop_Close");
+    page->closeBtn = TweenButton(panel, "CloseBtn", kBottom, Vector2(260.F, 80.F), Vector2(0.F, 70.F),
+                                 "Shop_Close", ButtonLook::Secondary);
     return root;
 }
 
@@ -77,7 +79,8 @@ GameObject* BuildCdkeyPage() {
     GameObject* input = Child(panel, "CdkInputField", kCentre, Vector2(700.F, 100.F), Vector2(0.F, 30.F));
     input->AddComponent<engine::Image>();
     auto* field = input->AddComponent<UIInputField>();
-    field->textComponent = Label(input, "Text", kCentre, Vector2(680.F, 90.F), Vector2::zero, 36.F);
+    field->textComponent = Label(input, "Text", kCentre, Vector2(680.F, 90.F), Vector2::zero, 36.F,
+                                 engine::TextAnchor::MiddleLeft);
     page->CdkInputField = field;
     page->ConfirmBtn = TweenButton(panel, "ConfirmBtn", kBottom, Vector2(260.F, 80.F), Vector2(0.F, 70.F), "Cdkey_Confirm");
     return root;
@@ -104,13 +107,15 @@ GameObject* BuildRewardWallPage() {
         card->FreeOKButton = TweenButton(free, "FreeOKButton", kCentre, Vector2(150.F, 70.F), Vector2::zero, "Shop_Free");
         GameObject* ad = Child(go, "AD", kBottom, Vector2(150.F, 70.F), Vector2(0.F, 45.F));
         card->AD = ad;
-        card->ADOKButton = TweenButton(ad, "ADOKButton", kCentre, Vector2(150.F, 70.F), Vector2::zero, "Shop_Ads");
+        card->ADOKButton = TweenButton(ad, "ADOKButton", kCentre, Vector2(150.F, 70.F), Vector2::zero,
+                                       "Shop_Ads", ButtonLook::Advert);
         GameObject* lock = Child(go, "Lock", kCentre, Vector2(80.F, 80.F));
         lock->AddComponent<engine::Image>()->SetRaycastTarget(false);
         card->lockMark = lock;
         page->rewardWallItems.emplace_back(card);
     }
-    page->ClostBtn = TweenButton(panel, "ClostBtn", kBottom, Vector2(260.F, 80.F), Vector2(0.F, 60.F), "Shop_Close");
+    page->ClostBtn = TweenButton(panel, "ClostBtn", kBottom, Vector2(260.F, 80.F), Vector2(0.F, 60.F),
+                                 "Shop_Close", ButtonLook::Secondary);
     return root;
 }
 
@@ -123,9 +128,10 @@ GameObject* BuildSettingPage() {
     GameObject* panel = Child(root, "Panel", kCentre, Vector2(860.F, 900.F));
     panel->AddComponent<engine::Image>();
     KeyLabel(panel, "Title", "Settings_Title", kTop, Vector2(600.F, 70.F), Vector2(0.F, -50.F), 44.F);
-    const auto toggle = [&](const std::string& name, const std::string& key, float y, engine::Ref<UITweenButton>& button,
-                            engine::Ref<engine::Image>& image) {
-        KeyLabel(panel, name + "Label", key, kTop, Vector2(300.F, 60.F), Vector2(-150.F, y), 36.F);
+    const auto toggle = [&](const std::string& name, const std::string& key, float y,
+                            engine::Ref<UITweenButton>& button, engine::Ref<engine::Image>& image) {
+        KeyLabel(panel, name + "Label", key, kTop, Vector2(300.F, 60.F), Vector2(-150.F, y), 36.F,
+                 engine::TextAnchor::MiddleLeft);
         button = TweenButton(panel, name, kTop, Vector2(160.F, 80.F), Vector2(200.F, y));
         image = button->gameObject()->GetComponent<engine::Image>();
     };
@@ -133,18 +139,22 @@ GameObject* BuildSettingPage() {
     toggle("VoiceBtn", "Settings_Sound", -300.F, page->VoiceBtn, page->VoiceImage);
     toggle("ShakeBtn", "Settings_Vibrate", -420.F, page->ShakeBtn, page->ShakeImage);
     page->uid = Label(panel, "Uid", kTop, Vector2(760.F, 50.F), Vector2(0.F, -640.F), 28.F);
-    page->menuBtn = TweenButton(panel, "MenuBtn", kBottom, Vector2(300.F, 80.F), Vector2(0.F, 180.F), "Settings_Return");
+    page->menuBtn = TweenButton(panel, "MenuBtn", kBottom, Vector2(300.F, 80.F), Vector2(0.F, 180.F),
+                                "Settings_Return", ButtonLook::Secondary);
     page->gameplayState.emplace_back(page->menuBtn->gameObject());
-    page->closeBtn = TweenButton(panel, "CloseBtn", kBottom, Vector2(260.F, 80.F), Vector2(0.F, 70.F), "Shop_Close");
+    page->closeBtn = TweenButton(panel, "CloseBtn", kBottom, Vector2(260.F, 80.F), Vector2(0.F, 70.F),
+                                 "Shop_Close", ButtonLook::Secondary);
     // The language drop-down (last, so that its open list lies over the buttons below it).
-    KeyLabel(panel, "LangLabel", "Settings_Language", kTop, Vector2(300.F, 60.F), Vector2(-150.F, -540.F), 36.F);
+    KeyLabel(panel, "LangLabel", "Settings_Language", kTop, Vector2(300.F, 60.F), Vector2(-150.F, -540.F),
+             36.F, engine::TextAnchor::MiddleLeft);
     GameObject* dropdownGo = Child(panel, "DropdownLang", kTop, Vector2(260.F, 80.F), Vector2(200.F, -540.F));
-    dropdownGo->AddComponent<engine::Image>();
+    layout::ButtonPicture(dropdownGo->AddComponent<engine::Image>(), ButtonLook::Secondary);
     auto* dropdown = dropdownGo->AddComponent<UIDropdown>();
     dropdown->captionText = Label(dropdown->gameObject(), "Caption", kCentre, Vector2(240.F, 70.F), Vector2::zero, 30.F);
     GameObject* list = Child(dropdown->gameObject(), "List", kBottom, Vector2(260.F, 0.F), Vector2::zero);
     dropdown->list = list;
-    UITweenButton* item = TweenButton(list, "Item", kTop, Vector2(260.F, 80.F), Vector2(0.F, -40.F));
+    UITweenButton* item =
+        TweenButton(list, "Item", kTop, Vector2(260.F, 80.F), Vector2(0.F, -40.F), {}, ButtonLook::Secondary);
     Label(item->gameObject(), "Text", kCentre, Vector2(240.F, 70.F), Vector2::zero, 30.F);
     dropdown->itemTemplate = item;
     panel->AddComponent<LangSettingView>()->dropdownLang = dropdown;

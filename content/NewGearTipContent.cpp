@@ -32,9 +32,10 @@ engine::Image* Picture(GameObject* go, bool raycast = false) {
     return image;
 }
 
-UITweenButton* Button(GameObject* parent, const std::string& name, Vector2 position) {
+UITweenButton* Button(GameObject* parent, const std::string& name, Vector2 position,
+                      layout::ButtonLook look) {
     GameObject* go = Child(parent, name, kCentre, Vector2(320.F, 110.F), position);
-    Picture(go, true);
+    layout::ButtonPicture(Picture(go, true), look);
     return go->AddComponent<UITweenButton>();
 }
 
@@ -58,10 +59,10 @@ GameObject* BuildNewGearTip() {
     page->lockText = Label(Stretched(lock, "LockText"), 36.F);
     GameObject* unlock = Child(root, "Unlock", kCentre, Vector2(320.F, 110.F), Vector2(0.F, -220.F));
     page->unlockObject = unlock;
-    page->unlockBtn = Button(unlock, "BtnUnlock", Vector2::zero);
+    page->unlockBtn = Button(unlock, "BtnUnlock", Vector2::zero, layout::ButtonLook::Primary);
     GameObject* close = Child(root, "Close", kCentre, Vector2(320.F, 110.F), Vector2(0.F, -220.F));
     page->closeObject = close;
-    page->closeBtn = Button(close, "BtnClose", Vector2::zero);
+    page->closeBtn = Button(close, "BtnClose", Vector2::zero, layout::ButtonLook::Secondary);
     return root;
 }
 
@@ -74,7 +75,7 @@ GameObject* BuildNewGearReward() {
     Rect(res)->SetAnchoredPosition(Vector2(0.F, 60.F));
     page->cmptRes = res->GetComponent<CmptRes>();
     GameObject* close = Child(root, "BtnClose", kCentre, Vector2(320.F, 110.F), Vector2(0.F, -220.F));
-    Picture(close, true);
+    layout::ButtonPicture(Picture(close, true), layout::ButtonLook::Primary);
     close->AddComponent<engine::Button>();
     close->AddComponent<UIPageClose>();
     return root;
@@ -89,7 +90,7 @@ const std::vector<std::string>& NewGearTipLanguageKeys() {
 
 GameObject* MakeNewGearButton(GameObject* parent) {
     GameObject* go = Child(parent, "BtnNewGear", kCentre, Vector2(140.F, 140.F));
-    Picture(go, true);
+    layout::ButtonPicture(Picture(go, true), layout::ButtonLook::Icon);
     go->AddComponent<OpenPageBtn>()->page = E_UIPageType::UI_NewGearTip;
     auto* button = go->AddComponent<NewBounceGetButton>();
     GameObject* red = Child(go, "RedPoint", Vector2(1.F, 1.F), Vector2(40.F, 40.F), Vector2(-10.F, -10.F));

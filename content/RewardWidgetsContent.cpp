@@ -74,13 +74,13 @@ GameObject* BuildCommonResPage() {
     Rect(res)->SetAnchoredPosition(Vector2(0.F, 100.F));
     page->Res = res->GetComponent<CmptRes>();
     GameObject* ad = Child(root, "BtnAdsGetRes", kCentre, Vector2(380.F, 120.F), Vector2(0.F, -340.F));
-    ad->AddComponent<engine::Image>();
+    layout::ButtonPicture(ad->AddComponent<engine::Image>(), layout::ButtonLook::Advert);
     page->AdsGetResBtn = ad->AddComponent<UITweenButton>();
     GameObject* adLabel = Stretched(ad, "Label");
     Label(adLabel, 36.F);
     adLabel->AddComponent<UILanguageLabel>()->key = "CommonRes_Ads";
     GameObject* close = Child(root, "BtnClose", kCentre, Vector2(100.F, 100.F), Vector2(400.F, 380.F));
-    close->AddComponent<engine::Image>();
+    layout::ButtonPicture(close->AddComponent<engine::Image>(), layout::ButtonLook::Icon);
     close->AddComponent<engine::Button>();
     close->AddComponent<UIPageClose>();
     return root;
@@ -119,7 +119,7 @@ GameObject* MakeLevelCard(GameObject* parent) {
     for (int i = 0; i < 3; ++i) {
         GameObject* go = Child(card, "RewardBox" + std::to_string(i), kBottom, Vector2(160.F, 160.F),
                                Vector2(-220.F + 220.F * static_cast<float>(i), 100.F));
-        go->AddComponent<engine::Image>();
+        layout::ButtonPicture(go->AddComponent<engine::Image>(), layout::ButtonLook::Icon);
         auto* box = go->AddComponent<RewardBox>();
         box->RewardBoxBtn = go->AddComponent<engine::Button>();
         box->RewardAnim = go->AddComponent<engine::Animation>();

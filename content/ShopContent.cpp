@@ -38,6 +38,7 @@ engine::Image* Picture(GameObject* parent, const std::string& name, Vector2 anch
     return image;
 }
 
+using layout::ButtonLook;
 using layout::TweenButton;
 
 GameObject* Grid(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, Vector2 cell,
@@ -60,7 +61,8 @@ ShopItem* BuildOfferCard(GameObject* templates) {
     auto* bg = Stretched(go, "Bg")->AddComponent<engine::Image>();
     bg->SetRaycastTarget(false);
     card->BgIcon = bg;
-    card->ShopIconBtn = TweenButton(go, "ShopIconBtn", kTop, Vector2(160.F, 110.F), Vector2(0.F, -70.F));
+    card->ShopIconBtn = TweenButton(go, "ShopIconBtn", kTop, Vector2(160.F, 110.F), Vector2(0.F, -70.F), {},
+                                    ButtonLook::Icon);
     GameObject* reward = Stretched(card->ShopIconBtn->gameObject(), "Reward");
     auto* icon = reward->AddComponent<ShopItemIcon>();
     icon->CurrencyIcon = Picture(reward, "CurrencyIcon", kCentre, Vector2(96.F, 96.F));
@@ -73,7 +75,8 @@ ShopItem* BuildOfferCard(GameObject* templates) {
     card->DiscountObj->AddComponent<engine::Image>()->SetRaycastTarget(false);
     card->DiscountText = Label(card->DiscountObj.Get(), "Text", kCentre, Vector2(90.F, 50.F), Vector2::zero, 24.F);
     card->LightDiscountObj = Child(go, "LightDiscount", Vector2(1.F, 1.F), Vector2(90.F, 50.F), Vector2(-45.F, -25.F));
-    card->AdsBtn = TweenButton(go, "AdsBtn", kBottom, Vector2(240.F, 60.F), Vector2(0.F, 35.F), "Shop_Ads");
+    card->AdsBtn = TweenButton(go, "AdsBtn", kBottom, Vector2(240.F, 60.F), Vector2(0.F, 35.F), "Shop_Ads",
+                               ButtonLook::Advert);
     card->FreeObj = Child(go, "Free", kBottom, Vector2(240.F, 60.F), Vector2(0.F, 35.F));
     card->FreeBtn = TweenButton(card->FreeObj.Get(), "FreeBtn", kCentre, Vector2(240.F, 60.F), Vector2::zero, "Shop_Free");
     card->CurrencyRoot = Child(go, "Currency", kBottom, Vector2(240.F, 60.F), Vector2(0.F, 35.F));
@@ -101,8 +104,10 @@ ShopExpBoxItem* BuildBoxCard(GameObject* templates) {
     card->BoxName = Label(go, "Name", kTop, Vector2(440.F, 40.F), Vector2(0.F, -25.F));
     card->BoxDes = Label(go, "Des", kTop, Vector2(440.F, 40.F), Vector2(0.F, -70.F), 24.F);
     card->FreeBtn = TweenButton(go, "FreeBtn", Vector2(0.F, 0.F), Vector2(200.F, 70.F), Vector2(115.F, 45.F), "Shop_Free");
-    card->AdsBtn = TweenButton(go, "AdsBtn", Vector2(0.F, 0.F), Vector2(200.F, 70.F), Vector2(115.F, 45.F), "Shop_Ads");
-    card->FreeTimeText = Label(go, "FreeTime", Vector2(0.F, 0.F), Vector2(200.F, 36.F), Vector2(115.F, 100.F), 24.F);
+    card->AdsBtn = TweenButton(go, "AdsBtn", Vector2(0.F, 0.F), Vector2(200.F, 70.F), Vector2(115.F, 45.F),
+                               "Shop_Ads", ButtonLook::Advert);
+    card->FreeTimeText = Label(go, "FreeTime", Vector2(0.F, 0.F), Vector2(200.F, 36.F), Vector2(115.F, 100.F),
+                               24.F, engine::TextAnchor::MiddleLeft);
     card->SingleBtn = TweenButton(go, "SingleBtn", Vector2(1.F, 0.F), Vector2(200.F, 70.F), Vector2(-115.F, 45.F));
     card->singleCost = Label(card->SingleBtn->gameObject(), "Cost", kCentre, Vector2(180.F, 60.F), Vector2::zero);
     return card;
@@ -132,9 +137,11 @@ GameObject* BuildShopPage() {
     GameObject* dailyGo = Child(glide, "DailyShop", kTop, Vector2(1000.F, 440.F), Vector2(0.F, -340.F));
     auto* daily = dailyGo->AddComponent<DailyShop>();
     KeyLabel(dailyGo, "Title", "Shop_Title_Daily", kTop, Vector2(600.F, 60.F), Vector2(0.F, -30.F), 40.F);
-    daily->RefreshTimeText = Label(dailyGo, "RefreshTime", Vector2(0.F, 1.F), Vector2(400.F, 40.F), Vector2(220.F, -80.F));
+    daily->RefreshTimeText = Label(dailyGo, "RefreshTime", Vector2(0.F, 1.F), Vector2(400.F, 40.F),
+                                   Vector2(220.F, -80.F), 32.F, engine::TextAnchor::MiddleLeft);
     daily->SeeAdsUpdateShopBtn =
-        TweenButton(dailyGo, "SeeAdsUpdateShopBtn", Vector2(1.F, 1.F), Vector2(260.F, 70.F), Vector2(-140.F, -80.F));
+        TweenButton(dailyGo, "SeeAdsUpdateShopBtn", Vector2(1.F, 1.F), Vector2(260.F, 70.F),
+                    Vector2(-140.F, -80.F), {}, ButtonLook::Advert);
     daily->AdsShopRefreshTimeText = Label(daily->SeeAdsUpdateShopBtn->gameObject(), "Text", kCentre,
                                           Vector2(250.F, 60.F), Vector2::zero, 26.F);
     daily->ShopContent = layout::Rect(Grid(dailyGo, "Content", Vector2(960.F, 240.F), Vector2(0.F, -250.F), kOfferSize, 3));
@@ -143,12 +150,13 @@ GameObject* BuildShopPage() {
 
     // The boxes and the box level.
     GameObject* level = Child(glide, "BoxLevel", kTop, Vector2(1000.F, 80.F), Vector2(0.F, -600.F));
-    page->BoxLevel = Label(level, "Level", Vector2(0.F, 0.5F), Vector2(200.F, 60.F), Vector2(110.F, 0.F));
+    page->BoxLevel = Label(level, "Level", Vector2(0.F, 0.5F), Vector2(200.F, 60.F), Vector2(110.F, 0.F),
+                           32.F, engine::TextAnchor::MiddleLeft);
     page->ImgLevelProgress = Picture(level, "Progress", kCentre, Vector2(400.F, 30.F));
     page->ImgLevelProgress->SetType(engine::Image::Type::Filled);
     page->BoxLevelProgress = Label(level, "ProgressText", kCentre, Vector2(400.F, 40.F), Vector2::zero, 26.F);
-    page->BoxInfoBtn = TweenButton(level, "BoxInfoBtn", Vector2(1.F, 0.5F), Vector2(120.F, 60.F), Vector2(-70.F, 0.F),
-                              "Shop_BoxInfo");
+    page->BoxInfoBtn = TweenButton(level, "BoxInfoBtn", Vector2(1.F, 0.5F), Vector2(120.F, 60.F),
+                                   Vector2(-70.F, 0.F), "Shop_BoxInfo", ButtonLook::Secondary);
     page->ShopBoxContent =
         layout::Rect(Grid(glide, "ShopBoxContent", Vector2(1000.F, 330.F), Vector2(0.F, -815.F), kBoxSize, 2));
     page->ShopBoxTemplate = BuildBoxCard(templates);
@@ -168,9 +176,12 @@ GameObject* BuildShopPage() {
     info->AddComponent<engine::Image>();
     page->BoxInfo = info;
     page->txtLevel = Label(info, "Level", kTop, Vector2(300.F, 60.F), Vector2(0.F, -40.F), 40.F);
-    page->preBtn = TweenButton(info, "PreBtn", Vector2(0.F, 1.F), Vector2(100.F, 80.F), Vector2(70.F, -40.F));
-    page->nextBtn = TweenButton(info, "NextBtn", Vector2(1.F, 1.F), Vector2(100.F, 80.F), Vector2(-70.F, -40.F));
-    page->closeInfoBtn = TweenButton(info, "CloseBtn", kBottom, Vector2(240.F, 70.F), Vector2(0.F, 50.F), "Shop_Close");
+    page->preBtn = TweenButton(info, "PreBtn", Vector2(0.F, 1.F), Vector2(100.F, 80.F), Vector2(70.F, -40.F),
+                               {}, ButtonLook::Icon);
+    page->nextBtn = TweenButton(info, "NextBtn", Vector2(1.F, 1.F), Vector2(100.F, 80.F),
+                                Vector2(-70.F, -40.F), {}, ButtonLook::Icon);
+    page->closeInfoBtn = TweenButton(info, "CloseBtn", kBottom, Vector2(240.F, 70.F), Vector2(0.F, 50.F),
+                                     "Shop_Close", ButtonLook::Secondary);
     page->NormalBoxInfoContent =
         layout::Rect(Grid(info, "NormalContent", Vector2(860.F, 280.F), Vector2(0.F, -240.F), Vector2(120.F, 140.F), 6));
     page->SuperBoxInfoContent =
@@ -199,7 +210,8 @@ GameObject* BuildBoxLevelPage() {
         layout::Rect(Grid(panel, "NormalContent", Vector2(860.F, 260.F), Vector2(0.F, -270.F), Vector2(120.F, 140.F), 6));
     page->SuperBoxInfoContent =
         layout::Rect(Grid(panel, "SuperContent", Vector2(860.F, 260.F), Vector2(0.F, -540.F), Vector2(120.F, 140.F), 6));
-    page->CloseBtn = TweenButton(panel, "CloseBtn", kBottom, Vector2(240.F, 70.F), Vector2(0.F, 50.F), "Shop_Close");
+    page->CloseBtn = TweenButton(panel, "CloseBtn", kBottom, Vector2(240.F, 70.F), Vector2(0.F, 50.F),
+                                 "Shop_Close", ButtonLook::Secondary);
     return root;
 }
 

@@ -1,6 +1,7 @@
 #include "content/TaskPagesContent.h"
 
 #include <type_traits>
+#include <utility>
 
 #include "content/ContentLayout.h"
 #include "content/LevelPagesContent.h"
@@ -35,6 +36,7 @@ const Vector2 kCentre(0.5F, 0.5F);
 const Vector2 kLeft(0.F, 0.5F);
 const Vector2 kRight(1.F, 0.5F);
 
+using layout::ButtonLook;
 using layout::Label;
 
 void KeyLabel(GameObject* parent, const std::string& key) {
@@ -43,10 +45,10 @@ void KeyLabel(GameObject* parent, const std::string& key) {
     label->AddComponent<UILanguageLabel>()->key = key;
 }
 
-engine::Button* MakeButton(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 at,
-                           const std::string& key) {
+engine::Button* MakeButton(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size,
+                           Vector2 at, const std::string& key, ButtonLook look = ButtonLook::Primary) {
     GameObject* go = Child(parent, name, anchor, size, at);
-    go->AddComponent<engine::Image>();
+    layout::ButtonPicture(go->AddComponent<engine::Image>(), look);
     auto* button = go->AddComponent<engine::Button>();
     if (!key.empty()) KeyLabel(go, key);
     return button;
@@ -58,12 +60,21 @@ GameObject* Mark(GameObject* parent, const std::string& name) {
     return go;
 }
 
+// A tab's two looks over all of it: "Chosen", and "Other" shaded.
+std::pair<GameObject*, GameObject*> TabLooks(GameObject* go) {
+    GameObject* chosen = Mark(go, "Chosen");
+    layout::ButtonPicture(chosen->GetComponent<engine::Image>(), ButtonLook::Tab);
+    GameObject* other = Mark(go, "Other");
+    layout::ButtonPicture(other->GetComponent<engine::Image>(), ButtonLook::Tab)
+        ->SetColor(engine::Color(0.65F, 0.65F, 0.7F, 1.F));
+    return {chosen, other};
+}
+
 KorvoButton* MakeTab(GameObject* parent, const std::string& name, Vector2 at, const std::string& key) {
     GameObject* go = Child(parent, name, kCentre, Vector2(300.F, 110.F), at);
-    go->AddComponent<engine::Image>();
+    layout::ButtonPicture(go->AddComponent<engine::Image>(), ButtonLook::Tab);
     auto* tab = go->AddComponent<KorvoButton>();
-    GameObject* chosen = Mark(go, "Chosen");
-    GameObject* other = Mark(go, "Other");
+    const auto [chosen, other] = TabLooks(go);
     tab->ButtonStates.resize(2);
     tab->ButtonStates[1].StateId = 1;
     tab->ButtonStates[0].StateObjects.emplace_back(chosen);
@@ -79,7 +90,8 @@ GameObject* MakeTaskRow(GameObject* parent) {
     auto* row = go->AddComponent<Row>();
     if constexpr (std::is_same_v<Row, UICarnivalTaskElement>)
         row->ActivityAmount = Label(Child(go, "Points", kLeft, Vector2(100.F, 50.F), Vector2(60.F, 0.F)), 30.F);
-    row->descTxt = Label(Child(go, "Desc", kLeft, Vector2(420.F, 50.F), Vector2(230.F, 40.F)), 32.F);
+    row->descTxt = Label(Child(go, "Desc", kLeft, Vector2(420.F, 50.F), Vector2(230.F, 40.F)), 32.F,
+                         engine::TextAnchor::MiddleLeft);
     GameObject* bar = Child(go, "Progress", kLeft, Vector2(420.F, 30.F), Vector2(230.F, -20.F));
     row->progressBar = bar->AddComponent<engine::Image>();
     row->progressBar->SetRaycastTarget(false);
@@ -90,8 +102,10 @@ GameObject* MakeTaskRow(GameObject* parent) {
     icon->SetActive(false);
     row->inventoryPref = icon->GetComponent<CmptRes>();
     row->btnReward = MakeButton(go, "BtnReward", kRight, Vector2(200.F, 100.F), Vector2(-120.F, 0.F), "Task_Claim");
-    row->btnAds = MakeButton(go, "BtnAds", kRight, Vector2(200.F, 100.F), Vector2(-120.F, 0.F), "Task_Ads");
-    row->btnGoto = MakeButton(go, "BtnGoto", kRight, Vector2(200.F, 100.F), Vector2(-120.F, 0.F), "Task_Goto");
+    row->btnAds = MakeButton(go, "BtnAds", kRight, Vector2(200.F, 100.F), Vector2(-120.F, 0.F), "Task_Ads",
+                             ButtonLook::Advert);
+    row->btnGoto = MakeButton(go, "BtnGoto", kRight, Vector2(200.F, 100.F), Vector2(-120.F, 0.F), "Task_Goto",
+                              ButtonLook::Secondary);
     GameObject* rewarded = Child(go, "Rewarded", kRight, Vector2(200.F, 100.F), Vector2(-120.F, 0.F));
     rewarded->AddComponent<engine::Image>()->SetRaycastTarget(false);
     KeyLabel(rewarded, "QD_Claimed");
@@ -102,7 +116,7 @@ GameObject* MakeTaskRow(GameObject* parent) {
 
 GameObject* MakeChest(GameObject* parent) {
     GameObject* go = Child(parent, "Chest", kCentre, Vector2(100.F, 100.F));
-    go->AddComponent<engine::Image>();
+    layout::ButtonPicture(go->AddComponent<engine::Image>(), ButtonLook::Icon);
     auto* chest = go->AddComponent<UIDailyActivityElement>();
     chest->btnGetReward = go->AddComponent<engine::Button>();
     auto look = [&](const std::string& name, engine::Ref<engine::Image>& icon) {
@@ -149,7 +163,7 @@ GameObject* BuildDailyTaskPage() {
     chest->SetActive(false);
     page->activityElement = chest->GetComponent<UIDailyActivityElement>();
     GameObject* close = Child(root, "BtnClose", kCentre, Vector2(100.F, 100.F), Vector2(420.F, 800.F));
-    close->AddComponent<engine::Image>();
+    layout::ButtonPicture(close->AddComponent<engine::Image>(), ButtonLook::Icon);
     close->AddComponent<engine::Button>();
     close->AddComponent<UIPageClose>();
     return root;
@@ -158,10 +172,9 @@ GameObject* BuildDailyTaskPage() {
 GameObject* MakeDayTab(GameObject* parent) {
     GameObject* go = Child(parent, "DayTab", kCentre, Vector2(130.F, 110.F));
     auto* tab = go->AddComponent<UICarnivalDailyTab>();
-    go->AddComponent<engine::Image>();
+    layout::ButtonPicture(go->AddComponent<engine::Image>(), ButtonLook::Tab);
     auto* button = go->AddComponent<KorvoButton>();
-    GameObject* chosen = Mark(go, "Chosen");
-    GameObject* other = Mark(go, "Other");
+    const auto [chosen, other] = TabLooks(go);
     button->ButtonStates.resize(2);
     button->ButtonStates[1].StateId = 1;
     button->ButtonStates[0].StateObjects.emplace_back(chosen);
@@ -169,8 +182,8 @@ GameObject* MakeDayTab(GameObject* parent) {
     tab->Tab = button;
     tab->TabText1 = Label(Stretched(chosen, "Text"), 28.F);
     tab->TabText2 = Label(Stretched(other, "Text"), 28.F);
-    GameObject* lock = Stretched(go, "Lock");
-    lock->AddComponent<engine::Image>();
+    GameObject* lock = Stretched(go, "Lock");  // shades a day not reached yet
+    lock->AddComponent<engine::Image>()->SetColor(engine::Color(0.F, 0.F, 0.F, 0.45F));
     tab->TabBtn = lock->AddComponent<engine::Button>();
     GameObject* badge = Child(go, "RedPoint", Vector2(1.F, 1.F), Vector2(30.F, 30.F), Vector2(-15.F, -15.F));
     badge->AddComponent<engine::Image>()->SetRaycastTarget(false);
@@ -220,7 +233,7 @@ GameObject* BuildCarnivalTaskPage() {
     tab->SetActive(false);
     page->TabElement = tab->GetComponent<UICarnivalDailyTab>();
     GameObject* close = Child(root, "BtnClose", kCentre, Vector2(100.F, 100.F), Vector2(420.F, 800.F));
-    close->AddComponent<engine::Image>();
+    layout::ButtonPicture(close->AddComponent<engine::Image>(), ButtonLook::Icon);
     close->AddComponent<engine::Button>();
     close->AddComponent<UIPageClose>();
     return root;

@@ -96,17 +96,18 @@ GameObject* BuildConfirmPage() {
     row->childAlignment = engine::TextAnchor::MiddleCenter;
     row->spacing = 60.f;
 
-    auto makeButton = [](GameObject* parent, const std::string& name, engine::Text*& label) {
+    auto makeButton = [](GameObject* parent, const std::string& name, engine::Text*& label,
+                         layout::ButtonLook look) {
         GameObject* go = Child(parent, name, Vector2(0.f, 1.f), Vector2(300.f, 120.f));
-        go->AddComponent<engine::Image>();
+        layout::ButtonPicture(go->AddComponent<engine::Image>(), look);
         auto* button = go->AddComponent<engine::Button>();
         label = Label(Stretched(go, "Label"), 40.f);
         return button;
     };
     engine::Text* confirmLabel = nullptr;
     engine::Text* cancelLabel = nullptr;
-    engine::Button* confirm = makeButton(buttons, "ButtonConfirm", confirmLabel);
-    engine::Button* cancel = makeButton(buttons, "ButtonCancel", cancelLabel);
+    engine::Button* confirm = makeButton(buttons, "ButtonConfirm", confirmLabel, layout::ButtonLook::Primary);
+    engine::Button* cancel = makeButton(buttons, "ButtonCancel", cancelLabel, layout::ButtonLook::Secondary);
 
     auto* page = root->AddComponent<UICommonConfirmPage>();
     page->m_animOnShow = "UICommonConfirmPage_Show";

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
@@ -45,6 +46,13 @@ SDL_Color ColorOf(const engine::Color& c, float alpha = 1.0F) {
 SDL_Color Tint(SDL_Color a, SDL_Color b) {
     auto mul = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x * y + 127) / 255); };
     return SDL_Color{mul(a.r, b.r), mul(a.g, b.g), mul(a.b, b.b), mul(a.a, b.a)};
+}
+
+// dynamic_cast of a component through the engine's per-type cast cache (the general cast
+// compares type names along the class tree: a frame casts every component it walks).
+template <class T>
+T* As(const engine::Component* c) {
+    return engine::detail::ComponentCast<std::remove_const_t<T>>(const_cast<engine::Component*>(c));
 }
 
 // The last part of an address, for a placeholder's label.
@@ -114,6 +122,8 @@ struct Presenter::State {
     void Label(const std::string& address, const SDL_FPoint (&xy)[4]);
     void DrawGui();
     void Fill(const SDL_FRect& r, SDL_Color color);
+    // Flat colour: the white texture, opaque.
+    void UseWhite() { batch->Use(textures->White(), true, true); }
 };
 
 Presenter::Presenter() : state_(std::make_unique<State>()) {}
@@ -145,14 +155,14 @@ void Presenter::State::Collect(engine::GameObject* go, int32_t& sequence) {
     const int32_t count = go->componentCount();
     for (int32_t i = 0; i < count; ++i) {
         engine::Component* c = go->GetComponentAtIndex(i);
-        if (auto* r = dynamic_cast<engine::Renderer*>(c); r != nullptr) {
+        if (auto* r = As<engine::Renderer>(c); r != nullptr) {
             if (r->enabled()) world.push_back(WorldItem{r->sortingOrder(), sequence++, r});
-        } else if (auto* skeleton = dynamic_cast<engine::SkeletonAnimation*>(c); skeleton != nullptr) {
+        } else if (auto* skeleton = As<engine::SkeletonAnimation>(c); skeleton != nullptr) {
             if (skeleton->isActiveAndEnabled() && skeleton->valid())
                 world.push_back(WorldItem{0, sequence++, skeleton});
-        } else if (auto* particles = dynamic_cast<engine::ParticleSystem*>(c); particles != nullptr) {
+        } else if (auto* particles = As<engine::ParticleSystem>(c); particles != nullptr) {
             if (particles->particleCount() > 0) world.push_back(WorldItem{0, sequence++, particles});
-        } else if (auto* canvas = dynamic_cast<engine::Canvas*>(c); canvas != nullptr) {
+        } else if (auto* canvas = As<engine::Canvas>(c); canvas != nullptr) {
             if (canvas->isActiveAndEnabled() && (canvas->isRootCanvas() || canvas->overrideSorting())) {
                 const engine::Canvas* root = canvas->rootCanvas();
                 // A world-space canvas is drawn in the world, among the renderers by its order.
@@ -181,7 +191,8 @@ void Presenter::DrawFrame() {
     s.height = engine::Screen::height();
     s.outputHeight = h;
     s.scale = static_cast<float>(h) / static_cast<float>(s.height);
-    s.batchesBefore = s.batch->flushes();
+    s.batch->Target(w, h);
+    s.batchesBefore = s.batch->calls();
     s.trianglesBefore = s.batch->triangles();
     SDL_SetRenderDrawColor(s.renderer, 28, 32, 44, 255);
     SDL_RenderClear(s.renderer);
@@ -210,7 +221,7 @@ void Presenter::DrawFrame() {
     s.DrawGui();
     s.batch->Flush();
     s.batch->Clip(nullptr);
-    s.lastBatches = s.batch->flushes() - s.batchesBefore;
+    s.lastBatches = s.batch->calls() - s.batchesBefore;
     s.lastTriangles = s.batch->triangles() - s.trianglesBefore;
 }
 
@@ -220,18 +231,18 @@ void Presenter::State::DrawWorld() {
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
     for (const WorldItem& item : world) {
-        if (const auto* sr = dynamic_cast<const engine::SpriteRenderer*>(item.renderer)) DrawSprite(*sr);
-        else if (const auto* trail = dynamic_cast<const engine::TrailRenderer*>(item.renderer)) DrawTrail(*trail);
-        else if (const auto* sk = dynamic_cast<const engine::SkeletonAnimation*>(item.renderer)) DrawSkeleton(*sk);
-        else if (const auto* ps = dynamic_cast<const engine::ParticleSystem*>(item.renderer)) DrawParticles(*ps);
-        else if (const auto* canvas = dynamic_cast<const engine::Canvas*>(item.renderer)) DrawCanvas(*canvas);
+        if (const auto* sr = As<const engine::SpriteRenderer>(item.renderer)) DrawSprite(*sr);
+        else if (const auto* trail = As<const engine::TrailRenderer>(item.renderer)) DrawTrail(*trail);
+        else if (const auto* sk = As<const engine::SkeletonAnimation>(item.renderer)) DrawSkeleton(*sk);
+        else if (const auto* ps = As<const engine::ParticleSystem>(item.renderer)) DrawParticles(*ps);
+        else if (const auto* canvas = As<const engine::Canvas>(item.renderer)) DrawCanvas(*canvas);
     }
 }
 
 void Presenter::State::DrawParticles(const engine::ParticleSystem& system) {
     // Each live particle: a square of its size on its world position, in its colour, fading
     // out over the last half of its life.
-    batch->Use(textures->White());
+    UseWhite();
     const SDL_FPoint uv[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
     for (const engine::Particle& p : system.particles()) {
         const float half = p.size * 0.5F;
@@ -258,11 +269,13 @@ void Presenter::State::DrawSprite(const engine::SpriteRenderer& sr) {
                               ScreenOfWorld(m.MultiplyPoint3x4(engine::Vector3(x1, y0, 0)), camera)};
     SDL_Color color = ColorOf(sr.color());
     SDL_Texture* texture = textures->White();
+    bool opaque = true;
     float u0 = 0, u1 = 1, v0 = 1, v1 = 0;  // SDL's v runs down
     if (sprite != nullptr) {
         const SpriteTextures::Entry& e = textures->Lookup(AddressOf(*sprite));
         if (e.texture != nullptr) {
             texture = e.texture;
+            opaque = e.opaque;
             const engine::Vector4& uv = sprite->outerUV();
             u0 = uv.x, u1 = uv.z, v0 = 1.0F - uv.y, v1 = 1.0F - uv.w;
         } else {
@@ -272,7 +285,7 @@ void Presenter::State::DrawSprite(const engine::SpriteRenderer& sr) {
     if (sr.flipX()) std::swap(u0, u1);
     if (sr.flipY()) std::swap(v0, v1);
     const SDL_FPoint uv[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
-    batch->Use(texture);
+    batch->Use(texture, opaque, texture == textures->White());
     batch->Quad(xy, uv, color);
     if (sprite != nullptr && texture == textures->White()) Label(AddressOf(*sprite), xy);
 }
@@ -287,7 +300,7 @@ void Presenter::State::DrawSkeleton(const engine::SkeletonAnimation& skeleton) {
                               ScreenOfWorld(m.MultiplyPoint3x4(engine::Vector3(0.5F, 0.0F, 0)), camera)};
     const std::string& name = skeleton.skeletonData()->name();
     const SDL_FPoint uv[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
-    batch->Use(textures->White());
+    UseWhite();
     batch->Quad(xy, uv, SpriteTextures::PlaceholderColor(name));
     Label(name, xy);
 }
@@ -295,7 +308,7 @@ void Presenter::State::DrawSkeleton(const engine::SkeletonAnimation& skeleton) {
 void Presenter::State::DrawTrail(const engine::TrailRenderer& trail) {
     const std::vector<engine::Vector3>& points = trail.positions();
     if (points.size() < 2) return;
-    batch->Use(textures->White());
+    UseWhite();
     const SDL_Color color{255, 255, 255, 160};
     const float half = 1.5F;
     for (size_t i = 1; i < points.size(); ++i) {
@@ -333,12 +346,12 @@ void Presenter::State::DrawCanvasNode(const engine::Transform* t, const engine::
     // A nested canvas with its own sorting is drawn as a canvas of its own.
     if (!top)
         for (int32_t i = 0; i < count; ++i)
-            if (const auto* c = dynamic_cast<const engine::Canvas*>(go->GetComponentAtIndex(i));
+            if (const auto* c = As<const engine::Canvas>(go->GetComponentAtIndex(i));
                 c != nullptr && c->isActiveAndEnabled() && c->overrideSorting())
                 return;
     for (int32_t i = 0; i < count; ++i) {
         const engine::Component* c = go->GetComponentAtIndex(i);
-        if (const auto* group = dynamic_cast<const engine::CanvasGroup*>(c);
+        if (const auto* group = As<const engine::CanvasGroup>(c);
             group != nullptr && group->isActiveAndEnabled() && !top) {
             alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
         }
@@ -346,11 +359,11 @@ void Presenter::State::DrawCanvasNode(const engine::Transform* t, const engine::
     if (alpha <= 0.0F) return;
     for (int32_t i = 0; i < count; ++i) {
         const engine::Component* c = go->GetComponentAtIndex(i);
-        if (const auto* g = dynamic_cast<const engine::Graphic*>(c); g != nullptr && g->isActiveAndEnabled()) {
+        if (const auto* g = As<const engine::Graphic>(c); g != nullptr && g->isActiveAndEnabled()) {
             const auto* mask = go->GetComponent<engine::Mask>();
             if (mask == nullptr || !mask->isActiveAndEnabled() || mask->showMaskGraphic()) DrawGraphic(*g, cam, alpha);
         }
-        if (const auto* mask = dynamic_cast<const engine::Mask*>(c); mask != nullptr && mask->isActiveAndEnabled()) {
+        if (const auto* mask = As<const engine::Mask>(c); mask != nullptr && mask->isActiveAndEnabled()) {
             const auto* rt = dynamic_cast<const engine::RectTransform*>(t);
             if (rt != nullptr) {
                 std::array<engine::Vector3, 4> corners;
@@ -385,7 +398,7 @@ void Presenter::State::DrawCanvasNode(const engine::Transform* t, const engine::
 }
 
 void Presenter::State::DrawGraphic(const engine::Graphic& g, const engine::Camera* cam, float alpha) {
-    if (const auto* text = dynamic_cast<const engine::Text*>(&g)) {
+    if (const auto* text = As<const engine::Text>(&g)) {
         DrawText(*text, cam, alpha);
         return;
     }
@@ -395,17 +408,18 @@ void Presenter::State::DrawGraphic(const engine::Graphic& g, const engine::Camer
     const std::vector<int32_t>& indices = mesh.indices();
     if (vertices.empty() || indices.empty()) return;
     SDL_Texture* texture = textures->White();
+    bool opaque = true;
     SDL_Color placeholder{255, 255, 255, 255};
     const engine::Sprite* sprite = nullptr;
-    if (const auto* image = dynamic_cast<const engine::Image*>(&g); image != nullptr && image->sprite() != nullptr) {
+    if (const auto* image = As<const engine::Image>(&g); image != nullptr && image->sprite() != nullptr) {
         sprite = image->sprite();
         const SpriteTextures::Entry& e = textures->Lookup(AddressOf(*sprite));
-        if (e.texture != nullptr) texture = e.texture;
+        if (e.texture != nullptr) texture = e.texture, opaque = e.opaque;
         else placeholder = e.placeholder;
     }
     const engine::Matrix4x4& m = g.transform()->localToWorldMatrix();
-    batch->Use(texture);
-    const int32_t base = batch->Base();
+    batch->Use(texture, opaque, texture == textures->White());
+    batch->Begin();
     const bool textured = texture != textures->White();
     for (const engine::UIVertex& v : vertices) {
         const SDL_FPoint xy = ScreenOfWorld(m.MultiplyPoint3x4(v.position), cam);
@@ -414,8 +428,7 @@ void Presenter::State::DrawGraphic(const engine::Graphic& g, const engine::Camer
         c = Tint(c, placeholder);
         batch->Vertex(xy, textured ? SDL_FPoint{v.uv0.x, 1.0F - v.uv0.y} : SDL_FPoint{0, 0}, c);
     }
-    for (int32_t i : indices)
-        batch->Index(base + i);
+    batch->Mesh(indices.data(), indices.size());
     if (sprite != nullptr && !textured) {
         const engine::RectTransform* rt = g.rectTransform();
         if (rt == nullptr) return;
@@ -442,7 +455,7 @@ void Presenter::State::DrawText(const engine::Text& text, const engine::Camera* 
     const auto size = static_cast<int32_t>(std::lround(text.fontSize() * scale));
     if (size < 3) return;
     batch->Use(nullptr);
-    this->text->Draw(*batch, text.text(), box, size, ColorOf(text.color(), alpha));
+    this->text->Draw(*batch, text.text(), box, size, ColorOf(text.color(), alpha), true, text.alignment());
 }
 
 void Presenter::State::Label(const std::string& address, const SDL_FPoint (&xy)[4]) {
@@ -461,7 +474,7 @@ void Presenter::State::Label(const std::string& address, const SDL_FPoint (&xy)[
 void Presenter::State::Fill(const SDL_FRect& r, SDL_Color color) {
     const SDL_FPoint xy[4] = {{r.x, r.y + r.h}, {r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}};
     const SDL_FPoint uv[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
-    batch->Use(textures->White());
+    UseWhite();
     batch->Quad(xy, uv, color);
 }
 

@@ -9,6 +9,20 @@
 #include "engine/LogConsole.h"
 
 namespace present {
+namespace {
+
+// True when every pixel of an ARGB8888 surface has full alpha.
+bool Opaque(const SDL_Surface& s) {
+    if (SDL_MUSTLOCK(&s)) return false;
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) + y * s.pitch);
+        for (int x = 0; x < s.w; ++x)
+            if ((row[x] >> 24) != 0xFFu) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 SDL_Color SpriteTextures::PlaceholderColor(const std::string& address) {
     // FNV-1a of the address picks a hue; saturation and value stay mid so labels read.
@@ -74,7 +88,14 @@ const SpriteTextures::Entry& SpriteTextures::Lookup(const std::string& address) 
     e.placeholder = PlaceholderColor(address);
     if (auto f = files_.find(address); f != files_.end()) {
         const std::filesystem::path file = folder_ / f->second;
-        e.texture = IMG_LoadTexture(renderer_, file.string().c_str());
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        SDL_Surface* argb = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (loaded != nullptr) SDL_FreeSurface(loaded);
+        if (argb != nullptr) {
+            e.opaque = Opaque(*argb);
+            e.texture = SDL_CreateTextureFromSurface(renderer_, argb);
+            SDL_FreeSurface(argb);
+        }
         if (e.texture == nullptr)
             engine::Debug::LogWarning("present: the picture " + file.string() + " of sprite '" + address +
                                       "' cannot be loaded (" + IMG_GetError() + "); drawn as a placeholder");

@@ -3,7 +3,8 @@
 // art manifest assets/Art/sprites.json (address -> PNG file under assets/Art/), loaded with
 // SDL2_image on first use and kept. A sprite without a picture draws as a placeholder: a
 // flat rectangle of a colour made from its address, labelled with it; its address is
-// logged once.
+// logged once. A picture without a pixel of partial alpha is marked opaque, so that it can be
+// drawn without blending where its tint is opaque too.
 
 #include <SDL.h>
 
@@ -20,6 +21,7 @@ public:
         SDL_Texture* texture = nullptr;  // null: a placeholder (draw with White())
         int32_t width = 0;
         int32_t height = 0;
+        bool opaque = false;  // every pixel of the picture is fully opaque
         SDL_Color placeholder{255, 255, 255, 255};
     };
 

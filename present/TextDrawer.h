@@ -17,7 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/ui/LayoutGroup.h"  // TextAnchor
+#include "engine/ui/TextAnchor.h"
 #include "present/Batch.h"
 
 typedef struct _TTF_Font TTF_Font;

@@ -16,22 +16,11 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/RectOffset.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
 class RectTransform;
-
-enum class TextAnchor : int32_t {
-    UpperLeft = 0,
-    UpperCenter = 1,
-    UpperRight = 2,
-    MiddleLeft = 3,
-    MiddleCenter = 4,
-    MiddleRight = 5,
-    LowerLeft = 6,
-    LowerCenter = 7,
-    LowerRight = 8,
-};
 
 // Per-child layout settings; -1 leaves a size unset.
 class LayoutElement : public MonoBehaviour {

@@ -1,9 +1,11 @@
 #pragma once
-// Text: a UI graphic that shows a text label.
+// Text: a UI graphic that shows a text label, placed in its rectangle by its alignment
+// (centred by default).
 
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
@@ -17,10 +19,14 @@ public:
     // Font size in points (14 by default).
     float fontSize() const { return fontSize_; }
     void SetFontSize(float value) { fontSize_ = value; }
+    // Where the lines sit in the rectangle: the row places the block, the column each line.
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor value) { alignment_ = value; }
 
 private:
     std::string text_;
     float fontSize_ = 14.f;
+    TextAnchor alignment_ = TextAnchor::MiddleCenter;
 };
 
 }  // namespace engine

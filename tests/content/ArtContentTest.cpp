@@ -1,6 +1,7 @@
 // The generated art set and sound clips: every sprite and clip address the content
 // describes has an entry in its manifest (assets/Art/sprites.json, assets/Audio/clips.json)
-// whose file is there and readable, and the pictures cover the sprites' own sizes.
+// whose file is there and readable, and the pictures cover the sprites' own sizes; every
+// button of every page shows a picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,9 +17,16 @@
 #include <vector>
 
 #include "content/GameCoreContent.h"
+#include "content/UIContent.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "framework/runtime/buttons/KorvoButton.h"
+#include "framework/runtime/buttons/TweenButtonBase.h"
+#include "framework/runtime/ui/UIConfig.h"
+#include "framework/runtime/ui/UIPageBase.h"
 #include "tests/framework/runtime/RuntimeTestSupport.h"
 #include "tests/support/SourceDir.h"
 
@@ -151,6 +159,47 @@ TEST_F(ArtContentTest, EverySpriteATableRowNamesHasAPicture) {
         EXPECT_TRUE(engine::AssetDatabase::IsRegistered(address))
             << "sprite '" << address << "' that a table row names has no entry in the asset catalogue";
     }
+}
+
+// The path of `go` below its template's root.
+std::string PathOf(engine::GameObject* go) {
+    std::string path = go->name();
+    for (engine::Transform* t = go->transform()->parent(); t != nullptr && t->parent() != nullptr;
+         t = t->parent())
+        path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+TEST_F(ArtContentTest, EveryButtonOfEveryPageShowsASlicedPictureNotABlankPanel) {
+    auto config = std::dynamic_pointer_cast<UIConfig>(
+        engine::AssetDatabase::LoadOwnedImmediate(KorvoContent::kUIConfigAddress, typeid(UIConfig)));
+    ASSERT_NE(config, nullptr);
+    config->Init();
+    int32_t buttons = 0;
+    for (const auto& info : config->Configs()) {
+        const std::string& address = info->m_pageReference.address();
+        auto* page = engine::AssetDatabase::LoadAssetImmediate<UIPageBase<>>(address);
+        ASSERT_NE(page, nullptr) << address;
+        std::vector<engine::GameObject*> found;
+        for (auto* b : page->gameObject()->GetComponentsInChildren<engine::Button>(true))
+            found.push_back(b->gameObject());
+        for (auto* b : page->gameObject()->GetComponentsInChildren<TweenButtonBase>(true))
+            found.push_back(b->gameObject());
+        for (auto* b : page->gameObject()->GetComponentsInChildren<KorvoButton>(true))
+            found.push_back(b->gameObject());
+        for (engine::GameObject* go : found) {
+            auto* image = go->GetComponent<engine::Image>();
+            // A touch area drawn as nothing or as a see-through layer (a dimmed backdrop, a
+            // cover) needs no picture.
+            if (image == nullptr || image->color().a < 0.99F) continue;
+            ++buttons;
+            const engine::Sprite* sprite = image->sprite();
+            EXPECT_NE(sprite, nullptr) << address << ": button '" << PathOf(go) << "' has no picture";
+            if (sprite == nullptr || !sprite->name().starts_with("UI/Button/")) continue;
+            EXPECT_EQ(image->type(), engine::Image::Type::Sliced) << address << ": " << PathOf(go);
+        }
+    }
+    EXPECT_GT(buttons, 0);  // the pages were searched
 }
 
 TEST_F(ArtContentTest, EveryClipTheContentDescribesHasASound) {

@@ -1,7 +1,8 @@
 // Canvases drawn into a window: a window resized gives the engine's screen, its safe area
 // and the canvas their new size, and what is anchored to a corner is drawn at the new
 // corner; a scroll rect's content is drawn only inside its masked viewport, wherever it is
-// scrolled; the immediate-mode GUI's panel is drawn where its layout placed its elements.
+// scrolled; the immediate-mode GUI's panel is drawn where its layout placed its elements; a
+// text is drawn at the side and row of its rectangle its alignment names.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -20,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "tests/present/PresentTestSupport.h"
 #include "tests/support/EngineTest.h"
 
@@ -187,6 +189,58 @@ TEST_F(CanvasDrawTest, AScrollRectsContentIsDrawnOnlyInsideItsMaskedViewportWher
     EXPECT_TRUE(inside(d));
     EXPECT_EQ(Shown(top).count, 0) << "the content's top, scrolled out, is drawn";
     EXPECT_TRUE(inside(Shown(page)));
+}
+
+TEST_F(CanvasDrawTest, ATextIsDrawnAtTheSideAndRowOfItsRectangleItsAlignmentNames) {
+    // A label on the canvas, 400 x 200 with its lower left at (60, 300): in the window (y
+    // down) it spans 60..460 across and 460..660 down.
+    Open(540, 960);
+    auto* rt = Rect(engine::Vector2::zero, 400.F, 200.F);
+    rt->SetAnchoredPosition(engine::Vector2(60.F, 300.F));
+    auto* text = rt->gameObject()->AddComponent<engine::Text>();
+    text->SetText("Korvo");
+    text->SetFontSize(32.F);
+    EXPECT_EQ(text->alignment(), engine::TextAnchor::MiddleCenter);  // a text is centred unless told
+    const int32_t left = 60, right = 460, top = 460, bottom = 660;
+    const int32_t edge = 6;       // a glyph's side bearing
+    const int32_t rowSlack = 20;  // the line's room above the capitals and below the baseline
+    using engine::TextAnchor;
+    struct Case {
+        TextAnchor alignment;
+        int32_t column;  // 0 left, 1 centre, 2 right
+        int32_t row;     // 0 upper, 1 middle, 2 lower
+    };
+    const Case cases[] = {{TextAnchor::MiddleLeft, 0, 1},  {TextAnchor::MiddleRight, 2, 1},
+                          {TextAnchor::UpperCenter, 1, 0}, {TextAnchor::LowerCenter, 1, 2},
+                          {TextAnchor::UpperLeft, 0, 0},   {TextAnchor::LowerRight, 2, 2},
+                          {TextAnchor::MiddleCenter, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.alignment));
+        text->SetAlignment(c.alignment);
+        Step();
+        const presenttest::Difference d = Shown(text);
+        ASSERT_GT(d.count, 50) << "the text is not drawn";
+        const int32_t x0 = d.box.x, x1 = d.box.x + d.box.w, y0 = d.box.y, y1 = d.box.y + d.box.h;
+        EXPECT_TRUE(x0 >= left && x1 <= right && y0 >= top && y1 <= bottom)
+            << "drawn at " << x0 << ".." << x1 << " x " << y0 << ".." << y1;
+        const int32_t across[] = {x0 - left, std::abs((x0 + x1) - (left + right)), right - x1};
+        const int32_t down[] = {y0 - top, std::abs((y0 + y1) - (top + bottom)), bottom - y1};
+        EXPECT_LE(across[c.column], c.column == 1 ? 2 * edge : edge) << "not at the named side";
+        EXPECT_LE(down[c.row], rowSlack) << "not at the named row";
+        // And far from the sides and rows it does not name.
+        if (c.column != 0) {
+            EXPECT_GT(x0 - left, 100);
+        }
+        if (c.column != 2) {
+            EXPECT_GT(right - x1, 100);
+        }
+        if (c.row != 0) {
+            EXPECT_GT(y0 - top, 50);
+        }
+        if (c.row != 2) {
+            EXPECT_GT(bottom - y1, 50);
+        }
+    }
 }
 
 // A debug panel as the debug tool lays one out: a frame-rate line and a close button.

@@ -584,6 +584,38 @@ def panel(colour):
     return make
 
 
+def button(colour, radius=9, tab=False, trim=None):
+    """A raised button: dark rim, a darker lower lip, the face with a light upper gloss. Sliced
+    at BUTTON_BORDER, so the rim and corners keep their size however wide the button."""
+    def make(c):
+        w, h = c.w, c.h
+        rim, face = shade(colour, 0.45), colour
+        c.rect(0, 0, w, h, rim, radius)
+        c.rect(1.5, 1.5, w - 3, h - 3, shade(colour, 0.7), radius - 1.5)   # the lip under the face
+        c.rect(1.5, 1.5, w - 3, h - 6, face, radius - 1.5)
+        c.rect(4, 3.5, w - 8, h * 0.34, shade(colour, 1.35)[:3] + (150,), radius - 4)
+        if trim:
+            c.frame(3.5, 3.5, w - 7, h - 9, trim, 1.2, radius - 3.5)
+        if tab:  # square lower corners: a tab sits on its page
+            c.rect(0, h - radius - 1, w, radius + 1, rim)
+            c.rect(1.5, h - radius - 1, w - 3, radius + 1, face)
+    return make
+
+
+# The buttons' looks (address -> colour and shape); the content's builders pick one by the
+# button's part: confirming, closing or going back, watching an advert, a page's tab, a small
+# icon button.
+BUTTON_SIZE = 96      # engine pixels a side, as the catalogue has it (assets/Catalog/UI.json)
+BUTTON_PICTURE = 32   # picture pixels a side
+BUTTON_BORDER = 10    # picture pixels each side (30 engine pixels)
+BUTTONS = {
+    'UI/Button/Primary': button(rgb('#43b85a')),
+    'UI/Button/Secondary': button(rgb('#5f7390')),
+    'UI/Button/Advert': button(rgb('#f08c2a'), trim=rgb('#ffe27a')),
+    'UI/Button/Tab': button(rgb('#4f8fd0'), radius=8, tab=True),
+    'UI/Button/Icon': button(rgb('#3d4a66'), radius=14),
+}
+
 
 # ---- the battle's units, bullets and the pipe ring ----
 # Units are drawn light, with dark features: the content tints each kind with its own colour.
@@ -900,6 +932,10 @@ def register_sprites():
     for name, colour in (('box_bg_normal', rgb('#c89a62')), ('box_bg_super', rgb('#8a5ac0')),
                          ('daily_bg', rgb('#5aa0d8')), ('diamond_bg', rgb('#4fc0d0')), ('gold_bg', rgb('#e0aa3a'))):
         sprite('Shop/' + name, 'shop/%s.png' % name, icon128, (32, 32), panel(colour), (10, 10, 10, 10))
+
+    for address, draw in BUTTONS.items():
+        sprite(address, 'ui/button_%s.png' % address.rsplit('/', 1)[1].lower(), (BUTTON_SIZE, BUTTON_SIZE),
+               (BUTTON_PICTURE, BUTTON_PICTURE), draw, (BUTTON_BORDER,) * 4)
 
     # The gear shop's type badges (the general and the senior shop).
     for name, colour in (('General', BLUE), ('Senior', GOLD)):
