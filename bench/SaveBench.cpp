@@ -2,14 +2,18 @@
 // and 200 cards, 100 tasks, the other records as a new game has them) against a peer that
 // serialises the same records with the JSON library (nlohmann's serializer over the records
 // as JSON values, built once from the saved texts) straight into one reused string and
-// writes each text through the same store, both ending in one durable write of the store
-// (the disk sync), in the same run. A second pair leaves the device write out (both keep
-// their changes in the store's memory), so that the cost of making the texts shows by
+// writes each text through the same store, both ending in one commit of the store, in the
+// same run. The store commits into its write-ahead log without a disk sync (a killed process
+// keeps the commit; the log is synced at checkpoints), so a second pair also syncs the log
+// after each save, as a durable commit would. A third pair leaves the device write out (both
+// keep their changes in the store's memory), so that the cost of making the texts shows by
 // itself.
 // The program also counts the allocations of one SaveAllData, which do not grow with the
 // number of fields.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -85,6 +89,21 @@ void SaveAllData(benchmark::State& state) {
         f.module->SaveAllData();
 }
 
+// The store's write-ahead log synced to the disk (made by the fixture's first save).
+void SyncLog() {
+    static const int fd = ::open((engine::StoredSettings::FilePath().string() + "-wal").c_str(), O_RDWR | O_CLOEXEC);
+    if (fd >= 0) ::fdatasync(fd);
+}
+
+void SaveAllDataSynced(benchmark::State& state) {
+    korvo_bench::Stamp(state);
+    Fixture& f = TheFixture();
+    for (auto _ : state) {
+        f.module->SaveAllData();
+        SyncLog();
+    }
+}
+
 // The records as the JSON library holds them, made once from the saved texts.
 const std::vector<std::pair<std::string, nlohmann::ordered_json>>& Records() {
     static const auto records = [] {
@@ -117,6 +136,16 @@ void StraightWrite(benchmark::State& state) {
     }
 }
 
+void StraightWriteSynced(benchmark::State& state) {
+    korvo_bench::Stamp(state);
+    Records();
+    for (auto _ : state) {
+        SerialiseAndStore();
+        engine::StoredSettings::Save();
+        SyncLog();
+    }
+}
+
 void SaveAllDataInMemory(benchmark::State& state) {
     korvo_bench::Stamp(state);
     Fixture& f = TheFixture();
@@ -134,6 +163,8 @@ void StraightWriteInMemory(benchmark::State& state) {
 
 BENCHMARK(SaveAllData)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StraightWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveAllDataSynced)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StraightWriteSynced)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SaveAllDataInMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StraightWriteInMemory)->Unit(benchmark::kMicrosecond);
 
@@ -142,8 +173,11 @@ BENCHMARK(StraightWriteInMemory)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return korvo_bench::RunBenchmarks(argc, argv, [](const korvo_bench::RatioReporter& reporter) {
         reporter.PrintRatio("SaveAllData", "StraightWrite",
-                            "SaveAllData against the JSON library's serialiser and the same store, with the disk sync",
+                            "SaveAllData against the JSON library's serialiser and the same store, committed "
+                            "to its log without a disk sync",
                             "at most 2");
+        reporter.PrintRatio("SaveAllDataSynced", "StraightWriteSynced",
+                            "SaveAllData against the same, each save's log synced to the disk", "-");
         reporter.PrintRatio("SaveAllDataInMemory", "StraightWriteInMemory",
                             "SaveAllData without the device write, against the same without the disk sync", "-");
         Fixture& f = TheFixture();

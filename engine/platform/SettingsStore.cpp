@@ -99,6 +99,13 @@ std::string Text(sqlite3_stmt* stmt, int col) {
     return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(n)) : std::string();
 }
 
+// In WAL mode a commit is in the log when Save returns (a killed process keeps it) and the
+// log is synced at each checkpoint; without it, every commit is synced.
+int UseSyncs(sqlite3* db, bool walMode) {
+    return sqlite3_exec(db, walMode ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", nullptr, nullptr,
+                        nullptr);
+}
+
 int64_t PragmaInt(sqlite3* db, const char* sql) {
     Statement pragma(db, sql);
     if (!pragma.Ok() || sqlite3_step(pragma.get()) != SQLITE_ROW) return 0;
@@ -170,7 +177,9 @@ SettingsStore::OpenResult SettingsStore::OpenAndLoad(std::string& error) {
         return IsUnreadableCode(code) ? OpenResult::Unreadable : OpenResult::Failed;
     };
 
-    // Every acknowledged commit reaches the disk before Save returns.
+    // Until the file is in WAL mode (a fresh file, or one where the mode cannot be had), every
+    // commit is synced before Save returns.
+    walMode_ = false;
     if (int c = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr); c != SQLITE_OK)
         return fail(c);
 
@@ -234,8 +243,16 @@ SettingsStore::OpenResult SettingsStore::OpenAndLoad(std::string& error) {
     }
     if (step != SQLITE_DONE) return fail(step);
 
+    // A file that has pages goes to WAL mode now (a file already in it stays); a fresh file
+    // goes with its first write (WritePending), so that opening writes nothing.
+    if (PragmaInt(db_, "PRAGMA page_count") > 0) {
+        if (int c = EnterWalMode(); c != SQLITE_OK) return fail(c);
+    }
+
     // A file shorter than its pages (cut off at its end) reads, and takes writes, until its
-    // last page is needed: its values are kept, in a fresh file.
+    // last page is needed: its values are kept, in a fresh file. Pages still in the WAL (a
+    // process that died before it closed the store) count only once they are in the file.
+    if (walMode_ && !CheckpointWal()) return OpenResult::Ok;
     std::error_code sizeError;
     const auto size = fs::file_size(file_, sizeError);
     const int64_t pages = PragmaInt(db_, "PRAGMA page_count");
@@ -246,6 +263,42 @@ SettingsStore::OpenResult SettingsStore::OpenAndLoad(std::string& error) {
         return OpenResult::Damaged;
     }
     return OpenResult::Ok;
+}
+
+int SettingsStore::EnterWalMode() {
+    // A file with no page yet has nothing a lost sync could damage: the header that the mode
+    // change writes, and the new log's header that its first commit writes, go unsynced
+    // (WritePending turns the syncs on after that commit), so a first start waits on no disk.
+    const bool fresh = PragmaInt(db_, "PRAGMA page_count") == 0;
+    if (fresh) {
+        if (int c = sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr); c != SQLITE_OK)
+            return c;
+    }
+    int step;
+    {
+        // The change commits when the statement ends, so it ends before the sync setting moves.
+        Statement mode(db_, "PRAGMA journal_mode=WAL");
+        step = mode.Ok() ? sqlite3_step(mode.get()) : mode.PrepareCode();
+        walMode_ = step == SQLITE_ROW && Text(mode.get(), 0) == "wal";
+    }
+    if (step != SQLITE_ROW) {
+        sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        return step;
+    }
+    if (!walMode_)
+        Debug::LogWarning("Stored settings: " + file_.string() +
+                          " cannot use a write-ahead log; every save is synced to the disk.");
+    if (fresh && walMode_) return SQLITE_OK;
+    return UseSyncs(db_, walMode_);
+}
+
+bool SettingsStore::CheckpointWal() {
+    std::error_code ec;
+    const fs::path wal = file_.string() + "-wal";
+    if (!fs::exists(wal, ec) || fs::file_size(wal, ec) == 0) return true;
+    Statement checkpoint(db_, "PRAGMA wal_checkpoint(TRUNCATE)");
+    if (!checkpoint.Ok() || sqlite3_step(checkpoint.get()) != SQLITE_ROW) return false;
+    return sqlite3_column_int(checkpoint.get(), 0) == 0;  // not busy: every page is in the file
 }
 
 bool SettingsStore::Rebuild(const std::string& reason) {
@@ -407,12 +460,17 @@ bool SettingsStore::Save() {
 
 int SettingsStore::WritePending(std::string& error) {
     int code = SQLITE_OK;
+    bool unsynced = false;  // a fresh file's first commit
     auto failed = [&](const std::string& step, int rc) {
         error = step + ": " + Describe(db_, rc);
         code = rc;
         return false;
     };
     auto write = [&]() -> bool {
+        if (!walMode_ && PragmaInt(db_, "PRAGMA page_count") == 0) {
+            unsynced = true;
+            if (int rc = EnterWalMode(); rc != SQLITE_OK) return failed("enter WAL mode", rc);
+        }
         if (int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK)
             return failed("begin", rc);
         if (int rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr); rc != SQLITE_OK)
@@ -455,7 +513,9 @@ int SettingsStore::WritePending(std::string& error) {
             return failed("commit", rc);
         return true;
     };
-    if (!write()) {
+    const bool written = write();
+    if (unsynced) UseSyncs(db_, walMode_);
+    if (!written) {
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return code == SQLITE_OK ? SQLITE_ERROR : code;
     }

@@ -3,9 +3,14 @@
 // usable on its own (tests open their own files).
 //
 // Reads and writes work on memory: the file is read once when the store opens, and changes
-// wait there until Save writes them, all in one transaction with synchronous=FULL, so a
-// crash right after Save returned true loses nothing it acknowledged, and a crash before it
-// leaves the file as the previous Save left it. Keys and values reach SQL only as bound
+// wait there until Save writes them, all in one transaction. The file keeps a write-ahead log
+// (WAL) with synchronous=NORMAL: when Save returns true the transaction is in the log, so a
+// crash or kill of the process right after loses nothing it acknowledged, and one before it
+// leaves the store as the previous Save left it. The log is synced to the disk at each
+// checkpoint (SQLite's automatic one every 1,000 pages, and when the store closes): a power
+// loss or a crash of the system can lose the saves since the last one, never damage the file.
+// Where the log cannot be had (a file system without shared memory), every Save is synced
+// (synchronous=FULL with the rollback journal). Keys and values reach SQL only as bound
 // parameters.
 //
 // Types are strict, as the engine's stored settings have them: each key holds one kind of
@@ -60,9 +65,10 @@ public:
     // Removes every key.
     void DeleteAll();
 
-    // Writes the changes since the last Save in one durable transaction. True when they are
-    // on disk (or there was nothing to write); false, with an error on the log console, when
-    // writing failed: the changes then stay pending for the next Save.
+    // Writes the changes since the last Save in one transaction. True when they are stored
+    // (see the header comment for what survives what), or there was nothing to write; false,
+    // with an error on the log console, when writing failed: the changes then stay pending
+    // for the next Save.
     bool Save();
 
     // The value of `key` as text whatever its kind (an integer or a float in decimal), or
@@ -84,6 +90,11 @@ private:
     enum class OpenResult { Ok, Unreadable, Damaged, Failed };
 
     OpenResult OpenAndLoad(std::string& error);
+    // Puts the file in WAL mode with synchronous=NORMAL (FULL where WAL cannot be had):
+    // SQLITE_OK, or the failing code.
+    int EnterWalMode();
+    // Moves the pages a WAL still holds into the file; false when some stay in the log.
+    bool CheckpointWal();
     // Writes the pending changes in one transaction: SQLITE_OK, or the failing code.
     int WritePending(std::string& error);
     // Whether a write that failed with `rc` met a damaged file.
@@ -101,6 +112,7 @@ private:
     std::map<std::string, Value> values_;                  // what the getters see
     std::map<std::string, std::optional<Value>> pending_;  // unsaved: new value, or nullopt for deleted
     bool pendingDeleteAll_ = false;
+    bool walMode_ = false;
 };
 
 }  // namespace engine

@@ -28,7 +28,8 @@ public:
     // The value as text whatever its kind (see SettingsStore::ValueAsText).
     static std::optional<std::string> ValueAsText(const std::string& key);
     static void DeleteAll();
-    // Writes every change since the last Save durably; false (logged) when that failed.
+    // Writes every change since the last Save in one transaction (kept through a crash or
+    // kill of the process; see SettingsStore.h); false (logged) when that failed.
     static bool Save();
 
     // The process-wide store, opened at FilePath() on first use.

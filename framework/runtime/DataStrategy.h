@@ -11,8 +11,9 @@
 //             callbacks run once and are dropped. With the engine's stored settings every step
 //             completes at once, so LoadData returns with the record loaded.
 //   SaveData  once loaded: BeforeSave, the text is written under the key, and the engine's
-//             stored settings are written to the device (one durable transaction), unless a
-//             DataStrategySaveBatch is open, which writes them once when it closes.
+//             stored settings are written to the device (one transaction; SettingsStore.h
+//             says what survives what), unless a DataStrategySaveBatch is open, which
+//             writes them once when it closes.
 //
 // A stored text that cannot be read is never silently replaced: an error naming the key and
 // the fault is logged, the text is kept under "<key>.corrupt" (or ".corrupt.1", ".corrupt.2",

@@ -109,8 +109,11 @@ TEST_F(StoredSettingsTest, WritesWaitForSave) {
     EXPECT_EQ(store.GetString("after"), "x");
 }
 
-// The process dies by SIGKILL the moment Save returns: everything Save acknowledged is there.
+// The process dies by SIGKILL the moment Save returns: everything Save acknowledged is there,
+// though its pages are still in the write-ahead log (the file itself is shorter than the
+// store), and the file is not taken for a damaged one.
 TEST_F(StoredSettingsTest, SaveSurvivesAProcessKilledRightAfter) {
+    const std::string bulk(40000, 'b');  // ten pages or more, beyond what the file holds
     pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
@@ -119,6 +122,8 @@ TEST_F(StoredSettingsTest, SaveSurvivesAProcessKilledRightAfter) {
             store.SetInt("k" + std::to_string(i), i * i);
         store.SetString("text", "saved before the crash");
         bool saved = store.Save();
+        store.SetString("bulk", bulk);
+        saved = saved && store.Save();
         store.SetString("text", "never saved");
         if (saved) kill(getpid(), SIGKILL);
         _exit(3);  // Save failed: the parent sees an exit instead of the kill
@@ -126,9 +131,14 @@ TEST_F(StoredSettingsTest, SaveSurvivesAProcessKilledRightAfter) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+    EXPECT_LT(std::filesystem::file_size(file), bulk.size());
 
+    engine::LogCapture log;
     SettingsStore store(file);
+    EXPECT_TRUE(store.MovedAsideTo().empty());
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "settings"));
     EXPECT_EQ(store.GetString("text"), "saved before the crash");
+    EXPECT_EQ(store.GetString("bulk"), bulk);
     for (int i = 0; i < 50; ++i)
         EXPECT_EQ(store.GetInt("k" + std::to_string(i), -1), i * i);
 }
