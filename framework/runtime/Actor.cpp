@@ -95,12 +95,37 @@ void Actor::SetComponentUpdateAsleep(IUpdate* update, bool asleep) {
     RefreshWalk();
 }
 
+Actor::WalkState Actor::CurrentWalkState() const {
+    if (!ownUpdateAsleep_ && !ownUpdateEmpty_) return kWalkOwnUpdate;
+    return _updateProcesser.AnyUpdateAwake() ? kWalkComponentsOnly : kWalkOff;
+}
+
 void Actor::RefreshWalk() {
-    const bool off = ownUpdateAsleep_ && !_updateProcesser.AnyUpdateAwake();
-    if (off == offWalk_) return;
-    offWalk_ = off;
+    const WalkState state = CurrentWalkState();
+    if (state == walk_) return;
+    walk_ = state;
     if (worldListings_ > 0)
-        if (World* world = listingWorld_.Get()) world->SetWalkMark(this, off);
+        if (World* world = listingWorld_.Get()) world->SetWalkMark(this, state);
+}
+
+void Actor::OnUpdate(float delta) {
+    (void)delta;
+}
+
+bool Actor::OverridesOwnUpdate() {
+#if defined(__GNUC__) && !defined(__clang__)
+    // GCC resolves a virtual member bound to an object to the function that call
+    // would reach; Actor's own one is defined once, here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+    using Function = void (*)(Actor*, float);
+    return reinterpret_cast<Function>(this->*(&Actor::OnUpdate)) !=
+           reinterpret_cast<Function>(&Actor::OnUpdate);
+#pragma GCC diagnostic pop
+#else
+    return true;  // no portable way to tell: the own update is called
+#endif
 }
 
 World* Actor::CurrentWorld() const {
@@ -130,6 +155,7 @@ void Actor::InitActor(World* world) {
     if (nextGuid_ == std::numeric_limits<uint64_t>::max()) throw lang::Exception("over limit");
     _guid = nextGuid_++;
     SetCurrentWorld(world);
+    ownUpdateEmpty_ = !OverridesOwnUpdate();
 
     OnInit();
 
@@ -166,12 +192,6 @@ void Actor::PreReleaseActor() {
     _components.clear();
     RefreshWalk();
     OnPreRelease();
-}
-
-void Actor::ActorUpdate(float delta) {
-    if (!inited_) return;
-    if (!ownUpdateAsleep_) OnUpdate(delta);
-    _updateProcesser.OnUpdate(delta);
 }
 
 void Actor::ActorLateUpdate(float delta) {

@@ -31,7 +31,7 @@ public:
         : engine::MonoBehaviour(other),
           slot_(TakeSlot(this)),
           ownUpdateAsleep_(other.ownUpdateAsleep_),
-          offWalk_(other.ownUpdateAsleep_) {}  // a copy has no component updates yet
+          walk_(other.ownUpdateAsleep_ ? kWalkOff : kWalkOwnUpdate) {}  // a copy has no component updates yet
     Actor& operator=(const Actor&) = delete;
     // An actor destroyed while a world still lists it takes itself off that world.
     ~Actor() override;
@@ -48,7 +48,11 @@ public:
     // component list, then runs OnPreRelease. Nothing for an uninitialised actor.
     void PreReleaseActor();
     // When initialised: OnUpdate (unless it sleeps), then the components' update pass.
-    void ActorUpdate(float delta);
+    void ActorUpdate(float delta) {
+        if (!inited_) return;
+        if (!ownUpdateAsleep_ && !ownUpdateEmpty_) OnUpdate(delta);
+        _updateProcesser.OnUpdate(delta);
+    }
     // When initialised: OnLateUpdate, then the components' late pass. The world
     // does not call it.
     void ActorLateUpdate(float delta);
@@ -112,8 +116,10 @@ public:
     void SetComponentUpdateAsleep(IUpdate* update, bool asleep);
     // Whether the world's frame walk visits the actor: its own update or some
     // component update is awake. A woken actor is visited in the frame it wakes
-    // when the walk has not passed it yet, else from the next frame.
-    bool OnWorldWalk() const { return !offWalk_; }
+    // when the walk has not passed it yet, else from the next frame. An own
+    // update that the class leaves as Actor's empty one counts as asleep (known
+    // from initialisation on; compilers without a way to tell call it).
+    bool OnWorldWalk() const { return walk_ != kWalkOff; }
 
 protected:
     // Before the components are gathered: append plain components here.
@@ -124,7 +130,7 @@ protected:
     virtual void OnPreRelease() {}
     // The final release: destroys the actor's object.
     virtual void OnRelease();
-    virtual void OnUpdate(float delta) { (void)delta; }
+    virtual void OnUpdate(float delta);
     virtual void OnLateUpdate(float delta) { (void)delta; }
 
     std::vector<IKorvoComponent<Actor>*> _components;
@@ -138,10 +144,18 @@ private:
     // Works out whether anything of the actor is awake and tells the listing world
     // when that changed.
     void RefreshWalk();
+    // Whether the class replaces Actor's own (empty) OnUpdate.
+    bool OverridesOwnUpdate();
+    // What the world's walk is told of the actor: off the walk, or on it with or
+    // without an own update to call (the walk then reads the object's header).
+    enum WalkState : uint8_t { kWalkOff, kWalkComponentsOnly, kWalkOwnUpdate };
+    WalkState CurrentWalkState() const;
     // Asks the memory system for what ActorUpdate reads of the actor itself (the
-    // world's frame walk calls it ahead of the actor's turn).
-    void PrefetchForUpdate() const {
-        __builtin_prefetch(this, 0, 3);
+    // world's frame walk calls it ahead of the actor's turn): its processor's
+    // update list and its flags, which lie side by side at the end of the actor,
+    // and the object's header (its class) only when the own update is called.
+    void PrefetchForUpdate(bool ownUpdate) const {
+        if (ownUpdate) __builtin_prefetch(this, 0, 3);
         _updateProcesser.PrefetchSelf();
         __builtin_prefetch(&inited_, 0, 3);
     }
@@ -165,10 +179,14 @@ private:
     // The index of the actor's (last) entry in that world's frame list: a hint the
     // world checks before it trusts it.
     uint32_t worldIndex_ = 0;
-    UpdateProcesser _updateProcesser;
     uint64_t _guid = 0;
+    // What the frame walk reads, last and side by side: the processor (its update
+    // list at its end) and the flags, so that with a derived actor's own members
+    // (plain components, often) they take as few cache lines as they can.
+    UpdateProcesser _updateProcesser;
     bool inited_ = false;
     bool runing_ = false;
     bool ownUpdateAsleep_ = false;
-    bool offWalk_ = false;  // what the listing world was last told
+    bool ownUpdateEmpty_ = false;      // found at initialisation
+    WalkState walk_ = kWalkOwnUpdate;  // what the listing world was last told
 };

@@ -21,6 +21,8 @@
 // its life token), the life tokens live in a side array, and the first few
 // entries of each list are stored inside the processor itself (an actor's
 // components are then read from the actor's own memory, with no list to load).
+// The update list comes last, so that what its owner keeps right after the
+// processor (an actor's flags, then its own members) shares its cache lines.
 
 #include <cstdint>
 #include <cstring>
@@ -86,7 +88,15 @@ public:
     }
 
     // Calls OnUpdate(delta) on each listed IUpdate whose Enabled is true.
-    void OnUpdate(float delta);
+    void OnUpdate(float delta) {
+        // By index, re-reading the count: the list may change under the walk.
+        for (uint32_t i = 0; i < _updateComponents.Size(); ++i) {
+            const Entry<IUpdate> entry =
+                _updateComponents[i];  // the call may grow the list and move its entries
+            if (entry.asleep || !Alive(entry.life)) continue;
+            if (entry.item->Enabled()) entry.item->OnUpdate(delta);
+        }
+    }
     // Calls OnLateUpdate(delta) on each listed ILateUpdate whose Enabled is true.
     void OnLateUpdate(float delta);
 
@@ -101,11 +111,12 @@ public:
         for (uint32_t i = 0; i < n; ++i)
             if (!_updateComponents[i].asleep) __builtin_prefetch(_updateComponents[i].item, 0, 3);
     }
-    // Asks the memory system for the processor itself (its update list's first
-    // entries are stored in it).
+    // Asks the memory system for what a pass over the update list reads of the
+    // processor (the list's count and its first entries, stored in it).
     void PrefetchSelf() const {
-        __builtin_prefetch(this, 0, 3);
-        __builtin_prefetch(reinterpret_cast<const char*>(this) + 64, 0, 3);
+        const char* list = reinterpret_cast<const char*>(&_updateComponents);
+        __builtin_prefetch(list, 0, 3);
+        __builtin_prefetch(list + sizeof(_updateComponents) - 1, 0, 3);
     }
 
 private:
@@ -193,8 +204,8 @@ private:
         }
     }
 
-    InlineList<Entry<IUpdate>, 4> _updateComponents;
     InlineList<Entry<ILateUpdate>, 1> _lateUpdatesComponents;
     std::vector<std::weak_ptr<const void>> _lives;  // life tokens of tracked updaters
     std::vector<int32_t> _freeLives;
+    InlineList<Entry<IUpdate>, 4> _updateComponents;  // last: see the top of this file
 };

@@ -199,7 +199,7 @@ void World::Append(IReleaseUpdate* updater) {
     entry.ptr = updater;
     if (auto* actor = dynamic_cast<Actor*>(updater)) {
         entry.aux = reinterpret_cast<uintptr_t>(actor);
-        entry.SetOffWalk(!actor->OnWorldWalk());
+        MarkWalk(entry, actor->walk_);
         if (actor->listingWorld_.RawAddress() != static_cast<const engine::Object*>(this)) {
             actor->listingWorld_ = engine::Ref<World>(this);
             actor->worldListings_ = 0;
@@ -258,14 +258,18 @@ void World::ForgetDestroyed(Actor* actor) {
     actor->worldListings_ = 0;
 }
 
-void World::SetWalkMark(Actor* actor, bool offWalk) {
+void World::MarkWalk(FrameEntry& entry, uint8_t state) {
+    entry.SetWalk(state == Actor::kWalkOff, state == Actor::kWalkOwnUpdate);
+}
+
+void World::SetWalkMark(Actor* actor, uint8_t state) {
     const uint32_t hint = actor->worldIndex_;
     if (actor->worldListings_ == 1 && hint < _updaters.size() && _updaters[hint].actor() == actor) {
-        _updaters[hint].SetOffWalk(offWalk);
+        MarkWalk(_updaters[hint], state);
         return;
     }
     for (FrameEntry& entry : _updaters)  // listed more than once
-        if (entry.actor() == actor) entry.SetOffWalk(offWalk);
+        if (entry.actor() == actor) MarkWalk(entry, state);
 }
 
 void World::AddTagKey(IReleaseUpdate* updater, TagKey tag) {
@@ -301,18 +305,21 @@ void World::OnUpdate(float delta) {
         _gameTime += scaled;
         if (std::isfinite(scaled) && scaled >= 0.0F) MotionScheduler().Update(scaled);
         // By index, re-reading the count: the walk may grow the list (and move its
-        // entries). Actors are scattered in memory, so the walk asks for an actor's
-        // object well ahead of its turn and for its components a little ahead.
+        // entries). Actors are scattered in memory, so the walk asks for what it
+        // reads of an actor (its flags and its processor's update list, side by
+        // side, and its header when its own update is called) well ahead of its
+        // turn, from the entry alone, and for its components a little ahead, from
+        // the processor it asked for earlier.
         constexpr std::size_t kActorAhead = 8, kComponentsAhead = 4;
-        // An actor with nothing awake is passed by on its entry's mark alone, and
-        // is not prefetched.
         for (std::size_t i = 0; i < _updaters.size(); ++i) {
             // Most entries of a battle sleep: their mark alone passes them, before any
             // look-ahead.
             const FrameEntry entry = _updaters[i];
             if (entry.offWalk()) continue;
-            if (i + kActorAhead < _updaters.size())
-                if (const Actor* ahead = _updaters[i + kActorAhead].awakeActor()) ahead->PrefetchForUpdate();
+            if (i + kActorAhead < _updaters.size()) {
+                const FrameEntry& ahead = _updaters[i + kActorAhead];
+                if (const Actor* actor = ahead.awakeActor()) actor->PrefetchForUpdate(ahead.ownUpdate());
+            }
             if (i + kComponentsAhead < _updaters.size())
                 if (const Actor* ahead = _updaters[i + kComponentsAhead].awakeActor())
                     ahead->_updateProcesser.PrefetchUpdaters();

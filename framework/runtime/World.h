@@ -224,27 +224,34 @@ private:
     // An entry of the frame list, 16 bytes: the updater, and either the actor
     // (for an actor), the slot of its life token in _lives (tagged with the low
     // bit, for another tracked updater) or nothing. An actor's entry carries its
-    // walk mark in the second bit: set while nothing of the actor is awake, so the
-    // walk passes it by reading the entry alone (the actor's memory is not
-    // touched). An emptied entry (an actor destroyed from outside) has no
+    // walk state in the next two bits: the off-walk mark, set while nothing of
+    // the actor is awake, so the walk passes it by reading the entry alone (the
+    // actor's memory is not touched), and the own-update mark, set while the
+    // actor's own OnUpdate is called, so the walk asks for the object's header
+    // only then. An emptied entry (an actor destroyed from outside) has no
     // updater; the sweep drops it.
     struct FrameEntry {
-        static constexpr uintptr_t kLifeBit = 1U, kOffWalkBit = 2U;
+        static constexpr uintptr_t kLifeBit = 1U, kOffWalkBit = 2U, kOwnUpdateBit = 4U;
+        static constexpr uintptr_t kWalkBits = kOffWalkBit | kOwnUpdateBit;
         IReleaseUpdate* ptr = nullptr;
         uintptr_t aux = 0;
         Actor* actor() const {
-            return (aux & kLifeBit) ? nullptr : reinterpret_cast<Actor*>(aux & ~kOffWalkBit);
+            return (aux & kLifeBit) ? nullptr : reinterpret_cast<Actor*>(aux & ~kWalkBits);
         }
         int32_t lifeSlot() const { return (aux & kLifeBit) ? static_cast<int32_t>(aux >> 1U) : -1; }
         bool offWalk() const { return (aux & (kLifeBit | kOffWalkBit)) == kOffWalkBit; }
-        // The actor of an actor entry without the mark, else null: one test, as cheap as
-        // telling an actor entry from another before there were marks.
+        // The actor of an actor entry without the off-walk mark, else null: one
+        // test, as cheap as telling an actor entry from another.
         Actor* awakeActor() const {
-            return (aux & (kLifeBit | kOffWalkBit)) == 0 ? reinterpret_cast<Actor*>(aux) : nullptr;
+            return (aux & (kLifeBit | kOffWalkBit)) == 0 ? reinterpret_cast<Actor*>(aux & ~kOwnUpdateBit)
+                                                         : nullptr;
         }
-        void SetOffWalk(bool off) { aux = off ? (aux | kOffWalkBit) : (aux & ~kOffWalkBit); }
+        bool ownUpdate() const { return (aux & kOwnUpdateBit) != 0; }
+        void SetWalk(bool off, bool ownUpdate) {
+            aux = (aux & ~kWalkBits) | (off ? kOffWalkBit : 0U) | (ownUpdate ? kOwnUpdateBit : 0U);
+        }
     };
-    static_assert(alignof(Actor) >= 4, "an actor's entry keeps two bits of its address");
+    static_assert(alignof(Actor) >= 8, "an actor's entry keeps three bits of its address");
     using TagKey = const void*;
 
     template <class Tag>
@@ -268,8 +275,9 @@ private:
     void Unlist(const FrameEntry& entry);
     // An actor that this world lists is being destroyed: forget it and its tags.
     void ForgetDestroyed(Actor* actor);
-    // The actor's walk state changed: mark its entries.
-    void SetWalkMark(Actor* actor, bool offWalk);
+    // The actor's walk state (an Actor::WalkState) changed: mark its entries.
+    void SetWalkMark(Actor* actor, uint8_t state);
+    static void MarkWalk(FrameEntry& entry, uint8_t state);
     void AddTagKey(IReleaseUpdate* updater, TagKey tag);
     void RemoveUpdaterByTagKey(TagKey tag);
     void Sweep();

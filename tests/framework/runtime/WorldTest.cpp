@@ -8,6 +8,8 @@
 #include "engine/LogConsole.h"
 #include "engine/tween/Motion.h"
 #include "framework/runtime/ActorMonoCmpt.h"
+#include "framework/runtime/IUpdate.h"
+#include "framework/runtime/KorvoCmpt.h"
 #include "tests/framework/runtime/RuntimeTestSupport.h"
 
 using runtimetest::Events;
@@ -407,4 +409,62 @@ TEST_F(WorldSleepTest, AClassThatSleepsItsOwnUpdateFromConstructionIsOffTheWalkA
     EXPECT_EQ(Frame(), (Seen{"a.update"}));
     copy->SetOwnUpdateAsleep(false);
     EXPECT_EQ(Frame(), (Seen{"copy.update", "a.update"}));
+}
+
+namespace {
+
+// An actor that keeps Actor's own (empty) update and lists one plain component.
+class Holder : public Actor {
+public:
+    class Part : public KorvoCmpt<Actor>, public IUpdate {
+    public:
+        bool Enabled() const override { return KorvoCmpt<Actor>::Enabled(); }
+        void OnUpdate(float) override { Events().push_back("holder.part"); }
+    };
+    Part part;
+
+protected:
+    void OnInit() override { _components.push_back(&part); }
+};
+
+// Overrides the own update and calls Actor's from it.
+class BaseCaller : public Actor {
+protected:
+    void OnUpdate(float delta) override {
+        Events().push_back("caller.update");
+        Actor::OnUpdate(delta);
+    }
+};
+
+// Inherits its own update from the mover.
+class InheritedMover : public Mover {};
+
+}  // namespace
+
+TEST_F(WorldSleepTest, AnOwnUpdateLeftAsActorsIsNotCalledAndTheComponentsStillAre) {
+    auto* holder = engine::GameObject::Create("holder")->AddComponent<Holder>();
+    world->AddActor(holder, true);
+    auto* bare = engine::GameObject::Create("bare")->AddComponent<Holder>();
+    world->AddActor(bare, true);
+    bare->SetComponentUpdateAsleep(&bare->part, true);
+    world->AddActor(engine::GameObject::Create("caller")->AddComponent<BaseCaller>(), true);
+    auto* inherited = engine::GameObject::Create("inherited")->AddComponent<InheritedMover>();
+    inherited->label = "inherited";
+    world->AddActor(inherited, true);
+
+    EXPECT_TRUE(holder->OnWorldWalk());
+#if defined(__GNUC__) && !defined(__clang__)
+    EXPECT_FALSE(bare->OnWorldWalk()) << "nothing of it is awake: its own update is Actor's";
+#endif
+    EXPECT_EQ(Frame(), (Seen{"holder.part", "caller.update", "inherited.update"}));
+    // Waking the component brings the actor back; the own update stays uncalled.
+    inherited->duringUpdate = [&] { bare->SetComponentUpdateAsleep(&bare->part, false); };
+    EXPECT_EQ(Frame(), (Seen{"holder.part", "caller.update", "inherited.update"}));
+    inherited->duringUpdate = nullptr;
+    EXPECT_EQ(Frame(), (Seen{"holder.part", "holder.part", "caller.update", "inherited.update"}));
+    // Asleep and woken again, the own update of a class that has one comes back.
+    inherited->SetOwnUpdateAsleep(true);
+    EXPECT_EQ(Frame(), (Seen{"holder.part", "holder.part", "caller.update"}));
+    inherited->SetOwnUpdateAsleep(false);
+    EXPECT_EQ(Frame(), (Seen{"holder.part", "holder.part", "caller.update", "inherited.update"}));
 }
