@@ -141,7 +141,6 @@ protected:
     // otherwise what the previous module of this test stored, as after a restart).
     SaveDataModule* StartSaves(bool fresh = true) {
         if (fresh) {
-            const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
             saveDir_ = testsupport::TestDataDir("scriptbattle");
             std::filesystem::remove_all(saveDir_);
             engine::Application::SetPersistentDataPath(saveDir_);
