@@ -428,6 +428,20 @@ void ActionTimerManagerRun(benchmark::State& state) {
     korvo_bench::Stamp(state);
     RunTimerSteps(state, FilledManager<Korvo::ActionTimerManager>);
 }
+// For reference: timers keyed by the whole callback, as ActionTimerManager was (the callback
+// copied into the key of the timer, of the queue's item and of its dictionary).
+class WholeCallbackTimers : public Korvo::TimerManager<lang::Action<>> {
+public:
+    using Korvo::TimerManager<lang::Action<>>::AddTimer;
+    bool AddTimer(lang::Action<> action, float interval, int32_t loop) {
+        lang::Action<> key = action;
+        return AddTimer(TimerParam(std::move(key), std::move(action), interval, loop));
+    }
+};
+void WholeCallbackTimersRun(benchmark::State& state) {
+    korvo_bench::Stamp(state);
+    RunTimerSteps(state, FilledManager<WholeCallbackTimers>);
+}
 void StdTimerHeapRun(benchmark::State& state) {
     korvo_bench::Stamp(state);
     RunTimerSteps(state, [](std::vector<Target>& targets) {
@@ -455,6 +469,7 @@ BENCHMARK(MinHeapAddPop);
 BENCHMARK(StdHeapAddPop);
 BENCHMARK(TimerManagerRun);
 BENCHMARK(ActionTimerManagerRun);
+BENCHMARK(WholeCallbackTimersRun);
 BENCHMARK(StdTimerHeapRun);
 
 }  // namespace
@@ -474,6 +489,8 @@ int main(int argc, char** argv) {
             {"TimerManagerRun", "StdTimerHeapRun", "TimerManager<> run vs keyed std timer heap", "1.2"},
             {"ActionTimerManagerRun", "StdTimerHeapRun", "ActionTimerManager run vs keyed std timer heap",
              "1.2"},
+            {"ActionTimerManagerRun", "WholeCallbackTimersRun",
+             "ActionTimerManager run vs the same keyed by the whole callback", "-"},
         });
     });
 }

@@ -1,8 +1,10 @@
 // Script engine: evaluating a 10-operator condition for a data object against the
 // same arithmetic written as plain C++ on the object's plain fields (and, for reference,
-// the same C++ reading the fields through the variable system's virtual calls, and the
-// condition through the tree of nodes instead of its flat program), and parsing every
-// shipped script (reported per kilobyte of script text).
+// the same C++ reading the fields through the variable system's virtual calls, the
+// condition with variable classes that do not name their member, and the condition
+// through the tree of nodes instead of its flat program), and parsing every shipped
+// script (reported per kilobyte of script text). The variable classes name the member
+// they are (IFloat<T>::Field), so the compiled condition reads the members straight.
 
 #include <benchmark/benchmark.h>
 
@@ -46,11 +48,16 @@ private:
     NormalVarSystem<BenchData> vars_;
 };
 
-template <float BenchData::*Field>
+// Whether the variable classes say which member they are (Field), so that the compiled
+// condition reads the members straight; off, it reads them through the classes' virtual calls.
+bool g_members = true;
+
+template <float BenchData::*Member>
 class FieldVar final : public IFloat<BenchData> {
 public:
-    float GetFloat(BenchData& t) override { return t.*Field; }
-    void SetFloat(BenchData& t, float v) override { t.*Field = v; }
+    float GetFloat(BenchData& t) override { return t.*Member; }
+    void SetFloat(BenchData& t, float v) override { t.*Member = v; }
+    float BenchData::*Field() const override { return g_members ? Member : nullptr; }
 };
 
 // The condition as the parser groups it: ((L>=2 && W<5) || (T*2+1 > Hp/3)) && (S != 0).
@@ -95,8 +102,9 @@ void SetUpScripts() {
     ScriptUtil::InitScriptAssemblies(modules);
 }
 
-void ConditionScript(benchmark::State& state) {
+void RunCondition(benchmark::State& state, bool members) {
     korvo_bench::Stamp(state);
+    g_members = members;
     SetUpScripts();
     const ParseResult condition = ParseResult::Parse(kCondition);
     Expression::FinishPrewarm();
@@ -110,8 +118,16 @@ void ConditionScript(benchmark::State& state) {
     state.counters["ns_per_eval"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kEvaluations,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    g_members = true;
 }
+void ConditionScript(benchmark::State& state) { RunCondition(state, true); }
 BENCHMARK(ConditionScript)->Unit(benchmark::kMicrosecond);
+
+// For reference: the same flat program with variable classes that do not say which member
+// they are, read through their virtual calls (the "&&" and "||" then jump past a right side
+// they decide without, since its reads could be told apart).
+void ConditionScriptVirtualReads(benchmark::State& state) { RunCondition(state, false); }
+BENCHMARK(ConditionScriptVirtualReads)->Unit(benchmark::kMicrosecond);
 
 // For reference: the same condition through the tree of nodes (one call per node), the path
 // the evaluation took before the flat programs and still takes for expressions too deep for them.
@@ -210,6 +226,9 @@ int main(int argc, char** argv) {
         reporter.PrintRatio("ConditionScript", "ConditionPlain",
                             "10-operator condition x 1,000,000 / plain C++ arithmetic on plain fields",
                             "at most 5");
+        reporter.PrintRatio("ConditionScript", "ConditionScriptVirtualReads",
+                            "10-operator condition x 1,000,000 / the same with the variables' virtual reads",
+                            "-");
         reporter.PrintRatio("ConditionScript", "ConditionTree",
                             "10-operator condition x 1,000,000 / the same through the tree of nodes", "-");
         reporter.PrintRatio("ConditionScript", "ConditionPlainVariables",

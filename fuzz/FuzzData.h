@@ -1,6 +1,6 @@
 #pragma once
-// The data object the script fuzz targets run scripts for: two plain variables and
-// an array variable (a module of its own, beside the game's modules), so that
+// The data object the script fuzz targets run scripts for: two plain variables (one a
+// member that compiled expressions read straight) and an array variable (a module of its own, beside the game's modules), so that
 // fuzzed texts reach variable reads, writes and indexing.
 
 #include <cstdint>
@@ -28,6 +28,7 @@ class A final : public IFloat<FuzzData> {
 public:
     float GetFloat(FuzzData& t) override { return t.a; }
     void SetFloat(FuzzData& t, float v) override { t.a = v; }
+    float FuzzData::*Field() const override { return &FuzzData::a; }
 };
 class B final : public IFloat<> {
 public:

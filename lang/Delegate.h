@@ -150,6 +150,10 @@ public:
     }
     R operator()(Args... args) const { return Invoke(std::forward<Args>(args)...); }
 
+    // What the delegate is bound to (see the top of this file). Equal delegates have equal
+    // identities; an empty delegate's identity has no kind, every other one has one.
+    const detail::DelegateIdentity& Identity() const { return id_; }
+
     bool operator==(const Delegate& o) const {
         if (IsEmpty() || o.IsEmpty()) return IsEmpty() == o.IsEmpty();
         return id_ == o.id_;

@@ -6,7 +6,7 @@
 // timers.
 //
 // TimerManager<KeyType> is the generic form; TimerManager<> hands out numeric ids
-// as keys; ActionTimerManager keys each timer by its callback.
+// as keys; ActionTimerManager keys each timer by its callback (its identity).
 //
 // Firing, after every advance, while the earliest timer is due: it is taken out; a
 // callback that is empty, has no target object (a free function or an ownerless
@@ -224,18 +224,35 @@ private:
     IdManager _autoIncrementIdMgr;
 };
 
+// The key of a timer keyed by its callback: the callback's identity (what it is bound
+// to), equal exactly when the callbacks are equal as delegates. A callback converts to
+// its key; the key of an empty callback is the null key.
+struct ActionKey {
+    ActionKey() = default;
+    // Implicit: a callback stands for its key.
+    ActionKey(const lang::Action<>& action)
+        : id(action.IsEmpty() ? lang::detail::DelegateIdentity{} : action.Identity()) {}
+
+    bool IsEmpty() const { return id.kind == nullptr; }
+    bool operator==(const ActionKey& other) const { return id == other.id; }
+    std::size_t Hash() const { return IsEmpty() ? 0 : id.Hash(); }
+
+    lang::detail::DelegateIdentity id;
+};
+
 // Timers keyed by their callback: one callback is pending at most once, and
 // StopTimer(callback) cancels it (callbacks are the same key when equal as
-// delegates: same function bound to the same object).
-class ActionTimerManager : public TimerManager<lang::Action<>> {
+// delegates: same function bound to the same object). The callback itself is kept
+// once, in its timer; the queue and its dictionary hold its identity.
+class ActionTimerManager : public TimerManager<ActionKey> {
 public:
-    using TimerManager<lang::Action<>>::AddTimer;
+    using TimerManager<ActionKey>::AddTimer;
 
     // False when the callback is already pending. An empty callback raises
     // ArgumentNullException("key").
     bool AddTimer(lang::Action<> action, float interval, int32_t loop) {
-        lang::Action<> key = action;
-        return AddTimer(TimerParam(std::move(key), std::move(action), interval, loop));
+        const ActionKey key(action);
+        return AddTimer(TimerParam(key, std::move(action), interval, loop));
     }
 };
 

@@ -8,7 +8,8 @@
 //
 //   IVar<>            what every data object offers scripts: its variables by key
 //   IVar<T>           a variable system for data type T (NormalVarSystem<T>)
-//   IFloat<T>         a plain variable for data type T
+//   IFloat<T>         a plain variable for data type T (one that is just a float member
+//                     of T says which: Field)
 //   IArrayFloat<T>    an array variable for data type T
 //   IFloat<>          a plain variable for every data type (it sees the data object
 //   IArrayFloat<>     as IVar<>; most read only the game state)
@@ -57,10 +58,25 @@ struct VarData<void> {
 template <class T = void>
 class IFloat {
 public:
-    using FloatDataType = T;  // void: every data type
+    using FloatDataType = T;
     virtual ~IFloat() = default;
-    virtual float GetFloat(typename VarData<T>::type t) = 0;
-    virtual void SetFloat(typename VarData<T>::type t, float value) = 0;
+    virtual float GetFloat(T& t) = 0;
+    virtual void SetFloat(T& t, float value) = 0;
+    // The float member of T this variable is, when it is exactly one: GetFloat returns the
+    // member as it stands and SetFloat stores the value in it, with nothing else done.
+    // Compiled expressions then read the member straight instead of calling GetFloat.
+    // Null (the default) for every other variable.
+    virtual float T::*Field() const { return nullptr; }
+};
+
+// A plain variable of every data type (it sees the data object as IVar<>).
+template <>
+class IFloat<void> {
+public:
+    using FloatDataType = void;
+    virtual ~IFloat() = default;
+    virtual float GetFloat(IVar<>& t) = 0;
+    virtual void SetFloat(IVar<>& t, float value) = 0;
 };
 
 template <class T = void>

@@ -26,7 +26,9 @@
 // GetFloat reads exactly a NormalVarSystem of its own type says so with
 // `using DirectScriptVariables = NormalVarSystem<D>;`: its variables are then
 // looked up once, when the programs and the nodes are compiled (and again when the
-// script modules change), and a read is one call of the variable class. Expression::CalcFloat
+// script modules change), and a read is one call of the variable class; in a flat
+// program, a variable class that is a float member of D (IFloat<D>::Field) is read
+// as that member, with no call. Expression::CalcFloat
 // evaluates one node by decoding it; both apply the operators through Apply.
 
 #include <algorithm>
@@ -212,6 +214,7 @@ private:
         bool b = false;   // a constant's GetBool
         IFloat<D>* typed = nullptr;  // a Slot's variable class for D, else
         IFloat<>* any = nullptr;     // its variable class for every data type (neither: it reads 0)
+        float D::*field = nullptr;   // the member of D that the variable class for D is (Field)
     };
     static uint32_t Generation() {
         if constexpr (kDirect)
@@ -228,19 +231,30 @@ private:
     // A node's whole expression as straight-line code for one loop with an accumulator: each
     // instruction leaves its value in the accumulator, the left operand of an operator whose
     // right side is no constant waits in a register meanwhile; constants are folded, a
-    // variable of the data type's own system is read by one call of its class, an operator
-    // on a variable and a constant is one instruction, and "&&" and "||" jump past their
-    // right side when the left decides. The order of the reads is the tree's: left before
-    // right, the right side of a decided "&&" or "||" never.
+    // variable of the data type's own system is read by one call of its class, or straight
+    // from the data object when the class is a member of it (Field), an operator on a
+    // variable and a constant is one instruction, and "&&" and "||" jump past their right
+    // side when the left decides. The order of the reads is the tree's: left before right,
+    // the right side of a decided "&&" or "||" never. A right side that reads nothing but
+    // members and constants (pure) cannot be told apart by what it reads: it is evaluated
+    // without a jump and combined with the left flag (no mispredicted jumps on data that
+    // takes both sides), a member compared with a constant in the same instruction.
     static constexpr std::size_t kRegisters = 32;
     static constexpr int kArith = 10;  // Mul .. LessOrEqual
     enum Code : uint8_t {
-        RegAcc = 0,                     // acc = r[d] op acc
-        AccConst = RegAcc + kArith,     // acc = acc op c
-        SlotConst = AccConst + kArith,  // acc = slot(p) op c
-        LoadSlot = SlotConst + kArith,  // acc = the variable class for D (p)
-        LoadAny,                        // acc = the variable class for every type (p)
-        LoadVar,                        // acc = it.GetFloat(n)
+        RegAcc = 0,                          // acc = r[d] op acc
+        AccConst = RegAcc + kArith,          // acc = acc op c
+        SlotConst = AccConst + kArith,       // acc = slot(p) op c
+        FieldConst = SlotConst + kArith,     // acc = it.*f op c
+        AndFieldConst = FieldConst + kArith,  // acc = acc != 0 && (it.*f op c) != 0 (no jump)
+        OrFieldConst = AndFieldConst + kArith,  // acc = acc != 0 || (it.*f op c) != 0 (no jump)
+        KeepFieldConst = OrFieldConst + kArith,  // r[d] = acc, then acc = it.*f op c
+        LoadSlot = KeepFieldConst + kArith,  // acc = the variable class for D (p)
+        LoadAny,                             // acc = the variable class for every type (p)
+        LoadField,                           // acc = it.*f
+        AndReg,                              // acc = r[d] != 0 && acc != 0 (no jump)
+        OrReg,                               // acc = r[d] != 0 || acc != 0 (no jump)
+        LoadVar,                             // acc = it.GetFloat(n)
         LoadConst,                      // acc = c
         Keep,                           // r[d] = acc
         Index,                          // acc = it.GetArrFloat(n, int of acc)
@@ -259,6 +273,7 @@ private:
             int32_t m;
         };
         void* p = nullptr;
+        float D::*f = nullptr;
     };
     struct Program {
         std::vector<Ins> code;
@@ -273,6 +288,11 @@ private:
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpedantic"
 #endif
+#if defined(__GNUC__) && !defined(__clang__)
+    // Kept from merging the instructions' common tails into one shared jump, which would
+    // undo the per-instruction prediction.
+    __attribute__((optimize("no-crossjumping", "no-gcse")))
+#endif
     static float Run(const Ins* code, D& it) {
         using E = ParseResultExtension;
 #define KORVO_SCRIPT_OPS(X) \
@@ -280,10 +300,16 @@ private:
 #define KORVO_SCRIPT_LABEL_RA(OP) &&RegAcc_##OP,
 #define KORVO_SCRIPT_LABEL_AC(OP) &&AccConst_##OP,
 #define KORVO_SCRIPT_LABEL_SC(OP) &&SlotConst_##OP,
+#define KORVO_SCRIPT_LABEL_FC(OP) &&FieldConst_##OP,
+#define KORVO_SCRIPT_LABEL_AFC(OP) &&AndFieldConst_##OP,
+#define KORVO_SCRIPT_LABEL_OFC(OP) &&OrFieldConst_##OP,
+#define KORVO_SCRIPT_LABEL_KFC(OP) &&KeepFieldConst_##OP,
         static const void* const labels[] = {
             KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_RA) KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_AC)
-                KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_SC) &&L_LoadSlot,
-            &&L_LoadAny, &&L_LoadVar, &&L_LoadConst, &&L_Keep, &&L_Index, &&L_IndexConst, &&L_JumpIfZero,
+                KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_SC) KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_FC)
+                    KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_AFC) KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_OFC)
+                        KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_KFC) &&L_LoadSlot,
+            &&L_LoadAny, &&L_LoadField, &&L_AndReg, &&L_OrReg, &&L_LoadVar, &&L_LoadConst, &&L_Keep, &&L_Index, &&L_IndexConst, &&L_JumpIfZero,
             &&L_JumpIfNotZero, &&L_ToFlag, &&L_Return};
         static_assert(std::size(labels) == Return + 1);
 #define KORVO_SCRIPT_NEXT goto* labels[(++p)->code]
@@ -293,6 +319,15 @@ private:
     AccConst_##OP : acc = E::Apply<Op::OP>(acc, p->c);          \
     KORVO_SCRIPT_NEXT;                                          \
     SlotConst_##OP : acc = E::Apply<Op::OP>(ReadSlot(p->p, it), p->c); \
+    KORVO_SCRIPT_NEXT;                                          \
+    FieldConst_##OP : acc = E::Apply<Op::OP>(it.*(p->f), p->c); \
+    KORVO_SCRIPT_NEXT;                                          \
+    AndFieldConst_##OP : acc = Flag(Set(acc) & Holds<Op::OP>(it.*(p->f), p->c)); \
+    KORVO_SCRIPT_NEXT;                                          \
+    OrFieldConst_##OP : acc = Flag(Set(acc) | Holds<Op::OP>(it.*(p->f), p->c)); \
+    KORVO_SCRIPT_NEXT;                                          \
+    KeepFieldConst_##OP : r[p->d] = acc;                        \
+    acc = E::Apply<Op::OP>(it.*(p->f), p->c);                   \
     KORVO_SCRIPT_NEXT;
         float r[kRegisters];
         float acc = 0.0F;
@@ -304,6 +339,15 @@ private:
         KORVO_SCRIPT_NEXT;
     L_LoadAny:
         if constexpr (kDirect) acc = static_cast<IFloat<>*>(p->p)->GetFloat(it);
+        KORVO_SCRIPT_NEXT;
+    L_LoadField:
+        acc = it.*(p->f);
+        KORVO_SCRIPT_NEXT;
+    L_AndReg:
+        acc = Both(r[p->d], acc);
+        KORVO_SCRIPT_NEXT;
+    L_OrReg:
+        acc = Either(r[p->d], acc);
         KORVO_SCRIPT_NEXT;
     L_LoadVar:
         acc = it.GetFloat(p->n);
@@ -341,6 +385,10 @@ private:
         return acc;
 #undef KORVO_SCRIPT_ARITH
 #undef KORVO_SCRIPT_NEXT
+#undef KORVO_SCRIPT_LABEL_KFC
+#undef KORVO_SCRIPT_LABEL_OFC
+#undef KORVO_SCRIPT_LABEL_AFC
+#undef KORVO_SCRIPT_LABEL_FC
 #undef KORVO_SCRIPT_LABEL_SC
 #undef KORVO_SCRIPT_LABEL_AC
 #undef KORVO_SCRIPT_LABEL_RA
@@ -349,6 +397,22 @@ private:
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
+    // "&&" and "||" of two values as flags, both already evaluated (no jump).
+    static float Flag(int set) { return static_cast<float>(set); }
+    static int Set(float a) { return a != 0.0F ? 1 : 0; }
+    static float Both(float a, float b) { return Flag(Set(a) & Set(b)); }
+    static float Either(float a, float b) { return Flag(Set(a) | Set(b)); }
+    // Whether the operator's value is not 0, for a comparison without making its 1 or 0 first.
+    template <Op op>
+    static int Holds(float a, float b) {
+        if constexpr (op == Op::Equal) return a == b ? 1 : 0;
+        if constexpr (op == Op::NotEqual) return a != b ? 1 : 0;
+        if constexpr (op == Op::Greater) return a > b ? 1 : 0;
+        if constexpr (op == Op::GreaterOrEqual) return a >= b ? 1 : 0;
+        if constexpr (op == Op::Less) return a < b ? 1 : 0;
+        if constexpr (op == Op::LessOrEqual) return a <= b ? 1 : 0;
+        return Set(ParseResultExtension::Apply<op>(a, b));
+    }
     static float ReadSlot(void* variable, D& it) {
         if constexpr (kDirect)
             return static_cast<IFloat<D>*>(variable)->GetFloat(it);
@@ -361,6 +425,14 @@ private:
         std::size_t registers = 0;
 
         void Add(Code c, uint16_t d = 0, Ins ins = {}) {
+            // A member with a constant right after a Keep joins it (the Keep's place may be a
+            // jump's target, the next place never is: a jump lands past a whole right side).
+            if (c >= FieldConst && c < FieldConst + kArith && !code.empty() && code.back().code == Code::Keep) {
+                ins.code = static_cast<Code>(KeepFieldConst + (c - FieldConst));
+                ins.d = code.back().d;
+                code.back() = ins;
+                return;
+            }
             ins.code = c;
             ins.d = d;
             code.push_back(ins);
@@ -396,6 +468,10 @@ private:
                 case Slot:
                     // A slot without a variable reads 0.
                     if (o.typed == nullptr && o.any == nullptr) return Constant(0.0F);
+                    if (o.field != nullptr) {
+                        ins.f = o.field;
+                        return Add(LoadField, 0, ins);
+                    }
                     ins.p = o.typed != nullptr ? static_cast<void*>(o.typed) : static_cast<void*>(o.any);
                     Add(o.typed != nullptr ? LoadSlot : LoadAny, 0, ins);
                     return;
@@ -407,6 +483,48 @@ private:
             if (v.type != ParseResult::Type::Expression) return v.type != ParseResult::Type::FloatVariable;
             const Op op = Expression::ExpressionArray()[static_cast<std::size_t>(v.i())]._func->Code();
             return op >= Op::Equal && op <= Op::Or;
+        }
+        // Whether evaluating the value reads nothing but members of the data object (Field)
+        // and constants, so whether it is evaluated or not cannot be told apart.
+        static bool IsPure(const ParseResult& v) {
+            CompiledExpressions::Operand o;
+            switch (Describe(v, o)) {
+                case Const:
+                    return true;
+                case Var:
+                    return false;
+                case Slot:
+                    return o.field != nullptr || (o.typed == nullptr && o.any == nullptr);
+                case Child:
+                    break;
+            }
+            const Expression& e = Expression::ExpressionArray()[static_cast<std::size_t>(o.ref)];
+            if (e._func->Code() == Op::GetFloatArray) return false;
+            return IsPure(Expression::ResultArray()[static_cast<std::size_t>(e._left)]) &&
+                   IsPure(Expression::ResultArray()[static_cast<std::size_t>(e._right)]);
+        }
+        // A member compared with (or put through an operator with) a constant, or a member
+        // alone (as "!= 0"): its instruction's operator index, member and constant; -1 else.
+        static int MemberAndConstant(const ParseResult& v, Ins& ins) {
+            CompiledExpressions::Operand o;
+            const Kind k = Describe(v, o);
+            if (k == Slot && o.field != nullptr) {
+                ins.f = o.field;
+                ins.c = 0.0F;
+                return ArithIndex(Op::NotEqual);
+            }
+            if (k != Child) return -1;
+            const Expression& e = Expression::ExpressionArray()[static_cast<std::size_t>(o.ref)];
+            const Op op = e._func->Code();
+            if (!ParseResultExtension::IsNumeric(op)) return -1;
+            CompiledExpressions::Operand lo, ro;
+            if (Describe(Expression::ResultArray()[static_cast<std::size_t>(e._left)], lo) != Slot ||
+                lo.field == nullptr ||
+                Describe(Expression::ResultArray()[static_cast<std::size_t>(e._right)], ro) != Const)
+                return -1;
+            ins.f = lo.field;
+            ins.c = ro.f;
+            return ArithIndex(op);
         }
         void Node(int32_t index, std::size_t at) {
             const Expression& e = Expression::ExpressionArray()[static_cast<std::size_t>(index)];
@@ -435,6 +553,15 @@ private:
                     if (!IsFlag(r)) Add(ToFlag);
                     return;
                 }
+                if (rk != Const && IsPure(r)) {
+                    Operand(l, at, true);
+                    Ins ins;
+                    const int a = MemberAndConstant(r, ins);
+                    if (a >= 0) return Add(static_cast<Code>((decides ? OrFieldConst : AndFieldConst) + a), 0, ins);
+                    const uint16_t d = Keep(at);
+                    Operand(r, at + 1, true);
+                    return Add(decides ? OrReg : AndReg, d);
+                }
                 Operand(l, at, true);
                 const std::size_t jump = code.size();
                 Add(decides ? JumpIfNotZero : JumpIfZero);
@@ -448,6 +575,10 @@ private:
             if (rk == Const) {
                 Ins ins;
                 ins.c = ro.f;
+                if (lk == Slot && lo.field != nullptr) {
+                    ins.f = lo.field;
+                    return Add(static_cast<Code>(FieldConst + a), 0, ins);
+                }
                 if (lk == Slot && lo.typed != nullptr) {
                     ins.p = lo.typed;
                     return Add(static_cast<Code>(SlotConst + a), 0, ins);
@@ -517,6 +648,7 @@ private:
                 if (D::DirectScriptVariables::FindFloatVariable(o.ref, found)) {
                     o.typed = found.typed;
                     o.any = found.any;
+                    if (found.typed != nullptr) o.field = found.typed->Field();
                     return Slot;
                 }
             }

@@ -86,6 +86,34 @@ TEST(TimerManager, SameCallbackIsOneKey) {
     EXPECT_THROW(timers.AddTimer(lang::Action<>(), 1.0f, 1), lang::ArgumentNullException);
 }
 
+// The callback is kept once: scheduling a callback handed over and firing it copy nothing
+// of what it captures (the key is its identity); one pending under the same binding with
+// other captures is the same key.
+TEST(TimerManager, ActionTimersKeepTheCallbackOnce) {
+    struct Copies {
+        int* copies;
+        int* runs;
+        Copies(int* c, int* r) : copies(c), runs(r) {}
+        Copies(const Copies& o) : copies(o.copies), runs(o.runs) { ++*copies; }
+        Copies& operator=(const Copies&) = delete;
+        void operator()() const { ++*runs; }
+    };
+    ActionTimerManager timers;
+    Counter owner;
+    int copies = 0, runs = 0;
+    ASSERT_TRUE(timers.AddTimer(lang::Action<>(&owner, Copies(&copies, &runs)), 1.0f, 0));
+    const int afterMaking = copies;  // what building the delegate itself copied
+    for (int i = 0; i < 3; ++i)
+        timers.RunTime(1.0f);
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(copies, afterMaking);
+    int otherRuns = 0;
+    EXPECT_TRUE(timers.HasTimer(lang::Action<>(&owner, Copies(&copies, &otherRuns))));
+    EXPECT_FALSE(timers.AddTimer(lang::Action<>(&owner, Copies(&copies, &otherRuns)), 1.0f, 0));
+    timers.StopTimer(lang::Action<>(&owner, Copies(&copies, &otherRuns)));
+    EXPECT_FALSE(timers.HasTimer(lang::Action<>(&owner, Copies(&copies, &runs))));
+}
+
 TEST(TimerManager, CallbacksWithoutATargetAreDropped) {
     TimerManager<> timers;
     g_freeRuns = 0;

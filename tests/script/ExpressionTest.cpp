@@ -23,11 +23,18 @@ struct Case {
     float value;
 };
 
-// Level read from the wave: what a module set up anew may bring under the same name.
+// Level read from the wave, and Wave from the level, not as a member: what a module set
+// up anew may bring under the same names.
 class LevelFromWave final : public IFloat<TestData> {
 public:
     float GetFloat(TestData& t) override { return t.wave; }
     void SetFloat(TestData& t, float v) override { t.wave = v; }
+    float TestData::*Field() const override { return &TestData::wave; }
+};
+class WaveFromLevel final : public IFloat<TestData> {
+public:
+    float GetFloat(TestData& t) override { return t.level; }
+    void SetFloat(TestData& t, float v) override { t.level = v; }
 };
 
 TEST_F(Expressions, EvaluateWithPrecedenceAndLeftGrouping) {
@@ -132,7 +139,9 @@ TEST_F(Expressions, FlatProgramsTreeAndDecodingAgreeForEveryOperatorAndOperandKi
             parsed.emplace_back(text, ParseResult::Parse(text));
         }
     for (const char* text : {"Level>=2&&Wave<5||Level*2+1>Wave/3&&Everyone!=0", "(1+2)*Level-(4/2)",
-                             "States[Level-2]+States[1]*2", "0&&Level||Wave&&Level", "1||Level&&(Wave||Level)"})
+                             "States[Level-2]+States[1]*2", "0&&Level||Wave&&Level", "1||Level&&(Wave||Level)",
+                             "Level>=2&&Wave<5||Wave*2+1>Wave/3&&Wave!=0", "Wave<1&&Level>2||Wave*2>Level",
+                             "Level||Wave&&Wave!=3", "(Wave>1)&&(Wave*3+1<Wave/2)||Wave", "Level&&(0/0)||Wave-1"})
         parsed.emplace_back(text, ParseResult::Parse(text));
     Expression::FinishPrewarm();
 
@@ -227,25 +236,31 @@ TEST_F(Expressions, VariablesReadTheirDataObject) {
 }
 
 // Compiled expressions look a data type's variables up once; modules set up anew
-// bring other variable objects (the old ones are gone), which the next evaluation uses.
+// bring other variable objects (the old ones are gone), which the next evaluation uses,
+// also where a variable that was a member of the data object is none any more and the reverse.
 TEST_F(Expressions, CompiledVariablesFollowTheModulesSetUpAnew) {
     TestData d;
     d.level = 3;
     d.wave = 10;
     const ParseResult r = ParseResult::Parse("Level+1");
+    const ParseResult member = ParseResult::Parse("Level>0&&Wave*2>15");
     const int32_t key = VarUtil::IndexOf("Level");
     EXPECT_EQ(ParseResultExtension::GetFloat(r, d), 4);
+    EXPECT_EQ(ParseResultExtension::GetFloat(member, d), 1);
 
     ScriptModules::ResetForTests();
     auto again = std::make_shared<ScriptModule>("Tests");
     again->Variable<LevelFromWave>("Level")
-        .Variable<Wave>("Wave")
+        .Variable<WaveFromLevel>("Wave")
         .Variable<Global>("Global")
         .Variable<States>("States")
         .Variable<OtherLevel>("OtherLevel");
     ASSERT_TRUE(ScriptModules::Init({CoreScriptModule(), again}));
     ASSERT_EQ(VarUtil::IndexOf("Level"), key);
     EXPECT_EQ(ParseResultExtension::GetFloat(r, d), 11);
+    EXPECT_EQ(ParseResultExtension::GetFloat(member, d), 0);  // Wave reads the level: 3*2 > 15 fails
+    d.level = 8;
+    EXPECT_EQ(ParseResultExtension::GetFloat(member, d), 1);
 }
 
 TEST_F(Expressions, LogicalOperatorsEvaluateTheRightSideOnlyWhenNeeded) {

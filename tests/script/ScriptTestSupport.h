@@ -43,10 +43,12 @@ public:
     }
     void SetFloat(TestData& t, float v) override { t.level = v; }
 };
+// A member of the data object: compiled expressions read it straight.
 class Wave final : public IFloat<TestData> {
 public:
     float GetFloat(TestData& t) override { return t.wave; }
     void SetFloat(TestData& t, float v) override { t.wave = v; }
+    float TestData::*Field() const override { return &TestData::wave; }
 };
 // An array variable of every data type (a global table).
 class Global final : public IArrayFloat<> {
