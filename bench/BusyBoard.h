@@ -28,6 +28,7 @@
 #include "game/modes/BonusBoardParam.h"
 #include "game/modes/BonusMap.h"
 #include "game/modes/Bonus_GameData.h"
+#include "tests/game/modes/AnnouncedPhase.h"
 
 namespace korvo_bench {
 
@@ -38,15 +39,7 @@ public:
     }
 };
 
-// A phase that only announces itself: the map reacts to the announcements.
-class AnnouncedPhase final : public Gear_Phase {
-public:
-    explicit AnnouncedPhase(E_Phase type) : type_(type) {}
-    E_Phase PhaseType() const override { return type_; }
-
-private:
-    E_Phase type_;
-};
+using phasetest::AnnouncedPhase;
 
 // A loop without a level row (no start boards) whose phases the bench moves.
 class BenchLoop final : public GameSys_GearMainLoop {

@@ -29,21 +29,14 @@
 #include "game/gears/GridMono.h"
 #include "tests/game/battle/BattleTestSupport.h"
 #include "tests/game/gears/GearLoopTestSupport.h"
+#include "tests/game/modes/AnnouncedPhase.h"
 
 namespace gearboardtest {
 
 using engine::Vector2Int;
 using GearRow = std::shared_ptr<const cfg::GearConfig>;
 
-// A phase that only announces itself (the board reacts to the announcements).
-class AnnouncedPhase final : public Gear_Phase {
-public:
-    explicit AnnouncedPhase(E_Phase type) : type_(type) {}
-    E_Phase PhaseType() const override { return type_; }
-
-private:
-    E_Phase type_;
-};
+using phasetest::AnnouncedPhase;
 
 using BoardLoop = geartest::TestLoop;
 

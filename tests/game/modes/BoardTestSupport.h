@@ -33,18 +33,11 @@
 #include "tests/game/battle/BattleTestSupport.h"
 #include "tests/game/gears/GearLoopTestSupport.h"
 #include "tests/support/PointerDriver.h"
+#include "tests/game/modes/AnnouncedPhase.h"
 
 namespace boardtest {
 
-// A phase that only announces itself (the map reacts to the announcements).
-class AnnouncedPhase final : public Gear_Phase {
-public:
-    explicit AnnouncedPhase(E_Phase type) : type_(type) {}
-    E_Phase PhaseType() const override { return type_; }
-
-private:
-    E_Phase type_;
-};
+using phasetest::AnnouncedPhase;
 
 // Every shot the boards fire; the target found is the unit the test names.
 class RecordingFiring final : public IBoardFiring {
