@@ -190,25 +190,26 @@ void RegisterBuiltInKinds() {
         return std::make_shared<TextAsset>(name, it == p.end() ? std::string() : it->get<std::string>());
     };
     // The built-in kinds have no reader: they read the file without looking at the path first.
-    s.fileKinds[std::type_index(typeid(TextAsset))] = FileKind{
-        &typeid(TextAsset),
-        nullptr,
-        {".json", ".txt", ".bytes", ""},
-        [](const std::string&, const std::string& name, const std::filesystem::path& file) -> std::shared_ptr<Object> {
-            std::optional<std::string> text = FileSystem::ReadAllTextIfFile(file);
-            if (!text) return nullptr;
-            return std::make_shared<TextAsset>(name, std::move(*text));
-        }};
-    s.fileKinds[std::type_index(typeid(AssetList))] = FileKind{
-        &typeid(AssetList),
-        nullptr,
-        {".json"},
-        [](const std::string& address, const std::string& name,
-           const std::filesystem::path& file) -> std::shared_ptr<Object> {
-            std::optional<std::string> text = FileSystem::ReadAllTextIfFile(file);
-            if (!text) return nullptr;
-            return ReadAssetList(address, name, file, *text);
-        }};
+    s.fileKinds[std::type_index(typeid(TextAsset))] =
+        FileKind{&typeid(TextAsset),
+                 nullptr,
+                 {".json", ".txt", ".bytes", ""},
+                 [](const std::string&, const std::string& name,
+                    const std::filesystem::path& file) -> std::shared_ptr<Object> {
+                     std::optional<std::string> text = FileSystem::ReadAllTextIfFile(file);
+                     if (!text) return nullptr;
+                     return std::make_shared<TextAsset>(name, std::move(*text));
+                 }};
+    s.fileKinds[std::type_index(typeid(AssetList))] =
+        FileKind{&typeid(AssetList),
+                 nullptr,
+                 {".json"},
+                 [](const std::string& address, const std::string& name,
+                    const std::filesystem::path& file) -> std::shared_ptr<Object> {
+                     std::optional<std::string> text = FileSystem::ReadAllTextIfFile(file);
+                     if (!text) return nullptr;
+                     return ReadAssetList(address, name, file, *text);
+                 }};
 }
 
 // An asset list's text: a JSON array of addresses (text assets) or {"address": ...} (any asset).
@@ -220,8 +221,7 @@ std::shared_ptr<Object> ReadAssetList(const std::string& address, const std::str
     } catch (const Json::exception& e) {
         throw lang::FormatException("asset list " + file.string() + " is not JSON: " + e.what());
     }
-    if (!list.is_array())
-        throw lang::FormatException("asset list " + file.string() + " is not a JSON array");
+    if (!list.is_array()) throw lang::FormatException("asset list " + file.string() + " is not a JSON array");
     auto result = std::make_shared<AssetList>(name);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Json& e = list[i];
@@ -484,8 +484,9 @@ Object* AssetDatabase::LoadNow(std::string_view address, const std::type_info& k
             return l->second.ref.GetObject();
         }
         const FileKind fileKind = fk->second;
+        const std::filesystem::path root = Application::dataPath();
         for (const std::string& extension : fileKind.extensions) {
-            const auto file = Application::dataPath() / (std::string(address) + extension);
+            const auto file = root / (std::string(address) + extension);
             std::shared_ptr<Object> made;
             if (fileKind.probe) {
                 made = fileKind.probe(std::string(address), NameOf(address), file);

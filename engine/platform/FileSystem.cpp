@@ -159,11 +159,13 @@ bool ReadWholeIfFile(const fs::path& path, Container& out) {
         ~Closer() { ::close(fd); }
     } closer{fd};
     struct stat info {};
-    if (::fstat(fd, &info) != 0) throw IOException("Cannot read " + Quote(path) + ": " + std::strerror(errno));
+    if (::fstat(fd, &info) != 0)
+        throw IOException("Cannot read " + Quote(path) + ": " + std::strerror(errno));
     if (S_ISDIR(info.st_mode)) return false;
     // A regular file's size is known: one read one byte past it sees the end in the same call.
     // Pipes and devices report no size and are read in chunks until their end.
-    std::size_t want = S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 1 << 16;
+    std::size_t want =
+        S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 1 << 16;
     std::size_t used = out.size();
     for (;;) {
         out.resize(used + want);
