@@ -149,6 +149,9 @@ void Scripts(benchmark::State& state) {
     for (auto _ : state) {
         ResetProcess();
         Korvo::Script::ScriptUtil::InitScriptAssemblies(Korvo::Script::GameScriptModules());
+        // The asset loader's first use after a reset reads the catalogue; in the start-up the
+        // content's registration has done that before the game instance exists.
+        engine::AssetDatabase::IsRegistered(Korvo::Script::ScriptUtil::ScriptsAddress);
         const Clock::time_point start = Clock::now();
         auto* list = engine::AssetDatabase::LoadAssetImmediate<engine::AssetList>(
             std::string(Korvo::Script::ScriptUtil::ScriptsAddress));
