@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <typeindex>
 #include <unordered_map>
@@ -45,10 +46,16 @@ struct CatalogEntry {
     Json properties;
 };
 
+using FileProbe = std::function<std::shared_ptr<Object>(const std::string& address, const std::string& name,
+                                                        const std::filesystem::path& file)>;
+
 struct FileKind {
     const std::type_info* kind;
     AssetDatabase::FileReader reader;
     std::vector<std::string> extensions;
+    // Reads the file, or gives nothing when none is there (the built-in kinds): one open
+    // serves both; a registered reader is called once the file is known to be there.
+    FileProbe probe;
 };
 
 struct LoadedAsset {
@@ -116,6 +123,9 @@ std::string FileKey(std::string_view address, const std::type_info& kind) {
 
 // ---- built-in kinds ----
 
+std::shared_ptr<Object> ReadAssetList(const std::string& address, const std::string& name,
+                                      const std::filesystem::path& file, const std::string& text);
+
 float NumberOr(const Json& j, const char* key, float fallback) {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
@@ -179,49 +189,61 @@ void RegisterBuiltInKinds() {
         if (it != p.end() && !it->is_string()) throw lang::FormatException("\"text\" must be a text");
         return std::make_shared<TextAsset>(name, it == p.end() ? std::string() : it->get<std::string>());
     };
+    // The built-in kinds have no reader: they read the file without looking at the path first.
     s.fileKinds[std::type_index(typeid(TextAsset))] =
         FileKind{&typeid(TextAsset),
+                 nullptr,
+                 {".json", ".txt", ".bytes", ""},
                  [](const std::string&, const std::string& name,
                     const std::filesystem::path& file) -> std::shared_ptr<Object> {
-                     return std::make_shared<TextAsset>(name, FileSystem::ReadAllText(file));
-                 },
-                 {".json", ".txt", ".bytes", ""}};
-    s.fileKinds[std::type_index(typeid(AssetList))] = FileKind{
-        &typeid(AssetList),
-        [](const std::string& address, const std::string& name,
-           const std::filesystem::path& file) -> std::shared_ptr<Object> {
-            Json list;
-            try {
-                list = Json::parse(FileSystem::ReadAllText(file));
-            } catch (const Json::exception& e) {
-                throw lang::FormatException("asset list " + file.string() + " is not JSON: " + e.what());
-            }
-            if (!list.is_array())
-                throw lang::FormatException("asset list " + file.string() + " is not a JSON array");
-            auto result = std::make_shared<AssetList>(name);
-            for (std::size_t i = 0; i < list.size(); ++i) {
-                const Json& e = list[i];
-                std::string entry;
-                const std::type_info* kind = &typeid(TextAsset);
-                if (e.is_string()) {
-                    entry = e.get<std::string>();
-                } else if (e.is_object() && e.contains("address") && e["address"].is_string()) {
-                    entry = e["address"].get<std::string>();
-                    kind = &typeid(Object);
-                } else {
-                    throw lang::FormatException("asset list " + address + ": entry " + std::to_string(i) +
-                                                " is neither an address nor {\"address\": ...}");
-                }
-                try {
-                    result->Add(entry, AssetDatabase::LoadOwnedImmediate(entry, *kind));
-                } catch (const std::exception& failure) {
-                    throw lang::InvalidOperationException("its entry " + std::to_string(i) + " '" + entry +
-                                                          "' couldn't be loaded: " + failure.what());
-                }
-            }
-            return result;
-        },
-        {".json"}};
+                     std::optional<std::string> text = FileSystem::ReadAllTextIfFile(file);
+                     if (!text) return nullptr;
+                     return std::make_shared<TextAsset>(name, std::move(*text));
+                 }};
+    s.fileKinds[std::type_index(typeid(AssetList))] =
+        FileKind{&typeid(AssetList),
+                 nullptr,
+                 {".json"},
+                 [](const std::string& address, const std::string& name,
+                    const std::filesystem::path& file) -> std::shared_ptr<Object> {
+                     std::optional<std::string> text = FileSystem::ReadAllTextIfFile(file);
+                     if (!text) return nullptr;
+                     return ReadAssetList(address, name, file, *text);
+                 }};
+}
+
+// An asset list's text: a JSON array of addresses (text assets) or {"address": ...} (any asset).
+std::shared_ptr<Object> ReadAssetList(const std::string& address, const std::string& name,
+                                      const std::filesystem::path& file, const std::string& text) {
+    Json list;
+    try {
+        list = Json::parse(text);
+    } catch (const Json::exception& e) {
+        throw lang::FormatException("asset list " + file.string() + " is not JSON: " + e.what());
+    }
+    if (!list.is_array()) throw lang::FormatException("asset list " + file.string() + " is not a JSON array");
+    auto result = std::make_shared<AssetList>(name);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Json& e = list[i];
+        std::string entry;
+        const std::type_info* kind = &typeid(TextAsset);
+        if (e.is_string()) {
+            entry = e.get<std::string>();
+        } else if (e.is_object() && e.contains("address") && e["address"].is_string()) {
+            entry = e["address"].get<std::string>();
+            kind = &typeid(Object);
+        } else {
+            throw lang::FormatException("asset list " + address + ": entry " + std::to_string(i) +
+                                        " is neither an address nor {\"address\": ...}");
+        }
+        try {
+            result->Add(entry, AssetDatabase::LoadOwnedImmediate(entry, *kind));
+        } catch (const std::exception& failure) {
+            throw lang::InvalidOperationException("its entry " + std::to_string(i) + " '" + entry +
+                                                  "' couldn't be loaded: " + failure.what());
+        }
+    }
+    return result;
 }
 
 void ReadCatalogFiles() {
@@ -388,7 +410,7 @@ void AssetDatabase::RegisterFileReader(const std::type_info& kind, FileReader re
                                        std::vector<std::string> extensions) {
     if (!reader) throw lang::ArgumentNullException("reader");
     Ensure();
-    S().fileKinds[std::type_index(kind)] = FileKind{&kind, std::move(reader), std::move(extensions)};
+    S().fileKinds[std::type_index(kind)] = FileKind{&kind, std::move(reader), std::move(extensions), nullptr};
 }
 
 // ---- loading ----
@@ -462,11 +484,18 @@ Object* AssetDatabase::LoadNow(std::string_view address, const std::type_info& k
             return l->second.ref.GetObject();
         }
         const FileKind fileKind = fk->second;
+        const std::filesystem::path root = Application::dataPath();
         for (const std::string& extension : fileKind.extensions) {
-            const auto file = Application::dataPath() / (std::string(address) + extension);
-            if (!FileSystem::Exists(file)) continue;
-            std::shared_ptr<Object> made = fileKind.reader(std::string(address), NameOf(address), file);
-            if (!made) throw lang::InvalidOperationException("its file reader made nothing");
+            const auto file = root / (std::string(address) + extension);
+            std::shared_ptr<Object> made;
+            if (fileKind.probe) {
+                made = fileKind.probe(std::string(address), NameOf(address), file);
+                if (!made) continue;
+            } else {
+                if (!FileSystem::Exists(file)) continue;
+                made = fileKind.reader(std::string(address), NameOf(address), file);
+                if (!made) throw lang::InvalidOperationException("its file reader made nothing");
+            }
             if (!accepts(made.get())) ThrowMismatch(address, made.get(), kind);
             LoadedAsset& loaded = s.loaded[key];
             loaded.ref = Ref<Object>(made.get());

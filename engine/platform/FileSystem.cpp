@@ -1,12 +1,12 @@
 #include "engine/platform/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 namespace engine {
@@ -143,18 +143,58 @@ bool FileSystem::Copy(const Path& from, const Path& to, bool overwrite) {
 
 namespace {
 
-// The whole file appended to `out` in large reads (the size, when known, reserved first).
+// Reads the whole file at `path` into `out` with one open, one fstat of the open file and, for
+// a regular file, one read of its size (and one more only when the file grew meanwhile).
+// False when no file is there (nothing at the path, a missing directory on the way, or a
+// directory at the path); other failures throw.
+template <class Container>
+bool ReadWholeIfFile(const fs::path& path, Container& out) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return false;
+        throw IOException("Cannot read " + Quote(path) + ": " + std::strerror(errno));
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        throw IOException("Cannot read " + Quote(path) + ": " + std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) return false;
+    // A regular file's size is known: one read one byte past it sees the end in the same call.
+    // Pipes and devices report no size and are read in chunks until their end.
+    std::size_t want =
+        S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 1 << 16;
+    std::size_t used = out.size();
+    for (;;) {
+        out.resize(used + want);
+        const ssize_t got = ::read(fd, reinterpret_cast<char*>(out.data()) + used, want);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            out.resize(used);
+            throw IOException("Cannot read " + Quote(path) + ": read failed: " + std::strerror(errno));
+        }
+        used += static_cast<std::size_t>(got);
+        if (got == 0 || (S_ISREG(info.st_mode) && static_cast<std::size_t>(got) < want)) break;
+        want = 1 << 16;
+    }
+    out.resize(used);
+    return true;
+}
+
 template <class Container>
 void ReadWhole(const fs::path& path, Container& out) {
+    if (ReadWholeIfFile(path, out)) return;
     std::error_code ec;
     if (fs::is_directory(path, ec)) throw IOException("Cannot read " + Quote(path) + ": it is a directory.");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw IOException("Cannot read " + Quote(path) + ": " + ErrorText({}));
-    if (const auto size = fs::file_size(path, ec); !ec) out.reserve(static_cast<std::size_t>(size));
-    char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-        out.insert(out.end(), chunk, chunk + in.gcount());
-    if (in.bad()) throw IOException("Cannot read " + Quote(path) + ": read failed.");
+    throw IOException("Cannot read " + Quote(path) + ": " + std::strerror(ENOENT));
+}
+
+void DropByteOrderMark(std::string& text) {
+    if (text.size() >= 3 && static_cast<uint8_t>(text[0]) == 0xEF && static_cast<uint8_t>(text[1]) == 0xBB &&
+        static_cast<uint8_t>(text[2]) == 0xBF)
+        text.erase(0, 3);
 }
 
 }  // namespace
@@ -168,9 +208,14 @@ std::vector<uint8_t> FileSystem::ReadAllBytes(const Path& path) {
 std::string FileSystem::ReadAllText(const Path& path) {
     std::string text;
     ReadWhole(path, text);
-    if (text.size() >= 3 && static_cast<uint8_t>(text[0]) == 0xEF && static_cast<uint8_t>(text[1]) == 0xBB &&
-        static_cast<uint8_t>(text[2]) == 0xBF)
-        text.erase(0, 3);
+    DropByteOrderMark(text);
+    return text;
+}
+
+std::optional<std::string> FileSystem::ReadAllTextIfFile(const Path& path) {
+    std::string text;
+    if (!ReadWholeIfFile(path, text)) return std::nullopt;
+    DropByteOrderMark(text);
     return text;
 }
 

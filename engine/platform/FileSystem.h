@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,9 @@ public:
     static std::vector<uint8_t> ReadAllBytes(const Path& path);
     // The whole file as text; a leading UTF-8 byte-order mark is dropped.
     static std::string ReadAllText(const Path& path);
+    // The same, or nothing when no file is at `path` (nothing there, or a directory), with
+    // no separate look at the path first: one open serves both. Other failures throw.
+    static std::optional<std::string> ReadAllTextIfFile(const Path& path);
     // Replaces the file's contents (creating it; its directory must exist) with the UTF-8
     // text as given, no byte-order mark. Throws IOException when it cannot be written.
     //

@@ -183,6 +183,9 @@ SettingsStore::OpenResult SettingsStore::OpenAndLoad(std::string& error) {
     if (int c = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr); c != SQLITE_OK)
         return fail(c);
 
+    // The reads of the opening share one read transaction: the file is locked and looked at
+    // (its journal, its log) once, not once per statement.
+    if (int c = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr); c != SQLITE_OK) return fail(c);
     {
         // Reading the header and every page: a damaged file shows here rather than on a later Save.
         Statement check(db_, "PRAGMA quick_check");
@@ -208,44 +211,49 @@ SettingsStore::OpenResult SettingsStore::OpenAndLoad(std::string& error) {
         hasTable = found == SQLITE_ROW;
     }
 
-    Statement select(db_, hasTable ? "SELECT key, type, value FROM settings" : "SELECT 1 WHERE 0");
-    if (!select.Ok()) return fail(select.PrepareCode());
-    int step;
-    while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
-        std::string key = Text(select.get(), 0);
-        int type = sqlite3_column_int(select.get(), 1);
-        int storage = sqlite3_column_type(select.get(), 2);
-        if (type == kText && storage == SQLITE_TEXT) {
-            values_[key] = Text(select.get(), 2);
-        } else if (type == kInt && storage == SQLITE_INTEGER) {
-            sqlite3_int64 v = sqlite3_column_int64(select.get(), 2);
-            if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
-                Debug::LogWarning("Stored settings: ignoring key \"" + key + "\" in " + file_.string() +
-                                  ": integer out of range");
-                continue;
+    {
+        Statement select(db_, hasTable ? "SELECT key, type, value FROM settings" : "SELECT 1 WHERE 0");
+        if (!select.Ok()) return fail(select.PrepareCode());
+        int step;
+        while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
+            std::string key = Text(select.get(), 0);
+            int type = sqlite3_column_int(select.get(), 1);
+            int storage = sqlite3_column_type(select.get(), 2);
+            if (type == kText && storage == SQLITE_TEXT) {
+                values_[key] = Text(select.get(), 2);
+            } else if (type == kInt && storage == SQLITE_INTEGER) {
+                sqlite3_int64 v = sqlite3_column_int64(select.get(), 2);
+                if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+                    Debug::LogWarning("Stored settings: ignoring key \"" + key + "\" in " + file_.string() +
+                                      ": integer out of range");
+                    continue;
+                }
+                values_[key] = static_cast<int32_t>(v);
+            } else if (type == kFloat &&
+                       (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER || storage == SQLITE_NULL)) {
+                // SQLite keeps NaN as NULL.
+                values_[key] = storage == SQLITE_NULL
+                                   ? std::numeric_limits<float>::quiet_NaN()
+                                   : static_cast<float>(sqlite3_column_double(select.get(), 2));
+            } else {
+                // A value whose storage does not match its kind (a BLOB or a number where a text
+                // belongs, an unknown kind) is kept in its text form, so that whoever reads it
+                // can keep the original aside rather than lose it to the next write.
+                values_[key] = Text(select.get(), 2);
+                Debug::LogWarning("Stored settings: key \"" + key + "\" in " + file_.string() +
+                                  " holds a value of kind " + std::to_string(type) + " stored as " +
+                                  StorageName(storage) + "; it is read as text");
             }
-            values_[key] = static_cast<int32_t>(v);
-        } else if (type == kFloat &&
-                   (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER || storage == SQLITE_NULL)) {
-            // SQLite keeps NaN as NULL.
-            values_[key] = storage == SQLITE_NULL
-                               ? std::numeric_limits<float>::quiet_NaN()
-                               : static_cast<float>(sqlite3_column_double(select.get(), 2));
-        } else {
-            // A value whose storage does not match its kind (a BLOB or a number where a text
-            // belongs, an unknown kind) is kept in its text form, so that whoever reads it
-            // can keep the original aside rather than lose it to the next write.
-            values_[key] = Text(select.get(), 2);
-            Debug::LogWarning("Stored settings: key \"" + key + "\" in " + file_.string() +
-                              " holds a value of kind " + std::to_string(type) + " stored as " +
-                              StorageName(storage) + "; it is read as text");
         }
+        if (step != SQLITE_DONE) return fail(step);
     }
-    if (step != SQLITE_DONE) return fail(step);
+    const int64_t pagesAtOpening = PragmaInt(db_, "PRAGMA page_count");
+    // The journal mode can change only outside a transaction.
+    if (int c = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr); c != SQLITE_OK) return fail(c);
 
     // A file that has pages goes to WAL mode now (a file already in it stays); a fresh file
     // goes with its first write (WritePending), so that opening writes nothing.
-    if (PragmaInt(db_, "PRAGMA page_count") > 0) {
+    if (pagesAtOpening > 0) {
         if (int c = EnterWalMode(); c != SQLITE_OK) return fail(c);
     }
 

@@ -3,7 +3,6 @@
 #include <exception>
 #include <functional>
 #include <utility>
-#include <vector>
 
 #include "channel/ChannelConfig.h"
 #include "config/gen/Tables.h"
@@ -307,11 +306,9 @@ void GameMode_Loading::LoadTables(LoadNode& node) {
         path,
         [self, &node, path](engine::AssetList* list) {
             Attempt(self, node, path, [&node, list] {
-                std::vector<std::pair<std::string, std::string>> pairs;
+                // Each text straight from its asset, in the list's order; the first error ends it.
                 for (engine::TextAsset* text : list->EntriesOf<engine::TextAsset>())
-                    pairs.emplace_back(text->name(), text->text());
-                cfg::Tables::Instance().InitTables(pairs);
-                pairs.clear();
+                    cfg::Tables::Instance().InitTable(text->name(), text->text());
                 // A row naming a row of another table that is not there fails here, not in play.
                 if (const auto problems = cfg::Tables::Instance().CheckReferences(); !problems.empty()) {
                     for (const std::string& problem : problems)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,24 @@ TEST_F(AssetTest, AssetListLoadsItsEntriesInOrder) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0]->name(), "b");
     EXPECT_EQ(texts[1]->text(), "A");
+}
+
+TEST_F(AssetTest, AFileKindTakesTheFirstOfItsExtensionsThatIsAFile) {
+    std::filesystem::create_directories(dir_ / "Data/x.json");  // a directory is not a file
+    Write("Data/x.txt", "from the text file");
+    Write("Data/big.bytes", std::string(100000, 'b'));
+    std::filesystem::create_directories(dir_ / "Lists/folder.json");
+    engine::LogCapture log;
+    auto x = AssetDatabase::LoadAssetAsync<engine::TextAsset>("Data/x");
+    auto big = AssetDatabase::LoadAssetAsync<engine::TextAsset>("Data/big");
+    auto folder = AssetDatabase::LoadAssetAsync<engine::AssetList>("Lists/folder");
+    Step();
+    ASSERT_EQ(x.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(x.Result()->text(), "from the text file");
+    ASSERT_EQ(big.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(big.Result()->text(), std::string(100000, 'b'));
+    EXPECT_EQ(folder.Status(), AsyncOperationStatus::Failed);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "no file of kind"));
 }
 
 TEST_F(AssetTest, AssetListWithAMissingEntryFailsNamingIt) {

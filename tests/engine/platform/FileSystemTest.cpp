@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "tests/engine/platform/PlatformTestSupport.h"
 #include "tests/support/FileSizeLimit.h"
@@ -95,6 +97,24 @@ TEST_F(FileSystemTest, ReadWriteCopyAndDelete) {
     EXPECT_TRUE(FileSystem::DeleteDirectory(P("tree")));
     EXPECT_FALSE(FileSystem::DirectoryExists(P("tree")));
     EXPECT_FALSE(FileSystem::DeleteDirectory(P("tree")));
+}
+
+TEST_F(FileSystemTest, ReadAllTextIfFileReadsWholeFilesAndAnswersNothingWhereNoFileIs) {
+    // Larger than one read chunk, with a byte-order mark to drop.
+    std::string big(200000, 'x');
+    for (std::size_t i = 0; i < big.size(); i += 997)
+        big[i] = static_cast<char>('a' + i % 26);
+    FileSystem::WriteAllText(P("big.txt"), "\xEF\xBB\xBF" + big);
+    EXPECT_EQ(FileSystem::ReadAllTextIfFile(P("big.txt")), big);
+    EXPECT_EQ(FileSystem::ReadAllText(P("big.txt")), big);
+    FileSystem::WriteAllBytes(P("empty.txt"), {});
+    EXPECT_EQ(FileSystem::ReadAllTextIfFile(P("empty.txt")), std::string());
+    // A file that reports no size (as the kernel's own files do) is read to its end.
+    EXPECT_NE(FileSystem::ReadAllText("/proc/self/status").find("Name:"), std::string::npos);
+
+    FileSystem::CreateDirectories(P("d"));
+    for (const std::string& none : {P("missing.txt"), P("d"), P("no/such/dir/f.txt"), P("big.txt/f.txt")})
+        EXPECT_EQ(FileSystem::ReadAllTextIfFile(none), std::nullopt) << none;
 }
 
 TEST_F(FileSystemTest, FailuresThrowIOExceptionNamingThePath) {
