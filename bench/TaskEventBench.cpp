@@ -135,7 +135,7 @@ void TaskEvents(benchmark::State& state) {
         Events();
     }
     state.counters["tasks"] = static_cast<double>(g.tasks->DailyTasks().size());
-    state.counters["last"] = g.tasks->DailyTasks().back()->m_currentProgress;
+    state.counters["last"] = g.tasks->DailyTasks().back()->CurrentProgress();
 }
 BENCHMARK(TaskEvents)->Unit(benchmark::kMicrosecond);
 

@@ -1,16 +1,15 @@
 #include "framework/foundation/KorvoEventSystem.h"
 
-std::vector<KorvoEventSystem::Slot>& KorvoEventSystem::_list() {
-    static std::vector<Slot> list;
-    return list;
-}
-
 void KorvoEventSystem::Clear(const GameEvent<>& eventType) {
-    auto& list = _list();
-    if (Korvo::ArrayUtil::HasIndex(list, eventType.index))
-        list[static_cast<std::size_t>(eventType.index)] = Slot{};
+    if (Korvo::ArrayUtil::HasIndex(slots_, eventType.index)) {
+        Slot& slot = slots_[static_cast<std::size_t>(eventType.index)];
+        Retire(slot);
+        slot = Slot{};
+    }
 }
 
 void KorvoEventSystem::Clear() {
-    _list().clear();
+    for (Slot& slot : slots_)
+        Retire(slot);
+    slots_.clear();
 }

@@ -8,7 +8,9 @@
 // handlers is one bounds test and one array access. A slot holds an immutable
 // chain that subscribing and unsubscribing replace, so an emission walks the
 // chain it started with: a handler added during it is not called by it, one
-// removed during it still is. Emitting allocates nothing. A handler whose target
+// removed during it still is. A chain replaced (or cleared) while any emission
+// runs is kept until the outermost emission ends, so an emission holds no
+// reference count of its own. Emitting allocates nothing. A handler whose target
 // is gone is skipped; the bus never drops handlers by itself.
 
 #include <cstdint>
@@ -30,7 +32,7 @@ public:
     template <class... Ts>
     static void On(const GameEvent<Ts...>& eventType,
                    const std::type_identity_t<lang::Action<Ts...>>& action) {
-        auto& list = _list();
+        auto& list = slots_;
         Korvo::ArrayUtil::CompleteList(list, eventType.index + 1);
         Slot& slot = list[static_cast<std::size_t>(eventType.index)];
         auto next = std::make_shared<Chain<Ts...>>();
@@ -45,7 +47,7 @@ public:
     template <class... Ts>
     static void Off(const GameEvent<Ts...>& eventType,
                     const std::type_identity_t<lang::Action<Ts...>>& action) {
-        auto& list = _list();
+        auto& list = slots_;
         if (!Korvo::ArrayUtil::HasIndex(list, eventType.index)) return;
         Slot& slot = list[static_cast<std::size_t>(eventType.index)];
         const Chain<Ts...>* chain = ChainOf<Ts...>(slot);
@@ -76,12 +78,13 @@ public:
     // handler that throws ends the emission; the exception reaches the caller.
     template <class... Ts>
     static void Emit(const GameEvent<Ts...>& eventType, std::type_identity_t<Ts>... args) {
-        auto& list = _list();
+        auto& list = slots_;
         if (!Korvo::ArrayUtil::HasIndex(list, eventType.index)) return;
         const Slot& slot = list[static_cast<std::size_t>(eventType.index)];
         if (slot.type != TypeTag<Ts...>() || !slot.chain) return;
-        std::shared_ptr<const void> keep = slot.chain;  // the snapshot: no allocation
-        const auto& chain = *static_cast<const Chain<Ts...>*>(keep.get());
+        // The chain stays alive while the emission runs: one replaced meanwhile is retired.
+        const auto& chain = *static_cast<const Chain<Ts...>*>(slot.chain.get());
+        const Emitting emitting;
         for (const auto& handler : chain) {
             if (handler.IsTargetAlive()) handler.Invoke(args...);
         }
@@ -93,11 +96,11 @@ public:
     static void Clear();
 
     // Number of slots in the table.
-    static int32_t SlotCount() { return static_cast<int32_t>(_list().size()); }
+    static int32_t SlotCount() { return static_cast<int32_t>(slots_.size()); }
     // Number of handlers subscribed to a key (0 for a key beyond the table).
     template <class... Ts>
     static int32_t HandlerCount(const GameEvent<Ts...>& eventType) {
-        auto& list = _list();
+        auto& list = slots_;
         if (!Korvo::ArrayUtil::HasIndex(list, eventType.index)) return 0;
         const Chain<Ts...>* chain = ChainOf<Ts...>(list[static_cast<std::size_t>(eventType.index)]);
         return chain ? static_cast<int32_t>(chain->size()) : 0;
@@ -126,8 +129,23 @@ private:
         return static_cast<const Chain<Ts...>*>(slot.chain.get());
     }
 
+    // While an emission runs: its depth; chains replaced meanwhile wait in `retired_`.
+    struct Emitting {
+        Emitting() { ++depth_; }
+        ~Emitting() {
+            if (--depth_ == 0 && !retired_.empty()) retired_.clear();
+        }
+        Emitting(const Emitting&) = delete;
+        Emitting& operator=(const Emitting&) = delete;
+    };
+    // Keeps a slot's chain alive until the outermost emission ends (when one runs).
+    static void Retire(Slot& slot) {
+        if (depth_ > 0 && slot.chain) retired_.push_back(std::move(slot.chain));
+    }
+
     template <class... Ts>
     static void Store(Slot& slot, std::shared_ptr<Chain<Ts...>> next) {
+        Retire(slot);
         if (next->empty()) {
             slot = Slot{};
         } else {
@@ -136,5 +154,7 @@ private:
         }
     }
 
-    static std::vector<Slot>& _list();
+    static inline std::vector<Slot> slots_;
+    static inline int depth_ = 0;
+    static inline std::vector<std::shared_ptr<const void>> retired_;
 };

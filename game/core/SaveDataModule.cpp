@@ -13,6 +13,7 @@ void SaveDataModule::InitGameModule() {
 }
 
 void SaveDataModule::LoadAllData() {
+    TaskSaveData::FoldPendingCounts();  // into the record as it was, before it is read again
     gameStrategy.LoadData();
     tempStrategy.LoadData();
     channelStrategy.LoadData();

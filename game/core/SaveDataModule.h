@@ -59,7 +59,13 @@ public:
     static CardsDataSave* CardsSave() { return Record(&SaveDataModule::cardsStrategy); }
     static SignInSaveData* SignInSave() { return Record(&SaveDataModule::signInStrategy); }
     static RewardWallSaveData* RewardWallSave() { return Record(&SaveDataModule::rewardWallStrategy); }
-    static TaskSaveData* TaskSave() { return Record(&SaveDataModule::taskStrategy); }
+    // The task record with every count the task system holds back folded in.
+    static TaskSaveData* TaskSave() {
+        TaskSaveData::FoldPendingCounts();
+        return Record(&SaveDataModule::taskStrategy);
+    }
+    // The task record as it stands (the task system's own counting, which holds counts back).
+    static TaskSaveData* TaskSaveUnfolded() { return Record(&SaveDataModule::taskStrategy); }
     static ShopSaveData* ShopSave() { return Record(&SaveDataModule::shopStrategy); }
     static LevelSaveData* LevelSave() { return Record(&SaveDataModule::levelStrategy); }
     static ChannelSaveData* ChannelSave() { return Record(&SaveDataModule::channelStrategy); }

@@ -130,6 +130,7 @@ void TaskSaveData::AfterLoadData() {
 }
 
 void TaskSaveData::BeforeSave() {
+    FoldPendingCounts();
     taskRecordDatas.clear();
     for (const auto& entry : taskRecordDataDic)
         taskRecordDatas.push_back(entry.second);

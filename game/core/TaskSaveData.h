@@ -1,7 +1,8 @@
 #pragma once
 // TaskSaveData ("TaskData"): task progress. The maps are the working index; the lists are
 // what is read back (both are stored). The task system changes the records and saves this
-// record at once (SaveData).
+// record at once (SaveData). Counts the task system holds back are folded in before the
+// record is saved (BeforeSave) or handed out (SaveDataModule::TaskSave).
 
 #include <cstdint>
 #include <optional>
@@ -49,6 +50,14 @@ public:
 
     // Saves the record now.
     void SaveData() const;
+
+    // Counts the task system has taken in but not yet written into its tasks and this record
+    // (set only while some wait): whatever reads the tasks' progress or this record, or saves
+    // it, folds them in first.
+    static inline void (*foldPendingCounts)() = nullptr;
+    static void FoldPendingCounts() {
+        if (foldPendingCounts) foldPendingCounts();
+    }
 
     static constexpr auto SaveMembers() {
         using S = TaskSaveData;

@@ -168,6 +168,7 @@ const std::vector<ResSave>& Task::RuntimeCarnivalActivityTaskInfo::Rewards() con
 // ---- the sub-system ----
 
 GameSystem_TaskSystem::~GameSystem_TaskSystem() {
+    FoldPendingCounts();
     Listen(false);
 }
 
@@ -177,6 +178,7 @@ void GameSystem_TaskSystem::InitSystem() {
 }
 
 void GameSystem_TaskSystem::ReleaseSystem() {
+    FoldPendingCounts();
     Listen(false);
 }
 
@@ -222,6 +224,7 @@ template <class T>
 std::shared_ptr<T> GameSystem_TaskSystem::CreateTaskInfo(const std::string& taskId, E_AllTaskType taskType,
                                                          int32_t targetProgress, bool autoLoadRecord,
                                                          bool recordTogether) {
+    FoldPendingCounts();  // the lists change
     std::shared_ptr<T> task = GenericObjectPool<T>::CreatePool()->Get();
     task->TaskId = taskId;
     task->TaskType = taskType;
@@ -236,6 +239,7 @@ std::shared_ptr<T> GameSystem_TaskSystem::CreateTaskInfo(const std::string& task
 }
 
 void GameSystem_TaskSystem::CreateTasks() {
+    FoldPendingCounts();  // the lists change
     auto& tables = cfg::Tables::Instance();
     for (const auto& row : tables.TblDailyTaskConfig().DataList()) {
         if (FindIn(dailyTaskInfos, row->Id)) continue;
@@ -265,6 +269,7 @@ void GameSystem_TaskSystem::CreateTasks() {
 }
 
 void GameSystem_TaskSystem::CreatCarnivalTask() {
+    FoldPendingCounts();  // the lists change
     auto& tables = cfg::Tables::Instance();
     for (const auto& row : tables.TblCarnivalDailyTaskConfig().DataList()) {
         if (FindIn(carnivalDailyTaskInfos, row->Id)) continue;
@@ -293,6 +298,7 @@ void GameSystem_TaskSystem::CreatCarnivalTask() {
 }
 
 bool GameSystem_TaskSystem::RemoveTaskInfoById(const std::string& taskId, E_AllTaskType allTaskType) {
+    FoldPendingCounts();  // into the task while it is still listed
     countIndexStale_ = true;
     if (auto it = allTaskDic.find(allTaskType); it != allTaskDic.end()) {
         auto& list = it->second;
@@ -347,12 +353,16 @@ bool GameSystem_TaskSystem::CountIndexCurrent(const TaskSaveData* save) const {
 }
 
 void GameSystem_TaskSystem::RebuildCountIndex() {
+    FoldPendingCounts();  // through the index they were counted by
     for (CountedType& type : countIndex_) {
         // The capacity stays: a rebuild allocates nothing once the lists have grown.
         type.plain.clear();
         type.stored.clear();
         type.others.clear();
         type.shared = false;
+        type.later = false;
+        type.announces = false;
+        type.headroom = std::numeric_limits<int64_t>::max();
     }
     const auto plainCount = [](const BaseRuntimeTaskInfo& task) {
         return task.Active && !task.hideDetail && task.updater == &CommonAdditiveTaskUpdater::Instance() &&
@@ -371,11 +381,12 @@ void GameSystem_TaskSystem::RebuildCountIndex() {
         for (auto it = list.rbegin(); it != list.rend(); ++it) {
             BaseRuntimeTaskInfo* task = it->get();
             type.shared = type.shared || (task->updater == &SharedProgressTaskUpdater::Instance() && task->Active);
-            if (!plainCount(*task) || task->m_currentProgress < 0) {
+            const int32_t progress = task->m_currentProgress.Raw();
+            if (!plainCount(*task) || progress < 0) {
                 type.others.push_back(task);
                 continue;
             }
-            if (task->m_currentProgress >= task->m_targetProgress) continue;
+            if (progress >= task->m_targetProgress) continue;
             int32_t* stored = save ? task->StoredCount() : nullptr;
             if (save && !stored) {
                 type.others.push_back(task);
@@ -383,7 +394,14 @@ void GameSystem_TaskSystem::RebuildCountIndex() {
             }
             type.plain.push_back(task);
             type.stored.push_back(stored);
+            type.headroom = std::min<int64_t>(type.headroom, static_cast<int64_t>(task->m_targetProgress) - progress);
+            type.announces = type.announces || task->BetweenCrossings() == E_BetweenCrossings::Announce;
         }
+        // Held back only where every task the event reaches is counted by a plain add and
+        // none of them is heard.
+        type.later = !type.plain.empty() && type.others.empty() && !type.shared &&
+                     std::none_of(type.plain.begin(), type.plain.end(),
+                                  [](const BaseRuntimeTaskInfo* task) { return !task->onUpdateProgress.IsEmpty(); });
     }
     countIndexStale_ = false;
     countIndexEpoch_ = BaseRuntimeTaskInfo::ProgressEpoch();
@@ -391,7 +409,69 @@ void GameSystem_TaskSystem::RebuildCountIndex() {
     countIndexVersion_ = save ? save->taskRecordDataDic.Version() : 0;
 }
 
+bool GameSystem_TaskSystem::CountLater(E_AllTaskType taskType, int32_t modifiedNum) {
+    if (modifiedNum <= 0 || dispatchDepth_ > 0 || static_cast<int32_t>(taskType) < 0) return false;
+    const TaskSaveData* save = SaveDataModule::TaskSaveUnfolded();
+    if (!CountIndexCurrent(save)) {
+        RebuildCountIndex();  // outside any dispatch, as the whole update would
+        save = SaveDataModule::TaskSaveUnfolded();
+        if (!CountIndexCurrent(save)) return false;
+    }
+    const auto at = static_cast<std::size_t>(taskType);
+    if (at >= countIndex_.size()) return false;
+    CountedType& type = countIndex_[at];
+    // A task that would reach its target takes the whole update now (its red point, its
+    // announcement), and so does a change somebody hears.
+    if (!type.later || type.pending + modifiedNum >= type.headroom) return false;
+    if (type.announces && KorvoEventSystem::HandlerCount(E_CustomEvent::DailyTaskUpdateProgress) > 0) return false;
+    if (pendingOwner_ != this) {
+        if (pendingOwner_) pendingOwner_->FoldPendingCounts();
+        pendingOwner_ = this;
+        TaskSaveData::foldPendingCounts = &FoldPendingOfOwner;
+    }
+    if (type.pending == 0) pendingTypes_.push_back(at);
+    type.pending += modifiedNum;
+    SaveDataModule::dirty = true;  // stored with the frame's other changes, folded in first
+    return true;
+}
+
+void GameSystem_TaskSystem::FoldPendingOfOwner() {
+    if (pendingOwner_) pendingOwner_->FoldPendingCounts();
+}
+
+void GameSystem_TaskSystem::FoldPendingCounts() {
+    if (pendingTypes_.empty()) return;
+    if (pendingOwner_ == this) {
+        pendingOwner_ = nullptr;
+        TaskSaveData::foldPendingCounts = nullptr;
+    }
+    // The entries the index holds while the record is the one it was built on; a record
+    // changed since gets the count where the task's entry is now, one read again none.
+    TaskSaveData* save = SaveDataModule::TaskSaveUnfolded();
+    const bool sameRecord = save && save == countIndexSave_;
+    const bool inPlace = sameRecord && save->taskRecordDataDic.Version() == countIndexVersion_;
+    for (const std::size_t at : pendingTypes_) {
+        CountedType& type = countIndex_[at];
+        const auto pending = static_cast<int32_t>(type.pending);  // below every headroom
+        type.pending = 0;
+        type.headroom -= pending;
+        for (std::size_t i = 0; i < type.plain.size(); ++i) {
+            BaseRuntimeTaskInfo* task = type.plain[i];
+            const int32_t progress = task->m_currentProgress.Raw() + pending;
+            task->m_currentProgress.SetRaw(progress);
+            if (inPlace) {
+                if (int32_t* stored = type.stored[i]) *stored = progress;
+            } else if (sameRecord) {
+                if (TaskRecordData* entry = save->taskRecordDataDic.Find(task->TaskId)) entry->CurrentProgress = progress;
+            }
+        }
+    }
+    pendingTypes_.clear();
+}
+
 void GameSystem_TaskSystem::UpdateTaskProgressByTaskType(E_AllTaskType taskType, int32_t modifiedNum) {
+    if (CountLater(taskType, modifiedNum)) return;
+    FoldPendingCounts();  // what was held back comes first
     TaskSaveData* save = SaveDataModule::TaskSave();
     // The index is built again only outside any dispatch: a dispatch in progress walks it.
     if (dispatchDepth_ == 0 && !CountIndexCurrent(save)) RebuildCountIndex();
@@ -410,7 +490,7 @@ void GameSystem_TaskSystem::UpdateTaskProgressByTaskType(E_AllTaskType taskType,
     }
     const auto at = static_cast<std::size_t>(taskType);
     if (at >= countIndex_.size()) return;  // no task counts the type
-    const CountedType& type = countIndex_[at];
+    CountedType& type = countIndex_[at];
     if (type.shared) AddSharedCount(taskType, modifiedNum);
     // A task below its target is counted by a plain add into its progress and its stored
     // count; only the change that reaches the target goes through the task's whole update
@@ -425,15 +505,23 @@ void GameSystem_TaskSystem::UpdateTaskProgressByTaskType(E_AllTaskType taskType,
     const std::size_t plain = type.plain.size();
     for (std::size_t i = 0; i < plain; ++i) {
         BaseRuntimeTaskInfo* task = type.plain[i];
-        const int64_t next = static_cast<int64_t>(task->m_currentProgress) + modifiedNum;
+        const int64_t next = static_cast<int64_t>(task->m_currentProgress.Raw()) + modifiedNum;
         if (next >= task->m_targetProgress || !entriesInPlace) {
-            countIndexStale_ = true;
+            // A task that reaches its target in the outermost dispatch, with nothing else
+            // changed meanwhile, only leaves the index; anything else builds it again.
+            const bool reaches = entriesInPlace && next >= task->m_targetProgress;
+            const std::uint64_t epoch = BaseRuntimeTaskInfo::ProgressEpoch();
             task->UpdateProgress(modifiedNum);
             entriesInPlace = inPlace();
+            if (reaches && entriesInPlace && dispatchDepth_ == 1 && epoch == BaseRuntimeTaskInfo::ProgressEpoch() &&
+                task->m_currentProgress.Raw() >= task->m_targetProgress)
+                leaving_.push_back(i);
+            else
+                countIndexStale_ = true;
             continue;
         }
-        task->m_currentProgress = static_cast<int32_t>(next);
-        if (int32_t* stored = type.stored[i]) *stored = task->m_currentProgress;
+        task->m_currentProgress.SetRaw(static_cast<int32_t>(next));
+        if (int32_t* stored = type.stored[i]) *stored = static_cast<int32_t>(next);
         counted = true;
         const bool announce = heard && task->BetweenCrossings() == E_BetweenCrossings::Announce;
         if (!announce && task->onUpdateProgress.IsEmpty()) continue;
@@ -442,8 +530,36 @@ void GameSystem_TaskSystem::UpdateTaskProgressByTaskType(E_AllTaskType taskType,
         entriesInPlace = inPlace();
     }
     if (counted) SaveDataModule::dirty = true;  // stored with the frame's other changes
+    if (!countIndexStale_ && leaving_.empty()) {
+        type.headroom -= modifiedNum;  // every plain task moved on by the same amount
+    } else if (!countIndexStale_) {
+        LeaveIndex(type);
+    }
+    leaving_.clear();
     for (BaseRuntimeTaskInfo* task : type.others)
         task->UpdateProgress(modifiedNum);
+}
+
+void GameSystem_TaskSystem::LeaveIndex(CountedType& type) {
+    // The tasks at their target go, the others keep their order; the headroom is taken anew.
+    std::size_t kept = 0;
+    std::size_t next = 0;
+    type.headroom = std::numeric_limits<int64_t>::max();
+    for (std::size_t i = 0; i < type.plain.size(); ++i) {
+        if (next < leaving_.size() && leaving_[next] == i) {
+            ++next;
+            continue;
+        }
+        BaseRuntimeTaskInfo* task = type.plain[i];
+        type.plain[kept] = task;
+        type.stored[kept] = type.stored[i];
+        ++kept;
+        type.headroom = std::min<int64_t>(type.headroom,
+                                          static_cast<int64_t>(task->m_targetProgress) - task->m_currentProgress.Raw());
+    }
+    type.plain.resize(kept);
+    type.stored.resize(kept);
+    type.later = type.later && kept > 0;
 }
 
 void GameSystem_TaskSystem::UpdateEveryTask(E_AllTaskType taskType, int32_t modifiedNum) {

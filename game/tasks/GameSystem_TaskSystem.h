@@ -14,12 +14,20 @@
 // task (both activity bars re-read their points).
 //
 // Dispatch: an event reaches only the tasks of its condition type, through an index built
-// from the task lists (again whenever a list changes or a task's progress is set other than
-// by counting). A task of the additive updater at its target is left out of it (an increase
-// cannot change it); one below its target is advanced by a plain add that writes its record
-// entry, and only the change that reaches the target runs the task's whole update (clamp,
-// red point). A decrease, or a nested event while the index is stale, walks every task of
-// the type as before.
+// from the task lists (again whenever a list changes or a task's progress or listeners are
+// set other than by counting). A task of the additive updater at its target is left out of
+// it (an increase cannot change it); one below its target is advanced by a plain add that
+// writes its record entry, and only the change that reaches the target runs the task's whole
+// update (clamp, red point). A decrease, or a nested event while the index is stale, walks
+// every task of the type as before.
+//
+// Counts held back: where nothing would see a change at once (every task the event reaches
+// is counted by a plain add, none is heard, none would reach its target), the event only adds
+// to its type's pending count. The pending counts are folded into the tasks and their record
+// entries before anything reads a task's progress or the task record, or saves it
+// (TaskSaveData::foldPendingCounts), before a list, a task or the index changes, and before
+// any event that takes the whole update; an event that would take a task to its target folds
+// first and runs that update at once, as before.
 //
 // The carnival daily tasks of one condition type share one stored count: it is advanced once
 // per event and kept unclamped, and each task shows and claims its own target's share of it.
@@ -33,6 +41,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -138,6 +147,9 @@ public:
     void Update_TaskRedpoint();
     void Update_CarnivalTaskRedPoint();
     static BaseRuntimeTaskUpdater& GetRuntimeUpdaterByType(cfg::E_AllTaskType taskType, bool recordTogether);
+    // Writes the counts held back into the tasks and their record entries (nothing when none
+    // wait).
+    void FoldPendingCounts();
 
     // The carnival day (1 on the registration day).
     static int32_t CarnivalDay();
@@ -164,6 +176,10 @@ private:
     // The old walk over every task of the type, on a copy (a stale index in a nested dispatch,
     // or a change that is not an increase).
     void UpdateEveryTask(cfg::E_AllTaskType taskType, int32_t modifiedNum);
+    // Holds an increase back in its type's pending count when nothing would see it at once;
+    // false when the event must be dispatched now.
+    bool CountLater(cfg::E_AllTaskType taskType, int32_t modifiedNum);
+    static void FoldPendingOfOwner();
 
     // Event handlers.
     void OnUnitDead(UnitActor* unit);
@@ -197,13 +213,28 @@ private:
     // other task but those of the additive updater at their target, which an increase cannot
     // change. Both in dispatch order (the last task of the type's list first). `shared`: the
     // type's carnival tasks share a stored count.
+    // `later`: the type's increases may be held back (only plain tasks, none with listeners,
+    // no shared count); `announces`: some plain task announces its changes while
+    // DailyTaskUpdateProgress has handlers; `headroom`: the least distance of a plain task to
+    // its target; `pending`: what is held back.
     struct CountedType {
         std::vector<BaseRuntimeTaskInfo*> plain;
         std::vector<int32_t*> stored;
         std::vector<BaseRuntimeTaskInfo*> others;
         bool shared = false;
+        bool later = false;
+        bool announces = false;
+        int64_t headroom = std::numeric_limits<int64_t>::max();
+        int64_t pending = 0;
     };
     std::vector<CountedType> countIndex_;
+    // Where in a type's plain tasks those that reached their target in the outermost dispatch
+    // sit (in order), and their removal.
+    std::vector<std::size_t> leaving_;
+    void LeaveIndex(CountedType& type);
+    // The types with a pending count, and the system whose counts wait (one at a time).
+    std::vector<std::size_t> pendingTypes_;
+    inline static GameSystem_TaskSystem* pendingOwner_ = nullptr;
     bool countIndexStale_ = true;
     std::uint64_t countIndexEpoch_ = 0;
     const TaskSaveData* countIndexSave_ = nullptr;

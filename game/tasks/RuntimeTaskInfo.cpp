@@ -58,7 +58,7 @@ E_TaskState BaseRuntimeTaskInfo::TaskState() const {
 }
 
 void BaseRuntimeTaskInfo::ClampProgress() {
-    m_currentProgress = std::clamp(m_currentProgress, 0, std::max(m_targetProgress, 0));
+    m_currentProgress = std::clamp(static_cast<int32_t>(m_currentProgress), 0, std::max(m_targetProgress, 0));
 }
 
 void BaseRuntimeTaskInfo::UpdateProgress(int32_t modifiedNum) {

@@ -36,6 +36,30 @@ enum class E_BetweenCrossings : int32_t { Anything = 0, Announce = 1, Nothing = 
 
 class BaseRuntimeTaskInfo;
 
+// A task's progress. The task system may hold counts back (TaskSaveData::foldPendingCounts):
+// reading the value, or setting it, folds them in first, so whoever reads sees every event
+// counted. Raw() is the value as it stands, for the task system's own counting.
+class TaskProgressValue {
+public:
+    TaskProgressValue() = default;
+    TaskProgressValue(const TaskProgressValue& other) : value_(other) {}
+    TaskProgressValue& operator=(const TaskProgressValue& other) { return *this = static_cast<int32_t>(other); }
+    TaskProgressValue& operator=(int32_t value) {
+        TaskSaveData::FoldPendingCounts();
+        value_ = value;
+        return *this;
+    }
+    operator int32_t() const {
+        TaskSaveData::FoldPendingCounts();
+        return value_;
+    }
+    int32_t Raw() const { return value_; }
+    void SetRaw(int32_t value) { value_ = value; }
+
+private:
+    int32_t value_ = 0;
+};
+
 class BaseRuntimeTaskUpdater {
 public:
     virtual ~BaseRuntimeTaskUpdater() = default;
@@ -95,7 +119,7 @@ class BaseRuntimeTaskInfo : public KorvoCommon::IPoolObject {
 public:
     std::string TaskId;
     bool hideDetail = false;
-    int32_t m_currentProgress = 0;
+    TaskProgressValue m_currentProgress;
     int32_t m_targetProgress = 0;
     bool rewarded = false;
     lang::Event<> onUpdateProgress;
@@ -112,8 +136,8 @@ public:
     }
     int32_t TargetProgress() const { return hideDetail ? 1 : m_targetProgress; }
     void SetTargetProgress(int32_t value) {
-        m_targetProgress = value;
         Touch();
+        m_targetProgress = value;
     }
     E_TaskState TaskState() const;
 
@@ -150,8 +174,16 @@ public:
     void GetReward();
     void TaskStart();
     void TaskFinish() { OnTaskFinish(); }
-    void AddListener(const lang::Action<>& listener) { onUpdateProgress.Add(listener); }
-    void RemoveListener(const lang::Action<>& listener) { onUpdateProgress.Remove(listener); }
+    // A listener added or removed moves the epoch on: the task system counts a task whose
+    // changes are heard at once.
+    void AddListener(const lang::Action<>& listener) {
+        Touch();
+        onUpdateProgress.Add(listener);
+    }
+    void RemoveListener(const lang::Action<>& listener) {
+        Touch();
+        onUpdateProgress.Remove(listener);
+    }
 
     // The task's entry of the "TaskData" record, written now with its progress and claim:
     // where the stored count lies (null without a record). It stays there while the entries
@@ -161,14 +193,18 @@ public:
         return save ? &entry_->CurrentProgress : nullptr;
     }
 
-    // Moves on whenever a task's progress, target or record may have changed other than by
-    // counting (loaded, recorded, set, reset, given back to its pool): the task system's index
-    // of the tasks an event can still advance is then built again.
+    // Moves on whenever a task's progress, target, record or listeners may have changed other
+    // than by counting (loaded, recorded, set, reset, given back to its pool): the task
+    // system's index of the tasks an event can still advance is then built again. The counts
+    // held back are folded in first.
     static std::uint64_t ProgressEpoch() { return progressEpoch_; }
 
 protected:
     virtual void Clear();
-    static void Touch() { ++progressEpoch_; }
+    static void Touch() {
+        TaskSaveData::FoldPendingCounts();
+        ++progressEpoch_;
+    }
     // The task's entry of the record, written in memory; the record, or null without one.
     TaskSaveData* WriteRecord();
     // In OnUpdateProgress: the change moved the progress across the target (complete or not).

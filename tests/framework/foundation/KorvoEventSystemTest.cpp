@@ -12,6 +12,7 @@ struct Recorder : lang::Trackable {
     std::vector<std::string>* log = nullptr;
     std::string name;
     void Hit() { log->push_back(name); }
+    void Add0(int a) { log->push_back(name + std::to_string(a)); }
     void Add(int a, int b) { log->push_back(name + std::to_string(a + b)); }
     void Five(int a, int b, int c, int d, std::string e) {
         log->push_back(name + std::to_string(a + b + c + d) + e);
@@ -84,6 +85,31 @@ TEST_F(KorvoEventSystemTest, EmitWalksTheChainItStartedWith) {
     log.clear();
     KorvoEventSystem::Emit(key);
     EXPECT_EQ(log, (std::vector<std::string>{"after", "late"}));
+}
+
+// A chain dropped while it is being walked (the whole bus cleared, the key's handlers
+// replaced in a nested emission of the same key) stays whole until the walk ends.
+TEST_F(KorvoEventSystemTest, AChainDroppedDuringItsEmissionIsWalkedToTheEnd) {
+    GameEvent<int> key;
+    Recorder tail = Make("tail");
+    int nested = 0;
+    KorvoEventSystem::On(key, lang::Action<int>::Lambda([&](int depth) {
+        log.push_back("head" + std::to_string(depth));
+        if (depth == 0) {
+            ++nested;
+            KorvoEventSystem::Off(key, lang::Action<int>(&tail, &Recorder::Add0));
+            KorvoEventSystem::Emit(key, 1);  // walks the chain without the tail
+            KorvoEventSystem::Clear();
+        }
+    }));
+    KorvoEventSystem::On(key, lang::Action<int>(&tail, &Recorder::Add0));
+    KorvoEventSystem::Emit(key, 0);
+    EXPECT_EQ(nested, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"head0", "head1", "tail0"}));
+    EXPECT_EQ(KorvoEventSystem::SlotCount(), 0);
+    log.clear();
+    KorvoEventSystem::Emit(key, 0);
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(KorvoEventSystemTest, TableGrowsOnlyOnSubscription) {

@@ -178,4 +178,20 @@ TEST_F(DailyTaskPageTest, TheWeeklyTabShowsTheWeeklyRowsAndTheTemplateResolves) 
         EXPECT_NE(cfg::Tables::Instance().TblLanguage().GetOrDefault(task->Description()), nullptr) << task->TaskId;
 }
 
+// Level starts the task system held back (nothing listened) are on the rows of a page opened
+// afterwards, and a start while the page is open reaches its row at once.
+TEST_F(DailyTaskPageTest, APageOpenedAfterHeldCountsShowsThem) {
+    KorvoEventSystem::Emit(E_CustomEvent::OnLevelStart, 1);
+    KorvoEventSystem::Emit(E_CustomEvent::OnLevelStart, 1);
+    ASSERT_NE(TaskSaveData::foldPendingCounts, nullptr);  // held back
+    UIDailyTaskPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    UIDailyTaskElement* battle = Row(page, "DT_Battle");
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->progressTxt->text(), "2/3");
+    KorvoEventSystem::Emit(E_CustomEvent::OnLevelStart, 1);
+    EXPECT_EQ(battle->progressTxt->text(), "3/3");
+    EXPECT_TRUE(battle->btnReward->gameObject()->activeSelf());
+}
+
 }  // namespace
