@@ -622,6 +622,7 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             hot.box.upperBound = centre + reach;
         }
         const SensorCandidates* near = nullptr;  // null: the grid is searched
+        bool none = false;                       // no entry near: nothing to find
         if (gridded) {
             if (!SensorGrid::Inside(hot.box, hot.fat)) {
                 const b2Vec2 room(kSensorRoom, kSensorRoom);
@@ -634,13 +635,15 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
                 const int32_t count = grid.Candidates(hot.fat, candidates[i]);
                 cached = grid.version | (count == 0 ? kNoCandidates : count < 0 ? kTooMany : 0u);
             }
-            if ((cached & kNoCandidates) != 0 && (kinematic ? hot.kinematicPairs == 0 : hot.pairs == 0)) continue;
-            if ((cached & kTooMany) == 0) near = &candidates[i];
+            // (The record of a sensor without candidates is not written: it is never read.)
+            none = (cached & kNoCandidates) != 0;
+            if (none && (kinematic ? hot.kinematicPairs == 0 : hot.pairs == 0)) continue;
+            if (!none && (cached & kTooMany) == 0) near = &candidates[i];
         }
         FreeSensor2D* sensor = freeSensors_[i];
         found_.clear();
         if (gridded) {
-            gridSearch(body, near);
+            if (!none) gridSearch(body, near);
             if (found_.size() > 1) {
                 std::size_t fresh = 0;
                 for (const auto& p : found_)
