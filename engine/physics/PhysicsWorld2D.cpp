@@ -76,6 +76,253 @@ private:
     PhysicsWorld2D& owner_;
 };
 
+// The free sensors' own broad phase for one pass: the fixtures of the enabled bodies of
+// the pass's kind, in a uniform grid, with what a pair test reads of them (filter, layer, a
+// circle's centre) taken once per pass rather than once per pair. The cells hold each
+// entry by a box with room round it: while every entry's box stays inside its room, the
+// next pass keeps the cells (and the grid's version) and only takes the entries' data
+// anew, so a sensor's candidates (the entries whose rooms overlap the sensor's own) hold.
+struct PhysicsWorld2D::SensorGrid {
+    struct Entry {
+        b2Fixture* fixture;
+        b2AABB box;  // the union of its children's boxes, widened by kMargin
+        b2Filter filter;
+        int32_t layer;  // its owner's step layer, or -1 (no layer rule)
+        bool circle;
+        b2Vec2 centre;  // a circle's centre in world space
+        float radius;
+        uint32_t seen;  // the search that last tested it
+    };
+    // Wider than the distance below which Box2D counts two shapes as overlapping.
+    static constexpr float kMargin = b2_linearSlop;
+    // The room of an entry's box in its cells (as Box2D's tree widens its boxes).
+    static constexpr float kRoom = 0.1f;
+    // An entry over more cells than this is tested by every search instead.
+    static constexpr int32_t kMaxCellsPerEntry = 16;
+    static constexpr int32_t kMaxSide = 128;
+
+    std::vector<Entry> entries;
+    // The entries' boxes again, packed: a sensor's candidates are tested on them.
+    std::vector<b2AABB> boxes;
+    std::vector<Entry> fresh;   // the pass's entries while they are compared with the kept ones
+    std::vector<b2AABB> rooms;  // per entry: the box the cells hold it by
+    std::vector<int32_t> cellStart;  // per cell: where its entries begin in `members`
+    // A cell's entries with their rooms beside them: a search reads an entry only when its
+    // room overlaps.
+    struct Member {
+        b2AABB room;
+        int32_t index;
+    };
+    std::vector<Member> members;
+    std::vector<int32_t> wide;  // entries over too many cells
+    std::vector<int32_t> fill;
+    std::vector<b2Fixture*> multiChild;  // fixtures of several children already taken
+    float x0 = 0.0f, y0 = 0.0f, cell = 1.0f, inverse = 1.0f;
+    int32_t columns = 0, rows = 0;
+    uint32_t search = 0;
+    // Moves on whenever the cells are built again (never 0, within kVersionBits).
+    uint32_t version = 0;
+
+    static bool Inside(const b2AABB& inner, const b2AABB& outer) {
+        return inner.lowerBound.x >= outer.lowerBound.x && inner.lowerBound.y >= outer.lowerBound.y &&
+               inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
+    }
+
+    // A cell index along one side, clamped to -1..limit (NaN: -1).
+    static int32_t ToCell(float at, int32_t limit) {
+        if (!(at > -1.0f)) return -1;
+        if (at >= static_cast<float>(limit)) return limit;
+        return static_cast<int32_t>(std::floor(at));
+    }
+    void CellRange(const b2AABB& box, int32_t& cx0, int32_t& cy0, int32_t& cx1, int32_t& cy1) const {
+        cx0 = std::max(ToCell((box.lowerBound.x - x0) * inverse, columns), 0);
+        cy0 = std::max(ToCell((box.lowerBound.y - y0) * inverse, rows), 0);
+        cx1 = std::min(ToCell((box.upperBound.x - x0) * inverse, columns), columns - 1);
+        cy1 = std::min(ToCell((box.upperBound.y - y0) * inverse, rows), rows - 1);
+    }
+
+    // `layerOf`: the step layer of a fixture's owner.
+    template <class LayerOf>
+    void Build(b2World& world, bool kinematic, const LayerOf& layerOf) {
+        fresh.clear();
+        multiChild.clear();
+        search = 0;
+        struct Collect : b2QueryCallback {
+            SensorGrid* grid;
+            bool kinematic;
+            const LayerOf* layerOf;
+            bool ReportFixture(b2Fixture* f) override {
+                const b2Body* body = f->GetBody();
+                const b2BodyType type = body->GetType();
+                if (type == b2_staticBody || (type == b2_kinematicBody) != kinematic) return true;
+                const b2Shape* shape = f->GetShape();
+                const int32 children = shape->GetChildCount();
+                if (children > 1) {  // a proxy per child: take the fixture once
+                    auto& seen = grid->multiChild;
+                    if (std::find(seen.begin(), seen.end(), f) != seen.end()) return true;
+                    seen.push_back(f);
+                }
+                Entry e{};
+                e.fixture = f;
+                const b2Transform& xf = body->GetTransform();
+                shape->ComputeAABB(&e.box, xf, 0);
+                for (int32 child = 1; child < children; ++child) {
+                    b2AABB more;
+                    shape->ComputeAABB(&more, xf, child);
+                    e.box.Combine(more);
+                }
+                const b2Vec2 margin(kMargin, kMargin);
+                e.box.lowerBound -= margin;
+                e.box.upperBound += margin;
+                e.filter = f->GetFilterData();
+                const FixtureOwner2D* owner = PhysicsWorld2D::OwnerOf(f);
+                const int32_t layer = owner ? (*layerOf)(owner) : -1;
+                e.layer = layer >= 0 && layer < 32 ? layer : -1;
+                e.circle = shape->GetType() == b2Shape::e_circle;
+                if (e.circle) {
+                    e.centre = b2Mul(xf, static_cast<const b2CircleShape*>(shape)->m_p);
+                    e.radius = shape->m_radius;
+                }
+                grid->fresh.push_back(e);
+                return true;
+            }
+        } collect;
+        collect.grid = this;
+        collect.kinematic = kinematic;
+        collect.layerOf = &layerOf;
+        b2AABB everywhere;
+        everywhere.lowerBound = b2Vec2(-b2_maxFloat, -b2_maxFloat);
+        everywhere.upperBound = b2Vec2(b2_maxFloat, b2_maxFloat);
+        world.QueryAABB(&collect, everywhere);
+        // The cells hold while each place's entry stays inside the room they hold it by: a
+        // search tests the entry's own box after its room, so what sits in a place need not
+        // be the fixture that sat there.
+        bool keep = version != 0 && fresh.size() == entries.size();
+        for (std::size_t i = 0; keep && i < fresh.size(); ++i)
+            keep = Inside(fresh[i].box, rooms[i]);
+        entries.swap(fresh);
+        boxes.resize(entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            boxes[i] = entries[i].box;
+        if (keep) return;
+        version = version % kVersionBits + 1;
+        wide.clear();
+        columns = rows = 0;
+        rooms.resize(entries.size());
+        const b2Vec2 room(kRoom, kRoom);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            rooms[i].lowerBound = entries[i].box.lowerBound - room;
+            rooms[i].upperBound = entries[i].box.upperBound + room;
+        }
+        if (entries.empty()) return;
+        // Cells about twice the mean size of an entry, at most kMaxSide a side.
+        b2AABB all = rooms[0];
+        float sizes = 0.0f;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            all.Combine(rooms[i]);
+            const b2Vec2 extent = entries[i].box.upperBound - entries[i].box.lowerBound;
+            sizes += b2Max(extent.x, extent.y);
+        }
+        const b2Vec2 span = all.upperBound - all.lowerBound;
+        cell = b2Max(2.0f * sizes / static_cast<float>(entries.size()), 1.0e-3f);
+        cell = b2Max(cell, b2Max(span.x, span.y) / static_cast<float>(kMaxSide));
+        if (!std::isfinite(cell)) {  // boxes beyond any grid: every entry is wide
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                wide.push_back(static_cast<int32_t>(i));
+            return;
+        }
+        inverse = 1.0f / cell;
+        x0 = all.lowerBound.x;
+        y0 = all.lowerBound.y;
+        columns = std::min(static_cast<int32_t>(span.x * inverse) + 1, kMaxSide + 1);
+        rows = std::min(static_cast<int32_t>(span.y * inverse) + 1, kMaxSide + 1);
+        cellStart.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            int32_t cx0, cy0, cx1, cy1;
+            CellRange(rooms[i], cx0, cy0, cx1, cy1);
+            if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > kMaxCellsPerEntry) {
+                wide.push_back(static_cast<int32_t>(i));
+                continue;
+            }
+            for (int32_t y = cy0; y <= cy1; ++y)
+                for (int32_t x = cx0; x <= cx1; ++x)
+                    ++cellStart[static_cast<std::size_t>(y * columns + x) + 1];
+        }
+        for (std::size_t c = 1; c < cellStart.size(); ++c)
+            cellStart[c] += cellStart[c - 1];
+        members.resize(static_cast<std::size_t>(cellStart.back()));
+        fill.assign(cellStart.begin(), cellStart.end() - 1);
+        for (std::size_t i = 0, w = 0; i < entries.size(); ++i) {
+            if (w < wide.size() && wide[w] == static_cast<int32_t>(i)) {
+                ++w;
+                continue;
+            }
+            int32_t cx0, cy0, cx1, cy1;
+            CellRange(rooms[i], cx0, cy0, cx1, cy1);
+            for (int32_t y = cy0; y <= cy1; ++y)
+                for (int32_t x = cx0; x <= cx1; ++x)
+                    members[static_cast<std::size_t>(fill[static_cast<std::size_t>(y * columns + x)]++)] =
+                        Member{rooms[i], static_cast<int32_t>(i)};
+        }
+    }
+
+    // Each entry whose room overlaps `box`, once per search.
+    template <class Visit>
+    void ForEachRoom(const b2AABB& box, Visit&& visit) {
+        ++search;
+        for (const int32_t index : wide) {
+            Entry& e = entries[static_cast<std::size_t>(index)];
+            if (e.seen == search) continue;
+            e.seen = search;
+            if (b2TestOverlap(rooms[static_cast<std::size_t>(index)], box)) visit(index);
+        }
+        if (columns == 0) return;
+        int32_t cx0, cy0, cx1, cy1;
+        CellRange(box, cx0, cy0, cx1, cy1);
+        for (int32_t y = cy0; y <= cy1; ++y)
+            for (int32_t x = cx0; x <= cx1; ++x) {
+                const std::size_t c = static_cast<std::size_t>(y * columns + x);
+                for (int32_t m = cellStart[c]; m < cellStart[c + 1]; ++m) {
+                    const Member& member = members[static_cast<std::size_t>(m)];
+                    if (!b2TestOverlap(member.room, box)) continue;
+                    Entry& e = entries[static_cast<std::size_t>(member.index)];
+                    if (e.seen == search) continue;
+                    e.seen = search;
+                    visit(member.index);
+                }
+            }
+    }
+
+    // The entries whose box overlaps `box`, each once per search.
+    template <class Visit>
+    void Search(const b2AABB& box, Visit&& visit) {
+        ForEachRoom(box, [&](int32_t index) {
+            Entry& e = entries[static_cast<std::size_t>(index)];
+            if (b2TestOverlap(e.box, box)) visit(e);
+        });
+    }
+
+    // How many entries' rooms overlap `box`, those entries into `out` (-1: more than fit).
+    // `out` is written only when there are some: most sensors' records are never read.
+    int32_t Candidates(const b2AABB& box, SensorCandidates& out) {
+        int32_t found[SensorCandidates::kCapacity];
+        int32_t count = 0;
+        ForEachRoom(box, [&](int32_t index) {
+            if (count < 0) return;
+            if (count == SensorCandidates::kCapacity) {
+                count = -1;
+                return;
+            }
+            found[count++] = index;
+        });
+        if (count > 0) {
+            out.count = count;
+            std::copy(found, found + count, out.entries);
+        }
+        return count;
+    }
+};
+
 PhysicsWorld2D::PhysicsWorld2D()
     : filter_(std::make_unique<Filter>(*this)),
       listener_(std::make_unique<Listener>(*this)),
@@ -176,7 +423,9 @@ void PhysicsWorld2D::AddFreeSensor(FreeSensor2D* sensor) {
         b2Transform identity;
         identity.SetIdentity();
         bool any = false;
-        b2AABB all{};
+        b2AABB all;
+        all.lowerBound.SetZero();
+        all.upperBound.SetZero();
         for (const b2Fixture* f = sensor->body->GetFixtureList(); f; f = f->GetNext()) {
             const b2Shape* shape = f->GetShape();
             for (int32 child = 0; child < shape->GetChildCount(); ++child) {
@@ -197,6 +446,8 @@ void PhysicsWorld2D::AddFreeSensor(FreeSensor2D* sensor) {
         }
     }
     freeHot_.push_back(hot);
+    for (auto& candidates : freeCandidates_)
+        candidates.emplace_back();
 }
 
 void PhysicsWorld2D::RemoveFreeSensor(FreeSensor2D* sensor) {
@@ -212,216 +463,13 @@ void PhysicsWorld2D::RemoveFreeSensor(FreeSensor2D* sensor) {
     freeSensors_.pop_back();
     freeHot_[slot] = freeHot_.back();
     freeHot_.pop_back();
+    for (auto& candidates : freeCandidates_) {
+        candidates[slot] = candidates.back();
+        candidates.pop_back();
+    }
     sensor->slot = -1;
     if (sensor->body) sensor->body->GetUserData().pointer = 0;
 }
-
-// The free sensors' own broad phase for one pass: the fixtures of the enabled bodies of
-// the pass's kind, in a uniform grid over their boxes, with what a pair test reads of them
-// (filter, layer, a circle's centre) taken once per pass rather than once per pair.
-namespace {
-
-// Scratch of the pass, rebuilt by each (physics runs on the main thread only).
-struct SensorGrid {
-    struct Entry {
-        b2Fixture* fixture;
-        b2AABB box;  // the union of its children's boxes, widened by kMargin
-        b2Filter filter;
-        int32_t layer;  // its owner's step layer, or -1 (no layer rule)
-        bool circle;
-        b2Vec2 centre;  // a circle's centre in world space
-        float radius;
-        uint32_t seen;  // the search that last tested it
-    };
-    // Wider than the distance below which Box2D counts two shapes as overlapping.
-    static constexpr float kMargin = b2_linearSlop;
-    // An entry over more cells than this is tested by every search instead.
-    static constexpr int32_t kMaxCellsPerEntry = 16;
-    static constexpr int32_t kMaxSide = 128;
-
-    std::vector<Entry> entries;
-    std::vector<int32_t> cellStart;  // per cell: where its entries begin in `members`
-    // A cell's entries with their boxes beside them: a search reads an entry only when
-    // its box overlaps.
-    struct Member {
-        b2AABB box;
-        int32_t index;
-    };
-    std::vector<Member> members;
-    std::vector<int32_t> wide;  // entries over too many cells
-    std::vector<int32_t> fill;
-    std::vector<b2Fixture*> multiChild;  // fixtures of several children already taken
-    float x0 = 0.0f, y0 = 0.0f, cell = 1.0f, inverse = 1.0f;
-    int32_t columns = 0, rows = 0;
-    uint32_t search = 0;
-
-    // A cell index along one side, clamped to -1..limit (NaN: -1).
-    static int32_t ToCell(float at, int32_t limit) {
-        if (!(at > -1.0f)) return -1;
-        if (at >= static_cast<float>(limit)) return limit;
-        return static_cast<int32_t>(std::floor(at));
-    }
-    void CellRange(const b2AABB& box, int32_t& cx0, int32_t& cy0, int32_t& cx1, int32_t& cy1) const {
-        cx0 = std::max(ToCell((box.lowerBound.x - x0) * inverse, columns), 0);
-        cy0 = std::max(ToCell((box.lowerBound.y - y0) * inverse, rows), 0);
-        cx1 = std::min(ToCell((box.upperBound.x - x0) * inverse, columns), columns - 1);
-        cy1 = std::min(ToCell((box.upperBound.y - y0) * inverse, rows), rows - 1);
-    }
-
-    // `layerOf`: the step layer of a fixture's owner.
-    template <class LayerOf>
-    void Build(b2World& world, bool kinematic, const LayerOf& layerOf) {
-        entries.clear();
-        wide.clear();
-        multiChild.clear();
-        search = 0;
-        struct Collect : b2QueryCallback {
-            SensorGrid* grid;
-            bool kinematic;
-            const LayerOf* layerOf;
-            bool ReportFixture(b2Fixture* f) override {
-                const b2Body* body = f->GetBody();
-                const b2BodyType type = body->GetType();
-                if (type == b2_staticBody || (type == b2_kinematicBody) != kinematic) return true;
-                const b2Shape* shape = f->GetShape();
-                const int32 children = shape->GetChildCount();
-                if (children > 1) {  // a proxy per child: take the fixture once
-                    auto& seen = grid->multiChild;
-                    if (std::find(seen.begin(), seen.end(), f) != seen.end()) return true;
-                    seen.push_back(f);
-                }
-                Entry e{};
-                e.fixture = f;
-                const b2Transform& xf = body->GetTransform();
-                shape->ComputeAABB(&e.box, xf, 0);
-                for (int32 child = 1; child < children; ++child) {
-                    b2AABB more;
-                    shape->ComputeAABB(&more, xf, child);
-                    e.box.Combine(more);
-                }
-                const b2Vec2 margin(kMargin, kMargin);
-                e.box.lowerBound -= margin;
-                e.box.upperBound += margin;
-                e.filter = f->GetFilterData();
-                const FixtureOwner2D* owner = PhysicsWorld2D::OwnerOf(f);
-                const int32_t layer = owner ? (*layerOf)(owner) : -1;
-                e.layer = layer >= 0 && layer < 32 ? layer : -1;
-                e.circle = shape->GetType() == b2Shape::e_circle;
-                if (e.circle) {
-                    e.centre = b2Mul(xf, static_cast<const b2CircleShape*>(shape)->m_p);
-                    e.radius = shape->m_radius;
-                }
-                grid->entries.push_back(e);
-                return true;
-            }
-        } collect;
-        collect.grid = this;
-        collect.kinematic = kinematic;
-        collect.layerOf = &layerOf;
-        b2AABB everywhere;
-        everywhere.lowerBound = b2Vec2(-b2_maxFloat, -b2_maxFloat);
-        everywhere.upperBound = b2Vec2(b2_maxFloat, b2_maxFloat);
-        world.QueryAABB(&collect, everywhere);
-        columns = rows = 0;
-        if (entries.empty()) return;
-        // Cells about twice the mean size of an entry, at most kMaxSide a side.
-        b2AABB all = entries[0].box;
-        float sizes = 0.0f;
-        for (const Entry& e : entries) {
-            all.Combine(e.box);
-            const b2Vec2 extent = e.box.upperBound - e.box.lowerBound;
-            sizes += b2Max(extent.x, extent.y);
-        }
-        const b2Vec2 span = all.upperBound - all.lowerBound;
-        cell = b2Max(2.0f * sizes / static_cast<float>(entries.size()), 1.0e-3f);
-        cell = b2Max(cell, b2Max(span.x, span.y) / static_cast<float>(kMaxSide));
-        if (!std::isfinite(cell)) {  // boxes beyond any grid: every entry is wide
-            for (std::size_t i = 0; i < entries.size(); ++i)
-                wide.push_back(static_cast<int32_t>(i));
-            return;
-        }
-        inverse = 1.0f / cell;
-        x0 = all.lowerBound.x;
-        y0 = all.lowerBound.y;
-        columns = std::min(static_cast<int32_t>(span.x * inverse) + 1, kMaxSide + 1);
-        rows = std::min(static_cast<int32_t>(span.y * inverse) + 1, kMaxSide + 1);
-        cellStart.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            int32_t cx0, cy0, cx1, cy1;
-            CellRange(entries[i].box, cx0, cy0, cx1, cy1);
-            if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > kMaxCellsPerEntry) {
-                wide.push_back(static_cast<int32_t>(i));
-                continue;
-            }
-            for (int32_t y = cy0; y <= cy1; ++y)
-                for (int32_t x = cx0; x <= cx1; ++x)
-                    ++cellStart[static_cast<std::size_t>(y * columns + x) + 1];
-        }
-        for (std::size_t c = 1; c < cellStart.size(); ++c)
-            cellStart[c] += cellStart[c - 1];
-        members.resize(static_cast<std::size_t>(cellStart.back()));
-        fill.assign(cellStart.begin(), cellStart.end() - 1);
-        for (std::size_t i = 0, w = 0; i < entries.size(); ++i) {
-            if (w < wide.size() && wide[w] == static_cast<int32_t>(i)) {
-                ++w;
-                continue;
-            }
-            int32_t cx0, cy0, cx1, cy1;
-            CellRange(entries[i].box, cx0, cy0, cx1, cy1);
-            for (int32_t y = cy0; y <= cy1; ++y)
-                for (int32_t x = cx0; x <= cx1; ++x)
-                    members[static_cast<std::size_t>(fill[static_cast<std::size_t>(y * columns + x)]++)] =
-                        Member{entries[i].box, static_cast<int32_t>(i)};
-        }
-    }
-
-    // Whether any entry's box overlaps `box`.
-    bool Touches(const b2AABB& box) const {
-        for (const int32_t index : wide)
-            if (b2TestOverlap(entries[static_cast<std::size_t>(index)].box, box)) return true;
-        if (columns == 0) return false;
-        int32_t cx0, cy0, cx1, cy1;
-        CellRange(box, cx0, cy0, cx1, cy1);
-        for (int32_t y = cy0; y <= cy1; ++y)
-            for (int32_t x = cx0; x <= cx1; ++x) {
-                const std::size_t c = static_cast<std::size_t>(y * columns + x);
-                for (int32_t m = cellStart[c]; m < cellStart[c + 1]; ++m)
-                    if (b2TestOverlap(members[static_cast<std::size_t>(m)].box, box)) return true;
-            }
-        return false;
-    }
-
-    // The entries whose box overlaps `box`, each once per search.
-    template <class Visit>
-    void Search(const b2AABB& box, Visit&& visit) {
-        ++search;
-        const auto test = [&](int32_t index) {
-            Entry& e = entries[static_cast<std::size_t>(index)];
-            if (e.seen == search) return;
-            e.seen = search;
-            if (b2TestOverlap(e.box, box)) visit(e);
-        };
-        for (const int32_t index : wide)
-            test(index);
-        if (columns == 0) return;
-        int32_t cx0, cy0, cx1, cy1;
-        CellRange(box, cx0, cy0, cx1, cy1);
-        for (int32_t y = cy0; y <= cy1; ++y)
-            for (int32_t x = cx0; x <= cx1; ++x) {
-                const std::size_t c = static_cast<std::size_t>(y * columns + x);
-                for (int32_t m = cellStart[c]; m < cellStart[c + 1]; ++m) {
-                    const Member& member = members[static_cast<std::size_t>(m)];
-                    if (!b2TestOverlap(member.box, box)) continue;
-                    Entry& e = entries[static_cast<std::size_t>(member.index)];
-                    if (e.seen == search) continue;
-                    e.seen = search;
-                    visit(e);
-                }
-            }
-    }
-};
-
-}  // namespace
 
 void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
     if (freeSensors_.empty()) return;
@@ -457,7 +505,9 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
     // in). With many sensors, the pass's own grid finds them first: a sensor with at most
     // one new pair has no order to keep; one with more asks the tree again for its order.
     constexpr std::size_t kGridSensors = 32;
-    static SensorGrid grid;
+    const std::size_t pass = kinematic ? 1 : 0;
+    if (!grids_[pass]) grids_[pass] = std::make_unique<SensorGrid>();
+    SensorGrid& grid = *grids_[pass];
     const bool gridded = freeSensors_.size() >= kGridSensors;
     if (gridded) grid.Build(*world_, kinematic, [](const FixtureOwner2D* owner) { return StepLayerOf(owner); });
     const auto treeSearch = [this, &query](b2Body* body) {
@@ -475,8 +525,9 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             }
         }
     };
-    // The same decisions as the tree's query above, on the grid's entries.
-    const auto gridSearch = [this](b2Body* body) {
+    // The same decisions as the tree's query above, on the grid's entries: those the grid
+    // finds near each child's box, or those of the sensor's candidates whose boxes overlap it.
+    const auto gridSearch = [this, &grid](b2Body* body, const SensorCandidates* candidates) {
         if (grid.entries.empty()) return;
         const b2Transform& xf = body->GetTransform();
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
@@ -489,51 +540,70 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             const bool selfCircle = shape->GetType() == b2Shape::e_circle;
             const b2Vec2 selfCentre =
                 selfCircle ? b2Mul(xf, static_cast<const b2CircleShape*>(shape)->m_p) : b2Vec2_zero;
+            const auto test = [&](const SensorGrid::Entry& e) {
+                // b2ContactFilter's own rule.
+                if (selfFilter.groupIndex == e.filter.groupIndex && selfFilter.groupIndex != 0) {
+                    if (selfFilter.groupIndex < 0) return;
+                } else if ((selfFilter.maskBits & e.filter.categoryBits) == 0 ||
+                           (selfFilter.categoryBits & e.filter.maskBits) == 0) {
+                    return;
+                }
+                if (selfRuled && e.layer >= 0 && (selfTouches >> e.layer & 1u) == 0) return;
+                if (Contains(found_, f, e.fixture)) return;
+                bool overlap;
+                if (selfCircle && e.circle) {  // as ShapesOverlap works it out
+                    const float centres = b2Distance(selfCentre, e.centre);
+                    const float distance =
+                        centres < b2_epsilon ? 0.0f : b2Max(0.0f, centres - shape->m_radius - e.radius);
+                    overlap = distance < 10.0f * b2_epsilon;
+                } else {
+                    overlap = FixturesOverlap(f, e.fixture);
+                }
+                if (overlap) found_.emplace_back(f, e.fixture);
+            };
             for (int32 child = 0; child < shape->GetChildCount(); ++child) {
                 b2AABB box;
                 shape->ComputeAABB(&box, xf, child);
-                grid.Search(box, [&](const SensorGrid::Entry& e) {
-                    // b2ContactFilter's own rule.
-                    if (selfFilter.groupIndex == e.filter.groupIndex && selfFilter.groupIndex != 0) {
-                        if (selfFilter.groupIndex < 0) return;
-                    } else if ((selfFilter.maskBits & e.filter.categoryBits) == 0 ||
-                               (selfFilter.categoryBits & e.filter.maskBits) == 0) {
-                        return;
-                    }
-                    if (selfRuled && e.layer >= 0 && (selfTouches >> e.layer & 1u) == 0) return;
-                    if (Contains(found_, f, e.fixture)) return;
-                    bool overlap;
-                    if (selfCircle && e.circle) {  // as ShapesOverlap works it out
-                        const float centres = b2Distance(selfCentre, e.centre);
-                        const float distance =
-                            centres < b2_epsilon ? 0.0f : b2Max(0.0f, centres - shape->m_radius - e.radius);
-                        overlap = distance < 10.0f * b2_epsilon;
-                    } else {
-                        overlap = FixturesOverlap(f, e.fixture);
-                    }
-                    if (overlap) found_.emplace_back(f, e.fixture);
-                });
+                if (!candidates) {
+                    grid.Search(box, test);
+                    continue;
+                }
+                for (int32_t k = 0; k < candidates->count; ++k) {
+                    const auto index = static_cast<std::size_t>(candidates->entries[k]);
+                    if (b2TestOverlap(grid.boxes[index], box)) test(grid.entries[index]);
+                }
             }
         }
     };
-    // A sensor with no pairs whose fixtures' circle is near no entry of the pass's grid has
-    // nothing to find: the dynamic pass reads only its body's transform (through the hot
-    // list), the kinematic pass nothing. Others are searched in full. A sensor's record, its
-    // pairs, its fixture, the fixture's shape and owner lie apart in memory: they are
-    // fetched ahead of the pass for the sensors likely to be searched (no sensor joins or
-    // leaves the list during it), each once the one it is reached through has come.
+    // A sensor keeps the entries of the pass's grid whose rooms overlap a box round it with
+    // room to move: while it stays in that box and the grid keeps its cells, only those are
+    // tested, and a sensor with none and without pairs of the pass's kind has nothing to
+    // find: the dynamic pass reads only its body's transform (through the hot list), the
+    // kinematic pass nothing. A sensor's record, its pairs, its candidates, its fixture,
+    // the fixture's shape and owner lie apart in memory: they are fetched ahead of the pass
+    // for the sensors likely to be searched (no sensor joins or leaves the list during it),
+    // each once the one it is reached through has come.
     constexpr std::size_t kHotBody = 8, kRecord = 8, kPairs = 6, kFixture = 4, kShape = 2;
+    // The room of a sensor's box: a bullet at the fight's speeds crosses it in a few steps.
+    constexpr float kSensorRoom = 0.25f;
     const std::size_t sensors = freeSensors_.size();
-    const auto likelySearched = [this, kinematic](std::size_t i) {
+    std::vector<SensorCandidates>& candidates = freeCandidates_[pass];
+    // (Candidates not yet taken count as none: a sensor far from everything takes none.)
+    const auto likelySearched = [this, kinematic, pass](std::size_t i) {
         const FreeSensorHot& hot = freeHot_[i];
-        return kinematic ? hot.kinematicPairs > 0 : hot.pairs > 0;
+        const uint32_t cached = hot.cached[pass];
+        return (cached != 0 && (cached & kNoCandidates) == 0) ||
+               (kinematic ? hot.kinematicPairs > 0 : hot.pairs > 0);
     };
     for (std::size_t i = 0; i < sensors; ++i) {
         if (!kinematic && i + kHotBody < sensors) __builtin_prefetch(freeHot_[i + kHotBody].body);
         if (i + kRecord < sensors && likelySearched(i + kRecord)) __builtin_prefetch(freeSensors_[i + kRecord]);
-        if (i + kPairs < sensors && likelySearched(i + kPairs))
+        if (i + kPairs < sensors && likelySearched(i + kPairs)) {
+            __builtin_prefetch(&candidates[i + kPairs]);
+            __builtin_prefetch(reinterpret_cast<const char*>(&candidates[i + kPairs]) + 64);
             if (const auto& pairs = freeSensors_[i + kPairs]->touching; !pairs.empty())
                 __builtin_prefetch(pairs.data());
+        }
         if (i + kFixture < sensors && likelySearched(i + kFixture))
             if (const b2Body* ahead = freeHot_[i + kFixture].body) __builtin_prefetch(ahead->GetFixtureList());
         if (i + kShape < sensors && likelySearched(i + kShape))
@@ -551,11 +621,29 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             hot.box.lowerBound = centre - reach;
             hot.box.upperBound = centre + reach;
         }
-        if (gridded && (kinematic ? hot.kinematicPairs == 0 : hot.pairs == 0) && !grid.Touches(hot.box)) continue;
+        const SensorCandidates* near = nullptr;  // null: the grid is searched
+        bool none = false;                       // no entry near: nothing to find
+        if (gridded) {
+            if (!SensorGrid::Inside(hot.box, hot.fat)) {
+                const b2Vec2 room(kSensorRoom, kSensorRoom);
+                hot.fat.lowerBound = hot.box.lowerBound - room;
+                hot.fat.upperBound = hot.box.upperBound + room;
+                hot.cached[0] = hot.cached[1] = 0;
+            }
+            uint32_t& cached = hot.cached[pass];
+            if ((cached & kVersionBits) != grid.version) {
+                const int32_t count = grid.Candidates(hot.fat, candidates[i]);
+                cached = grid.version | (count == 0 ? kNoCandidates : count < 0 ? kTooMany : 0u);
+            }
+            // (The record of a sensor without candidates is not written: it is never read.)
+            none = (cached & kNoCandidates) != 0;
+            if (none && (kinematic ? hot.kinematicPairs == 0 : hot.pairs == 0)) continue;
+            if (!none && (cached & kTooMany) == 0) near = &candidates[i];
+        }
         FreeSensor2D* sensor = freeSensors_[i];
         found_.clear();
         if (gridded) {
-            gridSearch(body);
+            if (!none) gridSearch(body, near);
             if (found_.size() > 1) {
                 std::size_t fresh = 0;
                 for (const auto& p : found_)
@@ -600,7 +688,14 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
 }
 
 void PhysicsWorld2D::NotePartner(const b2Fixture* other, FreeSensor2D* sensor) {
-    if (FixtureOwner2D* owner = OwnerOf(other)) owner->freeSensorPartners_.push_back(sensor);
+    FixtureOwner2D* owner = OwnerOf(other);
+    if (!owner) return;
+    // A unit in a spray of bullets has dozens at once: room for them from the first, so the
+    // list does not grow pair by pair through a fight's first minutes.
+    constexpr std::size_t kUsualPartners = 32;
+    auto& partners = owner->freeSensorPartners_;
+    if (partners.capacity() == 0) partners.reserve(kUsualPartners);
+    partners.push_back(sensor);
 }
 
 void PhysicsWorld2D::UnnotePartner(const b2Fixture* other, FreeSensor2D* sensor) {

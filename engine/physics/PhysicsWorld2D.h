@@ -201,8 +201,28 @@ private:
         // passes), and of them those whose other body was kinematic.
         uint32_t pairs = 0;
         uint32_t kinematicPairs = 0;
+        // A box round `box` with room to move: the entries of each pass's grid whose boxes
+        // overlap it are kept (SensorCandidates) while the sensor stays inside it and the
+        // grid keeps its cells. cached[k]: the version of pass k's grid they were taken
+        // from, with kNoCandidates when there were none and kTooMany when they did not fit
+        // (the sensor searches the grid on every pass); 0: none taken.
+        b2AABB fat{};
+        uint32_t cached[2] = {0, 0};
+    };
+    static constexpr uint32_t kNoCandidates = 1u << 31;
+    static constexpr uint32_t kTooMany = 1u << 30;
+    static constexpr uint32_t kVersionBits = kTooMany - 1;
+    struct SensorCandidates {
+        static constexpr int32_t kCapacity = 31;
+        int32_t count = 0;
+        int32_t entries[kCapacity] = {};
     };
     std::vector<FreeSensorHot> freeHot_;
+    // Per pass (0: dynamic, 1: kinematic), beside the list: read only for a sensor that has some.
+    std::vector<SensorCandidates> freeCandidates_[2];
+    // Each pass's own broad phase, kept between steps while its fixtures stay in their cells.
+    struct SensorGrid;
+    std::unique_ptr<SensorGrid> grids_[2];
     // Scratch of the passes (kept for its capacity).
     std::vector<std::pair<b2Fixture*, b2Fixture*>> found_;
     std::vector<std::pair<b2Fixture*, b2Fixture*>> kinematicNow_;

@@ -175,7 +175,10 @@ void BulletActor::Init(LaunchBulletArgs args) {
     constexpr std::size_t kUsualTargets = 32;
     constexpr std::size_t kUsualStays = 8;
     if (_lastDamageTime.capacity() < kUsualTargets) _lastDamageTime.reserve(kUsualTargets);
-    if (_stayUnit.capacity() < kUsualStays) _stayUnit.reserve(kUsualStays);
+    if (_stayUnit.capacity() < kUsualStays) {
+        _stayUnit.reserve(kUsualStays);
+        _stayRefs.reserve(kUsualStays);
+    }
     _args = std::move(args);
     launchGuid_ = GUID();
     const ::EmitterConfig& config = *_args.emitterConfig;
@@ -307,7 +310,9 @@ void BulletActor::SetTargetUnit(UnitActor* unit) {
     if (config && config->bulletType == E_BulletColliderType::Laser &&
         config->targetType == E_BulletTargetType::UnitTarget && UnitActor::IsValid(unit)) {
         _stayUnit.clear();
+        _stayRefs.clear();
         _stayUnit.push_back(unit->GUID());
+        _stayRefs.emplace_back(unit);
     }
 }
 
@@ -319,18 +324,40 @@ void BulletActor::SetColliderEnable(bool enable) {
 void BulletActor::AddStayUnit(uint64_t unitId) {
     if (unitId == 0 || std::find(_stayUnit.begin(), _stayUnit.end(), unitId) != _stayUnit.end()) return;
     _stayUnit.push_back(unitId);
+    _stayRefs.emplace_back();  // taken by the damage step's first look-up
+}
+
+void BulletActor::AddStayUnit(UnitActor* unit) {
+    if (!unit || unit->GUID() == 0 ||
+        std::find(_stayUnit.begin(), _stayUnit.end(), unit->GUID()) != _stayUnit.end())
+        return;
+    _stayUnit.push_back(unit->GUID());
+    _stayRefs.emplace_back(unit);
 }
 
 void BulletActor::RemoveStayAt(std::size_t index) {
     _stayUnit[index] = _stayUnit.back();
     _stayUnit.pop_back();
+    _stayRefs[index] = _stayRefs.back();
+    _stayRefs.pop_back();
+}
+
+UnitActor* BulletActor::StayUnitAt(std::size_t index, World& world) {
+    // A reference taken from the unit the id named holds exactly while the world maps the
+    // id to it: no look-up in the world's map and no cast once it is taken.
+    ActorGuid<UnitActor>& ref = _stayRefs[index];
+    const uint64_t id = _stayUnit[index];
+    if (ref.guid == id) return ref.Actor();
+    UnitActor* unit = world.GetActor<UnitActor>(id);
+    if (unit) ref = ActorGuid<UnitActor>(unit);
+    return unit;
 }
 
 void BulletActor::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!inited() || !other || !_args.bulletConfig) return;
     UnitActor* unit = other->gameObject()->GetComponentInParent<UnitActor>();
     if (unit && BattleUtil::CheckPlayerAndTag(this, unit, _args.bulletConfig->AllowTargetTag, unit->Tags()))
-        AddStayUnit(unit->GUID());
+        AddStayUnit(unit);
 }
 
 void BulletActor::OnTriggerExit2D(engine::Collider2D* other) {
@@ -372,6 +399,7 @@ void BulletActor::OnUpdate(float delta) {
     // its own: they are fetched while the motion steps.
     if (!_stayUnit.empty()) {
         __builtin_prefetch(_stayUnit.data());
+        __builtin_prefetch(_stayRefs.data());
         __builtin_prefetch(_lastDamageTime.data());
     }
     StepMotion(delta);
@@ -394,7 +422,7 @@ bool BulletActor::UpdateDamage() {
     bool lastHit = false;
     for (std::size_t i = 0; i < _stayUnit.size();) {
         const uint64_t id = _stayUnit[i];
-        UnitActor* unit = world->GetActor<UnitActor>(id);
+        UnitActor* unit = StayUnitAt(i, *world);
         if (!unit) {
             RemoveStayAt(i);
             ForgetCooldown(id);
@@ -569,6 +597,7 @@ void BulletActor::OnPreRelease() {
     triggers.clear();
     _lastDamageTime.clear();
     _stayUnit.clear();
+    _stayRefs.clear();
     if (engine::GameObject* instance = model.Get()) {
         if (modelPool_)
             modelPool_->ReleaseObj(instance);

@@ -123,6 +123,7 @@ public:
 
     // Adds a unit to the contact list (no duplicates).
     void AddStayUnit(uint64_t unitId);
+    void AddStayUnit(UnitActor* unit);
     const std::vector<uint64_t>& StayUnits() const { return _stayUnit; }
     void SetColliderEnable(bool enable);
     // The damage step; true when the bullet removed itself.
@@ -164,6 +165,8 @@ private:
     void SetCooldown(uint64_t unitId, float until);
     void ForgetCooldown(uint64_t unitId);
     void RemoveStayAt(std::size_t index);
+    // The unit of the contact list's place `index` while the world maps its id, else null.
+    UnitActor* StayUnitAt(std::size_t index, World& world);
     void LaunchDeathVolley();
 
     float _scale = 1.0F;
@@ -176,6 +179,8 @@ private:
     // Unit id -> the game time from which it may be hit again.
     std::vector<std::pair<uint64_t, float>> _lastDamageTime;
     std::vector<uint64_t> _stayUnit;
+    // Beside it (same places): a reference to each unit, taken at its first look-up.
+    std::vector<ActorGuid<UnitActor>> _stayRefs;
     BulletActorFsmMgr _fsmMgr;
     engine::Ref<engine::GameObject> model;
     std::shared_ptr<PrefabPool<>> modelPool_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -382,6 +383,77 @@ TEST(PhysicsWorld2D, ManyFreeSensorsFindTheSamePairsAsBox2D) {
     const std::vector<std::ptrdiff_t> alone = enters(0);
     EXPECT_EQ(alone.size(), 8u);
     EXPECT_EQ(enters(40), alone);
+}
+
+// Between steps a free sensor keeps the nearby entries of the passes' grids while it and
+// they move a little: its pairs stay those Box2D's own tests give as sensors fly through a
+// field of bodies that creep, change kind, go and come back, and as a sensor jumps away.
+TEST(PhysicsWorld2D, FreeSensorsFlyingThroughCreepingBodiesFindTheSamePairsAsBox2D) {
+    PhysicsWorld2D w;
+    w.world().SetGravity(b2Vec2(0, 0));
+    uint32_t seed = 11;
+    auto next = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    constexpr int kSensors = 50, kBodies = 36;
+    std::vector<Owner> owners(kBodies + 1, Owner(1));
+    Owner sensorOwner(0);
+    std::vector<b2Body*> bodies;
+    for (int i = 0; i < kBodies; ++i)
+        bodies.push_back(Make(w, owners[static_cast<std::size_t>(i)],
+                              {{static_cast<float>(i % 6), static_cast<float>(i / 6)}, next(0.25f, 0.45f), i % 3 != 0},
+                              b2_dynamicBody, false, b2Filter()));
+    std::vector<engine::FreeSensor2D> sensors(kSensors);
+    std::vector<b2Body*> sensorBodies;
+    std::vector<b2Vec2> velocity;
+    for (int i = 0; i < kSensors; ++i) {
+        sensorBodies.push_back(Make(w, sensorOwner, {{next(-1, 6), next(-1, 6)}, 0.15f, i % 4 != 0}, b2_staticBody,
+                                    true, b2Filter()));
+        sensors[static_cast<std::size_t>(i)].body = sensorBodies.back();
+        w.AddFreeSensor(&sensors[static_cast<std::size_t>(i)]);
+        velocity.emplace_back(next(-0.06f, 0.06f), next(-0.06f, 0.06f));
+    }
+    auto expected = [&](std::size_t s, const b2Body* body) {
+        const b2Fixture* fs = sensorBodies[s]->GetFixtureList();
+        const b2Fixture* fb = body->GetFixtureList();
+        return body->GetType() != b2_staticBody &&
+               b2TestOverlap(fs->GetShape(), 0, fb->GetShape(), 0, sensorBodies[s]->GetTransform(),
+                             body->GetTransform());
+    };
+    int pairs = 0;
+    for (int step = 0; step < 60; ++step) {
+        SCOPED_TRACE(step);
+        if (step % 3 == 0) {  // a body creeps: out of its room every few creeps
+            b2Body* body = bodies[static_cast<std::size_t>(step) % bodies.size()];
+            body->SetTransform(body->GetPosition() + b2Vec2(0.05f, 0.03f), 0.0f);
+        }
+        if (step == 20) {  // a body goes and another comes where it was
+            const b2Vec2 at = bodies[7]->GetPosition();
+            w.DestroyBody(bodies[7]);
+            bodies[7] = Make(w, owners[kBodies], {{at.x + 0.1f, at.y}, 0.4f, false}, b2_dynamicBody, false, b2Filter());
+        }
+        if (step == 30) bodies[8]->SetType(b2_kinematicBody);
+        if (step == 40) bodies[8]->SetType(b2_dynamicBody);
+        if (step == 25) sensorBodies[3]->SetTransform(b2Vec2(2.5f, 2.5f), 0.0f);
+        w.Step(1.0f / 60.0f);
+        w.TakeContactEvents();
+        for (std::size_t s = 0; s < sensorBodies.size(); ++s) {
+            const auto& touching = sensors[s].touching;
+            for (b2Body* body : bodies) {
+                const bool found = Contains(touching, sensorBodies[s]->GetFixtureList(), body->GetFixtureList());
+                EXPECT_EQ(found, expected(s, body)) << "sensor " << s;
+                pairs += found ? 1 : 0;
+            }
+            EXPECT_EQ(touching.size(), static_cast<std::size_t>(std::count_if(
+                                           bodies.begin(), bodies.end(),
+                                           [&](const b2Body* body) { return expected(s, body); })));
+            sensorBodies[s]->SetTransform(sensorBodies[s]->GetPosition() + velocity[s], 0.0f);
+        }
+    }
+    EXPECT_GT(pairs, 200);  // the sensors do cross bodies
+    for (auto& sensor : sensors)
+        w.RemoveFreeSensor(&sensor);
 }
 
 // With many free sensors a sensor far from every body and without pairs is passed over;

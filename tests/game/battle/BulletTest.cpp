@@ -52,6 +52,37 @@ TEST_F(Bullets, CooldownsPerUnit) {
     }
 }
 
+// A marked unit is hit through the reference taken at its first hit while the world maps
+// it; once the world lets it go it is dropped from the list (with its cool-down), and the
+// others are hit on as before.
+TEST_F(Bullets, AMarkedUnitTheWorldLetsGoIsDroppedAndNotHitAgain) {
+    auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 2, 0});
+    // Away from the bullet: only the marks put them on its list (no contact takes them off).
+    auto gone = Standing("E_Goblin", Korvo::E_Player::P2, {4, 5, 0});
+    auto stays = Standing("E_Goblin", Korvo::E_Player::P2, {-4, 5, 0});
+    const auto row = BulletRow([](cfg::Json& r) {
+        r["hitTimes"] = 0;
+        r["damageCD"] = 0.25F;
+        r["hitBacks"] = cfg::Json::array();
+    });
+    ActorGuid<BulletActor> bullet(Launch(Config("Test_CD"), row, archer.Actor(), {0, 5, 0}));
+    bullet->AddStayUnit(gone->GUID());
+    bullet->AddStayUnit(stays.Actor());
+    damage.clear();
+    Step();
+    EXPECT_EQ(HitsOn(gone.Actor()), 1);
+    EXPECT_EQ(HitsOn(stays.Actor()), 1);
+    UnitActor* goneObject = gone.Actor();
+    World::Current()->RemoveActor(goneObject);
+    damage.clear();
+    Step(8, 0.0625F);
+    EXPECT_EQ(HitsOn(goneObject), 0);
+    EXPECT_EQ(HitsOn(stays.Actor()), 2);
+    EXPECT_EQ(bullet->StayUnits(), std::vector<uint64_t>{stays->GUID()});
+    bullet->RemoveSelf();
+    Step();
+}
+
 TEST_F(Bullets, LifetimeRunsOutByFlightSpeedUnlessNegative) {
     auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 2, 0});
     struct Case {
