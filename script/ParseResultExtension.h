@@ -41,6 +41,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/math/Mathf.h"
 #include "script/Expression.h"
 #include "script/IVar.h"
@@ -176,24 +180,20 @@ template <class D>
 class CompiledExpressions {
 public:
     // The value of the pool's node `index`: its flat program, compiled on its first evaluation.
+    // What it checks first is one number (Expression::Stamp), which changes whenever what the
+    // programs are made of does.
     static float Eval(int32_t index, D& it) {
-        if (state_.epoch != Expression::Epoch() || state_.synced != Expression::ExpressionArray().size() ||
-            state_.generation != Generation())
+        if (state_.stamp != Expression::Stamp()) [[unlikely]]
             state_.Sync();
         const Ins* entry = state_.entries[static_cast<std::size_t>(index)];
-        if (entry == nullptr) [[unlikely]] {
-            Program& program = state_.programs[static_cast<std::size_t>(index)];
-            if (!program.tree && program.code.empty()) Flatten(index, program);
-            if (program.tree) return EvalTree(index, it);
-            entry = state_.entries[static_cast<std::size_t>(index)] = program.code.data();
-        }
+        if (entry == nullptr) [[unlikely]]
+            return EvalFirst(index, it);
         return Run(entry, it);
     }
     // The same through the tree of nodes, one call per node (what a program too deep for the
     // registers takes; the tests compare both).
     static float EvalTree(int32_t index, D& it) {
-        if (state_.epoch != Expression::Epoch() ||
-            state_.synced != Expression::ExpressionArray().size() || state_.generation != Generation())
+        if (state_.stamp != Expression::Stamp()) [[unlikely]]
             state_.Sync();
         const Node& n = state_.nodes[static_cast<std::size_t>(index)];
         return n.fn(n, it);
@@ -249,7 +249,9 @@ private:
         AndFieldConst = FieldConst + kArith,  // acc = acc != 0 && (it.*f op c) != 0 (no jump)
         OrFieldConst = AndFieldConst + kArith,  // acc = acc != 0 || (it.*f op c) != 0 (no jump)
         KeepFieldConst = OrFieldConst + kArith,  // r[d] = acc, then acc = it.*f op c
-        LoadSlot = KeepFieldConst + kArith,  // acc = the variable class for D (p)
+        AndRegAcc = KeepFieldConst + kArith,     // acc = r[n] != 0 && (r[d] op acc) != 0 (no jump)
+        OrRegAcc = AndRegAcc + kArith,           // acc = r[n] != 0 || (r[d] op acc) != 0 (no jump)
+        LoadSlot = OrRegAcc + kArith,        // acc = the variable class for D (p)
         LoadAny,                             // acc = the variable class for every type (p)
         LoadField,                           // acc = it.*f
         AndReg,                              // acc = r[d] != 0 && acc != 0 (no jump)
@@ -265,15 +267,18 @@ private:
         Return,                         // acc
     };
     struct Ins {
+        const void* go = nullptr;  // the code of `code` in Run (direct threading)
         Code code = Return;
         uint16_t d = 0;
-        int32_t n = 0;
+        int32_t n = 0;  // a variable key, or a jump's distance in instructions
         union {
             float c = 0;
             int32_t m;
         };
-        void* p = nullptr;
-        float D::*f = nullptr;
+        union {
+            void* p = nullptr;  // a variable class (LoadSlot, LoadAny, SlotConst)
+            float D::*f;        // a member (the Field instructions)
+        };
     };
     struct Program {
         std::vector<Ins> code;
@@ -282,8 +287,9 @@ private:
 
     static constexpr int ArithIndex(Op op) { return static_cast<int>(op) - static_cast<int>(Op::Mul); }
 
-    // Threaded: every instruction ends in its own jump to the next one's code, so the jumps
-    // are predicted per instruction kind rather than at one switch.
+    // Threaded: every instruction ends in its own jump to the next one's code (whose address
+    // the instruction holds), so the jumps are predicted per instruction kind rather than at
+    // one switch. Called with no code, it only gives its code addresses (Labels).
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpedantic"
@@ -294,7 +300,7 @@ private:
     __attribute__((optimize("no-crossjumping", "no-gcse")))
 #endif
     static float Run(const Ins* code, D& it) {
-        using E = ParseResultExtension;
+        using L = Lane;
 #define KORVO_SCRIPT_OPS(X) \
     X(Mul) X(Divide) X(Add) X(Sub) X(Equal) X(NotEqual) X(Greater) X(GreaterOrEqual) X(Less) X(LessOrEqual)
 #define KORVO_SCRIPT_LABEL_RA(OP) &&RegAcc_##OP,
@@ -304,87 +310,104 @@ private:
 #define KORVO_SCRIPT_LABEL_AFC(OP) &&AndFieldConst_##OP,
 #define KORVO_SCRIPT_LABEL_OFC(OP) &&OrFieldConst_##OP,
 #define KORVO_SCRIPT_LABEL_KFC(OP) &&KeepFieldConst_##OP,
+#define KORVO_SCRIPT_LABEL_ARA(OP) &&AndRegAcc_##OP,
+#define KORVO_SCRIPT_LABEL_ORA(OP) &&OrRegAcc_##OP,
         static const void* const labels[] = {
             KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_RA) KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_AC)
                 KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_SC) KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_FC)
                     KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_AFC) KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_OFC)
-                        KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_KFC) &&L_LoadSlot,
+                        KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_KFC) KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_ARA)
+                            KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_ORA) &&L_LoadSlot,
             &&L_LoadAny, &&L_LoadField, &&L_AndReg, &&L_OrReg, &&L_LoadVar, &&L_LoadConst, &&L_Keep, &&L_Index, &&L_IndexConst, &&L_JumpIfZero,
             &&L_JumpIfNotZero, &&L_ToFlag, &&L_Return};
         static_assert(std::size(labels) == Return + 1);
-#define KORVO_SCRIPT_NEXT goto* labels[(++p)->code]
-#define KORVO_SCRIPT_ARITH(OP)                                  \
-    RegAcc_##OP : acc = E::Apply<Op::OP>(r[p->d], acc);         \
-    KORVO_SCRIPT_NEXT;                                          \
-    AccConst_##OP : acc = E::Apply<Op::OP>(acc, p->c);          \
-    KORVO_SCRIPT_NEXT;                                          \
-    SlotConst_##OP : acc = E::Apply<Op::OP>(ReadSlot(p->p, it), p->c); \
-    KORVO_SCRIPT_NEXT;                                          \
-    FieldConst_##OP : acc = E::Apply<Op::OP>(it.*(p->f), p->c); \
-    KORVO_SCRIPT_NEXT;                                          \
-    AndFieldConst_##OP : acc = Flag(Set(acc) & Holds<Op::OP>(it.*(p->f), p->c)); \
-    KORVO_SCRIPT_NEXT;                                          \
-    OrFieldConst_##OP : acc = Flag(Set(acc) | Holds<Op::OP>(it.*(p->f), p->c)); \
-    KORVO_SCRIPT_NEXT;                                          \
-    KeepFieldConst_##OP : r[p->d] = acc;                        \
-    acc = E::Apply<Op::OP>(it.*(p->f), p->c);                   \
+        if (code == nullptr) [[unlikely]] {
+            labels_ = labels;
+            return 0.0F;
+        }
+#define KORVO_SCRIPT_NEXT goto*(++p)->go
+#define KORVO_SCRIPT_ARITH(OP)                                                                       \
+    RegAcc_##OP : acc = L::template Apply<Op::OP>(L::Load(r[p->d]), acc);                           \
+    KORVO_SCRIPT_NEXT;                                                                               \
+    AccConst_##OP : acc = L::template Apply<Op::OP>(acc, L::Load(p->c));                            \
+    KORVO_SCRIPT_NEXT;                                                                               \
+    SlotConst_##OP : acc = L::template Apply<Op::OP>(L::Of(ReadSlot(p->p, it)), L::Load(p->c));     \
+    KORVO_SCRIPT_NEXT;                                                                               \
+    FieldConst_##OP : acc = L::template Apply<Op::OP>(L::Load(it.*(p->f)), L::Load(p->c));          \
+    KORVO_SCRIPT_NEXT;                                                                               \
+    AndFieldConst_##OP : acc =                                                                       \
+        L::One(L::And(L::NotZero(acc), L::template Holds<Op::OP>(L::Load(it.*(p->f)), L::Load(p->c)))); \
+    KORVO_SCRIPT_NEXT;                                                                               \
+    OrFieldConst_##OP : acc =                                                                        \
+        L::One(L::Or(L::NotZero(acc), L::template Holds<Op::OP>(L::Load(it.*(p->f)), L::Load(p->c))));  \
+    KORVO_SCRIPT_NEXT;                                                                               \
+    KeepFieldConst_##OP : L::Store(r[p->d], acc);                                                    \
+    acc = L::template Apply<Op::OP>(L::Load(it.*(p->f)), L::Load(p->c));                            \
+    KORVO_SCRIPT_NEXT;                                                                               \
+    AndRegAcc_##OP : acc =                                                                           \
+        L::One(L::And(L::NotZero(L::Load(r[p->n])), L::template Holds<Op::OP>(L::Load(r[p->d]), acc))); \
+    KORVO_SCRIPT_NEXT;                                                                               \
+    OrRegAcc_##OP : acc =                                                                            \
+        L::One(L::Or(L::NotZero(L::Load(r[p->n])), L::template Holds<Op::OP>(L::Load(r[p->d]), acc)));  \
     KORVO_SCRIPT_NEXT;
         float r[kRegisters];
-        float acc = 0.0F;
+        typename L::V acc = L::Of(0.0F);
         const Ins* p = code;
-        goto* labels[p->code];
+        goto* p->go;
         KORVO_SCRIPT_OPS(KORVO_SCRIPT_ARITH)
     L_LoadSlot:
-        acc = ReadSlot(p->p, it);
+        acc = L::Of(ReadSlot(p->p, it));
         KORVO_SCRIPT_NEXT;
     L_LoadAny:
-        if constexpr (kDirect) acc = static_cast<IFloat<>*>(p->p)->GetFloat(it);
+        if constexpr (kDirect) acc = L::Of(static_cast<IFloat<>*>(p->p)->GetFloat(it));
         KORVO_SCRIPT_NEXT;
     L_LoadField:
-        acc = it.*(p->f);
+        acc = L::Load(it.*(p->f));
         KORVO_SCRIPT_NEXT;
     L_AndReg:
-        acc = Both(r[p->d], acc);
+        acc = L::One(L::And(L::NotZero(L::Load(r[p->d])), L::NotZero(acc)));
         KORVO_SCRIPT_NEXT;
     L_OrReg:
-        acc = Either(r[p->d], acc);
+        acc = L::One(L::Or(L::NotZero(L::Load(r[p->d])), L::NotZero(acc)));
         KORVO_SCRIPT_NEXT;
     L_LoadVar:
-        acc = it.GetFloat(p->n);
+        acc = L::Of(it.GetFloat(p->n));
         KORVO_SCRIPT_NEXT;
     L_LoadConst:
-        acc = p->c;
+        acc = L::Load(p->c);
         KORVO_SCRIPT_NEXT;
     L_Keep:
-        r[p->d] = acc;
+        L::Store(r[p->d], acc);
         KORVO_SCRIPT_NEXT;
     L_Index:
-        acc = it.GetArrFloat(p->n, engine::CheckedToInt(acc));
+        acc = L::Of(it.GetArrFloat(p->n, engine::CheckedToInt(L::Value(acc))));
         KORVO_SCRIPT_NEXT;
     L_IndexConst:
-        acc = it.GetArrFloat(p->n, p->m);
+        acc = L::Of(it.GetArrFloat(p->n, p->m));
         KORVO_SCRIPT_NEXT;
     L_JumpIfZero:
-        if (acc == 0.0F) {
-            acc = 0.0F;
-            p = code + p->n;
-            goto* labels[p->code];
+        if (L::Value(acc) == 0.0F) {
+            acc = L::Of(0.0F);
+            p += p->n;
+            goto* p->go;
         }
         KORVO_SCRIPT_NEXT;
     L_JumpIfNotZero:
-        if (acc != 0.0F) {
-            acc = 1.0F;
-            p = code + p->n;
-            goto* labels[p->code];
+        if (L::Value(acc) != 0.0F) {
+            acc = L::Of(1.0F);
+            p += p->n;
+            goto* p->go;
         }
         KORVO_SCRIPT_NEXT;
     L_ToFlag:
-        acc = acc != 0.0F ? 1.0F : 0.0F;
+        acc = L::One(L::NotZero(acc));
         KORVO_SCRIPT_NEXT;
     L_Return:
-        return acc;
+        return L::Value(acc);
 #undef KORVO_SCRIPT_ARITH
 #undef KORVO_SCRIPT_NEXT
+#undef KORVO_SCRIPT_LABEL_ORA
+#undef KORVO_SCRIPT_LABEL_ARA
 #undef KORVO_SCRIPT_LABEL_KFC
 #undef KORVO_SCRIPT_LABEL_OFC
 #undef KORVO_SCRIPT_LABEL_AFC
@@ -397,21 +420,76 @@ private:
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
-    // "&&" and "||" of two values as flags, both already evaluated (no jump).
-    static float Flag(int set) { return static_cast<float>(set); }
-    static int Set(float a) { return a != 0.0F ? 1 : 0; }
-    static float Both(float a, float b) { return Flag(Set(a) & Set(b)); }
-    static float Either(float a, float b) { return Flag(Set(a) | Set(b)); }
-    // Whether the operator's value is not 0, for a comparison without making its 1 or 0 first.
-    template <Op op>
-    static int Holds(float a, float b) {
-        if constexpr (op == Op::Equal) return a == b ? 1 : 0;
-        if constexpr (op == Op::NotEqual) return a != b ? 1 : 0;
-        if constexpr (op == Op::Greater) return a > b ? 1 : 0;
-        if constexpr (op == Op::GreaterOrEqual) return a >= b ? 1 : 0;
-        if constexpr (op == Op::Less) return a < b ? 1 : 0;
-        if constexpr (op == Op::LessOrEqual) return a <= b ? 1 : 0;
-        return Set(ParseResultExtension::Apply<op>(a, b));
+    // The accumulator and what the program does with it. Where there is a vector unit the
+    // accumulator is the low lane of a vector register (the other lanes unused), so that a
+    // comparison makes its 1 or 0 from a mask (a compare and an and, no jump and no move to
+    // the integer unit and back), and "&&" and "||" of two flags, both already evaluated,
+    // combine masks; a flag is whether a value is not 0 (a NaN is). The arithmetic is the
+    // same scalar IEEE float arithmetic as ParseResultExtension::Apply.
+    struct Lane {
+#if defined(__SSE2__)
+        using V = __m128;
+        using Mask = __m128;  // all bits of the low lane set when it holds
+        static V Load(const float& x) { return _mm_load_ss(&x); }
+        static V Of(float x) { return _mm_set_ss(x); }
+        static float Value(V v) { return _mm_cvtss_f32(v); }
+        static void Store(float& to, V v) { _mm_store_ss(&to, v); }
+        static Mask NotZero(V v) { return _mm_cmpneq_ss(v, _mm_setzero_ps()); }
+        static Mask And(Mask a, Mask b) { return _mm_and_ps(a, b); }
+        static Mask Or(Mask a, Mask b) { return _mm_or_ps(a, b); }
+        static V One(Mask m) { return _mm_and_ps(m, _mm_set_ss(1.0F)); }
+        // Whether the operator's value is not 0, for a comparison without making its 1 or 0.
+        template <Op op>
+        static Mask Holds(V a, V b) {
+            if constexpr (op == Op::Equal) return _mm_cmpeq_ss(a, b);
+            if constexpr (op == Op::NotEqual) return _mm_cmpneq_ss(a, b);
+            if constexpr (op == Op::Greater) return _mm_cmplt_ss(b, a);
+            if constexpr (op == Op::GreaterOrEqual) return _mm_cmple_ss(b, a);
+            if constexpr (op == Op::Less) return _mm_cmplt_ss(a, b);
+            if constexpr (op == Op::LessOrEqual) return _mm_cmple_ss(a, b);
+            return NotZero(Apply<op>(a, b));
+        }
+        template <Op op>
+        static V Apply(V a, V b) {
+            if constexpr (op == Op::Mul) return _mm_mul_ss(a, b);
+            if constexpr (op == Op::Divide) return _mm_div_ss(a, b);
+            if constexpr (op == Op::Add) return _mm_add_ss(a, b);
+            if constexpr (op == Op::Sub) return _mm_sub_ss(a, b);
+            return One(Holds<op>(a, b));
+        }
+#else
+        using V = float;
+        using Mask = int;
+        static V Load(const float& x) { return x; }
+        static V Of(float x) { return x; }
+        static float Value(V v) { return v; }
+        static void Store(float& to, V v) { to = v; }
+        static Mask NotZero(V v) { return v != 0.0F ? 1 : 0; }
+        static Mask And(Mask a, Mask b) { return a & b; }
+        static Mask Or(Mask a, Mask b) { return a | b; }
+        static V One(Mask m) { return static_cast<float>(m); }
+        template <Op op>
+        static Mask Holds(V a, V b) {
+            return NotZero(ParseResultExtension::Apply<op>(a, b));
+        }
+        template <Op op>
+        static V Apply(V a, V b) {
+            return ParseResultExtension::Apply<op>(a, b);
+        }
+#endif
+    };
+    static inline const void* const* labels_ = nullptr;  // Run's code addresses, by Code
+
+    // The first evaluation of node `index`: compiled into its program (or found too deep for one).
+    [[gnu::noinline]] static float EvalFirst(int32_t index, D& it) {
+        Program& program = state_.programs[static_cast<std::size_t>(index)];
+        if (!program.tree && program.code.empty()) {
+            if (labels_ == nullptr) Run(nullptr, it);
+            Flatten(index, program);
+        }
+        if (program.tree) return EvalTree(index, it);
+        state_.entries[static_cast<std::size_t>(index)] = program.code.data();
+        return Run(program.code.data(), it);
     }
     static float ReadSlot(void* variable, D& it) {
         if constexpr (kDirect)
@@ -431,6 +509,15 @@ private:
                 ins.code = static_cast<Code>(KeepFieldConst + (c - FieldConst));
                 ins.d = code.back().d;
                 code.back() = ins;
+                return;
+            }
+            // "&&" / "||" without a jump right after an operator of two values joins it (their
+            // right side reads only members and constants: no jump lands between them).
+            if ((c == AndReg || c == OrReg) && !code.empty() && code.back().code >= RegAcc &&
+                code.back().code < RegAcc + kArith) {
+                Ins& last = code.back();
+                last.code = static_cast<Code>((c == AndReg ? AndRegAcc : OrRegAcc) + (last.code - RegAcc));
+                last.n = d;
                 return;
             }
             ins.code = c;
@@ -567,7 +654,7 @@ private:
                 Add(decides ? JumpIfNotZero : JumpIfZero);
                 Operand(r, at, true);
                 if (!IsFlag(r)) Add(ToFlag);
-                code[jump].n = static_cast<int32_t>(code.size());
+                code[jump].n = static_cast<int32_t>(code.size() - jump);
                 return;
             }
             const int a = ArithIndex(op);
@@ -601,6 +688,8 @@ private:
             program.tree = true;
             return;
         }
+        for (Ins& ins : code)
+            ins.go = labels_[ins.code];
         program.code = std::move(code);
     }
 
@@ -610,7 +699,7 @@ private:
         std::vector<Node> nodes;
         std::vector<Program> programs;
         std::vector<const Ins*> entries;  // each program's first instruction, once compiled
-        std::size_t synced = 0;           // the nodes made, as many as the pool holds after Sync
+        uint32_t stamp = 0;               // Expression::Stamp() when last synced
 
         void Sync() {
             if (epoch != Expression::Epoch() || generation != Generation()) {
@@ -626,7 +715,7 @@ private:
                 nodes.push_back(Compile(pool[k]));
             programs.resize(pool.size());
             entries.resize(pool.size(), nullptr);
-            synced = pool.size();
+            stamp = Expression::Stamp();
         }
     };
     static inline State state_;
