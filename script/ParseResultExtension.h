@@ -75,6 +75,9 @@ struct ParseResultExtension {
 
     template <class D>
     static float GetFloat(const ParseResult& r, D& it) {
+        // A condition is most often an expression: its test first, ahead of the others.
+        if (r.type == ParseResult::Type::Expression) [[likely]]
+            return CompiledExpressions<D>::Eval(r.i(), it);
         switch (r.type) {
             case ParseResult::Type::Int:
                 return static_cast<float>(r.i());
@@ -82,8 +85,6 @@ struct ParseResultExtension {
                 return r.f();
             case ParseResult::Type::FloatVariable:
                 return it.GetFloat(r.i());
-            case ParseResult::Type::Expression:
-                return CompiledExpressions<D>::Eval(r.i(), it);
             default:
                 return 0.0F;
         }
@@ -241,6 +242,7 @@ private:
     // takes both sides), a member compared with a constant in the same instruction.
     static constexpr std::size_t kRegisters = 32;
     static constexpr int kArith = 10;  // Mul .. LessOrEqual
+    static constexpr int kCmp = 6;     // Equal .. LessOrEqual, the last six of them
     enum Code : uint8_t {
         RegAcc = 0,                          // acc = r[d] op acc
         AccConst = RegAcc + kArith,          // acc = acc op c
@@ -251,7 +253,9 @@ private:
         KeepFieldConst = OrFieldConst + kArith,  // r[d] = acc, then acc = it.*f op c
         AndRegAcc = KeepFieldConst + kArith,     // acc = r[n] != 0 && (r[d] op acc) != 0 (no jump)
         OrRegAcc = AndRegAcc + kArith,           // acc = r[n] != 0 || (r[d] op acc) != 0 (no jump)
-        LoadSlot = OrRegAcc + kArith,        // acc = the variable class for D (p)
+        AndFields = OrRegAcc + kArith,           // acc = (it.*f cmp c) && (it.*f2 cmp2 c2) (no jump)
+        OrFields = AndFields + kCmp * kCmp,      // acc = (it.*f cmp c) || (it.*f2 cmp2 c2) (no jump)
+        LoadSlot = OrFields + kCmp * kCmp,   // acc = the variable class for D (p)
         LoadAny,                             // acc = the variable class for every type (p)
         LoadField,                           // acc = it.*f
         AndReg,                              // acc = r[d] != 0 && acc != 0 (no jump)
@@ -266,160 +270,6 @@ private:
         ToFlag,                         // acc = acc != 0 ? 1 : 0
         Return,                         // acc
     };
-    struct Ins {
-        const void* go = nullptr;  // the code of `code` in Run (direct threading)
-        Code code = Return;
-        uint16_t d = 0;
-        int32_t n = 0;  // a variable key, or a jump's distance in instructions
-        union {
-            float c = 0;
-            int32_t m;
-        };
-        union {
-            void* p = nullptr;  // a variable class (LoadSlot, LoadAny, SlotConst)
-            float D::*f;        // a member (the Field instructions)
-        };
-    };
-    struct Program {
-        std::vector<Ins> code;
-        bool tree = false;  // too deep for the registers: evaluated through the nodes
-    };
-
-    static constexpr int ArithIndex(Op op) { return static_cast<int>(op) - static_cast<int>(Op::Mul); }
-
-    // Threaded: every instruction ends in its own jump to the next one's code (whose address
-    // the instruction holds), so the jumps are predicted per instruction kind rather than at
-    // one switch. Called with no code, it only gives its code addresses (Labels).
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpedantic"
-#endif
-#if defined(__GNUC__) && !defined(__clang__)
-    // Kept from merging the instructions' common tails into one shared jump, which would
-    // undo the per-instruction prediction.
-    __attribute__((optimize("no-crossjumping", "no-gcse")))
-#endif
-    static float Run(const Ins* code, D& it) {
-        using L = Lane;
-#define KORVO_SCRIPT_OPS(X) \
-    X(Mul) X(Divide) X(Add) X(Sub) X(Equal) X(NotEqual) X(Greater) X(GreaterOrEqual) X(Less) X(LessOrEqual)
-#define KORVO_SCRIPT_LABEL_RA(OP) &&RegAcc_##OP,
-#define KORVO_SCRIPT_LABEL_AC(OP) &&AccConst_##OP,
-#define KORVO_SCRIPT_LABEL_SC(OP) &&SlotConst_##OP,
-#define KORVO_SCRIPT_LABEL_FC(OP) &&FieldConst_##OP,
-#define KORVO_SCRIPT_LABEL_AFC(OP) &&AndFieldConst_##OP,
-#define KORVO_SCRIPT_LABEL_OFC(OP) &&OrFieldConst_##OP,
-#define KORVO_SCRIPT_LABEL_KFC(OP) &&KeepFieldConst_##OP,
-#define KORVO_SCRIPT_LABEL_ARA(OP) &&AndRegAcc_##OP,
-#define KORVO_SCRIPT_LABEL_ORA(OP) &&OrRegAcc_##OP,
-        static const void* const labels[] = {
-            KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_RA) KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_AC)
-                KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_SC) KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_FC)
-                    KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_AFC) KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_OFC)
-                        KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_KFC) KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_ARA)
-                            KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_ORA) &&L_LoadSlot,
-            &&L_LoadAny, &&L_LoadField, &&L_AndReg, &&L_OrReg, &&L_LoadVar, &&L_LoadConst, &&L_Keep, &&L_Index, &&L_IndexConst, &&L_JumpIfZero,
-            &&L_JumpIfNotZero, &&L_ToFlag, &&L_Return};
-        static_assert(std::size(labels) == Return + 1);
-        if (code == nullptr) [[unlikely]] {
-            labels_ = labels;
-            return 0.0F;
-        }
-#define KORVO_SCRIPT_NEXT goto*(++p)->go
-#define KORVO_SCRIPT_ARITH(OP)                                                                       \
-    RegAcc_##OP : acc = L::template Apply<Op::OP>(L::Load(r[p->d]), acc);                           \
-    KORVO_SCRIPT_NEXT;                                                                               \
-    AccConst_##OP : acc = L::template Apply<Op::OP>(acc, L::Load(p->c));                            \
-    KORVO_SCRIPT_NEXT;                                                                               \
-    SlotConst_##OP : acc = L::template Apply<Op::OP>(L::Of(ReadSlot(p->p, it)), L::Load(p->c));     \
-    KORVO_SCRIPT_NEXT;                                                                               \
-    FieldConst_##OP : acc = L::template Apply<Op::OP>(L::Load(it.*(p->f)), L::Load(p->c));          \
-    KORVO_SCRIPT_NEXT;                                                                               \
-    AndFieldConst_##OP : acc =                                                                       \
-        L::One(L::And(L::NotZero(acc), L::template Holds<Op::OP>(L::Load(it.*(p->f)), L::Load(p->c)))); \
-    KORVO_SCRIPT_NEXT;                                                                               \
-    OrFieldConst_##OP : acc =                                                                        \
-        L::One(L::Or(L::NotZero(acc), L::template Holds<Op::OP>(L::Load(it.*(p->f)), L::Load(p->c))));  \
-    KORVO_SCRIPT_NEXT;                                                                               \
-    KeepFieldConst_##OP : L::Store(r[p->d], acc);                                                    \
-    acc = L::template Apply<Op::OP>(L::Load(it.*(p->f)), L::Load(p->c));                            \
-    KORVO_SCRIPT_NEXT;                                                                               \
-    AndRegAcc_##OP : acc =                                                                           \
-        L::One(L::And(L::NotZero(L::Load(r[p->n])), L::template Holds<Op::OP>(L::Load(r[p->d]), acc))); \
-    KORVO_SCRIPT_NEXT;                                                                               \
-    OrRegAcc_##OP : acc =                                                                            \
-        L::One(L::Or(L::NotZero(L::Load(r[p->n])), L::template Holds<Op::OP>(L::Load(r[p->d]), acc)));  \
-    KORVO_SCRIPT_NEXT;
-        float r[kRegisters];
-        typename L::V acc = L::Of(0.0F);
-        const Ins* p = code;
-        goto* p->go;
-        KORVO_SCRIPT_OPS(KORVO_SCRIPT_ARITH)
-    L_LoadSlot:
-        acc = L::Of(ReadSlot(p->p, it));
-        KORVO_SCRIPT_NEXT;
-    L_LoadAny:
-        if constexpr (kDirect) acc = L::Of(static_cast<IFloat<>*>(p->p)->GetFloat(it));
-        KORVO_SCRIPT_NEXT;
-    L_LoadField:
-        acc = L::Load(it.*(p->f));
-        KORVO_SCRIPT_NEXT;
-    L_AndReg:
-        acc = L::One(L::And(L::NotZero(L::Load(r[p->d])), L::NotZero(acc)));
-        KORVO_SCRIPT_NEXT;
-    L_OrReg:
-        acc = L::One(L::Or(L::NotZero(L::Load(r[p->d])), L::NotZero(acc)));
-        KORVO_SCRIPT_NEXT;
-    L_LoadVar:
-        acc = L::Of(it.GetFloat(p->n));
-        KORVO_SCRIPT_NEXT;
-    L_LoadConst:
-        acc = L::Load(p->c);
-        KORVO_SCRIPT_NEXT;
-    L_Keep:
-        L::Store(r[p->d], acc);
-        KORVO_SCRIPT_NEXT;
-    L_Index:
-        acc = L::Of(it.GetArrFloat(p->n, engine::CheckedToInt(L::Value(acc))));
-        KORVO_SCRIPT_NEXT;
-    L_IndexConst:
-        acc = L::Of(it.GetArrFloat(p->n, p->m));
-        KORVO_SCRIPT_NEXT;
-    L_JumpIfZero:
-        if (L::Value(acc) == 0.0F) {
-            acc = L::Of(0.0F);
-            p += p->n;
-            goto* p->go;
-        }
-        KORVO_SCRIPT_NEXT;
-    L_JumpIfNotZero:
-        if (L::Value(acc) != 0.0F) {
-            acc = L::Of(1.0F);
-            p += p->n;
-            goto* p->go;
-        }
-        KORVO_SCRIPT_NEXT;
-    L_ToFlag:
-        acc = L::One(L::NotZero(acc));
-        KORVO_SCRIPT_NEXT;
-    L_Return:
-        return L::Value(acc);
-#undef KORVO_SCRIPT_ARITH
-#undef KORVO_SCRIPT_NEXT
-#undef KORVO_SCRIPT_LABEL_ORA
-#undef KORVO_SCRIPT_LABEL_ARA
-#undef KORVO_SCRIPT_LABEL_KFC
-#undef KORVO_SCRIPT_LABEL_OFC
-#undef KORVO_SCRIPT_LABEL_AFC
-#undef KORVO_SCRIPT_LABEL_FC
-#undef KORVO_SCRIPT_LABEL_SC
-#undef KORVO_SCRIPT_LABEL_AC
-#undef KORVO_SCRIPT_LABEL_RA
-#undef KORVO_SCRIPT_OPS
-    }
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
     // The accumulator and what the program does with it. Where there is a vector unit the
     // accumulator is the low lane of a vector register (the other lanes unused), so that a
     // comparison makes its 1 or 0 from a mask (a compare and an and, no jump and no move to
@@ -478,13 +328,136 @@ private:
         }
 #endif
     };
-    static inline const void* const* labels_ = nullptr;  // Run's code addresses, by Code
+    struct Ins;
+    using StepFn = float (*)(const Ins*, D&, typename Lane::V, float*);
+    struct Ins {
+        StepFn go = nullptr;  // the code of `code` (Step<code>)
+        Code code = Return;
+        uint16_t d = 0;
+        int32_t n = 0;  // a variable key, or a jump's distance in instructions
+        union {
+            float c = 0;
+            int32_t m;
+        };
+        float c2 = 0;  // the second constant (AndFields, OrFields)
+        union {
+            void* p = nullptr;  // a variable class (LoadSlot, LoadAny, SlotConst)
+            float D::*f;        // a member (the Field instructions)
+        };
+        float D::*f2 = nullptr;  // the second member (AndFields, OrFields)
+    };
+    struct Program {
+        std::vector<Ins> code;
+        bool tree = false;  // too deep for the registers: evaluated through the nodes
+    };
+
+    static constexpr int ArithIndex(Op op) { return static_cast<int>(op) - static_cast<int>(Op::Mul); }
+
+    // Threaded: every instruction is a function of its own (Step<c>) that ends in a call of the
+    // next one's (whose address the instruction holds), made as a jump (a sibling call), so the
+    // jumps are predicted per instruction kind rather than at one switch, an instruction that
+    // calls nothing saves no register, and the program's last instruction before its Return
+    // returns itself (the Return stays, where a jump lands past the end). (In a
+    // build without optimisation the calls nest instead, one per instruction run: a few
+    // thousand at most, an expression holding at most 1024 operators.)
+    static constexpr Op OpAt(int c, int base) { return static_cast<Op>(static_cast<int>(Op::Mul) + (c - base)); }
+    static constexpr Op CmpAt(int k) { return static_cast<Op>(static_cast<int>(Op::Equal) + k); }
+
+    template <int c, bool kLast>
+    static float Step(const Ins* p, D& it, typename Lane::V acc, float* r) {
+        using L = Lane;
+        if constexpr (c == Return) {
+            return L::Value(acc);
+        } else {
+            if constexpr (c < AccConst) {
+                acc = L::template Apply<OpAt(c, RegAcc)>(L::Load(r[p->d]), acc);
+            } else if constexpr (c < SlotConst) {
+                acc = L::template Apply<OpAt(c, AccConst)>(acc, L::Load(p->c));
+            } else if constexpr (c < FieldConst) {
+                acc = L::template Apply<OpAt(c, SlotConst)>(L::Of(ReadSlot(p->p, it)), L::Load(p->c));
+            } else if constexpr (c < AndFieldConst) {
+                acc = L::template Apply<OpAt(c, FieldConst)>(L::Load(it.*(p->f)), L::Load(p->c));
+            } else if constexpr (c < OrFieldConst) {
+                acc = L::One(
+                    L::And(L::NotZero(acc), L::template Holds<OpAt(c, AndFieldConst)>(L::Load(it.*(p->f)), L::Load(p->c))));
+            } else if constexpr (c < KeepFieldConst) {
+                acc = L::One(
+                    L::Or(L::NotZero(acc), L::template Holds<OpAt(c, OrFieldConst)>(L::Load(it.*(p->f)), L::Load(p->c))));
+            } else if constexpr (c < AndRegAcc) {
+                L::Store(r[p->d], acc);
+                acc = L::template Apply<OpAt(c, KeepFieldConst)>(L::Load(it.*(p->f)), L::Load(p->c));
+            } else if constexpr (c < OrRegAcc) {
+                acc = L::One(L::And(L::NotZero(L::Load(r[p->n])),
+                                    L::template Holds<OpAt(c, AndRegAcc)>(L::Load(r[p->d]), acc)));
+            } else if constexpr (c < AndFields) {
+                acc = L::One(L::Or(L::NotZero(L::Load(r[p->n])),
+                                   L::template Holds<OpAt(c, OrRegAcc)>(L::Load(r[p->d]), acc)));
+            } else if constexpr (c < OrFields) {
+                acc = L::One(L::And(L::template Holds<CmpAt((c - AndFields) / kCmp)>(L::Load(it.*(p->f)), L::Load(p->c)),
+                                    L::template Holds<CmpAt((c - AndFields) % kCmp)>(L::Load(it.*(p->f2)), L::Load(p->c2))));
+            } else if constexpr (c < LoadSlot) {
+                acc = L::One(L::Or(L::template Holds<CmpAt((c - OrFields) / kCmp)>(L::Load(it.*(p->f)), L::Load(p->c)),
+                                   L::template Holds<CmpAt((c - OrFields) % kCmp)>(L::Load(it.*(p->f2)), L::Load(p->c2))));
+            } else if constexpr (c == LoadSlot) {
+                acc = L::Of(ReadSlot(p->p, it));
+            } else if constexpr (c == LoadAny) {
+                if constexpr (kDirect) acc = L::Of(static_cast<IFloat<>*>(p->p)->GetFloat(it));
+            } else if constexpr (c == LoadField) {
+                acc = L::Load(it.*(p->f));
+            } else if constexpr (c == AndReg) {
+                acc = L::One(L::And(L::NotZero(L::Load(r[p->d])), L::NotZero(acc)));
+            } else if constexpr (c == OrReg) {
+                acc = L::One(L::Or(L::NotZero(L::Load(r[p->d])), L::NotZero(acc)));
+            } else if constexpr (c == LoadVar) {
+                acc = L::Of(it.GetFloat(p->n));
+            } else if constexpr (c == LoadConst) {
+                acc = L::Load(p->c);
+            } else if constexpr (c == Keep) {
+                L::Store(r[p->d], acc);
+            } else if constexpr (c == Index) {
+                acc = L::Of(it.GetArrFloat(p->n, engine::CheckedToInt(L::Value(acc))));
+            } else if constexpr (c == IndexConst) {
+                acc = L::Of(it.GetArrFloat(p->n, p->m));
+            } else if constexpr (c == JumpIfZero) {
+                if (L::Value(acc) == 0.0F) {
+                    p += p->n;
+                    return p->go(p, it, L::Of(0.0F), r);
+                }
+            } else if constexpr (c == JumpIfNotZero) {
+                if (L::Value(acc) != 0.0F) {
+                    p += p->n;
+                    return p->go(p, it, L::Of(1.0F), r);
+                }
+            } else if constexpr (c == ToFlag) {
+                acc = L::One(L::NotZero(acc));
+            }
+            if constexpr (kLast) {
+                return L::Value(acc);
+            } else {
+                ++p;
+                return p->go(p, it, acc, r);
+            }
+        }
+    }
+    struct Steps {
+        StepFn at[Return + 1];    // (arrays of their own: a template argument would drop V's alignment)
+        StepFn last[Return + 1];  // the same, returning the accumulator instead of going on
+    };
+    template <std::size_t... I>
+    static constexpr Steps MakeSteps(std::index_sequence<I...>) {
+        return Steps{{&Step<static_cast<int>(I), false>...}, {&Step<static_cast<int>(I), true>...}};
+    }
+    static constexpr Steps kSteps = MakeSteps(std::make_index_sequence<Return + 1>{});
+    // Runs a compiled program.
+    static float Run(const Ins* code, D& it) {
+        float r[kRegisters];
+        return code->go(code, it, Lane::Of(0.0F), r);
+    }
 
     // The first evaluation of node `index`: compiled into its program (or found too deep for one).
     [[gnu::noinline]] static float EvalFirst(int32_t index, D& it) {
         Program& program = state_.programs[static_cast<std::size_t>(index)];
         if (!program.tree && program.code.empty()) {
-            if (labels_ == nullptr) Run(nullptr, it);
             Flatten(index, program);
         }
         if (program.tree) return EvalTree(index, it);
@@ -509,6 +482,20 @@ private:
                 ins.code = static_cast<Code>(KeepFieldConst + (c - FieldConst));
                 ins.d = code.back().d;
                 code.back() = ins;
+                return;
+            }
+            // A member compared with a constant, "&&" / "||" (no jump) another: one instruction
+            // (the right side is the next place, which no jump reaches; see above).
+            const auto isCmp = [](int k, int base) { return k >= base + kArith - kCmp && k < base + kArith; };
+            if ((isCmp(c, AndFieldConst) || isCmp(c, OrFieldConst)) && !code.empty() &&
+                isCmp(code.back().code, FieldConst)) {
+                Ins& last = code.back();
+                const bool both = isCmp(c, AndFieldConst);
+                const int first = last.code - (FieldConst + kArith - kCmp);
+                const int second = c - ((both ? AndFieldConst : OrFieldConst) + kArith - kCmp);
+                last.code = static_cast<Code>((both ? AndFields : OrFields) + first * kCmp + second);
+                last.f2 = ins.f;
+                last.c2 = ins.c;
                 return;
             }
             // "&&" / "||" without a jump right after an operator of two values joins it (their
@@ -689,7 +676,12 @@ private:
             return;
         }
         for (Ins& ins : code)
-            ins.go = labels_[ins.code];
+            ins.go = kSteps.at[ins.code];
+        // What runs into the Return returns itself (jumps past the end still land on the Return).
+        if (code.size() >= 2) {
+            Ins& last = code[code.size() - 2];
+            if (last.code != JumpIfZero && last.code != JumpIfNotZero) last.go = kSteps.last[last.code];
+        }
         program.code = std::move(code);
     }
 

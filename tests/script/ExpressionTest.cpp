@@ -146,7 +146,10 @@ TEST_F(Expressions, FlatProgramsTreeAndDecodingAgreeForEveryOperatorAndOperandKi
                              // "&&" / "||" of a right side computed from two members, in one instruction
                              "Level||Wave*2>Wave/3", "Level&&Wave-Wave/2", "Wave||Wave/Wave", "Level&&Wave/Wave",
                              "Wave/Wave>=Wave||Level", "(Wave/Wave)==(Wave/Wave)&&Wave<1",
-                             "Level>1&&Wave/Wave!=Wave||Wave+1<=Wave*Wave"})
+                             "Level>1&&Wave/Wave!=Wave||Wave+1<=Wave*Wave",
+                             // two members compared with constants, "&&" / "||": one instruction
+                             "Wave>=1&&Wave<5", "Wave==2||Wave!=0", "Wave>1&&Wave<3||Wave==0", "Wave<=0||Wave>2&&Wave",
+                             "Wave*2&&Wave<3", "Level&&Wave>1||Wave<3", "(Wave/Wave)>Wave&&Wave<=2"})
         parsed.emplace_back(text, ParseResult::Parse(text));
     Expression::FinishPrewarm();
 
