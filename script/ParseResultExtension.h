@@ -18,8 +18,9 @@
 // Expressions are evaluated through CompiledExpressions<D>: each expression a value
 // names is compiled, once per data type and on its first evaluation, into a flat
 // program (register code with one instruction per operator and per variable read,
-// constants folded, a comparison of a variable with a constant one instruction) run
-// by one loop. An expression nested deeper than the program's registers is evaluated
+// constants folded, a comparison of a variable with a constant one instruction), each
+// instruction a function that goes on to the next one's by a sibling call. An
+// expression nested deeper than the program's registers is evaluated
 // through the tree of nodes instead, whose evaluation function is chosen by the
 // operator and by the kinds of its two operands (a constant, a variable, another
 // node), so a node costs one call and no decoding. A data type whose
@@ -229,7 +230,7 @@ private:
     };
     // ---- the flat programs ----
     //
-    // A node's whole expression as straight-line code for one loop with an accumulator: each
+    // A node's whole expression as straight-line code with an accumulator: each
     // instruction leaves its value in the accumulator, the left operand of an operator whose
     // right side is no constant waits in a register meanwhile; constants are folded, a
     // variable of the data type's own system is read by one call of its class, or straight
