@@ -336,12 +336,21 @@ TEST_F(Expressions, AnExpressionHoldsABoundedNumberOfOperators) {
     for (int i = 0; i < 1024; ++i)
         longest += "+1";
     tooLong = longest + "+1";
+    // The longest program: a read and an addition for every operator, one instruction after
+    // another (without optimisation, each nests in the one before).
+    std::string reads = "Level";
+    for (int i = 0; i < 1024; ++i)
+        reads += "+Level";
     TestData d;
     const ParseResult r = ParseResult::Parse(longest);
+    const ParseResult allReads = ParseResult::Parse(reads);
     EXPECT_NE(FailureOf([&] { ParseResult::Parse(tooLong); }).find("at most 1024 operators"),
               std::string::npos);
     Expression::FinishPrewarm();
     EXPECT_EQ(ParseResultExtension::GetFloat(r, d), 1025);
+    d.level = 1;
+    EXPECT_EQ(ParseResultExtension::GetFloat(allReads, d), 1025);
+    EXPECT_EQ(d.reads, 1025);
 }
 
 TEST_F(Expressions, EqualOperandsAndSubExpressionsAreStoredOnce) {
