@@ -244,6 +244,7 @@ private:
     static constexpr std::size_t kRegisters = 32;
     static constexpr int kArith = 10;  // Mul .. LessOrEqual
     static constexpr int kCmp = 6;     // Equal .. LessOrEqual, the last six of them
+    static constexpr int kCalc = 4;    // Mul .. Sub, the first four
     enum Code : uint8_t {
         RegAcc = 0,                          // acc = r[d] op acc
         AccConst = RegAcc + kArith,          // acc = acc op c
@@ -256,7 +257,9 @@ private:
         OrRegAcc = AndRegAcc + kArith,           // acc = r[n] != 0 || (r[d] op acc) != 0 (no jump)
         AndFields = OrRegAcc + kArith,           // acc = (it.*f cmp c) && (it.*f2 cmp2 c2) (no jump)
         OrFields = AndFields + kCmp * kCmp,      // acc = (it.*f cmp c) || (it.*f2 cmp2 c2) (no jump)
-        LoadSlot = OrFields + kCmp * kCmp,   // acc = the variable class for D (p)
+        FieldTwice = OrFields + kCmp * kCmp,     // acc = (it.*f calc c) op c2
+        KeepFieldTwice = FieldTwice + kCalc * kArith,  // r[d] = acc, then acc = (it.*f calc c) op c2
+        LoadSlot = KeepFieldTwice + kCalc * kArith,  // acc = the variable class for D (p)
         LoadAny,                             // acc = the variable class for every type (p)
         LoadField,                           // acc = it.*f
         AndReg,                              // acc = r[d] != 0 && acc != 0 (no jump)
@@ -396,9 +399,18 @@ private:
             } else if constexpr (c < OrFields) {
                 acc = L::One(L::And(L::template Holds<CmpAt((c - AndFields) / kCmp)>(L::Load(it.*(p->f)), L::Load(p->c)),
                                     L::template Holds<CmpAt((c - AndFields) % kCmp)>(L::Load(it.*(p->f2)), L::Load(p->c2))));
-            } else if constexpr (c < LoadSlot) {
+            } else if constexpr (c < FieldTwice) {
                 acc = L::One(L::Or(L::template Holds<CmpAt((c - OrFields) / kCmp)>(L::Load(it.*(p->f)), L::Load(p->c)),
                                    L::template Holds<CmpAt((c - OrFields) % kCmp)>(L::Load(it.*(p->f2)), L::Load(p->c2))));
+            } else if constexpr (c < KeepFieldTwice) {
+                acc = L::template Apply<OpAt((c - FieldTwice) % kArith, 0)>(
+                    L::template Apply<OpAt((c - FieldTwice) / kArith, 0)>(L::Load(it.*(p->f)), L::Load(p->c)),
+                    L::Load(p->c2));
+            } else if constexpr (c < LoadSlot) {
+                L::Store(r[p->d], acc);
+                acc = L::template Apply<OpAt((c - KeepFieldTwice) % kArith, 0)>(
+                    L::template Apply<OpAt((c - KeepFieldTwice) / kArith, 0)>(L::Load(it.*(p->f)), L::Load(p->c)),
+                    L::Load(p->c2));
             } else if constexpr (c == LoadSlot) {
                 acc = L::Of(ReadSlot(p->p, it));
             } else if constexpr (c == LoadAny) {
@@ -484,6 +496,23 @@ private:
                 ins.d = code.back().d;
                 code.back() = ins;
                 return;
+            }
+            // A member put through an arithmetic operator with a constant, then an operator with a
+            // second constant: one instruction (the second's place is the next, which no jump
+            // reaches: the first is a whole left side).
+            if (c >= AccConst && c < AccConst + kArith && !code.empty()) {
+                Ins& last = code.back();
+                const int second = c - AccConst;
+                if (last.code >= FieldConst && last.code < FieldConst + kCalc) {
+                    last.code = static_cast<Code>(FieldTwice + (last.code - FieldConst) * kArith + second);
+                    last.c2 = ins.c;
+                    return;
+                }
+                if (last.code >= KeepFieldConst && last.code < KeepFieldConst + kCalc) {
+                    last.code = static_cast<Code>(KeepFieldTwice + (last.code - KeepFieldConst) * kArith + second);
+                    last.c2 = ins.c;
+                    return;
+                }
             }
             // A member compared with a constant, "&&" / "||" (no jump) another: one instruction
             // (the right side is the next place, which no jump reaches; see above).

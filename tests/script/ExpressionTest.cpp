@@ -149,7 +149,10 @@ TEST_F(Expressions, FlatProgramsTreeAndDecodingAgreeForEveryOperatorAndOperandKi
                              "Level>1&&Wave/Wave!=Wave||Wave+1<=Wave*Wave",
                              // two members compared with constants, "&&" / "||": one instruction
                              "Wave>=1&&Wave<5", "Wave==2||Wave!=0", "Wave>1&&Wave<3||Wave==0", "Wave<=0||Wave>2&&Wave",
-                             "Wave*2&&Wave<3", "Level&&Wave>1||Wave<3", "(Wave/Wave)>Wave&&Wave<=2"})
+                             "Wave*2&&Wave<3", "Level&&Wave>1||Wave<3", "(Wave/Wave)>Wave&&Wave<=2",
+                             // a member through an operator with a constant, then with another: one instruction
+                             "Wave*2+1>Level", "Level+(Wave-1)*3", "Wave/2<1&&Level", "(Wave+1)==3",
+                             "Level*(Wave*2-1)", "Level&&Wave*2+1", "Wave-2/0", "(Wave*0)/0==(Wave-1)!=Level"})
         parsed.emplace_back(text, ParseResult::Parse(text));
     Expression::FinishPrewarm();
 
