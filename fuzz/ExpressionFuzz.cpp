@@ -1,8 +1,12 @@
 // Fuzzes the expression parser: every input is one expression text; one that
-// parses is evaluated in every reading (float, int, flag, text).
+// parses is evaluated in every reading (float, int, flag, text), and its value by the
+// flat program, the tree of nodes and the decoding of its node must agree (with the
+// member variable both 1 and 0), or the target stops.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include "fuzz/FuzzData.h"
@@ -28,5 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     (void)f;
     (void)i;
     (void)b;
+    if (value.type == ParseResult::Type::Expression) {
+        const auto same = [](float x, float y) { return x == y || (std::isnan(x) && std::isnan(y)); };
+        const Expression& node = Expression::ExpressionArray()[static_cast<std::size_t>(value.i())];
+        for (const float a : {1.0F, 0.0F}) {
+            data.a = a;
+            const float flat = ParseResultExtension::GetFloat(value, data);
+            if (!same(flat, CompiledExpressions<FuzzData>::EvalTree(value.i(), data)) ||
+                !same(flat, node.CalcFloat(data)))
+                std::abort();
+        }
+    }
     return static_cast<int>(s.size() & 0);
 }

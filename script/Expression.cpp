@@ -44,8 +44,10 @@ int32_t Expression::InternResult(const ParseResult& value) {
 int32_t Expression::InternExpression(const Expression& expression) {
     RequireOpen();
     const int32_t position = pools_.expressionList.TryAdd(expression);
-    if (position == static_cast<int32_t>(pools_.expressionArray.size()))
+    if (position == static_cast<int32_t>(pools_.expressionArray.size())) {
         pools_.expressionArray.push_back(expression);
+        Restamp();
+    }
     return position;
 }
 
@@ -64,6 +66,7 @@ void Expression::ResetForTests() {
     pools_.expressionArray.clear();
     pools_.frozen = false;
     ++pools_.epoch;
+    Restamp();
 }
 
 }  // namespace Korvo::Script

@@ -69,6 +69,11 @@ public:
     static bool IsFrozen() { return pools_.frozen; }
     // Changes whenever the pools are emptied, so caches built from them know to start again.
     static uint32_t Epoch() { return pools_.epoch; }
+    // Changes whenever the expression pool grows or is emptied, or the script modules change:
+    // what compiled programs are made of, so their evaluation checks this one number.
+    static uint32_t Stamp() { return pools_.stamp; }
+    // Says that what compiled programs are made of changed (the script modules do so).
+    static void Restamp() { ++pools_.stamp; }
     // Empties and unfreezes the pools (tests and fuzzing). Values made before name nothing.
     static void ResetForTests();
 
@@ -80,6 +85,7 @@ private:
         std::vector<Expression> expressionArray;
         bool frozen = false;
         uint32_t epoch = 0;
+        uint32_t stamp = 1;  // compiled state starts at 0, so its first evaluation syncs
     };
     static void RequireOpen();
     static Pools pools_;

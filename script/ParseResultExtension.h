@@ -18,8 +18,9 @@
 // Expressions are evaluated through CompiledExpressions<D>: each expression a value
 // names is compiled, once per data type and on its first evaluation, into a flat
 // program (register code with one instruction per operator and per variable read,
-// constants folded, a comparison of a variable with a constant one instruction) run
-// by one loop. An expression nested deeper than the program's registers is evaluated
+// constants folded, a comparison of a variable with a constant one instruction), each
+// instruction a function that goes on to the next one's by a sibling call. An
+// expression nested deeper than the program's registers is evaluated
 // through the tree of nodes instead, whose evaluation function is chosen by the
 // operator and by the kinds of its two operands (a constant, a variable, another
 // node), so a node costs one call and no decoding. A data type whose
@@ -40,6 +41,10 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/math/Mathf.h"
 #include "script/Expression.h"
@@ -71,6 +76,9 @@ struct ParseResultExtension {
 
     template <class D>
     static float GetFloat(const ParseResult& r, D& it) {
+        // A condition is most often an expression: its test first, ahead of the others.
+        if (r.type == ParseResult::Type::Expression) [[likely]]
+            return CompiledExpressions<D>::Eval(r.i(), it);
         switch (r.type) {
             case ParseResult::Type::Int:
                 return static_cast<float>(r.i());
@@ -78,8 +86,6 @@ struct ParseResultExtension {
                 return r.f();
             case ParseResult::Type::FloatVariable:
                 return it.GetFloat(r.i());
-            case ParseResult::Type::Expression:
-                return CompiledExpressions<D>::Eval(r.i(), it);
             default:
                 return 0.0F;
         }
@@ -176,24 +182,20 @@ template <class D>
 class CompiledExpressions {
 public:
     // The value of the pool's node `index`: its flat program, compiled on its first evaluation.
+    // What it checks first is one number (Expression::Stamp), which changes whenever what the
+    // programs are made of does.
     static float Eval(int32_t index, D& it) {
-        if (state_.epoch != Expression::Epoch() || state_.synced != Expression::ExpressionArray().size() ||
-            state_.generation != Generation())
+        if (state_.stamp != Expression::Stamp()) [[unlikely]]
             state_.Sync();
         const Ins* entry = state_.entries[static_cast<std::size_t>(index)];
-        if (entry == nullptr) [[unlikely]] {
-            Program& program = state_.programs[static_cast<std::size_t>(index)];
-            if (!program.tree && program.code.empty()) Flatten(index, program);
-            if (program.tree) return EvalTree(index, it);
-            entry = state_.entries[static_cast<std::size_t>(index)] = program.code.data();
-        }
+        if (entry == nullptr) [[unlikely]]
+            return EvalFirst(index, it);
         return Run(entry, it);
     }
     // The same through the tree of nodes, one call per node (what a program too deep for the
     // registers takes; the tests compare both).
     static float EvalTree(int32_t index, D& it) {
-        if (state_.epoch != Expression::Epoch() ||
-            state_.synced != Expression::ExpressionArray().size() || state_.generation != Generation())
+        if (state_.stamp != Expression::Stamp()) [[unlikely]]
             state_.Sync();
         const Node& n = state_.nodes[static_cast<std::size_t>(index)];
         return n.fn(n, it);
@@ -228,7 +230,7 @@ private:
     };
     // ---- the flat programs ----
     //
-    // A node's whole expression as straight-line code for one loop with an accumulator: each
+    // A node's whole expression as straight-line code with an accumulator: each
     // instruction leaves its value in the accumulator, the left operand of an operator whose
     // right side is no constant waits in a register meanwhile; constants are folded, a
     // variable of the data type's own system is read by one call of its class, or straight
@@ -241,6 +243,8 @@ private:
     // takes both sides), a member compared with a constant in the same instruction.
     static constexpr std::size_t kRegisters = 32;
     static constexpr int kArith = 10;  // Mul .. LessOrEqual
+    static constexpr int kCmp = 6;     // Equal .. LessOrEqual, the last six of them
+    static constexpr int kCalc = 4;    // Mul .. Sub, the first four
     enum Code : uint8_t {
         RegAcc = 0,                          // acc = r[d] op acc
         AccConst = RegAcc + kArith,          // acc = acc op c
@@ -249,7 +253,13 @@ private:
         AndFieldConst = FieldConst + kArith,  // acc = acc != 0 && (it.*f op c) != 0 (no jump)
         OrFieldConst = AndFieldConst + kArith,  // acc = acc != 0 || (it.*f op c) != 0 (no jump)
         KeepFieldConst = OrFieldConst + kArith,  // r[d] = acc, then acc = it.*f op c
-        LoadSlot = KeepFieldConst + kArith,  // acc = the variable class for D (p)
+        AndRegAcc = KeepFieldConst + kArith,     // acc = r[n] != 0 && (r[d] op acc) != 0 (no jump)
+        OrRegAcc = AndRegAcc + kArith,           // acc = r[n] != 0 || (r[d] op acc) != 0 (no jump)
+        AndFields = OrRegAcc + kArith,           // acc = (it.*f cmp c) && (it.*f2 cmp2 c2) (no jump)
+        OrFields = AndFields + kCmp * kCmp,      // acc = (it.*f cmp c) || (it.*f2 cmp2 c2) (no jump)
+        FieldTwice = OrFields + kCmp * kCmp,     // acc = (it.*f calc c) op c2
+        KeepFieldTwice = FieldTwice + kCalc * kArith,  // r[d] = acc, then acc = (it.*f calc c) op c2
+        LoadSlot = KeepFieldTwice + kCalc * kArith,  // acc = the variable class for D (p)
         LoadAny,                             // acc = the variable class for every type (p)
         LoadField,                           // acc = it.*f
         AndReg,                              // acc = r[d] != 0 && acc != 0 (no jump)
@@ -264,16 +274,81 @@ private:
         ToFlag,                         // acc = acc != 0 ? 1 : 0
         Return,                         // acc
     };
+    // The accumulator and what the program does with it. Where there is a vector unit the
+    // accumulator is the low lane of a vector register (the other lanes unused), so that a
+    // comparison makes its 1 or 0 from a mask (a compare and an and, no jump and no move to
+    // the integer unit and back), and "&&" and "||" of two flags, both already evaluated,
+    // combine masks; a flag is whether a value is not 0 (a NaN is). The arithmetic is the
+    // same scalar IEEE float arithmetic as ParseResultExtension::Apply.
+    struct Lane {
+#if defined(__SSE2__)
+        using V = __m128;
+        using Mask = __m128;  // all bits of the low lane set when it holds
+        static V Load(const float& x) { return _mm_load_ss(&x); }
+        static V Of(float x) { return _mm_set_ss(x); }
+        static float Value(V v) { return _mm_cvtss_f32(v); }
+        static void Store(float& to, V v) { _mm_store_ss(&to, v); }
+        static Mask NotZero(V v) { return _mm_cmpneq_ss(v, _mm_setzero_ps()); }
+        static Mask And(Mask a, Mask b) { return _mm_and_ps(a, b); }
+        static Mask Or(Mask a, Mask b) { return _mm_or_ps(a, b); }
+        static V One(Mask m) { return _mm_and_ps(m, _mm_set_ss(1.0F)); }
+        // Whether the operator's value is not 0, for a comparison without making its 1 or 0.
+        template <Op op>
+        static Mask Holds(V a, V b) {
+            if constexpr (op == Op::Equal) return _mm_cmpeq_ss(a, b);
+            if constexpr (op == Op::NotEqual) return _mm_cmpneq_ss(a, b);
+            if constexpr (op == Op::Greater) return _mm_cmplt_ss(b, a);
+            if constexpr (op == Op::GreaterOrEqual) return _mm_cmple_ss(b, a);
+            if constexpr (op == Op::Less) return _mm_cmplt_ss(a, b);
+            if constexpr (op == Op::LessOrEqual) return _mm_cmple_ss(a, b);
+            return NotZero(Apply<op>(a, b));
+        }
+        template <Op op>
+        static V Apply(V a, V b) {
+            if constexpr (op == Op::Mul) return _mm_mul_ss(a, b);
+            if constexpr (op == Op::Divide) return _mm_div_ss(a, b);
+            if constexpr (op == Op::Add) return _mm_add_ss(a, b);
+            if constexpr (op == Op::Sub) return _mm_sub_ss(a, b);
+            return One(Holds<op>(a, b));
+        }
+#else
+        using V = float;
+        using Mask = int;
+        static V Load(const float& x) { return x; }
+        static V Of(float x) { return x; }
+        static float Value(V v) { return v; }
+        static void Store(float& to, V v) { to = v; }
+        static Mask NotZero(V v) { return v != 0.0F ? 1 : 0; }
+        static Mask And(Mask a, Mask b) { return a & b; }
+        static Mask Or(Mask a, Mask b) { return a | b; }
+        static V One(Mask m) { return static_cast<float>(m); }
+        template <Op op>
+        static Mask Holds(V a, V b) {
+            return NotZero(ParseResultExtension::Apply<op>(a, b));
+        }
+        template <Op op>
+        static V Apply(V a, V b) {
+            return ParseResultExtension::Apply<op>(a, b);
+        }
+#endif
+    };
+    struct Ins;
+    using StepFn = float (*)(const Ins*, D&, typename Lane::V, float*);
     struct Ins {
+        StepFn go = nullptr;  // the code of `code` (Step<code>)
         Code code = Return;
         uint16_t d = 0;
-        int32_t n = 0;
+        int32_t n = 0;  // a variable key, or a jump's distance in instructions
         union {
             float c = 0;
             int32_t m;
         };
-        void* p = nullptr;
-        float D::*f = nullptr;
+        float c2 = 0;  // the second constant (AndFields, OrFields)
+        union {
+            void* p = nullptr;  // a variable class (LoadSlot, LoadAny, SlotConst)
+            float D::*f;        // a member (the Field instructions)
+        };
+        float D::*f2 = nullptr;  // the second member (AndFields, OrFields)
     };
     struct Program {
         std::vector<Ins> code;
@@ -282,136 +357,125 @@ private:
 
     static constexpr int ArithIndex(Op op) { return static_cast<int>(op) - static_cast<int>(Op::Mul); }
 
-    // Threaded: every instruction ends in its own jump to the next one's code, so the jumps
-    // are predicted per instruction kind rather than at one switch.
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpedantic"
-#endif
-#if defined(__GNUC__) && !defined(__clang__)
-    // Kept from merging the instructions' common tails into one shared jump, which would
-    // undo the per-instruction prediction.
-    __attribute__((optimize("no-crossjumping", "no-gcse")))
-#endif
-    static float Run(const Ins* code, D& it) {
-        using E = ParseResultExtension;
-#define KORVO_SCRIPT_OPS(X) \
-    X(Mul) X(Divide) X(Add) X(Sub) X(Equal) X(NotEqual) X(Greater) X(GreaterOrEqual) X(Less) X(LessOrEqual)
-#define KORVO_SCRIPT_LABEL_RA(OP) &&RegAcc_##OP,
-#define KORVO_SCRIPT_LABEL_AC(OP) &&AccConst_##OP,
-#define KORVO_SCRIPT_LABEL_SC(OP) &&SlotConst_##OP,
-#define KORVO_SCRIPT_LABEL_FC(OP) &&FieldConst_##OP,
-#define KORVO_SCRIPT_LABEL_AFC(OP) &&AndFieldConst_##OP,
-#define KORVO_SCRIPT_LABEL_OFC(OP) &&OrFieldConst_##OP,
-#define KORVO_SCRIPT_LABEL_KFC(OP) &&KeepFieldConst_##OP,
-        static const void* const labels[] = {
-            KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_RA) KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_AC)
-                KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_SC) KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_FC)
-                    KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_AFC) KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_OFC)
-                        KORVO_SCRIPT_OPS(KORVO_SCRIPT_LABEL_KFC) &&L_LoadSlot,
-            &&L_LoadAny, &&L_LoadField, &&L_AndReg, &&L_OrReg, &&L_LoadVar, &&L_LoadConst, &&L_Keep, &&L_Index, &&L_IndexConst, &&L_JumpIfZero,
-            &&L_JumpIfNotZero, &&L_ToFlag, &&L_Return};
-        static_assert(std::size(labels) == Return + 1);
-#define KORVO_SCRIPT_NEXT goto* labels[(++p)->code]
-#define KORVO_SCRIPT_ARITH(OP)                                  \
-    RegAcc_##OP : acc = E::Apply<Op::OP>(r[p->d], acc);         \
-    KORVO_SCRIPT_NEXT;                                          \
-    AccConst_##OP : acc = E::Apply<Op::OP>(acc, p->c);          \
-    KORVO_SCRIPT_NEXT;                                          \
-    SlotConst_##OP : acc = E::Apply<Op::OP>(ReadSlot(p->p, it), p->c); \
-    KORVO_SCRIPT_NEXT;                                          \
-    FieldConst_##OP : acc = E::Apply<Op::OP>(it.*(p->f), p->c); \
-    KORVO_SCRIPT_NEXT;                                          \
-    AndFieldConst_##OP : acc = Flag(Set(acc) & Holds<Op::OP>(it.*(p->f), p->c)); \
-    KORVO_SCRIPT_NEXT;                                          \
-    OrFieldConst_##OP : acc = Flag(Set(acc) | Holds<Op::OP>(it.*(p->f), p->c)); \
-    KORVO_SCRIPT_NEXT;                                          \
-    KeepFieldConst_##OP : r[p->d] = acc;                        \
-    acc = E::Apply<Op::OP>(it.*(p->f), p->c);                   \
-    KORVO_SCRIPT_NEXT;
-        float r[kRegisters];
-        float acc = 0.0F;
-        const Ins* p = code;
-        goto* labels[p->code];
-        KORVO_SCRIPT_OPS(KORVO_SCRIPT_ARITH)
-    L_LoadSlot:
-        acc = ReadSlot(p->p, it);
-        KORVO_SCRIPT_NEXT;
-    L_LoadAny:
-        if constexpr (kDirect) acc = static_cast<IFloat<>*>(p->p)->GetFloat(it);
-        KORVO_SCRIPT_NEXT;
-    L_LoadField:
-        acc = it.*(p->f);
-        KORVO_SCRIPT_NEXT;
-    L_AndReg:
-        acc = Both(r[p->d], acc);
-        KORVO_SCRIPT_NEXT;
-    L_OrReg:
-        acc = Either(r[p->d], acc);
-        KORVO_SCRIPT_NEXT;
-    L_LoadVar:
-        acc = it.GetFloat(p->n);
-        KORVO_SCRIPT_NEXT;
-    L_LoadConst:
-        acc = p->c;
-        KORVO_SCRIPT_NEXT;
-    L_Keep:
-        r[p->d] = acc;
-        KORVO_SCRIPT_NEXT;
-    L_Index:
-        acc = it.GetArrFloat(p->n, engine::CheckedToInt(acc));
-        KORVO_SCRIPT_NEXT;
-    L_IndexConst:
-        acc = it.GetArrFloat(p->n, p->m);
-        KORVO_SCRIPT_NEXT;
-    L_JumpIfZero:
-        if (acc == 0.0F) {
-            acc = 0.0F;
-            p = code + p->n;
-            goto* labels[p->code];
+    // Threaded: every instruction is a function of its own (Step<c>) that ends in a call of the
+    // next one's (whose address the instruction holds), made as a jump (a sibling call), so the
+    // jumps are predicted per instruction kind rather than at one switch, an instruction that
+    // calls nothing saves no register, and the program's last instruction before its Return
+    // returns itself (the Return stays, where a jump lands past the end). (In a
+    // build without optimisation the calls nest instead, one per instruction run: a few
+    // thousand at most, an expression holding at most 1024 operators.)
+    static constexpr Op OpAt(int c, int base) { return static_cast<Op>(static_cast<int>(Op::Mul) + (c - base)); }
+    static constexpr Op CmpAt(int k) { return static_cast<Op>(static_cast<int>(Op::Equal) + k); }
+
+    template <int c, bool kLast>
+    static float Step(const Ins* p, D& it, typename Lane::V acc, float* r) {
+        using L = Lane;
+        if constexpr (c == Return) {
+            return L::Value(acc);
+        } else {
+            if constexpr (c < AccConst) {
+                acc = L::template Apply<OpAt(c, RegAcc)>(L::Load(r[p->d]), acc);
+            } else if constexpr (c < SlotConst) {
+                acc = L::template Apply<OpAt(c, AccConst)>(acc, L::Load(p->c));
+            } else if constexpr (c < FieldConst) {
+                acc = L::template Apply<OpAt(c, SlotConst)>(L::Of(ReadSlot(p->p, it)), L::Load(p->c));
+            } else if constexpr (c < AndFieldConst) {
+                acc = L::template Apply<OpAt(c, FieldConst)>(L::Load(it.*(p->f)), L::Load(p->c));
+            } else if constexpr (c < OrFieldConst) {
+                acc = L::One(
+                    L::And(L::NotZero(acc), L::template Holds<OpAt(c, AndFieldConst)>(L::Load(it.*(p->f)), L::Load(p->c))));
+            } else if constexpr (c < KeepFieldConst) {
+                acc = L::One(
+                    L::Or(L::NotZero(acc), L::template Holds<OpAt(c, OrFieldConst)>(L::Load(it.*(p->f)), L::Load(p->c))));
+            } else if constexpr (c < AndRegAcc) {
+                L::Store(r[p->d], acc);
+                acc = L::template Apply<OpAt(c, KeepFieldConst)>(L::Load(it.*(p->f)), L::Load(p->c));
+            } else if constexpr (c < OrRegAcc) {
+                acc = L::One(L::And(L::NotZero(L::Load(r[p->n])),
+                                    L::template Holds<OpAt(c, AndRegAcc)>(L::Load(r[p->d]), acc)));
+            } else if constexpr (c < AndFields) {
+                acc = L::One(L::Or(L::NotZero(L::Load(r[p->n])),
+                                   L::template Holds<OpAt(c, OrRegAcc)>(L::Load(r[p->d]), acc)));
+            } else if constexpr (c < OrFields) {
+                acc = L::One(L::And(L::template Holds<CmpAt((c - AndFields) / kCmp)>(L::Load(it.*(p->f)), L::Load(p->c)),
+                                    L::template Holds<CmpAt((c - AndFields) % kCmp)>(L::Load(it.*(p->f2)), L::Load(p->c2))));
+            } else if constexpr (c < FieldTwice) {
+                acc = L::One(L::Or(L::template Holds<CmpAt((c - OrFields) / kCmp)>(L::Load(it.*(p->f)), L::Load(p->c)),
+                                   L::template Holds<CmpAt((c - OrFields) % kCmp)>(L::Load(it.*(p->f2)), L::Load(p->c2))));
+            } else if constexpr (c < KeepFieldTwice) {
+                acc = L::template Apply<OpAt((c - FieldTwice) % kArith, 0)>(
+                    L::template Apply<OpAt((c - FieldTwice) / kArith, 0)>(L::Load(it.*(p->f)), L::Load(p->c)),
+                    L::Load(p->c2));
+            } else if constexpr (c < LoadSlot) {
+                L::Store(r[p->d], acc);
+                acc = L::template Apply<OpAt((c - KeepFieldTwice) % kArith, 0)>(
+                    L::template Apply<OpAt((c - KeepFieldTwice) / kArith, 0)>(L::Load(it.*(p->f)), L::Load(p->c)),
+                    L::Load(p->c2));
+            } else if constexpr (c == LoadSlot) {
+                acc = L::Of(ReadSlot(p->p, it));
+            } else if constexpr (c == LoadAny) {
+                if constexpr (kDirect) acc = L::Of(static_cast<IFloat<>*>(p->p)->GetFloat(it));
+            } else if constexpr (c == LoadField) {
+                acc = L::Load(it.*(p->f));
+            } else if constexpr (c == AndReg) {
+                acc = L::One(L::And(L::NotZero(L::Load(r[p->d])), L::NotZero(acc)));
+            } else if constexpr (c == OrReg) {
+                acc = L::One(L::Or(L::NotZero(L::Load(r[p->d])), L::NotZero(acc)));
+            } else if constexpr (c == LoadVar) {
+                acc = L::Of(it.GetFloat(p->n));
+            } else if constexpr (c == LoadConst) {
+                acc = L::Load(p->c);
+            } else if constexpr (c == Keep) {
+                L::Store(r[p->d], acc);
+            } else if constexpr (c == Index) {
+                acc = L::Of(it.GetArrFloat(p->n, engine::CheckedToInt(L::Value(acc))));
+            } else if constexpr (c == IndexConst) {
+                acc = L::Of(it.GetArrFloat(p->n, p->m));
+            } else if constexpr (c == JumpIfZero) {
+                if (L::Value(acc) == 0.0F) {
+                    p += p->n;
+                    return p->go(p, it, L::Of(0.0F), r);
+                }
+            } else if constexpr (c == JumpIfNotZero) {
+                if (L::Value(acc) != 0.0F) {
+                    p += p->n;
+                    return p->go(p, it, L::Of(1.0F), r);
+                }
+            } else if constexpr (c == ToFlag) {
+                acc = L::One(L::NotZero(acc));
+            }
+            if constexpr (kLast) {
+                return L::Value(acc);
+            } else {
+                ++p;
+                return p->go(p, it, acc, r);
+            }
         }
-        KORVO_SCRIPT_NEXT;
-    L_JumpIfNotZero:
-        if (acc != 0.0F) {
-            acc = 1.0F;
-            p = code + p->n;
-            goto* labels[p->code];
-        }
-        KORVO_SCRIPT_NEXT;
-    L_ToFlag:
-        acc = acc != 0.0F ? 1.0F : 0.0F;
-        KORVO_SCRIPT_NEXT;
-    L_Return:
-        return acc;
-#undef KORVO_SCRIPT_ARITH
-#undef KORVO_SCRIPT_NEXT
-#undef KORVO_SCRIPT_LABEL_KFC
-#undef KORVO_SCRIPT_LABEL_OFC
-#undef KORVO_SCRIPT_LABEL_AFC
-#undef KORVO_SCRIPT_LABEL_FC
-#undef KORVO_SCRIPT_LABEL_SC
-#undef KORVO_SCRIPT_LABEL_AC
-#undef KORVO_SCRIPT_LABEL_RA
-#undef KORVO_SCRIPT_OPS
     }
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
-    // "&&" and "||" of two values as flags, both already evaluated (no jump).
-    static float Flag(int set) { return static_cast<float>(set); }
-    static int Set(float a) { return a != 0.0F ? 1 : 0; }
-    static float Both(float a, float b) { return Flag(Set(a) & Set(b)); }
-    static float Either(float a, float b) { return Flag(Set(a) | Set(b)); }
-    // Whether the operator's value is not 0, for a comparison without making its 1 or 0 first.
-    template <Op op>
-    static int Holds(float a, float b) {
-        if constexpr (op == Op::Equal) return a == b ? 1 : 0;
-        if constexpr (op == Op::NotEqual) return a != b ? 1 : 0;
-        if constexpr (op == Op::Greater) return a > b ? 1 : 0;
-        if constexpr (op == Op::GreaterOrEqual) return a >= b ? 1 : 0;
-        if constexpr (op == Op::Less) return a < b ? 1 : 0;
-        if constexpr (op == Op::LessOrEqual) return a <= b ? 1 : 0;
-        return Set(ParseResultExtension::Apply<op>(a, b));
+    struct Steps {
+        StepFn at[Return + 1];    // (arrays of their own: a template argument would drop V's alignment)
+        StepFn last[Return + 1];  // the same, returning the accumulator instead of going on
+    };
+    template <std::size_t... I>
+    static constexpr Steps MakeSteps(std::index_sequence<I...>) {
+        return Steps{{&Step<static_cast<int>(I), false>...}, {&Step<static_cast<int>(I), true>...}};
+    }
+    static constexpr Steps kSteps = MakeSteps(std::make_index_sequence<Return + 1>{});
+    // Runs a compiled program.
+    static float Run(const Ins* code, D& it) {
+        float r[kRegisters];
+        return code->go(code, it, Lane::Of(0.0F), r);
+    }
+
+    // The first evaluation of node `index`: compiled into its program (or found too deep for one).
+    [[gnu::noinline]] static float EvalFirst(int32_t index, D& it) {
+        Program& program = state_.programs[static_cast<std::size_t>(index)];
+        if (!program.tree && program.code.empty()) {
+            Flatten(index, program);
+        }
+        if (program.tree) return EvalTree(index, it);
+        state_.entries[static_cast<std::size_t>(index)] = program.code.data();
+        return Run(program.code.data(), it);
     }
     static float ReadSlot(void* variable, D& it) {
         if constexpr (kDirect)
@@ -431,6 +495,46 @@ private:
                 ins.code = static_cast<Code>(KeepFieldConst + (c - FieldConst));
                 ins.d = code.back().d;
                 code.back() = ins;
+                return;
+            }
+            // A member put through an arithmetic operator with a constant, then an operator with a
+            // second constant: one instruction (the second's place is the next, which no jump
+            // reaches: the first is a whole left side).
+            if (c >= AccConst && c < AccConst + kArith && !code.empty()) {
+                Ins& last = code.back();
+                const int second = c - AccConst;
+                if (last.code >= FieldConst && last.code < FieldConst + kCalc) {
+                    last.code = static_cast<Code>(FieldTwice + (last.code - FieldConst) * kArith + second);
+                    last.c2 = ins.c;
+                    return;
+                }
+                if (last.code >= KeepFieldConst && last.code < KeepFieldConst + kCalc) {
+                    last.code = static_cast<Code>(KeepFieldTwice + (last.code - KeepFieldConst) * kArith + second);
+                    last.c2 = ins.c;
+                    return;
+                }
+            }
+            // A member compared with a constant, "&&" / "||" (no jump) another: one instruction
+            // (the right side is the next place, which no jump reaches; see above).
+            const auto isCmp = [](int k, int base) { return k >= base + kArith - kCmp && k < base + kArith; };
+            if ((isCmp(c, AndFieldConst) || isCmp(c, OrFieldConst)) && !code.empty() &&
+                isCmp(code.back().code, FieldConst)) {
+                Ins& last = code.back();
+                const bool both = isCmp(c, AndFieldConst);
+                const int first = last.code - (FieldConst + kArith - kCmp);
+                const int second = c - ((both ? AndFieldConst : OrFieldConst) + kArith - kCmp);
+                last.code = static_cast<Code>((both ? AndFields : OrFields) + first * kCmp + second);
+                last.f2 = ins.f;
+                last.c2 = ins.c;
+                return;
+            }
+            // "&&" / "||" without a jump right after an operator of two values joins it (their
+            // right side reads only members and constants: no jump lands between them).
+            if ((c == AndReg || c == OrReg) && !code.empty() && code.back().code >= RegAcc &&
+                code.back().code < RegAcc + kArith) {
+                Ins& last = code.back();
+                last.code = static_cast<Code>((c == AndReg ? AndRegAcc : OrRegAcc) + (last.code - RegAcc));
+                last.n = d;
                 return;
             }
             ins.code = c;
@@ -567,7 +671,7 @@ private:
                 Add(decides ? JumpIfNotZero : JumpIfZero);
                 Operand(r, at, true);
                 if (!IsFlag(r)) Add(ToFlag);
-                code[jump].n = static_cast<int32_t>(code.size());
+                code[jump].n = static_cast<int32_t>(code.size() - jump);
                 return;
             }
             const int a = ArithIndex(op);
@@ -601,6 +705,13 @@ private:
             program.tree = true;
             return;
         }
+        for (Ins& ins : code)
+            ins.go = kSteps.at[ins.code];
+        // What runs into the Return returns itself (jumps past the end still land on the Return).
+        if (code.size() >= 2) {
+            Ins& last = code[code.size() - 2];
+            if (last.code != JumpIfZero && last.code != JumpIfNotZero) last.go = kSteps.last[last.code];
+        }
         program.code = std::move(code);
     }
 
@@ -610,7 +721,7 @@ private:
         std::vector<Node> nodes;
         std::vector<Program> programs;
         std::vector<const Ins*> entries;  // each program's first instruction, once compiled
-        std::size_t synced = 0;           // the nodes made, as many as the pool holds after Sync
+        uint32_t stamp = 0;               // Expression::Stamp() when last synced
 
         void Sync() {
             if (epoch != Expression::Epoch() || generation != Generation()) {
@@ -626,7 +737,7 @@ private:
                 nodes.push_back(Compile(pool[k]));
             programs.resize(pool.size());
             entries.resize(pool.size(), nullptr);
-            synced = pool.size();
+            stamp = Expression::Stamp();
         }
     };
     static inline State state_;

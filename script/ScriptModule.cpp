@@ -1,6 +1,7 @@
 #include "script/ScriptModule.h"
 
 #include "lang/Exceptions.h"
+#include "script/Expression.h"
 
 namespace Korvo::Script {
 
@@ -28,6 +29,7 @@ bool ScriptModules::Init(ScriptModuleList modules) {
     s.handlerNames.reset();
     s.variableNames.reset();
     generation_ = nextGeneration_++;
+    Expression::Restamp();
     return true;
 }
 
@@ -96,6 +98,7 @@ void ScriptModules::ResetForTests() {
     s.handlerNames.reset();
     s.variableNames.reset();
     generation_ = 0;
+    Expression::Restamp();
 }
 
 }  // namespace Korvo::Script

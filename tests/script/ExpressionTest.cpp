@@ -115,16 +115,17 @@ struct ByKey final : IVar<> {
 
 // Every operator over every kind of operand (a number, a text, a name that is no variable, a
 // variable of the data type, one of every data type, a name whose slot is empty, a
-// sub-expression), for a data type that names its variable system and one that does not:
-// the flat program, the tree of nodes and the decoding of the node give the same value and
-// read the variables as often (the right side of a decided "&&" or "||" not at all).
+// sub-expression, one that is NaN while Wave is 0), for a data type that names its variable
+// system and one that does not, with the member Wave both 0 and not: the flat program, the
+// tree of nodes and the decoding of the node give the same value and read the variables as
+// often (the right side of a decided "&&" or "||" not at all).
 TEST_F(Expressions, FlatProgramsTreeAndDecodingAgreeForEveryOperatorAndOperandKind) {
     ScriptUtil::ResetForTests();
     auto extra = std::make_shared<ScriptModule>("Extra");
     extra->Variable<Everyone>("Everyone");
     ScriptUtil::InitScriptAssemblies({CoreScriptModule(), TestModule(), extra});
     const char* operands[] = {"2", "0", "\"t\"", "NoSuchName", "Level", "Wave", "Everyone", "Global",
-                              "(Level-3)", "(Wave*0)"};
+                              "(Level-3)", "(Wave*0)", "(Wave/Wave)"};
     const char* operators[] = {"*", "/", "+", "-", "==", "!=", ">", ">=", "<", "<=", "&&", "||"};
     std::vector<std::pair<std::string, ParseResult>> parsed;
     for (const char* op : operators)
@@ -141,15 +142,26 @@ TEST_F(Expressions, FlatProgramsTreeAndDecodingAgreeForEveryOperatorAndOperandKi
     for (const char* text : {"Level>=2&&Wave<5||Level*2+1>Wave/3&&Everyone!=0", "(1+2)*Level-(4/2)",
                              "States[Level-2]+States[1]*2", "0&&Level||Wave&&Level", "1||Level&&(Wave||Level)",
                              "Level>=2&&Wave<5||Wave*2+1>Wave/3&&Wave!=0", "Wave<1&&Level>2||Wave*2>Level",
-                             "Level||Wave&&Wave!=3", "(Wave>1)&&(Wave*3+1<Wave/2)||Wave", "Level&&(0/0)||Wave-1"})
+                             "Level||Wave&&Wave!=3", "(Wave>1)&&(Wave*3+1<Wave/2)||Wave", "Level&&(0/0)||Wave-1",
+                             // "&&" / "||" of a right side computed from two members, in one instruction
+                             "Level||Wave*2>Wave/3", "Level&&Wave-Wave/2", "Wave||Wave/Wave", "Level&&Wave/Wave",
+                             "Wave/Wave>=Wave||Level", "(Wave/Wave)==(Wave/Wave)&&Wave<1",
+                             "Level>1&&Wave/Wave!=Wave||Wave+1<=Wave*Wave",
+                             // two members compared with constants, "&&" / "||": one instruction
+                             "Wave>=1&&Wave<5", "Wave==2||Wave!=0", "Wave>1&&Wave<3||Wave==0", "Wave<=0||Wave>2&&Wave",
+                             "Wave*2&&Wave<3", "Level&&Wave>1||Wave<3", "(Wave/Wave)>Wave&&Wave<=2",
+                             // a member through an operator with a constant, then with another: one instruction
+                             "Wave*2+1>Level", "Level+(Wave-1)*3", "Wave/2<1&&Level", "(Wave+1)==3",
+                             "Level*(Wave*2-1)", "Level&&Wave*2+1", "Wave-2/0", "(Wave*0)/0==(Wave-1)!=Level"})
         parsed.emplace_back(text, ParseResult::Parse(text));
     Expression::FinishPrewarm();
 
     const auto same = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
-    for (const float level : {3.0F, 0.0F}) {
+    for (const auto& [level, wave] : {std::pair{3.0F, 0.0F}, std::pair{0.0F, 0.0F}, std::pair{0.0F, 2.0F},
+                                      std::pair{3.0F, 2.0F}}) {
         TestData d;
         d.level = level;
-        d.wave = 0;
+        d.wave = wave;
         d.states[1] = 4;
         d.states[0] = -1;
         Everyone::value = 5;
@@ -166,7 +178,7 @@ TEST_F(Expressions, FlatProgramsTreeAndDecodingAgreeForEveryOperatorAndOperandKi
             d.reads = 0;
             const float decoded = node.CalcFloat(d);
             EXPECT_TRUE(same(flat, tree) && same(flat, decoded))
-                << text << " (Level " << level << "): " << flat << " " << tree << " " << decoded;
+                << text << " (Level " << level << ", Wave " << wave << "): " << flat << " " << tree << " " << decoded;
             EXPECT_EQ(flatReads, treeReads) << text;
             EXPECT_EQ(flatReads, d.reads) << text;
             d.reads = 0;
@@ -174,7 +186,7 @@ TEST_F(Expressions, FlatProgramsTreeAndDecodingAgreeForEveryOperatorAndOperandKi
             const int32_t byKeyReads = d.reads;
             d.reads = 0;
             EXPECT_TRUE(same(flatByKey, CompiledExpressions<ByKey>::EvalTree(r.i(), byKey)) && same(flatByKey, flat))
-                << text << " by key (Level " << level << ")";
+                << text << " by key (Level " << level << ", Wave " << wave << ")";
             EXPECT_EQ(byKeyReads, d.reads) << text;
         }
     }
@@ -327,12 +339,21 @@ TEST_F(Expressions, AnExpressionHoldsABoundedNumberOfOperators) {
     for (int i = 0; i < 1024; ++i)
         longest += "+1";
     tooLong = longest + "+1";
+    // The longest program: a read and an addition for every operator, one instruction after
+    // another (without optimisation, each nests in the one before).
+    std::string reads = "Level";
+    for (int i = 0; i < 1024; ++i)
+        reads += "+Level";
     TestData d;
     const ParseResult r = ParseResult::Parse(longest);
+    const ParseResult allReads = ParseResult::Parse(reads);
     EXPECT_NE(FailureOf([&] { ParseResult::Parse(tooLong); }).find("at most 1024 operators"),
               std::string::npos);
     Expression::FinishPrewarm();
     EXPECT_EQ(ParseResultExtension::GetFloat(r, d), 1025);
+    d.level = 1;
+    EXPECT_EQ(ParseResultExtension::GetFloat(allReads, d), 1025);
+    EXPECT_EQ(d.reads, 1025);
 }
 
 TEST_F(Expressions, EqualOperandsAndSubExpressionsAreStoredOnce) {
