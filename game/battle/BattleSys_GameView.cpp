@@ -113,6 +113,7 @@ void BattleSys_GameView::OnInit() {
             kinds_.push_back(std::move(data));
         }
     bars_.reserve(2 * static_cast<std::size_t>(kHpBarPoolSize));
+    gates_.reserve(2 * static_cast<std::size_t>(kHpBarPoolSize));
     KorvoEventSystem::On(E_CustomEvent::DamageOrHeal,
                          lang::Action<DamageInfo>(this, &BattleSys_GameView::ShowDamageText));
     IBattleView::SetCurrent(this);
@@ -130,6 +131,7 @@ void BattleSys_GameView::OnRelease() {
         slot.bar->listIndex_ = -1;
     }
     bars_.clear();
+    gates_.clear();
     healthVersions_.clear();
     for (auto& pool : unitHpBarPools)
         if (pool) {
@@ -263,7 +265,7 @@ void BattleSys_GameView::RegisterUnitHpBar(UnitActor* unit) {
     // Over its unit from the start (the pass runs at the head of the next world frame).
     if (bar->listedIn_.Get() == this) {
         Mapping();
-        PlaceBar(bars_[static_cast<std::size_t>(bar->listIndex_)], local_, FullBars());
+        PlaceBar(static_cast<std::size_t>(bar->listIndex_), local_, FullBars());
     }
 }
 
@@ -271,28 +273,31 @@ void BattleSys_GameView::ListHpBar(UnitHpBar* bar) {
     if (!bar) return;
     if (bar->listedIn_.Get() == this) {
         // Listed again (a new unit): it shows afresh.
-        bars_[static_cast<std::size_t>(bar->listIndex_)] = SlotOf(bar);
+        const auto index = static_cast<std::size_t>(bar->listIndex_);
+        SlotOf(bar, bars_[index], gates_[index]);
         return;
     }
     UnlistFromOwner(bar);
     bar->listedIn_ = engine::Ref<BattleSys_GameView>(this);
     bar->listIndex_ = static_cast<int32_t>(bars_.size());
-    bars_.push_back(SlotOf(bar));
+    bars_.emplace_back();
+    gates_.emplace_back();
+    SlotOf(bar, bars_.back(), gates_.back());
 }
 
-BattleSys_GameView::BarSlot BattleSys_GameView::SlotOf(UnitHpBar* bar) {
-    BarSlot slot;
+void BattleSys_GameView::SlotOf(UnitHpBar* bar, BarSlot& slot, BarGate& gate) {
+    slot = BarSlot{};
+    gate = BarGate{};
     slot.bar = bar;
     slot.transform = bar->transform();
     slot.unit = bar->unit_;
     if (const UnitActor* unit = bar->unit_.Actor()) {
         slot.unitTransform = unit->transform();
         slot.height = unit->hpBarHeight();
-        slot.unitSlot = unit->SlotIndex();
-        if (slot.unitSlot >= healthVersions_.size()) healthVersions_.resize(slot.unitSlot + 1, 0);
-        slot.healthVersion = healthVersions_[slot.unitSlot];
+        gate.unitSlot = unit->SlotIndex();
+        if (gate.unitSlot >= healthVersions_.size()) healthVersions_.resize(gate.unitSlot + 1, 0);
+        gate.healthVersion = healthVersions_[gate.unitSlot];
     }
-    return slot;
 }
 
 void BattleSys_GameView::UnitHealthChanged(const UnitActor& unit) {
@@ -307,9 +312,11 @@ void BattleSys_GameView::UnlistHpBar(UnitHpBar* bar) {
     // Swap with the last: the pass does not depend on the order.
     if (index + 1 != bars_.size()) {
         bars_[index] = bars_.back();
+        gates_[index] = gates_.back();
         bars_[index].bar->listIndex_ = static_cast<int32_t>(index);
     }
     bars_.pop_back();
+    gates_.pop_back();
     bar->listedIn_ = nullptr;
     bar->listIndex_ = -1;
 }
@@ -329,27 +336,29 @@ void BattleSys_GameView::PlaceHpBars() {
     // One check of the mapping and one read of the setting for the whole pass.
     Mapping();
     const bool fullBars = FullBars();
-    for (BarSlot& slot : bars_)
-        PlaceBar(slot, local_, fullBars);
+    const std::size_t count = bars_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const BarGate& gate = gates_[i];
+        if (gate.hidden && !DrawDue(gate, fullBars)) continue;  // as PlaceBar would, without the call
+        PlaceBar(i, local_, fullBars);
+    }
 }
 
-void BattleSys_GameView::PlaceBar(BarSlot& slot, const LocalMapping& local, bool fullBars) {
+void BattleSys_GameView::PlaceBar(std::size_t index, const LocalMapping& local, bool fullBars) {
+    BarGate& gate = gates_[index];
     // The health view first, as the bar shows it: only when what it shows changed.
-    // Without reports from the units every pass compares health and maximum (every
-    // path that changes what the bar shows changes one of these); with them, a
-    // unit's version tells.
-    const bool draw =
-        !healthReported_ || !slot.hasHealth || fullBars != slot.fullBars ||
-        healthVersions_[slot.unitSlot] != slot.healthVersion;  // a drawn slot has its unit's slot
+    const bool draw = DrawDue(gate, fullBars);
     // A bar whose health view is hidden shows nothing: it is not placed until it
     // shows again (in that same pass, from wherever its unit is then). With nothing
-    // to draw either, the pass is done with it without looking at the unit (a bar
-    // leaves the list with its unit, and shows nothing for a unit that is gone).
-    if (!draw && slot.hidden) return;
+    // to draw either, the pass is done with it on its gate alone, without its slot or
+    // its unit (a bar leaves the list with its unit, and shows nothing for a unit that
+    // is gone).
+    if (!draw && gate.hidden) return;
+    BarSlot& slot = bars_[index];
     UnitActor* unit = slot.unit.Actor();
     if (!unit || !slot.unitTransform) return;
-    if (draw) DrawHealth(slot, *unit, fullBars);
-    if (slot.hidden) return;
+    if (draw) DrawHealth(slot, gate, *unit, fullBars);
+    if (gate.hidden) return;
     engine::Transform* bar = slot.transform;
     // A unit that did not move (its stamp holds) under the same map keeps its bar's
     // point: no read of its position and no product, only a compare with the bar's
@@ -384,19 +393,19 @@ void BattleSys_GameView::WriteBar(BarSlot& slot, const engine::Vector3& over, co
     slot.local = at;
 }
 
-void BattleSys_GameView::DrawHealth(BarSlot& slot, const UnitActor& unit, bool fullBars) {
+void BattleSys_GameView::DrawHealth(BarSlot& slot, BarGate& gate, const UnitActor& unit, bool fullBars) {
     const float health = unit.Health();
     const float maxHealth = unit.MaxHealth();
-    if (slot.unitSlot != kNoUnit) slot.healthVersion = healthVersions_[slot.unitSlot];
-    if (slot.hasHealth && health == slot.health && maxHealth == slot.maxHealth && fullBars == slot.fullBars)
+    if (gate.unitSlot != kNoUnit) gate.healthVersion = healthVersions_[gate.unitSlot];
+    if (gate.hasHealth && health == slot.health && maxHealth == slot.maxHealth && fullBars == gate.fullBars)
         return;
-    slot.hasHealth = true;
+    gate.hasHealth = true;
     slot.health = health;
     slot.maxHealth = maxHealth;
-    slot.fullBars = fullBars;
+    gate.fullBars = fullBars;
     if (HUD_HealthView* view = slot.bar->healthView.Get()) {
         view->UpdateInfo(&unit, fullBars);
-        slot.hidden = !view->gameObject()->activeSelf();
+        gate.hidden = !view->gameObject()->activeSelf();
     }
 }
 

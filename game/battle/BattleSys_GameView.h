@@ -247,10 +247,20 @@ private:
         bool operator==(const MappingKey&) const = default;
     };
     static constexpr uint32_t kNoUnit = ~0U;
-    // A listed bar with what it last showed, kept in one dense array that the pass
-    // walks front to back: per bar it reads its slot, the unit's identity slot and
-    // transform, and the bar's transform; the bar's actor, object and health view
-    // are reached only when what they show changed.
+    // A listed bar with what it last showed, kept in two dense arrays that the pass
+    // walks front to back, index for index. The gate holds what tells whether the bar
+    // has anything to do (its unit's identity slot and the health version it drew, and
+    // whether it is drawn and hidden), so that a pass over hidden bars with nothing to
+    // draw, a crowd walking in at full health, reads a few bytes per bar. The slot holds
+    // the rest: per shown bar the pass reads it, the unit's transform and the bar's; the
+    // bar's actor, object and health view are reached only when what they show changed.
+    struct BarGate {
+        uint32_t unitSlot = kNoUnit;  // the unit's identity slot (Actor::SlotIndex)
+        uint32_t healthVersion = 0;   // the unit's health version when last drawn
+        bool hasHealth = false;
+        bool fullBars = false;
+        bool hidden = false;  // the health view hid itself when last drawn
+    };
     struct BarSlot {
         ActorGuid<UnitActor> unit;
         engine::Transform* unitTransform = nullptr;  // the unit's (alive while `unit` is valid)
@@ -259,12 +269,7 @@ private:
         engine::Vector3 local;        // the bar's local position as last written
         float height = 0.0F;          // the unit row's bar height (a row is kept for a life)
         uint32_t mapVersion = 0;      // the local mapping `local` was worked out with
-        uint32_t unitSlot = kNoUnit;  // the unit's identity slot (Actor::SlotIndex)
-        uint32_t healthVersion = 0;   // the unit's health version when last drawn
         bool hasPlaced = false;
-        bool hasHealth = false;
-        bool fullBars = false;
-        bool hidden = false;  // the health view hid itself when last drawn
         float health = 0.0F;
         float maxHealth = 0.0F;
         UnitHpBar* bar = nullptr;
@@ -288,12 +293,20 @@ private:
     // The plane's mapping and the bars' local one from it.
     void BuildMapping(const MappingKey& key) const;
     void BuildPlaneMapping(const MappingKey& key) const;
-    void PlaceBar(BarSlot& slot, const LocalMapping& local, bool fullBars);
+    void PlaceBar(std::size_t index, const LocalMapping& local, bool fullBars);
+    // Whether what the bar shows may have changed since it was drawn. Without reports
+    // from the units every pass compares health and maximum (every path that changes
+    // what the bar shows changes one of these); with them, a unit's version tells.
+    bool DrawDue(const BarGate& gate, bool fullBars) const {
+        return !healthReported_ || !gate.hasHealth || fullBars != gate.fullBars ||
+               healthVersions_[gate.unitSlot] != gate.healthVersion;  // a drawn gate has its unit's slot
+    }
     // Writes the bar's point (its local position under the container).
     void WriteBar(BarSlot& slot, const engine::Vector3& over, const LocalMapping& local);
-    void DrawHealth(BarSlot& slot, const UnitActor& unit, bool fullBars);
+    void DrawHealth(BarSlot& slot, BarGate& gate, const UnitActor& unit, bool fullBars);
     static void UnlistFromOwner(UnitHpBar* bar);
-    BarSlot SlotOf(UnitHpBar* bar);
+    // A new slot and gate for the bar (it draws afresh).
+    void SlotOf(UnitHpBar* bar, BarSlot& slot, BarGate& gate);
     bool FullBars() const { return config && config->fullHPShowBar; }
 
     std::vector<PopupTextData> kinds_;
@@ -302,6 +315,7 @@ private:
     mutable uint32_t mappingVersion_ = 1;
     mutable LocalMapping local_;
     std::vector<BarSlot> bars_;
+    std::vector<BarGate> gates_;  // bars_[i]'s gate at gates_[i]
     // A health version per unit identity slot (Actor::SlotIndex), moved by
     // UnitHealthChanged: a bar redraws when its unit's differs from the one it drew,
     // so every bar of a unit hears of a change and a bar needs no back-reference

@@ -260,7 +260,19 @@ int32_t BattleSys_Unit::StartWalk(const MoveToPointFSM* fsm, UnitActor* unit, co
         _walks.emplace_back();
         _walkOwners.emplace_back();
     }
-    Walk& w = _walks[static_cast<std::size_t>(slot)];
+    FillWalk(_walks[static_cast<std::size_t>(slot)], unit, segment);
+    WalkOwner& owner = _walkOwners[static_cast<std::size_t>(slot)];
+    owner.fsm = fsm;
+    owner.unit = ActorGuid<UnitActor>(unit);
+    owner.actorSlot = unit->SlotIndex();
+    if (owner.actorSlot >= _walkingBySlot.size()) _walkingBySlot.resize(owner.actorSlot + 1, 0);
+    _walkingBySlot[owner.actorSlot] = 1;
+    unit->walkSlot_ = slot;
+    ++_walkerCount;
+    return slot;
+}
+
+void BattleSys_Unit::FillWalk(Walk& w, UnitActor* unit, const WalkSegment& segment) {
     w.transform = unit->transform();
     w.stamp = 0;
     w.seg = segment;
@@ -275,15 +287,22 @@ int32_t BattleSys_Unit::StartWalk(const MoveToPointFSM* fsm, UnitActor* unit, co
     // faces (or shows) the other way now, and anything that turns it later asks again.
     const int32_t face = segment.end.x - segment.start.x >= 0.0F ? 1 : -1;
     if (unit->Facing != face || unit->faceShown_ != face) w.flags |= kFaceDue;
-    WalkOwner& owner = _walkOwners[static_cast<std::size_t>(slot)];
-    owner.fsm = fsm;
-    owner.unit = ActorGuid<UnitActor>(unit);
-    owner.actorSlot = unit->SlotIndex();
-    if (owner.actorSlot >= _walkingBySlot.size()) _walkingBySlot.resize(owner.actorSlot + 1, 0);
-    _walkingBySlot[owner.actorSlot] = 1;
-    unit->walkSlot_ = slot;
-    ++_walkerCount;
-    return slot;
+}
+
+bool BattleSys_Unit::RenewWalk(int32_t slot, const MoveToPointFSM* fsm, UnitActor* unit,
+                               const WalkSegment& segment) {
+    if (!RenewDue(slot, fsm) || !unit) return false;
+    const auto i = static_cast<std::size_t>(slot);
+    if (!unit->listedByUnits_) {  // as StartWalk would refuse it
+        unit->SetMoveProgress(EndWalk(slot, fsm));
+        unit->walkSlot_ = -1;
+        return false;
+    }
+    // As the state's end and a new walk's start: the progress goes to the unit and back.
+    unit->SetMoveProgress(_walks[i].progress);
+    FillWalk(_walks[i], unit, segment);
+    _walkingBySlot[_walkOwners[i].actorSlot] = 1;
+    return true;
 }
 
 float BattleSys_Unit::EndWalk(int32_t slot, const MoveToPointFSM* fsm) {
@@ -326,7 +345,7 @@ void BattleSys_Unit::StepWalks(float dt, float timeScale, const std::optional<en
             }
         }
         Walk& w = _walks[i];
-        if (!(w.flags & kLive)) continue;
+        if ((w.flags & (kLive | kRenewDue)) != kLive) continue;
         if (w.flags & (kGeneral | kFaceDue)) {
             StepWalkGeneral(i, dt, timeScale, area, now);
             continue;
@@ -363,7 +382,7 @@ void BattleSys_Unit::StepWalks(float dt, float timeScale, const std::optional<en
             w.last = from;
             w.stamp = t->worldStamp();
         }
-        if (finished) MarkFinished(i);
+        if (finished) MarkFinished(i, !step.arrived && !step.past);
     }
 }
 
@@ -393,23 +412,35 @@ void BattleSys_Unit::StepWalkGeneral(std::size_t i, float dt, float timeScale,
     if (!movement || (movement->RequestCount() == 0 && !movement->HitFlying()))
         w.flags &= static_cast<uint8_t>(~kGeneral);
     w.stamp = 0;  // read the position again next frame
-    if (finished) MarkFinished(i);
+    if (finished) MarkFinished(i, !step.arrived && !step.past);
 }
 
-void BattleSys_Unit::MarkFinished(std::size_t i) {
+void BattleSys_Unit::MarkFinished(std::size_t i, bool timedOut) {
     _walks[i].flags |= kFinished;
+    if (timedOut) _walks[i].flags |= kTimedOut;
     _finishedWalks.push_back(static_cast<int32_t>(i));
 }
 
 // After the pass: the states that arrived or ran out end, as when their update
 // reports them finished (their manager wakes and runs the next order next frame).
+// A walk of a segment's order that only ran out of time rests instead: its unit
+// stands for the unit system (moved by its movement component, as without a state)
+// and its manager wakes, so that at its next update the state does what the order
+// would do then (see MoveToPointFSM::Update).
 void BattleSys_Unit::EndFinishedWalks() {
     for (const int32_t slot : _finishedWalks) {
         const auto i = static_cast<std::size_t>(slot);
         if (i >= _walks.size() || !(_walks[i].flags & kFinished)) continue;
-        _walks[i].flags &= static_cast<uint8_t>(~kFinished);
+        const bool timedOut = _walks[i].flags & kTimedOut;
+        _walks[i].flags &= static_cast<uint8_t>(~(kFinished | kTimedOut));
         const MoveToPointFSM* fsm = _walkOwners[i].fsm;
         UnitActor* unit = _walkOwners[i].unit.Actor();
+        if (unit && timedOut && unit->fsmMgr.FSM() == fsm && fsm->WalksAgainInPlace()) {
+            _walks[i].flags |= kRenewDue;
+            _walkingBySlot[_walkOwners[i].actorSlot] = 0;
+            unit->fsmMgr.Wake();
+            continue;
+        }
         if (!unit || !unit->fsmMgr.FinishFsm(fsm)) EndWalk(slot, fsm);
     }
     _finishedWalks.clear();

@@ -17,6 +17,12 @@
 // it (see MoveToPointFSM). A walker with any other move request or a hit-fly goes
 // the general way (its movement component) for as long as those last.
 //
+// A walk of a road segment's order that runs out of time mid-segment is not ended
+// here: it rests in its slot (out of the pass, the unit counted as standing) and the
+// unit's manager wakes; at its next update the state does what its order would do
+// then, and walks the segment again in the same state and slot when the order would
+// have started a new walk of it (see MoveToPointFSM::Update).
+//
 // Enemies are counted by road segment reached (MoveLine), so that the player
 // wall reads a number rather than every enemy's line.
 
@@ -93,6 +99,14 @@ public:
         return slot >= 0 && slot < WalkSlots() && _walkOwners[static_cast<std::size_t>(slot)].fsm == fsm &&
                (_walks[static_cast<std::size_t>(slot)].flags & kLive);
     }
+    // Whether the walk in `slot` of `fsm` ran out of time and waits for its state.
+    bool RenewDue(int32_t slot, const MoveToPointFSM* fsm) const {
+        return Walks(slot, fsm) && (_walks[static_cast<std::size_t>(slot)].flags & kRenewDue);
+    }
+    // The walk in `slot` goes on as a new walk of `segment` would start: everything the
+    // pass keeps of the unit is read again, and the unit walks in the pass again. False
+    // (the walk ended) when the system would not take a new walk of the unit.
+    bool RenewWalk(int32_t slot, const MoveToPointFSM* fsm, UnitActor* unit, const WalkSegment& segment);
     int32_t WalkerCount() const { return _walkerCount; }
     int32_t WalkSlots() const { return static_cast<int32_t>(_walks.size()); }
 
@@ -115,6 +129,8 @@ private:
         kCollider = 8,   // the unit moves (it has a movement collider)
         kClamps = 16,    // the fight area clamps it (not a fake actor)
         kFinished = 32,  // the state ends after the pass
+        kTimedOut = 64,  // it ended at its end time, short of the segment's end
+        kRenewDue = 128,  // ran out of time: rests out of the pass until its state renews it
     };
     struct Walk {
         engine::Transform* transform = nullptr;
@@ -133,8 +149,11 @@ private:
     void StepWalks(float dt, float timeScale, const std::optional<engine::Rect>& area, float now);
     void StepWalkGeneral(std::size_t i, float dt, float timeScale, const std::optional<engine::Rect>& area,
                          float now);
-    // The walk in `i` arrived or ran out: its state ends after the pass.
-    void MarkFinished(std::size_t i);
+    // The walk in `i` arrived or ran out: its state ends after the pass (or, when it
+    // only ran out of time, may go on).
+    void MarkFinished(std::size_t i, bool timedOut);
+    // What a walk starting now reads of the unit: the transform, speed, progress and flags.
+    static void FillWalk(Walk& w, UnitActor* unit, const WalkSegment& segment);
     void EndFinishedWalks();
     void ClearLists();
     void AddToLine(int32_t line, int32_t count);

@@ -9,28 +9,40 @@
 #include "game/battle/UnitActor.h"
 #include "game/battle/UnitStates.h"
 
+namespace {
+
+bool NearEnd(const engine::Vector3& position, const engine::Vector3& end) {
+    return GameUtils::GetDistance2DSquare(position, end) <= 0.05F * 0.05F;
+}
+
+}  // namespace
+
+bool MoveToPointOrder::WalksAgainFrom(const engine::Vector3& start, const engine::Vector3& end,
+                                      const engine::Vector3& position) {
+    if (NearEnd(position, end)) return false;
+    const engine::Vector3 seg = end - start;
+    const float segSq = seg.x * seg.x + seg.y * seg.y;
+    const float m = std::sqrt(segSq);
+    float progress = 1.0F;
+    if (m > 0.00001F) {
+        const engine::Vector3 rel = position - start;
+        const float along = (rel.x * seg.x + rel.y * seg.y) / m;
+        progress = along * along / segSq;
+    }
+    return progress < 1.0F;
+}
+
 bool MoveToPointOrder::Update(UnitFsmMgr* mgr) {
     UnitActor* unit = mgr->Owner();
     const engine::Vector3 position = unit->transform()->position();
-    if (GameUtils::GetDistance2DSquare(position, _end) <= 0.05F * 0.05F) {
-        unit->transform()->SetPosition(_end);
-    } else {
-        const engine::Vector3 seg = _end - _start;
-        const float segSq = seg.x * seg.x + seg.y * seg.y;
-        const float m = std::sqrt(segSq);
-        float progress = 1.0F;
-        if (m > 0.00001F) {
-            const engine::Vector3 rel = position - _start;
-            const float along = (rel.x * seg.x + rel.y * seg.y) / m;
-            progress = along * along / segSq;
-        }
-        if (progress < 1.0F) {
-            std::unique_ptr<MoveToPointFSM> move = TakePooled<MoveToPointFSM>();
-            move->Init(_start, _end);
-            mgr->ChangeFSM(std::move(move), E_FsmInterruptPriority::Always);
-            return false;
-        }
+    if (WalksAgainFrom(_start, _end, position)) {
+        std::unique_ptr<MoveToPointFSM> move = TakePooled<MoveToPointFSM>();
+        move->Init(_start, _end);
+        move->MadeBy(this);
+        mgr->ChangeFSM(std::move(move), E_FsmInterruptPriority::Always);
+        return false;
     }
+    if (NearEnd(position, _end)) unit->transform()->SetPosition(_end);
     unit->SetMoveProgress(0.0F);
     unit->SetMoveLine(unit->MoveLine() + 1);
     return true;

@@ -18,6 +18,13 @@ public:
         _end = end;
     }
     bool Update(UnitFsmMgr* mgr) override;
+    // What the order of the segment from `start` to `end` makes of a unit at
+    // `position`: a new walk of the segment while the unit is short of its end, else
+    // the segment is done (at the end itself when within 0.05 of it). The walk state
+    // the order started asks the same, with its own copy of the ends, when its half
+    // second runs out.
+    static bool WalksAgainFrom(const engine::Vector3& start, const engine::Vector3& end,
+                               const engine::Vector3& position);
 
 private:
     engine::Vector3 _start;

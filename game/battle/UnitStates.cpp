@@ -15,6 +15,7 @@
 #include "game/battle/UnitActor.h"
 #include "game/battle/UnitCmpt_Model.h"
 #include "game/battle/UnitMovement.h"
+#include "game/battle/UnitOrders.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void MoveToPointFSM::Init(const engine::Vector3& start, const engine::Vector3& e
     const engine::Vector3 dir = Normalized2D(seg);
     _segment.dirX = dir.x;
     _segment.dirY = dir.y;
+    _order = nullptr;
     _walk = -1;
     _outsidePass = false;
 }
@@ -87,7 +89,23 @@ void MoveToPointFSM::Start(UnitFsmMgr* mgr) {
 // falls in the same frame as the state's own first step would.
 bool MoveToPointFSM::Update(UnitFsmMgr* mgr, float deltaTime) {
     UnitActor* unit = mgr->Owner();
+    BattleSys_Unit* units = _walk >= 0 ? BattleSys_Unit::Instance() : nullptr;
+    const bool renew = units && units->RenewDue(_walk, this);
+    if (renew) {
+        // The half second ran out short of the end: what the order does now.
+        if (!_order || mgr->CurrentOrder() != _order ||
+            !MoveToPointOrder::WalksAgainFrom(_segment.start, _segment.end, unit->transform()->position())) {
+            // The state ends here and the orders run now, as they would without it.
+            mgr->FinishFsm(this);
+            mgr->OnUpdate(deltaTime);
+            return false;
+        }
+        // A new walk of the segment, in this state: its end time and its start.
+        _segment.endTime = GameTime() + 0.5F;
+        Start(mgr);
+    }
     if (CheckCommonState(unit)) return false;
+    if (renew && !units->RenewWalk(_walk, this, unit, _segment)) _walk = -1;
     if (_walk < 0 && !_outsidePass) {
         if (BattleSys_Unit* system = BattleSys_Unit::Instance())
             _walk = system->StartWalk(this, unit, _segment);

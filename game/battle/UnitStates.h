@@ -19,6 +19,7 @@
 #include "library/IOnRelease.h"
 
 class UnitActor;
+class MoveToPointOrder;
 
 // A road walk's segment, worked out once: its ends, its 2D direction (zero for a
 // segment of no length), its squared 2D length, and the game time the walk ends.
@@ -83,6 +84,15 @@ public:
 // (death included), a battle flag (frozen), a property change (the speed), and
 // a new life. A turn by anything else is told to the pass by UnitActor::FaceTo.
 // Without the system the state steps itself, as below.
+//
+// A walk of a road segment's order (MoveToPointOrder) that runs out of its half
+// second short of the segment's end is not ended by the pass: its manager wakes, and
+// at its next update the state asks the order, still at the head of the queue, what
+// the order would do with the unit where it stands then. A new walk of the segment:
+// the state itself walks it again, as a new state would (the end time from now, the
+// walk animation started again, then the interruption check and a fresh read of the
+// unit), in the same slot of the pass. Anything else: the state ends there and the
+// manager runs its orders in that same update, as it would have done without a state.
 class MoveToPointFSM final : public UnitBattleFsm {
 public:
     MoveToPointFSM() = default;
@@ -95,12 +105,18 @@ public:
     void Start(UnitFsmMgr* mgr) override;
     bool Update(UnitFsmMgr* mgr, float deltaTime) override;
     void OnDestroy(UnitFsmMgr* mgr) override;
+    // The segment order that started the state (it stays at the head of its unit's
+    // queue while the state runs; compared, never read through: the state keeps its
+    // own copy of the ends). Only such a walk goes on in place.
+    void MadeBy(const MoveToPointOrder* order) { _order = order; }
+    bool WalksAgainInPlace() const { return _order != nullptr; }
 
 private:
     // Steps the walk itself (a unit outside the battle unit system).
     bool StepSelf(UnitActor* unit, float deltaTime);
     void LeavePass(UnitActor* unit);
 
+    const MoveToPointOrder* _order = nullptr;
     int32_t _walk = -1;         // the slot in the unit system's pass, or -1
     bool _outsidePass = false;  // the system would not take the walk: it steps itself
     RoadWalkSegment _segment;  // constant for the state, so worked out once in Init

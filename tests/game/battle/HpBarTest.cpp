@@ -473,6 +473,39 @@ TEST_F(HpBars, APooledBarServesTheNextUnitAfresh) {
     EXPECT_GT(health->_healthImage->fillAmount(), 0.5F);
 }
 
+// A bar that leaves the list hands its place to the last one: that bar keeps what it
+// drew and whether it shows, so it redraws on its own unit's next change and follows
+// its unit, and a hidden bar left behind stays unplaced.
+TEST_F(HpBars, ABarMovedUpTheListKeepsWhatItDrew) {
+    auto a = Spawn("E_Goblin", Korvo::E_Player::P2, engine::Vector3(0.0F, 6.0F, 0.0F));
+    auto b = Spawn("E_Goblin", Korvo::E_Player::P2, engine::Vector3(1.0F, 6.0F, 0.0F));
+    auto c = Spawn("E_Goblin", Korvo::E_Player::P2, engine::Vector3(2.0F, 6.0F, 0.0F));
+    UnitHpBar* barB = BarOf(b.Actor());
+    UnitHpBar* barC = BarOf(c.Actor());
+    ASSERT_NE(barB, nullptr);
+    ASSERT_NE(barC, nullptr);
+    a->ReduceHealth(a->MaxHealth() * 0.5F);
+    Report(*view, *a.Actor());
+    c->ReduceHealth(c->MaxHealth() * 0.5F);
+    Report(*view, *c.Actor());
+    view->PlaceHpBars();
+    HUD_HealthView* healthC = barC->healthView.Get();
+    ASSERT_TRUE(healthC->gameObject()->activeSelf());
+    ASSERT_FALSE(barB->healthView->gameObject()->activeSelf());
+    const engine::Vector3 hiddenB = barB->transform()->localPosition();
+
+    Units()->DestroyUnit(a.Actor());  // the last bar (c's) takes the first place
+    c->ReduceHealth(c->MaxHealth() * 0.25F);
+    Report(*view, *c.Actor());
+    c->transform()->SetPosition(engine::Vector3(-1.5F, 4.0F, 0.0F));
+    b->transform()->SetPosition(engine::Vector3(3.0F, 2.0F, 0.0F));
+    view->PlaceHpBars();
+    EXPECT_FLOAT_EQ(healthC->m_LastHP, 0.25F) << "the moved bar hears its own unit's change";
+    ExpectNear(barC->transform()->position(), view->ToContainer(Over(c.Actor())));
+    EXPECT_FALSE(barB->healthView->gameObject()->activeSelf());
+    EXPECT_TRUE(barB->transform()->localPosition().Equals(hiddenB)) << "a hidden bar stays where it was";
+}
+
 // A bar destroyed outright, and every bar when the view is released, leave the
 // list; the pass never reaches them again.
 TEST_F(HpBars, DestroyedBarsAndAReleasedViewEmptyTheList) {

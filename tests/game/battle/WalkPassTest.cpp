@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cmath>
 
 #include "game/battle/ActorCmpt_View.h"
@@ -85,21 +87,56 @@ TEST_F(WalkPass, AWalkingEnemySleepsAndArrivesAsTheStateWould) {
     EXPECT_EQ(Units()->WalkerCount(), 0);
 }
 
-TEST_F(WalkPass, TheWalkEndsAfterHalfASecondOfGameTimeAndTheOrderIssuesTheNext) {
+// Each half second of game time the road order is asked again: short of the segment's
+// end the unit walks on in the same state, its manager awake for the one update that
+// asks (the walk animation starts again there), and no frame goes without a step.
+TEST_F(WalkPass, AfterHalfASecondTheOrderWalksTheSegmentAgainWithoutAStandingFrame) {
     auto goblin = Walker();
-    const MoveToPointFSM* first = As<MoveToPointFSM>(goblin);
+    const MoveToPointFSM* walk = As<MoveToPointFSM>(goblin);
+    std::vector<int> woken;  // the frames after which the manager was awake
+    for (int frame = 1; frame <= 25; ++frame) {
+        const engine::Vector3 before = At(goblin);
+        Step(1, kDt);
+        EXPECT_NE(At(goblin), before) << "frame " << frame;
+        if (!goblin->fsmMgr.Asleep()) woken.push_back(frame);
+    }
+    EXPECT_EQ(As<MoveToPointFSM>(goblin), walk);
+    // Started on the frame of the spawn's first update: 0.5 s is ten frames of 0.05.
+    ASSERT_EQ(woken.size(), 2U);
+    EXPECT_GE(woken[0], 6);
+    EXPECT_LE(woken[0], 10);
+    // The new half second counts from the update that asked, the frame after.
+    EXPECT_EQ(woken[1] - woken[0], 11);
+    EXPECT_EQ(Units()->WalkerCount(), 1);
+}
+
+// A half second that runs out within 0.05 of the segment's end, short of it: the order
+// puts the unit on the end and its next order runs in that same update, as when the
+// state ended there.
+TEST_F(WalkPass, AHalfSecondEndingNearTheSegmentsEndHandsOnToTheNextOrder) {
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2, {0, 5, 0});
+    goblin->fsmMgr.Clear();
+    goblin->propertyCmpt.SetBaseProperty(3, 0.08F, true);  // 0.04 in the half second
+    goblin->transform()->SetPosition({0, 5, 0});
+    const int32_t line = goblin->MoveLine();
+    int next = 0;
+    auto order = TakePooled<MoveToPointOrder>();
+    order->Init({0, 5, 0}, {0.07F, 5, 0});
+    goblin->fsmMgr.AddOrder(std::move(order));
+    auto counting = std::make_unique<CountingOrder>();
+    counting->updates = &next;
+    goblin->fsmMgr.AddOrder(std::move(counting));
+    ASSERT_NE(As<MoveToPointFSM>(goblin), nullptr);
     int frames = 0;
-    while (As<MoveToPointFSM>(goblin) == first && frames < 20) {
+    while (next == 0 && frames < 20) {
         Step(1, kDt);
         ++frames;
     }
-    // Started on the frame of the spawn's first update: 0.5 s is ten frames of 0.05.
-    EXPECT_GE(frames, 6);
-    EXPECT_LE(frames, 10);
+    ASSERT_EQ(next, 1);
+    EXPECT_EQ(At(goblin), engine::Vector3(0.07F, 5, 0));
+    EXPECT_EQ(goblin->MoveLine(), line + 1);
     EXPECT_EQ(goblin->fsmMgr.FSM(), nullptr);
-    Step(1, kDt);  // the road order issues the next half second
-    EXPECT_NE(As<MoveToPointFSM>(goblin), nullptr);
-    EXPECT_TRUE(goblin->fsmMgr.Asleep());
+    EXPECT_EQ(Units()->WalkerCount(), 0);
 }
 
 // Every way of interrupting or changing a sleeping walk takes effect on the next frame.
