@@ -248,6 +248,32 @@ TEST_F(WalkPass, AMoveOrTurnByAnythingElseIsSeenAtTheNextStep) {
     EXPECT_EQ(goblin->Facing, 1);
 }
 
+// Moves a transform once, in the frame's update after the world's (so after the walk
+// pass wrote it) and before anything read it again.
+class LateMover final : public engine::MonoBehaviour {
+public:
+    engine::Transform* target = nullptr;
+    engine::Vector3 to;
+    void Update() override {
+        if (!target) return;
+        target->SetPosition(to);
+        target = nullptr;
+    }
+};
+
+TEST_F(WalkPass, AMoveByAnythingElseRightAfterThePassWroteIsSeenToo) {
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2, {0, 5, 0});
+    WalkAlong(goblin, {0, 5, 0}, {10, 5, 0});
+    auto* mover = engine::GameObject::Create("mover")->AddComponent<LateMover>();
+    mover->target = goblin->transform();
+    mover->to = {3, 2, 0};
+    Step(1, kDt);  // the pass writes its step; then the mover, with no read between
+    Step(1, kDt);
+    EXPECT_GT(At(goblin).x, 3.0F);
+    EXPECT_LT(At(goblin).x, 3.5F);
+    EXPECT_GT(At(goblin).y, 2.0F);
+}
+
 TEST_F(WalkPass, NothingMovesAtTimeScale0OrWhilePaused) {
     auto goblin = Walker();
     world->SetTimeScale(0.0F);
