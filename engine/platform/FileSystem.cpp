@@ -9,6 +9,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/platform/ReadOnlyFile.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 
@@ -149,19 +151,12 @@ namespace {
 // directory at the path); other failures throw.
 template <class Container>
 bool ReadWholeIfFile(const fs::path& path, Container& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return false;
-        throw IOException("Cannot read " + Quote(path) + ": " + std::strerror(errno));
-    }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        throw IOException("Cannot read " + Quote(path) + ": " + std::strerror(errno));
-    if (S_ISDIR(info.st_mode)) return false;
+    const ReadOnlyFile file(path);
+    if (file.error() == ENOENT || file.error() == ENOTDIR) return false;
+    if (file.error() != 0) throw IOException("Cannot read " + Quote(path) + ": " + std::strerror(file.error()));
+    if (file.isDirectory()) return false;
+    const int fd = file.fd();
+    const struct stat& info = file.info();
     // A regular file's size is known: one read one byte past it sees the end in the same call.
     // Pipes and devices report no size and are read in chunks until their end.
     std::size_t want =

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/platform/IOException.h"
+#include "engine/platform/ReadOnlyFile.h"
 #include "lang/Exceptions.h"
 
 namespace engine {
@@ -53,17 +54,11 @@ std::string Md5::Of(const void* data, size_t size) {
 
 std::string Md5::OfFile(const std::filesystem::path& path) {
     // Opened without blocking, so that a pipe is refused at once instead of waiting for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw IOException("Cannot hash '" + path.string() + "': " + std::strerror(errno));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        throw IOException("Cannot hash '" + path.string() + "': " + std::strerror(errno));
-    if (S_ISDIR(info.st_mode)) throw IOException("Cannot hash '" + path.string() + "': it is a directory.");
-    if (!S_ISREG(info.st_mode)) throw IOException("Cannot hash '" + path.string() + "': not a regular file.");
+    const ReadOnlyFile file(path, O_NONBLOCK);
+    if (file.error() != 0) throw IOException("Cannot hash '" + path.string() + "': " + std::strerror(file.error()));
+    if (file.isDirectory()) throw IOException("Cannot hash '" + path.string() + "': it is a directory.");
+    if (!file.isRegular()) throw IOException("Cannot hash '" + path.string() + "': not a regular file.");
+    const int fd = file.fd();
     Ctx ctx = NewContext();
     std::vector<char> block(64 * 1024);
     while (true) {
