@@ -248,13 +248,13 @@ TEST_F(WalkPass, AMoveOrTurnByAnythingElseIsSeenAtTheNextStep) {
     EXPECT_EQ(goblin->Facing, 1);
 }
 
-// Moves a transform once, in the frame's update after the world's (so after the walk
-// pass wrote it) and before anything read it again.
+// Moves a transform once, late in the frame: after the walk pass (the unit system's
+// late update) wrote it.
 class LateMover final : public engine::MonoBehaviour {
 public:
     engine::Transform* target = nullptr;
     engine::Vector3 to;
-    void Update() override {
+    void LateUpdate() override {
         if (!target) return;
         target->SetPosition(to);
         target = nullptr;
@@ -267,7 +267,7 @@ TEST_F(WalkPass, AMoveByAnythingElseRightAfterThePassWroteIsSeenToo) {
     auto* mover = engine::GameObject::Create("mover")->AddComponent<LateMover>();
     mover->target = goblin->transform();
     mover->to = {3, 2, 0};
-    Step(1, kDt);  // the pass writes its step; then the mover, with no read between
+    Step(1, kDt);  // the pass writes its step; then the mover
     Step(1, kDt);
     EXPECT_GT(At(goblin).x, 3.0F);
     EXPECT_LT(At(goblin).x, 3.5F);
