@@ -158,10 +158,13 @@ SettingsStore::OpenResult SettingsStore::OpenAndLoad(std::string& error) {
     values_.clear();
     std::error_code ec;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
-    if (fs::is_directory(file_, ec)) {
+    const fs::file_status status = fs::status(file_, ec);
+    if (fs::is_directory(status)) {
         error = "it is a directory";
         return OpenResult::Failed;
     }
+    // No file yet: the opening makes an empty one, and there is nothing in it to check or read.
+    const bool absent = status.type() == fs::file_type::not_found;
 
     int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -182,6 +185,7 @@ SettingsStore::OpenResult SettingsStore::OpenAndLoad(std::string& error) {
     walMode_ = false;
     if (int c = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr); c != SQLITE_OK)
         return fail(c);
+    if (absent) return OpenResult::Ok;
 
     // The reads of the opening share one read transaction: the file is locked and looked at
     // (its journal, its log) once, not once per statement.
