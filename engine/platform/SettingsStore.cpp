@@ -283,7 +283,11 @@ int SettingsStore::EnterWalMode() {
     // (WritePending turns the syncs on after that commit), so a first start waits on no disk.
     const bool fresh = PragmaInt(db_, "PRAGMA page_count") == 0;
     if (fresh) {
-        if (int c = sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr); c != SQLITE_OK)
+        // Nor does the change need a journal file: it writes the file's first page, and
+        // before it the file holds nothing to roll back to.
+        if (int c = sqlite3_exec(db_, "PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY", nullptr, nullptr,
+                                 nullptr);
+            c != SQLITE_OK)
             return c;
     }
     int step;
@@ -293,6 +297,8 @@ int SettingsStore::EnterWalMode() {
         step = mode.Ok() ? sqlite3_step(mode.get()) : mode.PrepareCode();
         walMode_ = step == SQLITE_ROW && Text(mode.get(), 0) == "wal";
     }
+    // Without the log, the file's commits go through a journal file again.
+    if (fresh && !walMode_) sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     if (step != SQLITE_ROW) {
         sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
         return step;

@@ -363,3 +363,71 @@ TEST_F(StoredSettingsTest, FreshFileGetsItsTableWithTheFirstSave) {
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(SettingsStore(file).GetInt("a"), 3);
 }
+
+namespace {
+
+// The default VFS, recording the files it opens; with `withoutLog` its files offer no
+// shared memory, so a write-ahead log cannot be had (as on a file system without it).
+struct RecordingVfs {
+    static inline sqlite3_vfs* base = nullptr;
+    static inline sqlite3_vfs vfs{};
+    static inline sqlite3_io_methods noShm{};
+    static inline bool withoutLog = false;
+    static inline std::vector<std::string> opened;
+
+    explicit RecordingVfs(bool noLog) {
+        base = sqlite3_vfs_find(nullptr);
+        vfs = *base;
+        vfs.zName = "korvo-recording";
+        vfs.xOpen = [](sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out) {
+            if (name) opened.emplace_back(name);
+            const int rc = base->xOpen(base, name, file, flags, out);
+            if (rc == SQLITE_OK && withoutLog && file->pMethods) {
+                noShm = *file->pMethods;
+                noShm.iVersion = 1;  // no xShm* methods: no log
+                file->pMethods = &noShm;
+            }
+            return rc;
+        };
+        withoutLog = noLog;
+        opened.clear();
+        sqlite3_vfs_register(&vfs, 1);
+    }
+    ~RecordingVfs() { sqlite3_vfs_unregister(&vfs); }
+    RecordingVfs(const RecordingVfs&) = delete;
+    RecordingVfs& operator=(const RecordingVfs&) = delete;
+
+    static int Opened(const std::string& suffix) {
+        int n = 0;
+        for (const std::string& name : opened)
+            n += name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+        return n;
+    }
+};
+
+}  // namespace
+
+// A fresh file's change to the log needs no journal file (there is nothing to roll back
+// to); a file that cannot have the log goes back to a journal for its commits, so a save cut
+// short never leaves it half written.
+TEST_F(StoredSettingsTest, OnlyAFreshFilesModeChangeGoesWithoutAJournal) {
+    for (const bool withoutLog : {false, true}) {
+        SCOPED_TRACE(withoutLog ? "no log" : "with the log");
+        std::filesystem::remove(file);
+        engine::LogCapture log;
+        RecordingVfs recording(withoutLog);
+        {
+            SettingsStore store(file);
+            store.SetInt("a", 1);
+            ASSERT_TRUE(store.Save());
+            // Without the log, the mode change went without one, the values' commit with one.
+            EXPECT_EQ(RecordingVfs::Opened("-journal"), withoutLog ? 1 : 0);
+            EXPECT_EQ(RecordingVfs::Opened("-wal"), withoutLog ? 0 : 1);
+            store.SetInt("a", 2);
+            ASSERT_TRUE(store.Save());
+            EXPECT_EQ(RecordingVfs::Opened("-journal"), withoutLog ? 2 : 0);
+        }
+        EXPECT_EQ(log.Contains(engine::LogType::Warning, "cannot use a write-ahead log"), withoutLog);
+        EXPECT_EQ(SettingsStore(file).GetInt("a"), 2);
+    }
+}
