@@ -90,6 +90,13 @@ constexpr float kSnakeSpeed = 0.05F;  // of the path a second
 constexpr float kSpacing = 1.5F;
 constexpr float kCurvedSpeed = 3.0F;
 constexpr float kSwordTurn = 360.0F;
+// The void swords come from one launcher, one every kSwordInterval seconds (every fifth
+// frame), and live kSwordLife seconds: 50 live at a time. A sword keeps hitting every unit
+// it has reached (it has no collider, so nothing ends its marks) for as long as it lives,
+// so with a lifetime the marks stay as many in every repetition.
+constexpr float kSwordInterval = 0.099F;
+constexpr float kSwordLife = 5.0F;
+constexpr int kSwords = 50;
 
 // The battle phase the snakes move in, and the main loop that holds it.
 class BenchBattlePhase final : public Phase {
@@ -151,6 +158,11 @@ std::vector<std::pair<std::string, std::string>> TableSet() {
             group["emitters"] = cfg::Json::array(
                 {cfg::Json{{"emitterId", "BenchSpray"}, {"bullet", "BL_Bench"}, {"slotIndex", 0}}});
             rows.push_back(group);
+            group["id"] = 9002;
+            group["key"] = "EG_BenchSword";
+            group["emitters"] = cfg::Json::array(
+                {cfg::Json{{"emitterId", "BenchSword"}, {"bullet", "BL_Bench"}, {"slotIndex", 0}}});
+            rows.push_back(group);
         } else if (name == "tblgamelevelwave2") {
             cfg::Json snake = rows[0];
             snake["id"] = "WG_BenchSnake";
@@ -180,6 +192,10 @@ std::vector<std::pair<std::string, std::string>> TableSet() {
             unit["atkDelay"] = 0;
             unit["birthFx"] = "";
             rows.push_back(unit);
+            unit["id"] = 9003;
+            unit["key"] = "U_BenchSword";
+            unit["emitters"] = cfg::Json::array({"EG_BenchSword"});
+            rows.push_back(unit);
         }
         pairs.emplace_back(name, rows.dump());
     }
@@ -204,7 +220,8 @@ void RegisterSpray(float lifeCycle) {
     EmitterConfig::Register(spray);
 }
 
-// The curved bullets: screen bounces and void swords, for ever, hitting nothing.
+// The curved bullets without colliders: screen bounces, launched once and bouncing for
+// ever, and void swords, fired without pause by a launcher and living kSwordLife seconds.
 void RegisterCurved() {
     auto curved = [](const char* name, E_BulletTargetType target, E_BulletTrackType track) {
         auto c = std::make_shared<EmitterConfig>(name);
@@ -216,10 +233,14 @@ void RegisterCurved() {
         c->startParam.linearVelocity = kCurvedSpeed;
         c->startParam.angularVelocity = kSwordTurn;
         c->paramList.push_back(EmitterParam{1, {}, 0.0F, 0.0F, 0.0F, 0.0F});
-        EmitterConfig::Register(c);
+        return c;
     };
-    curved("BenchBounce", E_BulletTargetType::DirectionTarget, E_BulletTrackType::Danqiu);
-    curved("BenchSword", E_BulletTargetType::UnitTarget, E_BulletTrackType::VoidSword);
+    EmitterConfig::Register(curved("BenchBounce", E_BulletTargetType::DirectionTarget, E_BulletTrackType::Danqiu));
+    auto sword = curved("BenchSword", E_BulletTargetType::UnitTarget, E_BulletTrackType::VoidSword);
+    sword->lifeCycle = kSwordLife;
+    sword->startParam.interval = kSwordInterval;
+    sword->paramList.front().bulletAmount = 1000000000;
+    EmitterConfig::Register(sword);
 }
 
 struct Fight {
@@ -272,9 +293,9 @@ void AddSnakesAndCurved(Fight& f, UnitActor* owner) {
     }
     RegisterCurved();
     const auto row = cfg::Tables::Instance().TblBullet().GetByKey("BL_Bench");
-    for (int i = 0; i < kCurved; ++i) {
+    for (int i = 0; i < kCurved; i += 2) {
         LaunchBulletArgs args;
-        args.emitterConfig = EmitterConfig::Get(i % 2 == 0 ? "BenchBounce" : "BenchSword");
+        args.emitterConfig = EmitterConfig::Get("BenchBounce");
         args.bulletConfig = row;
         args.param = args.emitterConfig->startParam;
         args.owner = ActorGuid<UnitActor>(owner);
@@ -285,6 +306,9 @@ void AddSnakesAndCurved(Fight& f, UnitActor* owner) {
         args.propertySnapshot = SnapshotHandle(owner->propertyCmpt.Snapshot());
         BattleSys_BulletActor::Instance()->LaunchBullet(std::move(args));
     }
+    UnitActor* launcher = SpawnNow("U_BenchSword", Korvo::E_Player::P1, engine::Vector3(0.0F, 1.0F, 0.0F)).Actor();
+    launcher->fsmMgr.Clear();
+    launcher->emitterCmpt()->GetEmitterGroup(0)->Fire(nullptr);
     auto grown = [&snakes] {
         for (SnakeUnit* s : snakes)
             if (static_cast<int>(s->headAndBodys.size()) < kSegments + 1) return false;
@@ -354,6 +378,16 @@ void FightFrame(benchmark::State& state) {
 }
 BENCHMARK(FightFrame)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
+// The units the curved bullets (those without a collider) have marked and go on hitting.
+int CurvedMarks(World* world) {
+    int n = 0;
+    for (Actor* a : world->AllActors())
+        if (auto* bullet = dynamic_cast<BulletActor*>(a);
+            bullet && bullet->EmitterConfig() && bullet->EmitterConfig()->bulletType == E_BulletColliderType::NoCollider)
+            n += static_cast<int>(bullet->StayUnits().size());
+    return n;
+}
+
 int LiveSegments(World* world) {
     int n = 0;
     for (Actor* a : world->AllActors())
@@ -365,12 +399,15 @@ void FightFrameSnakes(benchmark::State& state) {
     korvo_bench::Stamp(state);
     Fight& f = Build(static_cast<int>(state.range(0)), true);
     const int before = LiveSegments(f.world);
+    const int marks = CurvedMarks(f.world);
     for (auto _ : state)
         engine::Engine::Step(kFrame);
     state.counters["live_bullets"] = LiveBullets(f.world);
     // At the repetition's start and end: the same work in every repetition keeps both at 240.
     state.counters["segments_from"] = before;
     state.counters["segments"] = LiveSegments(f.world);
+    state.counters["marks_from"] = marks;
+    state.counters["marks"] = CurvedMarks(f.world);
 }
 BENCHMARK(FightFrameSnakes)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
@@ -568,43 +605,83 @@ void PlainSnakesStep(std::vector<PlainSnake>& snakes, PlainEnemies& enemies, con
     }
 }
 
-// The plain curved bullets: half bounce inside a rectangle, half turn toward an enemy by
-// a bounded angle and fly on; on arrival a sword hits its enemy and picks another at
-// random among all of them (goblins and segments).
-struct PlainCurved {
-    float x, y, dx, dy, angle;
-    int target;
+// The plain curved bullets: 50 bounce inside a rectangle for ever; 50 swords in a ring
+// the launcher fills one every fifth frame (the oldest gives its place), each turning
+// toward its enemy by a bounded angle and flying on; on arrival it marks the enemy and
+// picks another at random among all of them (goblins and segments), and it hits each
+// enemy it has marked every cool-down for as long as it lives.
+struct PlainBounce {
+    float x, y, dx, dy;
 };
 
-void PlainCurvedStep(std::vector<PlainCurved>& curved, PlainEnemies& enemies, uint32_t& seed) {
+struct PlainSword {
+    float x = 0.0F, y = 0.0F, angle = 0.0F, life = 0.0F;
+    int target = 0;
+    std::vector<int> marked;
+    std::vector<float> nextHit;
+};
+
+struct PlainCurved {
+    std::vector<PlainBounce> bounces;
+    std::vector<PlainSword> swords = std::vector<PlainSword>(kSwords);
+    std::size_t next = 0;
+    long long frame = 0;
+    uint32_t seed = 11;
+    float now = 0.0F;
+
+    int RandomOther(int previous, int count) {
+        seed = seed * 1664525U + 1013904223U;
+        int pick = static_cast<int>((seed >> 8) % static_cast<uint32_t>(count - 1));
+        return pick >= previous ? pick + 1 : pick;
+    }
+};
+
+void PlainCurvedStep(PlainCurved& c, PlainEnemies& enemies) {
     constexpr float kDeg = 3.14159265F / 180.0F;
     const int count = static_cast<int>(enemies.x.size());
-    for (std::size_t i = 0; i < curved.size(); ++i) {
-        PlainCurved& b = curved[i];
-        if (i % 2 == 0) {
-            b.x += b.dx * kCurvedSpeed * kFrame;
-            b.y += b.dy * kCurvedSpeed * kFrame;
-            if (b.x < -6.0F || b.x > 6.0F) b.dx = -b.dx;
-            if (b.y < -1.0F || b.y > 11.0F) b.dy = -b.dy;
-            continue;
-        }
-        const std::size_t t = static_cast<std::size_t>(b.target);
-        const float tx = enemies.x[t] - b.x, ty = enemies.y[t] - b.y;
-        float diff = std::fmod(std::atan2(ty, tx) / kDeg - b.angle, 360.0F);
+    c.now += kFrame;
+    for (PlainBounce& b : c.bounces) {
+        b.x += b.dx * kCurvedSpeed * kFrame;
+        b.y += b.dy * kCurvedSpeed * kFrame;
+        if (b.x < -6.0F || b.x > 6.0F) b.dx = -b.dx;
+        if (b.y < -1.0F || b.y > 11.0F) b.dy = -b.dy;
+    }
+    if (c.frame++ % 5 == 0) {
+        PlainSword& s = c.swords[c.next];
+        c.next = (c.next + 1) % c.swords.size();
+        s.x = 0.0F;
+        s.y = 1.0F;
+        s.angle = 90.0F;
+        s.life = kSwordLife;
+        s.target = c.RandomOther(-1, count + 1) % count;
+        s.marked.clear();
+        s.nextHit.clear();
+    }
+    for (PlainSword& s : c.swords) {
+        if (s.life <= 0.0F) continue;
+        for (std::size_t m = 0; m < s.marked.size(); ++m)
+            if (s.nextHit[m] <= c.now) {
+                enemies.health[static_cast<std::size_t>(s.marked[m])] -= 1.0F;
+                s.nextHit[m] = c.now + kHitCooldown;
+            }
+        const std::size_t t = static_cast<std::size_t>(s.target);
+        const float tx = enemies.x[t] - s.x, ty = enemies.y[t] - s.y;
+        float diff = std::fmod(std::atan2(ty, tx) / kDeg - s.angle, 360.0F);
         if (diff < 0.0F) diff += 360.0F;
         if (diff > 180.0F) diff -= 360.0F;
         const float turn = std::fmin(std::fabs(diff), kSwordTurn * kFrame);
-        b.angle += diff >= 0.0F ? turn : -turn;
-        b.x += std::cos(b.angle * kDeg) * kCurvedSpeed * kFrame;
-        b.y += std::sin(b.angle * kDeg) * kCurvedSpeed * kFrame;
-        const float nx = enemies.x[t] - b.x, ny = enemies.y[t] - b.y;
+        s.angle += diff >= 0.0F ? turn : -turn;
+        s.x += std::cos(s.angle * kDeg) * kCurvedSpeed * kFrame;
+        s.y += std::sin(s.angle * kDeg) * kCurvedSpeed * kFrame;
+        const float nx = enemies.x[t] - s.x, ny = enemies.y[t] - s.y;
         if (nx * nx + ny * ny <= 9.0F * kCurvedSpeed * kCurvedSpeed * kFrame * kFrame) {
-            enemies.health[t] -= 1.0F;
-            seed = seed * 1664525U + 1013904223U;
-            int next = static_cast<int>((seed >> 8) % static_cast<uint32_t>(count - 1));
-            if (next >= b.target) ++next;  // any other than the last
-            b.target = next;
+            if (std::find(s.marked.begin(), s.marked.end(), s.target) == s.marked.end()) {
+                s.marked.push_back(s.target);
+                s.nextHit.push_back(c.now + kFrame);  // hit in the next frame's damage step
+            }
+            s.target = c.RandomOther(s.target, count);
         }
+        s.life -= kFrame;
     }
 }
 
@@ -649,7 +726,7 @@ struct MovingGrid {
 void PlainLoopWith(benchmark::State& state, bool extras) {
     const int n = static_cast<int>(state.range(0));
     std::vector<PlainSnake> snakes;
-    std::vector<PlainCurved> curved;
+    PlainCurved curved;
     PlainEnemies enemies;
     enemies.Resize(static_cast<std::size_t>(kEnemies + (extras ? kSnakes * kSegments : 0)));
     std::vector<float> ex(kEnemies), ey(kEnemies);
@@ -660,17 +737,16 @@ void PlainLoopWith(benchmark::State& state, bool extras) {
             3.0F + 0.65F * static_cast<float>(i / 20);
     }
     const PlainAffine canvas;
-    uint32_t seed = 11;
     if (extras) {
         for (int k = 0; k < kSnakes; ++k) {
             PlainSnake s{PlainPath(SnakeKnots(k))};
             s.progress = 0.05F * static_cast<float>(k);
             snakes.push_back(std::move(s));
         }
-        for (int i = 0; i < kCurved; ++i)
-            curved.push_back(PlainCurved{-4.0F + 0.08F * static_cast<float>(i), 1.0F,
-                                         std::sin(0.1F * static_cast<float>(i)),
-                                         std::cos(0.1F * static_cast<float>(i)), 90.0F, i % kEnemies});
+        for (int i = 0; i < kCurved; i += 2)
+            curved.bounces.push_back(PlainBounce{-4.0F + 0.08F * static_cast<float>(i), 1.0F,
+                                                 std::sin(0.1F * static_cast<float>(i)),
+                                                 std::cos(0.1F * static_cast<float>(i))});
         PlainSnakesStep(snakes, enemies, canvas);
     }
     std::vector<PlainBullet> bullets(static_cast<std::size_t>(n));
@@ -749,7 +825,7 @@ void PlainLoopWith(benchmark::State& state, bool extras) {
         }
         if (extras) {
             PlainSnakesStep(snakes, enemies, canvas);
-            PlainCurvedStep(curved, enemies, seed);
+            PlainCurvedStep(curved, enemies);
             moving.Build(enemies, static_cast<std::size_t>(kEnemies));
         }
     };
@@ -761,7 +837,7 @@ void PlainLoopWith(benchmark::State& state, bool extras) {
         benchmark::DoNotOptimize(enemies.health.data());
         if (extras) {
             benchmark::DoNotOptimize(snakes.data());
-            benchmark::DoNotOptimize(curved.data());
+            benchmark::DoNotOptimize(curved.swords.data());
             benchmark::DoNotOptimize(enemies.hudX.data());
             benchmark::DoNotOptimize(enemies.label.data());
         }
