@@ -284,8 +284,9 @@ TEST_F(Snakes, APartTiltsOffTheAxesAndWhatHangsUnderItFollows) {
         Step(1, 0.02F);
         const engine::Quaternion r = head->rotation();
         ASSERT_TRUE(engine::Quaternion::Angle(hanging->transform()->rotation(), r) < 0.01F) << i;
-        ASSERT_TRUE((hanging->transform()->position() - (head->position() + r * engine::Vector3(0.5F, 0.0F, 0.0F)))
-                        .magnitude() < 1e-4F)
+        ASSERT_TRUE(
+            (hanging->transform()->position() - (head->position() + r * engine::Vector3(0.5F, 0.0F, 0.0F)))
+                .magnitude() < 1e-4F)
             << i;
         if (snake->currentProgress < 0.4F) mostTilt = std::max(mostTilt, tiltOf(head));
     }
