@@ -259,6 +259,30 @@ TEST_F(Snakes, InTheFrameTheHeadReachesTheEndEveryPartStillMoves) {
     }
 }
 
+// A part destroyed while its snake goes on is passed over from then on (the snake keeps no
+// hold on the part's storage); the others keep their places one spacing apart.
+TEST_F(Snakes, APartDestroyedUnderwayIsPassedOverAndTheRestKeepTheirPlaces) {
+    AddRow("T_Snake", {{"E_Goblin", 3}});
+    SnakeUnit* snake = Make("T_Snake", 0.2F);
+    ASSERT_NE(snake, nullptr);
+    for (int i = 0; i < 400 && snake->headAndBodys.size() < 4; ++i)
+        Step(1, 0.02F);
+    ASSERT_EQ(snake->headAndBodys.size(), 4u);
+    engine::Object::Destroy(snake->headAndBodys[2].Get());
+    Step(1, 0.02F);
+    ASSERT_EQ(snake->headAndBodys[2].Get(), nullptr);
+    Step(10, 0.02F);
+    for (std::size_t k : {0u, 1u, 3u}) {
+        SnakePart* part = snake->headAndBodys[k].Get();
+        ASSERT_NE(part, nullptr) << k;
+        const float progress = snake->currentProgress - snake->progressInterval * static_cast<float>(k);
+        EXPECT_FLOAT_EQ(part->CurrentProgress(), progress) << k;
+        EXPECT_LT((part->transform()->position() - snake->path->EvaluatePosition(progress)).magnitude(),
+                  1e-4F)
+            << k;
+    }
+}
+
 // Off the axes a part tilts toward its turn angle, back on an axis it eases upright; an
 // object under the part (as a segment's model and colliders hang under it, read every
 // frame) follows the part's rotation and position in every frame.
