@@ -411,22 +411,6 @@ void SnakeUnit::Sprint(float dt) {
         curSprintDuration += dt;
 }
 
-SnakePart* SnakeUnit::PartAt(std::size_t index) {
-    const engine::Ref<SnakePart>& ref = headAndBodys[index];
-    if (index < seenParts_.size()) {
-        SnakePart* seen = seenParts_[index];
-        // Still in memory (no part's storage went since it was seen) and still the one
-        // the list names: its own mark tells whether it is alive, as the reference would.
-        if (seen && ref.RawAddress() == static_cast<const engine::Object*>(seen))
-            return seen->IsTrackedAlive() ? seen : nullptr;
-    } else {
-        seenParts_.resize(index + 1, nullptr);
-    }
-    SnakePart* part = ref.Get();
-    seenParts_[index] = part;
-    return part;
-}
-
 void SnakeUnit::Move(float dt) {
     float speed = isSprint && !isRetreat ? sprintSpeed : Speed;
     if (bodyIsChanged) {
@@ -452,14 +436,10 @@ void SnakeUnit::Move(float dt) {
     // taken before the handler runs, in a list borrowed from the last time (a nested
     // move would find it taken and use its own).
     const std::size_t count = headAndBodys.size();
-    if (seenFreed_ != SnakePart::FreedCount()) {
-        seenParts_.clear();
-        seenFreed_ = SnakePart::FreedCount();
-    }
     std::size_t i = 0;
     SnakePart* reached = nullptr;
     for (; i < count; ++i) {
-        SnakePart* part = PartAt(i);
+        SnakePart* part = headAndBodys[i].Get();
         if (!part) continue;
         const float progress = currentProgress - progressInterval * static_cast<float>(i);
         part->UpdateProgress(static_cast<int32_t>(i), progress, isRetreat, step);

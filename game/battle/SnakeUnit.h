@@ -60,11 +60,6 @@ class SnakePart : public engine::MonoBehaviour {
 public:
     SnakePart() = default;
     SnakePart(const SnakePart& other);
-    ~SnakePart() override { ++freed_; }
-
-    // How many parts' storage has gone so far: while it stands, every part a snake saw
-    // is still in memory, so its own life mark can be read without its reference's count.
-    static uint64_t FreedCount() { return freed_; }
 
     // ---- set on the template ----
     std::vector<engine::Ref<engine::SpriteRenderer>> subBodys;
@@ -89,9 +84,6 @@ public:
     void LayoutSubBodys();
     // The unit the part belongs to (segments), or null (the head).
     UnitActor* Unit() const;
-
-private:
-    static inline uint64_t freed_ = 0;
 };
 
 class SnakePartAnimation : public engine::MonoBehaviour {
@@ -223,11 +215,6 @@ private:
 
     bool listening_ = false;
     std::vector<engine::Ref<SnakePart>> movingParts_;  // Move's copy of the parts, kept
-    // The parts of headAndBodys as last seen alive, each kept while its reference still
-    // names it and no part's storage has gone since (SnakePart::FreedCount).
-    SnakePart* PartAt(std::size_t index);
-    std::vector<SnakePart*> seenParts_;
-    uint64_t seenFreed_ = 0;
 };
 
 // The scene-only snake: plain segments from a template, no units, no wave cap,
