@@ -105,15 +105,22 @@ void SnakePart::UpdateProgress(int32_t partIndex, float progress, bool retreat, 
                     path->EvaluatePosition(progress + n * static_cast<float>(k)));
         return;
     }
-    t->SetPosition(currentPosition);
+    // The tilt eases from the rotation before the move (a move of the position leaves
+    // the world rotation as it was). The rotation is written first, and only when the
+    // eased value differs, so that the part's subtree is marked stale once, and only in
+    // its position while the tilt holds; the position's write then finds the part marked.
     const engine::Vector3 moved = currentPosition - old;
-    if (moved.sqrMagnitude() < 1e-10F) return;
-    engine::Vector2 m(moved.x, moved.y);
-    if (retreat) m = m * -1.0F;
-    engine::Quaternion target = engine::Quaternion::identity;
-    if (m.x != 0.0F && !NearAnAxis(m, limitAngle))
-        target = engine::Quaternion::Euler(0.0F, 0.0F, m.x > 0.0F ? rotateSpeed : -rotateSpeed);
-    t->SetRotation(engine::Quaternion::Slerp(t->rotation(), target, slerpValue));
+    if (moved.sqrMagnitude() >= 1e-10F) {
+        engine::Vector2 m(moved.x, moved.y);
+        if (retreat) m = m * -1.0F;
+        engine::Quaternion target = engine::Quaternion::identity;
+        if (m.x != 0.0F && !NearAnAxis(m, limitAngle))
+            target = engine::Quaternion::Euler(0.0F, 0.0F, m.x > 0.0F ? rotateSpeed : -rotateSpeed);
+        const engine::Quaternion current = t->rotation();
+        const engine::Quaternion eased = engine::Quaternion::Slerp(current, target, slerpValue);
+        if (!eased.Equals(current)) t->SetRotation(eased);
+    }
+    t->SetPosition(currentPosition);
 }
 
 void SnakePart::LayoutSubBodys() {

@@ -49,10 +49,12 @@ void UnitHUD::UpdateHPValueAndPosition() {
     const float health = unit->Health();
     const float max = unit->MaxHealth();
     const int32_t shown = engine::Mathf::CeilToInt(health);
-    if (engine::Text* label = numTxt.Get(); label && shown != shownHealth_) {
-        label->SetText(LanguageUtil::GetFormatNum(shown));
-        shownHealth_ = shown;
-    }
+    // The label is looked at only when the number changed (most frames it did not).
+    if (shown != shownHealth_)
+        if (engine::Text* label = numTxt.Get()) {
+            label->SetText(LanguageUtil::GetFormatNum(shown));
+            shownHealth_ = shown;
+        }
     if (HUD_HealthView* bar = healthView.Get()) {
         // Called every frame: the bars tween only when the fraction changed.
         const float fraction = max == 0.0F || health == 0.0F ? 0.0F : health / max;

@@ -2,10 +2,12 @@
 
 #include "content/BattleViewContent.h"
 #include "engine/core/Engine.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/runtime/language/LanguageUtil.h"
 #include "game/battle/BattleSys_GameView.h"
 #include "game/battle/CameraController.h"
 #include "game/battle/HUD_HealthView.h"
@@ -91,6 +93,33 @@ TEST_F(CameraHud, TheHudModesShowTheirRoots) {
         }
         engine::Object::Destroy(hud->gameObject());
     }
+}
+
+// The number is the owner's health rounded up, and follows each change of it.
+TEST_F(CameraHud, TheHudNumberFollowsItsOwnersHealth) {
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2);
+    ASSERT_TRUE(goblin.IsValid());
+    goblin.Actor()->fsmMgr.Clear();
+    auto* prefab =
+        engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(KorvoContent::kMonsterHudAddress);
+    auto* hud = engine::Object::Instantiate(prefab)->GetComponent<UnitHUD>();
+    hud->Init(goblin.Actor(), UnitHUD::E_Mode::Text);
+    const float full = goblin.Actor()->Health();
+    ASSERT_GT(full, 10.0F);
+    const struct {
+        float health;
+        int32_t shown;
+    } cases[] = {{full, engine::Mathf::CeilToInt(full)},
+                 {7.5F, 8},
+                 {7.2F, 8},
+                 {3.0F, 3},
+                 {full, engine::Mathf::CeilToInt(full)}};
+    for (const auto& c : cases) {
+        goblin.Actor()->SetHealth(c.health);
+        Step();
+        EXPECT_EQ(hud->numTxt->text(), LanguageUtil::GetFormatNum(c.shown)) << c.health;
+    }
+    engine::Object::Destroy(hud->gameObject());
 }
 
 // The HUD sits over its owner whatever moved: the owner, the container above the HUD,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -255,6 +257,67 @@ TEST_F(Snakes, InTheFrameTheHeadReachesTheEndEveryPartStillMoves) {
                     1e-4F)
             << k;
     }
+}
+
+// A part destroyed while its snake goes on is passed over from then on (the snake keeps no
+// hold on the part's storage); the others keep their places one spacing apart.
+TEST_F(Snakes, APartDestroyedUnderwayIsPassedOverAndTheRestKeepTheirPlaces) {
+    AddRow("T_Snake", {{"E_Goblin", 3}});
+    SnakeUnit* snake = Make("T_Snake", 0.2F);
+    ASSERT_NE(snake, nullptr);
+    for (int i = 0; i < 400 && snake->headAndBodys.size() < 4; ++i)
+        Step(1, 0.02F);
+    ASSERT_EQ(snake->headAndBodys.size(), 4u);
+    engine::Object::Destroy(snake->headAndBodys[2].Get());
+    Step(1, 0.02F);
+    ASSERT_EQ(snake->headAndBodys[2].Get(), nullptr);
+    Step(10, 0.02F);
+    for (std::size_t k : {0u, 1u, 3u}) {
+        SnakePart* part = snake->headAndBodys[k].Get();
+        ASSERT_NE(part, nullptr) << k;
+        const float progress = snake->currentProgress - snake->progressInterval * static_cast<float>(k);
+        EXPECT_FLOAT_EQ(part->CurrentProgress(), progress) << k;
+        EXPECT_LT((part->transform()->position() - snake->path->EvaluatePosition(progress)).magnitude(),
+                  1e-4F)
+            << k;
+    }
+}
+
+// Off the axes a part tilts toward its turn angle, back on an axis it eases upright; an
+// object under the part (as a segment's model and colliders hang under it, read every
+// frame) follows the part's rotation and position in every frame.
+TEST_F(Snakes, APartTiltsOffTheAxesAndWhatHangsUnderItFollows) {
+    AddRow("T_Snake", {{"E_Goblin", 1}});
+    auto* prefab = engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(KorvoContent::kSnakeAddress);
+    auto* snake = engine::Object::Instantiate(prefab)->GetComponent<SnakeUnit>();
+    snake->Speed = 0.1F;
+    snake->sprintSpeed = 0.1F;
+    // Down to the right, then straight down.
+    const std::vector<engine::Vector3> knots{{-6.0F, 8.0F, 0.0F}, {0.0F, 2.0F, 0.0F}, {0.0F, -6.0F, 0.0F}};
+    ASSERT_TRUE(snake->Init("T_Snake", 1, std::make_shared<engine::Spline>(knots)));
+    engine::Transform* head = snake->head->transform();
+    auto* hanging = engine::GameObject::Create("Hanging");
+    hanging->transform()->SetParent(head, false);
+    hanging->transform()->SetLocalPosition(engine::Vector3(0.5F, 0.0F, 0.0F));
+    auto tiltOf = [](const engine::Transform* t) {
+        const float z = t->eulerAngles().z;
+        return z > 180.0F ? z - 360.0F : z;
+    };
+    float mostTilt = 0.0F;
+    for (int i = 0; i < 500 && snake->currentProgress < 0.98F; ++i) {
+        Step(1, 0.02F);
+        const engine::Quaternion r = head->rotation();
+        ASSERT_TRUE(engine::Quaternion::Angle(hanging->transform()->rotation(), r) < 0.01F) << i;
+        ASSERT_TRUE(
+            (hanging->transform()->position() - (head->position() + r * engine::Vector3(0.5F, 0.0F, 0.0F)))
+                .magnitude() < 1e-4F)
+            << i;
+        if (snake->currentProgress < 0.4F) mostTilt = std::max(mostTilt, tiltOf(head));
+    }
+    EXPECT_GT(mostTilt, 10.0F);
+    EXPECT_LE(mostTilt, 15.0F);
+    ASSERT_GE(snake->currentProgress, 0.98F);
+    EXPECT_LT(std::fabs(tiltOf(head)), 1.0F);
 }
 
 // A row without segments would never die, and a path without length has no
