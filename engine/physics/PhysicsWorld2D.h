@@ -216,8 +216,8 @@ private:
     std::vector<std::pair<b2Fixture*, b2Fixture*>> kinematicTriggers_;
     std::vector<FreeSensor2D*> freeSensors_;
     // What the passes read of each free sensor, beside the list (same places), so that a
-    // sensor far from every body of a pass and without pairs costs a read of its body's
-    // transform in the dynamic pass and nothing in the kinematic one.
+    // sensor far from every body of a pass and without pairs costs a read of this record
+    // (of its body's transform too, unless the world keeps its place) in the dynamic pass.
     struct FreeSensorHot {
         b2Body* body = nullptr;
         // Its place once moved through MoveFreeSensor (own), with its angle; bodyStale: the
