@@ -111,7 +111,7 @@ void Collider2D::Attach() {
     BuildShapes(space, maker);
     builtScale_ = scale3;
     builtPlacement_ = Placement();
-    stepLayer_ = PhysicsLayer();
+    SetStepLayer(PhysicsLayer());
     if (ownBody_ && isTrigger_) {
         freeSensor_.body = ownBody_;
         system.world().AddFreeSensor(&freeSensor_);
@@ -135,6 +135,7 @@ void Collider2D::Detach() {
     freeSensor_.body = nullptr;
     freeSensor_.touching.clear();
     freeSensor_.slot = -1;
+    freeSensor_.world = nullptr;
     ownBody_ = nullptr;
     body_ = nullptr;
     attachedBody_ = nullptr;
@@ -160,8 +161,8 @@ void Collider2D::Sync() {
     Transform* t = transform();
     if (t->worldStamp() == syncedStamp_) {
         // Not moved since the last sync: only the layer may have changed.
-        if (PhysicsLayer() != stepLayer_) {
-            stepLayer_ = PhysicsLayer();
+        if (PhysicsLayer() != stepLayer()) {
+            SetStepLayer(PhysicsLayer());
             for (b2Fixture* f : fixtures_)
                 f->Refilter();
         }
@@ -178,8 +179,8 @@ void Collider2D::SyncMoved() {
         Rebuild();
         return;
     }
-    if (PhysicsLayer() != stepLayer_) {
-        stepLayer_ = PhysicsLayer();
+    if (PhysicsLayer() != stepLayer()) {
+        SetStepLayer(PhysicsLayer());
         for (b2Fixture* f : fixtures_)
             f->Refilter();
     }
@@ -192,6 +193,11 @@ void Collider2D::SyncMoved() {
             syncedAngle_ = rotation.eulerAngles().z * kDegToRad;
         }
         const float angle = syncedAngle_;
+        // A free sensor's place is kept by the world (its body is brought up to date for queries).
+        if (freeSensor_.world) {
+            freeSensor_.world->MoveFreeSensor(&freeSensor_, b2Vec2(p.x, p.y), angle);
+            return;
+        }
         const b2Vec2 at = ownBody_->GetPosition();
         if (at.x != p.x || at.y != p.y || ownBody_->GetAngle() != angle)
             ownBody_->SetTransform(b2Vec2(p.x, p.y), angle);
@@ -237,11 +243,12 @@ Bounds Collider2D::bounds() const {
     exact.lowerBound.SetZero();
     exact.upperBound.SetZero();
     bool first = true;
+    const b2Transform& xf = BodyTransform();
     for (b2Fixture* f : fixtures_) {
         const b2Shape* shape = f->GetShape();
         for (int32 child = 0; child < shape->GetChildCount(); ++child) {
             b2AABB a;
-            shape->ComputeAABB(&a, body_->GetTransform(), child);
+            shape->ComputeAABB(&a, xf, child);
             if (first) {
                 exact = a;
                 first = false;
@@ -255,9 +262,15 @@ Bounds Collider2D::bounds() const {
 }
 
 bool Collider2D::OverlapPoint(const Vector2& point) const {
+    if (fixtures_.empty()) return false;
+    const b2Transform& xf = BodyTransform();
     for (b2Fixture* f : fixtures_)
-        if (f->TestPoint(b2Vec2(point.x, point.y))) return true;
+        if (f->GetShape()->TestPoint(xf, b2Vec2(point.x, point.y))) return true;
     return false;
+}
+
+const b2Transform& Collider2D::BodyTransform() const {
+    return freeSensor_.world ? freeSensor_.world->TransformOf(body_) : body_->GetTransform();
 }
 
 GameObject* Collision2D::gameObject() const {

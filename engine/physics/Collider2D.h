@@ -87,6 +87,8 @@ private:
     // changes of a collider with its own static body, and rebuilds after scale changes.
     void Sync();
     void SyncMoved();
+    // The transform of the body the fixtures are on (a free sensor's as the world keeps it).
+    const b2Transform& BodyTransform() const;
 
     bool isTrigger_ = false;
     Vector2 offset_;
@@ -111,7 +113,7 @@ private:
     uint64_t registrations_ = 0;
     Vector3 builtScale_;
     Vector4 builtPlacement_;
-    // The object's layer when built or last synced is the owner's stepLayer_: the system
+    // The object's layer when built or last synced is the owner's step layer: the system
     // syncs every collider before the world steps, so the step may rule by it.
     // The transform's world stamp when last synced (0: never), and the world rotation then
     // with its angle about z in radians.

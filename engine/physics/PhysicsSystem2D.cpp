@@ -198,7 +198,14 @@ void PhysicsSystem2D::Deliver() {
     world_.TakeContactEvents(events_);
     const uint64_t delivery = ++deliveries_;
     pending_.clear();
-    for (const auto& e : events_) {
+    // Each event reads both owners (a virtual call on each): they are fetched ahead.
+    constexpr std::size_t kOwnersAhead = 6;
+    for (std::size_t i = 0; i < events_.size(); ++i) {
+        if (i + kOwnersAhead < events_.size()) {
+            __builtin_prefetch(events_[i + kOwnersAhead].ownerA);
+            __builtin_prefetch(events_[i + kOwnersAhead].ownerB);
+        }
+        const ContactEvent2D& e = events_[i];
         Collider2D* a = e.ownerA ? e.ownerA->AsCollider2D() : nullptr;
         Collider2D* b = e.ownerB ? e.ownerB->AsCollider2D() : nullptr;
         if (!a || !b) continue;
@@ -261,7 +268,16 @@ void PhysicsSystem2D::Deliver() {
         return std::find(sortedEnd, departed_.end(), registration) != departed_.end();
     };
     std::size_t kept = 0;
+    // The touches lie in their slots in no order (slots are reused): each is fetched ahead,
+    // both of its cache lines (the pass reads its count, registrations and stay notes).
+    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < touchOrder_.size(); ++i) {
+        if (i + kAhead < touchOrder_.size()) {
+            const char* ahead =
+                reinterpret_cast<const char*>(&touches_[static_cast<std::size_t>(touchOrder_[i + kAhead])]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + sizeof(Touch) - 1);
+        }
         const int32_t slot = touchOrder_[i];
         Touch& t = touches_[static_cast<std::size_t>(slot)];
         if (t.count <= 0) {

@@ -21,10 +21,10 @@ bool ShapesOverlap(const b2Shape* a, int32 childA, const b2Transform& xfA, const
     return b2TestOverlap(a, childA, b, childB, xfA, xfB);
 }
 
-bool FixturesOverlap(const b2Fixture* a, const b2Fixture* b) {
+// `xa`: where a's body is (a free sensor's place, as the world keeps it).
+bool FixturesOverlap(const b2Fixture* a, const b2Transform& xa, const b2Fixture* b) {
     const b2Shape* sa = a->GetShape();
     const b2Shape* sb = b->GetShape();
-    const b2Transform& xa = a->GetBody()->GetTransform();
     const b2Transform& xb = b->GetBody()->GetTransform();
     for (int32 ca = 0; ca < sa->GetChildCount(); ++ca)
         for (int32 cb = 0; cb < sb->GetChildCount(); ++cb)
@@ -123,6 +123,11 @@ struct PhysicsWorld2D::SensorGrid {
     // Moves on whenever the cells are built again (never 0, within kVersionBits).
     uint32_t version = 0;
 
+    // !b2TestOverlap(a, b), worked out without a branch.
+    static bool Apart(const b2AABB& a, const b2AABB& b) {
+        return (b.lowerBound.x - a.upperBound.x > 0.0f) | (b.lowerBound.y - a.upperBound.y > 0.0f) |
+               (a.lowerBound.x - b.upperBound.x > 0.0f) | (a.lowerBound.y - b.upperBound.y > 0.0f);
+    }
     static bool Inside(const b2AABB& inner, const b2AABB& outer) {
         return inner.lowerBound.x >= outer.lowerBound.x && inner.lowerBound.y >= outer.lowerBound.y &&
                inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
@@ -279,16 +284,28 @@ struct PhysicsWorld2D::SensorGrid {
         if (columns == 0) return;
         int32_t cx0, cy0, cx1, cy1;
         CellRange(box, cx0, cy0, cx1, cy1);
+        // A cell's members whose rooms overlap are gathered first without a branch per
+        // member (most miss), then visited in the cell's order.
+        constexpr int32_t kChunk = 32;
+        int32_t near[kChunk];
         for (int32_t y = cy0; y <= cy1; ++y)
             for (int32_t x = cx0; x <= cx1; ++x) {
                 const std::size_t c = static_cast<std::size_t>(y * columns + x);
-                for (int32_t m = cellStart[c]; m < cellStart[c + 1]; ++m) {
-                    const Member& member = members[static_cast<std::size_t>(m)];
-                    if (!b2TestOverlap(member.room, box)) continue;
-                    Entry& e = entries[static_cast<std::size_t>(member.index)];
-                    if (e.seen == search) continue;
-                    e.seen = search;
-                    visit(member.index);
+                const int32_t end = cellStart[c + 1];
+                for (int32_t m0 = cellStart[c]; m0 < end; m0 += kChunk) {
+                    const int32_t m1 = std::min(end, m0 + kChunk);
+                    int32_t n = 0;
+                    for (int32_t m = m0; m < m1; ++m) {
+                        const Member& member = members[static_cast<std::size_t>(m)];
+                        near[n] = member.index;
+                        n += Apart(member.room, box) ? 0 : 1;
+                    }
+                    for (int32_t k = 0; k < n; ++k) {
+                        Entry& e = entries[static_cast<std::size_t>(near[k])];
+                        if (e.seen == search) continue;
+                        e.seen = search;
+                        visit(near[k]);
+                    }
                 }
             }
     }
@@ -340,6 +357,7 @@ PhysicsWorld2D::~PhysicsWorld2D() {
             UnnotePartner(p.second, sensor);
         sensor->touching.clear();
         sensor->slot = -1;
+        sensor->world = nullptr;
     }
     world_->SetContactListener(nullptr);
     world_.reset();
@@ -414,11 +432,27 @@ void PhysicsWorld2D::AddFreeSensor(FreeSensor2D* sensor) {
     if (!sensor || sensor->slot >= 0) return;
     sensor->touching.clear();
     sensor->slot = static_cast<int32_t>(freeSensors_.size());
+    sensor->world = this;
     freeSensors_.push_back(sensor);
     FreeSensorHot hot;
     hot.body = sensor->body;
     if (sensor->body) {
         sensor->body->GetUserData().pointer = reinterpret_cast<uintptr_t>(sensor);
+        hot.xf = sensor->body->GetTransform();
+        hot.angle = sensor->body->GetAngle();
+        // One fixture (a bullet's): the pass reads its side of a pair test from the record.
+        b2Fixture* only = sensor->body->GetFixtureList();
+        if (only && !only->GetNext()) {
+            hot.fixture = only;
+            hot.filter = only->GetFilterData();
+            const b2Shape* shape = only->GetShape();
+            hot.circle = shape->GetType() == b2Shape::e_circle;
+            if (hot.circle) {
+                hot.circleCentre = static_cast<const b2CircleShape*>(shape)->m_p;
+                hot.radius = shape->m_radius;
+            }
+            hot.layerSeen = FixtureOwner2D::stepLayerChanges_ - 1;  // taken at the first pass
+        }
         // The fixtures' box in the body's own space; its half diagonal reaches every point.
         b2Transform identity;
         identity.SetIdentity();
@@ -458,6 +492,7 @@ void PhysicsWorld2D::RemoveFreeSensor(FreeSensor2D* sensor) {
     }
     sensor->touching.clear();
     const auto slot = static_cast<std::size_t>(sensor->slot);
+    SyncBody(freeHot_[slot]);  // the body leaves where the sensor was
     freeSensors_[slot] = freeSensors_.back();
     freeSensors_[slot]->slot = static_cast<int32_t>(slot);
     freeSensors_.pop_back();
@@ -468,7 +503,67 @@ void PhysicsWorld2D::RemoveFreeSensor(FreeSensor2D* sensor) {
         candidates.pop_back();
     }
     sensor->slot = -1;
+    sensor->world = nullptr;
     if (sensor->body) sensor->body->GetUserData().pointer = 0;
+}
+
+void PhysicsWorld2D::MoveFreeSensor(FreeSensor2D* sensor, const b2Vec2& position, float angle) {
+    if (!sensor || sensor->slot < 0 || sensor->world != this) return;
+    FreeSensorHot& hot = freeHot_[static_cast<std::size_t>(sensor->slot)];
+    if (!hot.body) return;
+    if (!hot.own) {
+        hot.xf = hot.body->GetTransform();
+        hot.angle = hot.body->GetAngle();
+        hot.own = true;
+    }
+    if (position.x == hot.xf.p.x && position.y == hot.xf.p.y && angle == hot.angle) return;
+    // As b2Body::SetTransform sets it, with the sine and cosine only for a new angle.
+    if (angle != hot.angle) {
+        hot.xf.q.Set(angle);
+        hot.angle = angle;
+    }
+    hot.xf.p = position;
+    hot.bodyStale = true;
+}
+
+const b2Transform& PhysicsWorld2D::TransformOf(const b2Body* body) const {
+    const auto* sensor = reinterpret_cast<const FreeSensor2D*>(const_cast<b2Body*>(body)->GetUserData().pointer);
+    if (sensor && sensor->world == this && sensor->slot >= 0) {
+        const FreeSensorHot& hot = freeHot_[static_cast<std::size_t>(sensor->slot)];
+        if (hot.own && hot.body == body) return hot.xf;
+    }
+    return body->GetTransform();
+}
+
+void PhysicsWorld2D::SetFilterData(b2Fixture* fixture, const b2Filter& filter) {
+    if (!fixture) return;
+    fixture->SetFilterData(filter);
+    const auto* sensor = reinterpret_cast<const FreeSensor2D*>(fixture->GetBody()->GetUserData().pointer);
+    if (sensor && sensor->world == this && sensor->slot >= 0) {
+        FreeSensorHot& hot = freeHot_[static_cast<std::size_t>(sensor->slot)];
+        if (hot.fixture == fixture) hot.filter = filter;
+    }
+}
+
+int32_t PhysicsWorld2D::SelfLayer(FreeSensorHot& hot) const {
+    if (hot.askLayer || hot.layerSeen != FixtureOwner2D::stepLayerChanges_) {
+        const FixtureOwner2D* own = OwnerOf(hot.fixture);
+        hot.layer = own ? StepLayerOf(own) : -1;
+        hot.askLayer = own && own->stepLayer_ == FixtureOwner2D::kLayerUnknown;
+        hot.layerSeen = FixtureOwner2D::stepLayerChanges_;
+    }
+    return hot.layer;
+}
+
+void PhysicsWorld2D::SyncBody(FreeSensorHot& hot) {
+    if (!hot.bodyStale) return;
+    hot.bodyStale = false;
+    if (hot.body) hot.body->SetTransform(hot.xf.p, hot.angle);
+}
+
+void PhysicsWorld2D::SyncFreeSensorBodies() {
+    for (FreeSensorHot& hot : freeHot_)
+        SyncBody(hot);
 }
 
 void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
@@ -478,6 +573,7 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
     struct Query : b2QueryCallback {
         PhysicsWorld2D* world;
         b2Fixture* self;
+        const b2Transform* selfXf;  // where the sensor is
         bool kinematic;
         bool selfRuled;        // the sensor's owner is on a valid layer
         uint32_t selfTouches;  // the layers that layer touches
@@ -493,7 +589,7 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
                     if (ValidLayer(layer) && (selfTouches >> layer & 1u) == 0) return true;
                 }
             }
-            if (FixturesOverlap(self, other)) out->emplace_back(self, other);
+            if (FixturesOverlap(self, *selfXf, other)) out->emplace_back(self, other);
             return true;
         }
     } query;
@@ -510,7 +606,8 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
     SensorGrid& grid = *grids_[pass];
     const bool gridded = freeSensors_.size() >= kGridSensors;
     if (gridded) grid.Build(*world_, kinematic, [](const FixtureOwner2D* owner) { return StepLayerOf(owner); });
-    const auto treeSearch = [this, &query](b2Body* body) {
+    const auto treeSearch = [this, &query](b2Body* body, const b2Transform& xf) {
+        query.selfXf = &xf;
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
             query.self = f;
             const FixtureOwner2D* own = OwnerOf(f);
@@ -520,67 +617,94 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             const b2Shape* shape = f->GetShape();
             for (int32 child = 0; child < shape->GetChildCount(); ++child) {
                 b2AABB box;
-                shape->ComputeAABB(&box, body->GetTransform(), child);
+                shape->ComputeAABB(&box, xf, child);
                 world_->QueryAABB(&query, box);
             }
         }
     };
     // The same decisions as the tree's query above, on the grid's entries: those the grid
-    // finds near each child's box, or those of the sensor's candidates whose boxes overlap it.
-    const auto gridSearch = [this, &grid](b2Body* body, const SensorCandidates* candidates) {
-        if (grid.entries.empty()) return;
-        const b2Transform& xf = body->GetTransform();
-        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-            const FixtureOwner2D* own = OwnerOf(f);
-            const int32_t ownLayer = own ? StepLayerOf(own) : -1;
-            const bool selfRuled = ValidLayer(ownLayer);
-            const uint32_t selfTouches = selfRuled ? collisionMasks_[static_cast<std::size_t>(ownLayer)] : 0u;
-            const b2Filter& selfFilter = f->GetFilterData();
-            const b2Shape* shape = f->GetShape();
-            const bool selfCircle = shape->GetType() == b2Shape::e_circle;
-            const b2Vec2 selfCentre =
-                selfCircle ? b2Mul(xf, static_cast<const b2CircleShape*>(shape)->m_p) : b2Vec2_zero;
-            const auto test = [&](const SensorGrid::Entry& e) {
-                // b2ContactFilter's own rule.
-                if (selfFilter.groupIndex == e.filter.groupIndex && selfFilter.groupIndex != 0) {
-                    if (selfFilter.groupIndex < 0) return;
-                } else if ((selfFilter.maskBits & e.filter.categoryBits) == 0 ||
-                           (selfFilter.categoryBits & e.filter.maskBits) == 0) {
-                    return;
-                }
-                if (selfRuled && e.layer >= 0 && (selfTouches >> e.layer & 1u) == 0) return;
-                if (Contains(found_, f, e.fixture)) return;
-                bool overlap;
-                if (selfCircle && e.circle) {  // as ShapesOverlap works it out
-                    const float centres = b2Distance(selfCentre, e.centre);
-                    const float distance =
-                        centres < b2_epsilon ? 0.0f : b2Max(0.0f, centres - shape->m_radius - e.radius);
-                    overlap = distance < 10.0f * b2_epsilon;
-                } else {
-                    overlap = FixturesOverlap(f, e.fixture);
-                }
-                if (overlap) found_.emplace_back(f, e.fixture);
-            };
-            for (int32 child = 0; child < shape->GetChildCount(); ++child) {
-                b2AABB box;
-                shape->ComputeAABB(&box, xf, child);
-                if (!candidates) {
-                    grid.Search(box, test);
-                    continue;
-                }
-                for (int32_t k = 0; k < candidates->count; ++k) {
-                    const auto index = static_cast<std::size_t>(candidates->entries[k]);
-                    if (b2TestOverlap(grid.boxes[index], box)) test(grid.entries[index]);
-                }
+    // finds near each child's box, or those of the sensor's candidates whose boxes overlap
+    // it. The sensor's own side (filter, layer, circle) comes from its record when it has
+    // one fixture, else from its fixtures.
+    const auto gridSearchFixture = [this, &grid](b2Fixture* f, const b2Transform& xf, const b2Filter& selfFilter,
+                                                 int32_t ownLayer, bool selfCircle, const b2Vec2& circleCentre,
+                                                 float selfRadius, const SensorCandidates* candidates) {
+        const bool selfRuled = ValidLayer(ownLayer);
+        const uint32_t selfTouches = selfRuled ? collisionMasks_[static_cast<std::size_t>(ownLayer)] : 0u;
+        const b2Vec2 selfCentre = selfCircle ? b2Mul(xf, circleCentre) : b2Vec2_zero;
+        const auto test = [&](const SensorGrid::Entry& e) {
+            // b2ContactFilter's own rule.
+            if (selfFilter.groupIndex == e.filter.groupIndex && selfFilter.groupIndex != 0) {
+                if (selfFilter.groupIndex < 0) return;
+            } else if ((selfFilter.maskBits & e.filter.categoryBits) == 0 ||
+                       (selfFilter.categoryBits & e.filter.maskBits) == 0) {
+                return;
             }
+            if (selfRuled && e.layer >= 0 && (selfTouches >> e.layer & 1u) == 0) return;
+            if (Contains(found_, f, e.fixture)) return;
+            bool overlap;
+            if (selfCircle && e.circle) {  // as ShapesOverlap works it out
+                const float centres = b2Distance(selfCentre, e.centre);
+                const float distance = centres < b2_epsilon ? 0.0f : b2Max(0.0f, centres - selfRadius - e.radius);
+                overlap = distance < 10.0f * b2_epsilon;
+            } else {
+                overlap = FixturesOverlap(f, xf, e.fixture);
+            }
+            if (overlap) found_.emplace_back(f, e.fixture);
+        };
+        const auto searchBox = [&](const b2AABB& box) {
+            if (!candidates) {
+                grid.Search(box, test);
+                return;
+            }
+            // b2TestOverlap on each candidate's box, without a branch per candidate (most
+            // miss): the hits as bits, then tested in the candidates' order.
+            uint32_t hits = 0;
+            for (int32_t k = 0; k < candidates->count; ++k) {
+                const b2AABB& b = grid.boxes[static_cast<std::size_t>(candidates->entries[k])];
+                hits |= static_cast<uint32_t>(!SensorGrid::Apart(b, box)) << k;
+            }
+            for (; hits != 0; hits &= hits - 1)
+                test(grid.entries[static_cast<std::size_t>(candidates->entries[__builtin_ctz(hits)])]);
+        };
+        if (selfCircle) {  // a circle's box, as b2CircleShape::ComputeAABB makes it
+            b2AABB box;
+            box.lowerBound.Set(selfCentre.x - selfRadius, selfCentre.y - selfRadius);
+            box.upperBound.Set(selfCentre.x + selfRadius, selfCentre.y + selfRadius);
+            searchBox(box);
+            return;
+        }
+        const b2Shape* shape = f->GetShape();
+        for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+            b2AABB box;
+            shape->ComputeAABB(&box, xf, child);
+            searchBox(box);
+        }
+    };
+    const auto gridSearch = [this, &grid, &gridSearchFixture](FreeSensorHot& hot, const b2Transform& xf,
+                                                              const SensorCandidates* candidates) {
+        if (grid.entries.empty()) return;
+        if (hot.fixture) {
+            gridSearchFixture(hot.fixture, xf, hot.filter, SelfLayer(hot), hot.circle, hot.circleCentre, hot.radius,
+                              candidates);
+            return;
+        }
+        for (b2Fixture* f = hot.body->GetFixtureList(); f; f = f->GetNext()) {
+            const FixtureOwner2D* own = OwnerOf(f);
+            const b2Shape* shape = f->GetShape();
+            const bool circle = shape->GetType() == b2Shape::e_circle;
+            gridSearchFixture(f, xf, f->GetFilterData(), own ? StepLayerOf(own) : -1, circle,
+                              circle ? static_cast<const b2CircleShape*>(shape)->m_p : b2Vec2_zero, shape->m_radius,
+                              candidates);
         }
     };
     // A sensor keeps the entries of the pass's grid whose rooms overlap a box round it with
     // room to move: while it stays in that box and the grid keeps its cells, only those are
     // tested, and a sensor with none and without pairs of the pass's kind has nothing to
-    // find: the dynamic pass reads only its body's transform (through the hot list), the
-    // kinematic pass nothing. A sensor's record, its pairs, its candidates, its fixture,
-    // the fixture's shape and owner lie apart in memory: they are fetched ahead of the pass
+    // find: the dynamic pass reads only its record (its body's transform too when the world
+    // does not keep its place), the kinematic pass nothing. A sensor's record in the list,
+    // its pairs and its candidates lie apart in memory (and for a sensor of several
+    // fixtures its body, fixtures, shapes and owners): they are fetched ahead of the pass
     // for the sensors likely to be searched (no sensor joins or leaves the list during it),
     // each once the one it is reached through has come.
     constexpr std::size_t kHotBody = 8, kRecord = 8, kPairs = 6, kFixture = 4, kShape = 2;
@@ -596,17 +720,19 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
                (kinematic ? hot.kinematicPairs > 0 : hot.pairs > 0);
     };
     for (std::size_t i = 0; i < sensors; ++i) {
-        if (!kinematic && i + kHotBody < sensors) __builtin_prefetch(freeHot_[i + kHotBody].body);
-        if (i + kRecord < sensors && likelySearched(i + kRecord)) __builtin_prefetch(freeSensors_[i + kRecord]);
+        if (!kinematic && i + kHotBody < sensors && !freeHot_[i + kHotBody].own)
+            __builtin_prefetch(freeHot_[i + kHotBody].body);
+        // (A sensor's record in the list is read only for its pairs: when it has some, or
+        // when the search finds one.)
+        if (i + kRecord < sensors && freeHot_[i + kRecord].pairs > 0) __builtin_prefetch(freeSensors_[i + kRecord]);
         if (i + kPairs < sensors && likelySearched(i + kPairs)) {
             __builtin_prefetch(&candidates[i + kPairs]);
             __builtin_prefetch(reinterpret_cast<const char*>(&candidates[i + kPairs]) + 64);
-            if (const auto& pairs = freeSensors_[i + kPairs]->touching; !pairs.empty())
-                __builtin_prefetch(pairs.data());
+            if (freeHot_[i + kPairs].pairs > 0) __builtin_prefetch(freeSensors_[i + kPairs]->touching.data());
         }
-        if (i + kFixture < sensors && likelySearched(i + kFixture))
+        if (i + kFixture < sensors && !freeHot_[i + kFixture].fixture && likelySearched(i + kFixture))
             if (const b2Body* ahead = freeHot_[i + kFixture].body) __builtin_prefetch(ahead->GetFixtureList());
-        if (i + kShape < sensors && likelySearched(i + kShape))
+        if (i + kShape < sensors && !freeHot_[i + kShape].fixture && likelySearched(i + kShape))
             if (b2Body* ahead = freeHot_[i + kShape].body)
                 if (b2Fixture* f = ahead->GetFixtureList()) {
                     __builtin_prefetch(f->GetShape());
@@ -615,8 +741,9 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
         FreeSensorHot& hot = freeHot_[i];
         b2Body* body = hot.body;
         if (!body) continue;
+        const b2Transform& xf = hot.own ? hot.xf : body->GetTransform();
         if (!kinematic) {
-            const b2Vec2 centre = b2Mul(body->GetTransform(), hot.localCentre);
+            const b2Vec2 centre = b2Mul(xf, hot.localCentre);
             const b2Vec2 reach(hot.reach, hot.reach);
             hot.box.lowerBound = centre - reach;
             hot.box.upperBound = centre + reach;
@@ -640,32 +767,36 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             if (none && (kinematic ? hot.kinematicPairs == 0 : hot.pairs == 0)) continue;
             if (!none && (cached & kTooMany) == 0) near = &candidates[i];
         }
-        FreeSensor2D* sensor = freeSensors_[i];
         found_.clear();
         if (gridded) {
-            if (!none) gridSearch(body, near);
+            if (!none) gridSearch(hot, xf, near);
+            if (found_.empty() && hot.pairs == 0) continue;  // nothing began, nothing to end
             if (found_.size() > 1) {
+                const FreeSensor2D* sensor = freeSensors_[i];
                 std::size_t fresh = 0;
                 for (const auto& p : found_)
                     if (!Contains(sensor->touching, p.first, p.second)) ++fresh;
                 if (fresh > 1) {
                     found_.clear();
-                    treeSearch(body);
+                    treeSearch(body, xf);
                 }
             }
         } else {
-            treeSearch(body);
+            treeSearch(body, xf);
         }
         // Pairs that go on keep their place; those that ended leave; new ones join at the end.
+        FreeSensor2D* sensor = freeSensors_[i];
         auto& touching = sensor->touching;
         std::size_t kept = 0;
         uint32_t kinematicPairs = 0;
         for (std::size_t k = 0; k < touching.size(); ++k) {
             const auto p = touching[k];
-            const bool otherKinematic = p.second->GetBody()->GetType() == b2_kinematicBody;
-            // A pair whose other body is neither dynamic nor kinematic any more ends in the
-            // dynamic pass.
-            if (otherKinematic == kinematic && !Contains(found_, p.first, p.second)) {
+            // A pair the pass found again is of the pass's kind: only the others read their
+            // other body's kind (a pair whose other body is neither dynamic nor kinematic any
+            // more ends in the dynamic pass).
+            const bool again = Contains(found_, p.first, p.second);
+            const bool otherKinematic = again ? kinematic : p.second->GetBody()->GetType() == b2_kinematicBody;
+            if (!again && otherKinematic == kinematic) {
                 QueueTrigger(ContactEvent2D::Kind::End, p.first, p.second);
                 UnnotePartner(p.second, sensor);
                 continue;
@@ -909,6 +1040,7 @@ int32_t PhysicsWorld2D::OverlapPoint(const Vector2& point, int32_t layerMask,
     query.mask = layerMask;
     query.out = results;
     if (results.empty()) return 0;
+    SyncFreeSensorBodies();  // a fixture's point test reads its body's transform
     b2AABB box;
     box.lowerBound = query.p - b2Vec2(b2_linearSlop, b2_linearSlop);
     box.upperBound = query.p + b2Vec2(b2_linearSlop, b2_linearSlop);
@@ -925,6 +1057,7 @@ int32_t PhysicsWorld2D::Raycast(const Vector2& origin, const Vector2& direction,
     const float length = direction.magnitude();
     if (results.empty() || !(length > 0.0f) || !(distance > 0.0f)) return 0;
     if (!std::isfinite(distance)) distance = 1.0e6f;
+    SyncFreeSensorBodies();  // a fixture's ray cast reads its body's transform
     const Vector2 unit(direction.x / length, direction.y / length);
     struct Cast : b2RayCastCallback {
         const PhysicsWorld2D* world;

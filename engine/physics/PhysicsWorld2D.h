@@ -36,6 +36,7 @@
 namespace engine {
 
 class Collider2D;
+class PhysicsWorld2D;
 struct FreeSensor2D;
 
 // Who owns a fixture (a collider component). The world stores the owner in the
@@ -54,10 +55,19 @@ protected:
     // query): an owner that keeps it equal to PhysicsLayer() whenever the world steps
     // spares the step a virtual call and a read of its object per candidate pair;
     // kLayerUnknown: the step asks PhysicsLayer().
-    int32_t stepLayer_ = kLayerUnknown;
+    int32_t stepLayer() const { return stepLayer_; }
+    void SetStepLayer(int32_t layer) {
+        if (layer == stepLayer_) return;
+        stepLayer_ = layer;
+        ++stepLayerChanges_;
+    }
 
 private:
     friend class PhysicsWorld2D;
+    int32_t stepLayer_ = kLayerUnknown;
+    // Moves on whenever some owner's step layer changes: the world keeps a free sensor's own
+    // step layer beside its list and takes it again when this moved.
+    static inline uint64_t stepLayerChanges_ = 0;
     // The free sensors with a pair that names one of the owner's fixtures as the other
     // side, once per pair: when a fixture goes, only these are searched for its pairs.
     std::vector<FreeSensor2D*> freeSensorPartners_;
@@ -69,7 +79,8 @@ struct FreeSensor2D {
     b2Body* body = nullptr;
     // (own fixture, other fixture) pairs overlapping after the last pass.
     std::vector<std::pair<b2Fixture*, b2Fixture*>> touching;
-    int32_t slot = -1;  // in the world's list while added
+    int32_t slot = -1;                // in the world's list while added
+    PhysicsWorld2D* world = nullptr;  // the world's while added
 };
 
 // One hit of a ray cast.
@@ -148,6 +159,18 @@ public:
     void AddFreeSensor(FreeSensor2D* sensor);
     void RemoveFreeSensor(FreeSensor2D* sensor);
     int32_t FreeSensorCount() const { return static_cast<int32_t>(freeSensors_.size()); }
+    // Moves an added free sensor. The world keeps the place itself (Box2D's SetTransform
+    // works out the angle's sine and cosine at every move, and a disabled body needs no
+    // more than its transform): the body's own transform is brought up to date before a
+    // query of the world and when the sensor is removed. A sensor moved here once is
+    // moved only here from then on (until removed); one never moved here follows its
+    // body's SetTransform.
+    void MoveFreeSensor(FreeSensor2D* sensor, const b2Vec2& position, float angle);
+    // Where an added free sensor is (its body's transform for any other body).
+    const b2Transform& TransformOf(const b2Body* body) const;
+    // Sets a fixture's filter: the way to change a free sensor's filter, which the world
+    // keeps beside its list (b2Fixture::SetFilterData on it is not seen by the passes).
+    void SetFilterData(b2Fixture* fixture, const b2Filter& filter);
 
     // The owner stored in a fixture, or null.
     static FixtureOwner2D* OwnerOf(const b2Fixture* fixture);
@@ -157,6 +180,7 @@ public:
 private:
     class Filter;
     class Listener;
+    struct FreeSensorHot;
 
     bool ShouldCollide(const b2Fixture* a, const b2Fixture* b) const;
     static int32_t StepLayerOf(const FixtureOwner2D* owner) {
@@ -169,6 +193,11 @@ private:
     void QueueTrigger(ContactEvent2D::Kind kind, b2Fixture* a, b2Fixture* b);
     // One pass over the free sensors against the dynamic (or the kinematic) bodies.
     void UpdateFreeSensors(bool kinematic);
+    // The owner's step layer a single-fixture sensor's record holds, taken again when stale.
+    int32_t SelfLayer(FreeSensorHot& hot) const;
+    // Brings the bodies of the free sensors moved through MoveFreeSensor up to their places.
+    void SyncFreeSensorBodies();
+    void SyncBody(FreeSensorHot& hot);
     void EndFreeSensorPairs(const b2Fixture* other);
     // Notes a pair of `sensor` with `other` on other's owner, or takes the note off
     // (see FixtureOwner2D::freeSensorPartners_).
@@ -187,10 +216,28 @@ private:
     std::vector<std::pair<b2Fixture*, b2Fixture*>> kinematicTriggers_;
     std::vector<FreeSensor2D*> freeSensors_;
     // What the passes read of each free sensor, beside the list (same places), so that a
-    // sensor far from every body of a pass and without pairs costs a read of its body's
-    // transform in the dynamic pass and nothing in the kinematic one.
+    // sensor far from every body of a pass and without pairs costs a read of this record
+    // (of its body's transform too, unless the world keeps its place) in the dynamic pass.
     struct FreeSensorHot {
         b2Body* body = nullptr;
+        // Its place once moved through MoveFreeSensor (own), with its angle; bodyStale: the
+        // body's transform is behind it.
+        b2Transform xf{};
+        float angle = 0.0f;
+        bool own = false;
+        bool bodyStale = false;
+        // Its own side of a pair test when it has one fixture (null: read through the body):
+        // the fixture's filter, a circle's centre in the body's space and radius, and its
+        // owner's step layer as of stepLayerChanges_ == layerSeen (askLayer: the owner keeps
+        // none, PhysicsLayer() is asked every pass).
+        b2Fixture* fixture = nullptr;
+        b2Filter filter{};
+        bool circle = false;
+        bool askLayer = false;
+        int32_t layer = -1;
+        b2Vec2 circleCentre{0.0f, 0.0f};
+        float radius = 0.0f;
+        uint64_t layerSeen = 0;
         // A circle in the body's space round all its fixtures (reach < 0: none).
         b2Vec2 localCentre{0.0f, 0.0f};
         float reach = -1.0f;

@@ -174,6 +174,12 @@ TEST_F(Physics2DTest, AMovedTriggerFindsARestingBodyAsleepOrAwake) {
         shot->transform()->SetPosition({0.2f, 0, 0});
         Step(3);
         EXPECT_EQ(Count("target.TriggerEnter:shot"), 1);
+        // The shot (a trigger on a body of its own) is where it moved for its own queries.
+        const Bounds b = shot->bounds();
+        EXPECT_NEAR(b.center().x, 0.2f, 1e-5f);
+        EXPECT_NEAR(b.center().y, 0.0f, 1e-5f);
+        EXPECT_TRUE(shot->OverlapPoint({0.6f, 0}));
+        EXPECT_FALSE(shot->OverlapPoint({-0.4f, 0}));
     }
 }
 

@@ -388,9 +388,21 @@ TEST(PhysicsWorld2D, ManyFreeSensorsFindTheSamePairsAsBox2D) {
 // Between steps a free sensor keeps the nearby entries of the passes' grids while it and
 // they move a little: its pairs stay those Box2D's own tests give as sensors fly through a
 // field of bodies that creep, change kind, go and come back, and as a sensor jumps away.
+// Half the sensors are moved through the world (which keeps their place) and half through
+// their bodies; what the world keeps of a sensor's own side (its filter, its owner's step
+// layer) follows a change at once; the bodies of sensors the world moved are where the
+// sensors are for a query and once removed.
 TEST(PhysicsWorld2D, FreeSensorsFlyingThroughCreepingBodiesFindTheSamePairsAsBox2D) {
+    struct SteppedOwner : Owner {
+        using Owner::Owner;
+        void Rule(int32_t l) {
+            layer = l;
+            SetStepLayer(l);
+        }
+    };
     PhysicsWorld2D w;
     w.world().SetGravity(b2Vec2(0, 0));
+    w.IgnoreLayerCollision(2, 1);
     uint32_t seed = 11;
     auto next = [&seed](float lo, float hi) {
         seed = seed * 1664525u + 1013904223u;
@@ -399,6 +411,8 @@ TEST(PhysicsWorld2D, FreeSensorsFlyingThroughCreepingBodiesFindTheSamePairsAsBox
     constexpr int kSensors = 50, kBodies = 36;
     std::vector<Owner> owners(kBodies + 1, Owner(1));
     Owner sensorOwner(0);
+    SteppedOwner stepped(0);  // keeps a step layer, as colliders do
+    stepped.Rule(0);
     std::vector<b2Body*> bodies;
     for (int i = 0; i < kBodies; ++i)
         bodies.push_back(Make(w, owners[static_cast<std::size_t>(i)],
@@ -406,21 +420,38 @@ TEST(PhysicsWorld2D, FreeSensorsFlyingThroughCreepingBodiesFindTheSamePairsAsBox
                               b2_dynamicBody, false, b2Filter()));
     std::vector<engine::FreeSensor2D> sensors(kSensors);
     std::vector<b2Body*> sensorBodies;
-    std::vector<b2Vec2> velocity;
+    std::vector<b2Vec2> velocity, at;
+    const auto ownerOf = [&](std::size_t s) -> Owner& { return s % 5 == 1 ? stepped : sensorOwner; };
+    const auto byWorld = [](std::size_t s) { return s % 2 == 0; };
     for (int i = 0; i < kSensors; ++i) {
-        sensorBodies.push_back(Make(w, sensorOwner, {{next(-1, 6), next(-1, 6)}, 0.15f, i % 4 != 0}, b2_staticBody,
-                                    true, b2Filter()));
+        const float x = next(-1, 6);
+        const float y = next(-1, 6);
+        at.emplace_back(x, y);
+        sensorBodies.push_back(Make(w, ownerOf(static_cast<std::size_t>(i)), {{x, y}, 0.15f, i % 4 != 0},
+                                    b2_staticBody, true, b2Filter()));
         sensors[static_cast<std::size_t>(i)].body = sensorBodies.back();
         w.AddFreeSensor(&sensors[static_cast<std::size_t>(i)]);
         velocity.emplace_back(next(-0.06f, 0.06f), next(-0.06f, 0.06f));
     }
-    auto expected = [&](std::size_t s, const b2Body* body) {
-        const b2Fixture* fs = sensorBodies[s]->GetFixtureList();
-        const b2Fixture* fb = body->GetFixtureList();
-        return body->GetType() != b2_staticBody &&
-               b2TestOverlap(fs->GetShape(), 0, fb->GetShape(), 0, sensorBodies[s]->GetTransform(),
-                             body->GetTransform());
+    const auto move = [&](std::size_t s, b2Vec2 to) {
+        at[s] = to;
+        if (byWorld(s))
+            w.MoveFreeSensor(&sensors[s], to, 0.0f);
+        else
+            sensorBodies[s]->SetTransform(to, 0.0f);
     };
+    auto expected = [&](std::size_t s, const b2Body* body) {
+        b2Fixture* fs = sensorBodies[s]->GetFixtureList();
+        b2Fixture* fb = const_cast<b2Body*>(body)->GetFixtureList();
+        b2ContactFilter rule;
+        b2Transform xf;
+        xf.Set(at[s], 0.0f);
+        return body->GetType() != b2_staticBody && rule.ShouldCollide(fs, fb) &&
+               !w.GetIgnoreLayerCollision(ownerOf(s).layer, 1) &&
+               b2TestOverlap(fs->GetShape(), 0, fb->GetShape(), 0, xf, body->GetTransform());
+    };
+    b2Filter deaf;  // touches nothing
+    deaf.maskBits = 0;
     int pairs = 0;
     for (int step = 0; step < 60; ++step) {
         SCOPED_TRACE(step);
@@ -429,13 +460,22 @@ TEST(PhysicsWorld2D, FreeSensorsFlyingThroughCreepingBodiesFindTheSamePairsAsBox
             body->SetTransform(body->GetPosition() + b2Vec2(0.05f, 0.03f), 0.0f);
         }
         if (step == 20) {  // a body goes and another comes where it was
-            const b2Vec2 at = bodies[7]->GetPosition();
+            const b2Vec2 where = bodies[7]->GetPosition();
             w.DestroyBody(bodies[7]);
-            bodies[7] = Make(w, owners[kBodies], {{at.x + 0.1f, at.y}, 0.4f, false}, b2_dynamicBody, false, b2Filter());
+            bodies[7] =
+                Make(w, owners[kBodies], {{where.x + 0.1f, where.y}, 0.4f, false}, b2_dynamicBody, false, b2Filter());
         }
         if (step == 30) bodies[8]->SetType(b2_kinematicBody);
         if (step == 40) bodies[8]->SetType(b2_dynamicBody);
-        if (step == 25) sensorBodies[3]->SetTransform(b2Vec2(2.5f, 2.5f), 0.0f);
+        if (step == 25) move(3, b2Vec2(2.5f, 2.5f));
+        if (step == 26) move(4, b2Vec2(2.5f, 2.5f));
+        // A sensor's filter and a sensor owner's step layer change while the world keeps them.
+        for (std::size_t s : {std::size_t{5}, std::size_t{6}}) {
+            if (step == 15) w.SetFilterData(sensorBodies[s]->GetFixtureList(), deaf);
+            if (step == 50) w.SetFilterData(sensorBodies[s]->GetFixtureList(), b2Filter());
+        }
+        if (step == 35) stepped.Rule(2);
+        if (step == 45) stepped.Rule(0);
         w.Step(1.0f / 60.0f);
         w.TakeContactEvents();
         for (std::size_t s = 0; s < sensorBodies.size(); ++s) {
@@ -448,12 +488,22 @@ TEST(PhysicsWorld2D, FreeSensorsFlyingThroughCreepingBodiesFindTheSamePairsAsBox
             EXPECT_EQ(touching.size(), static_cast<std::size_t>(std::count_if(
                                            bodies.begin(), bodies.end(),
                                            [&](const b2Body* body) { return expected(s, body); })));
-            sensorBodies[s]->SetTransform(sensorBodies[s]->GetPosition() + velocity[s], 0.0f);
+            move(s, at[s] + velocity[s]);
         }
     }
     EXPECT_GT(pairs, 200);  // the sensors do cross bodies
+    // The world's place of a sensor it moved, in a query and on its body once asked.
+    EXPECT_EQ(w.TransformOf(sensorBodies[0]).p, at[0]);
+    std::vector<FixtureOwner2D*> hits(4);
+    const b2Vec2 p = at[0] + b2Vec2(0.1f, 0.0f);
+    const int32_t n = w.OverlapPoint(Vector2(p.x, p.y), 1 << 0, hits);
+    EXPECT_NE(std::find(hits.begin(), hits.begin() + n, &sensorOwner), hits.begin() + n);
+    EXPECT_EQ(sensorBodies[0]->GetPosition(), at[0]);
+    w.MoveFreeSensor(&sensors[2], at[2] + b2Vec2(1.0f, 0.0f), 0.5f);
     for (auto& sensor : sensors)
         w.RemoveFreeSensor(&sensor);
+    EXPECT_EQ(sensorBodies[2]->GetPosition(), at[2] + b2Vec2(1.0f, 0.0f));
+    EXPECT_EQ(sensorBodies[2]->GetAngle(), 0.5f);
 }
 
 // With many free sensors a sensor far from every body and without pairs is passed over;
