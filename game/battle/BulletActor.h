@@ -68,15 +68,37 @@ public:
     // A copy of a template keeps its authored colliders (pointed at the copy's own).
     BulletActor(const BulletActor& other);
 
-    // ---- authored on the template ----
-    engine::Ref<engine::CircleCollider2D> circleCollider;
-    engine::Ref<engine::BoxCollider2D> boxCollider;
+private:
+    // What a bullet's frame reads first, side by side: its state manager (whose sleep
+    // flag is its last member), then the fields of the own update and of a straight
+    // flight, then the contact list. A flying bullet's frame then touches few lines.
+    friend class BulletActorFsmMgr;
+    struct Stay {
+        uint64_t id = 0;
+        float until = 0.0F;  // the unit's cool-down (the cool-down list's entry, kept in step)
+        // A reference to the unit, taken at its first look-up.
+        ActorGuid<UnitActor> ref;
+    };
+    BulletActorFsmMgr _fsmMgr;
+    float rawFrameTime_ = 0.0F;
+    float flightFactor_ = 1.0F;  // 1 + Flight_Speed
+    float lifeCycle = 0.0F;
+    bool _canHit = false;
+    bool tracksActive_ = false;  // some tween track still plays
+    const ::EmitterConfig* config_ = nullptr;  // the launch record's configuration
+    // The units the bullet stays on, in contact order.
+    std::vector<Stay> _stays;
 
+public:
     // ---- motion ----
     float linearVelocity = 0.0F;   // units per second along the facing
     float angularVelocity = 0.0F;  // degrees per second
     float angle = 0.0F;            // facing about z, degrees
     float DamageFactor = 0.0F;
+
+    // ---- authored on the template ----
+    engine::Ref<engine::CircleCollider2D> circleCollider;
+    engine::Ref<engine::BoxCollider2D> boxCollider;
 
     // Copies the launch record and sets the bullet up (see BulletActor.cpp).
     void Init(LaunchBulletArgs args);
@@ -124,7 +146,8 @@ public:
     // Adds a unit to the contact list (no duplicates).
     void AddStayUnit(uint64_t unitId);
     void AddStayUnit(UnitActor* unit);
-    const std::vector<uint64_t>& StayUnits() const { return _stayUnit; }
+    // The ids of the contact list, in its order.
+    std::vector<uint64_t> StayUnits() const;
     void SetColliderEnable(bool enable);
     // The damage step; true when the bullet removed itself.
     virtual bool UpdateDamage();
@@ -154,8 +177,6 @@ protected:
     void OnTriggerExit2D(engine::Collider2D* other) override;
 
 private:
-    friend class BulletActorFsmMgr;
-
     void SetUpMotion();
     void SetUpModel();
     void AttachModel();
@@ -165,6 +186,7 @@ private:
     void SetCooldown(uint64_t unitId, float until);
     void ForgetCooldown(uint64_t unitId);
     void RemoveStayAt(std::size_t index);
+    void PushStay(uint64_t unitId, UnitActor* unit);
     // The unit of the contact list's place `index` while the world maps its id, else null.
     UnitActor* StayUnitAt(std::size_t index, World& world);
     void LaunchDeathVolley();
@@ -173,22 +195,14 @@ private:
     float _motionScale = 1.0F;
     LaunchBulletArgs _args;
     int32_t hitPoint = 1;
-    bool _canHit = false;
-    float lifeCycle = 0.0F;
     bool _needCheckRebound = false;
     // Unit id -> the game time from which it may be hit again.
     std::vector<std::pair<uint64_t, float>> _lastDamageTime;
-    std::vector<uint64_t> _stayUnit;
-    // Beside it (same places): a reference to each unit, taken at its first look-up.
-    std::vector<ActorGuid<UnitActor>> _stayRefs;
-    BulletActorFsmMgr _fsmMgr;
     engine::Ref<engine::GameObject> model;
     std::shared_ptr<PrefabPool<>> modelPool_;
     std::shared_ptr<PrefabPool<BulletActor>> homePool_;
     std::string modelAddress_;
     uint64_t launchGuid_ = 0;
-    float rawFrameTime_ = 0.0F;
-    float flightFactor_ = 1.0F;  // 1 + Flight_Speed
     TweenTrack linearTrack_;
     TweenTrack angularTrack_;
     TweenTrack scaleTrack_;
