@@ -92,6 +92,20 @@ LaunchBulletArgs& LaunchBulletArgs::operator=(const LaunchBulletArgs& other) {
 
 // ---- the state machine and the destroy order ----
 
+void BulletActorFsmMgr::OnSleepChanged() {
+    if (BulletActor* bullet = Owner()) bullet->flying_ = Asleep() && Enabled();
+}
+
+void BulletActorFsmMgr::SetEnabled(bool value) {
+    ActorFsmMgr_cmpt<BulletActor>::SetEnabled(value);
+    OnSleepChanged();
+}
+
+void BulletActorFsmMgr::SetRunning(bool value) {
+    ActorFsmMgr_cmpt<BulletActor>::SetRunning(value);
+    OnSleepChanged();
+}
+
 void BulletActorFsmMgr::OnUpdate(float delta) {
     if (BulletActor* bullet = Owner()) {
         bullet->rawFrameTime_ = delta;
@@ -155,6 +169,7 @@ UnitActor* BulletActor::TriggerOwnerUnit() const {
 
 void BulletActor::OnInit() {
     GameActor::OnInit();
+    transform_ = transform();
     _components.push_back(&_fsmMgr);
     SetColliderEnable(true);
 }
@@ -178,8 +193,9 @@ void BulletActor::Init(LaunchBulletArgs args) {
     if (_stays.capacity() < kUsualStays) _stays.reserve(kUsualStays);
     _args = std::move(args);
     launchGuid_ = GUID();
-    config_ = _args.emitterConfig;
     const ::EmitterConfig& config = *_args.emitterConfig;
+    // A configuration is fixed while its bullets fly.
+    drainsLife_ = config.lifeCycle >= 0.0F;
     const cfg::BulletConfig& row = *_args.bulletConfig;
     lifeCycle = config.lifeCycle * (1.0F + GetProperty(cfg::E_PropertyType::Bullet_Duration));
     hitPoint = row.HitTimes + TruncToInt(GetProperty(cfg::E_PropertyType::HIT_COUNT));
@@ -424,18 +440,15 @@ void BulletActor::OnUpdate(float delta) {
     // its own: it is fetched while the motion steps.
     if (!_stays.empty()) __builtin_prefetch(_stays.data());
     StepMotion(delta);
-    if (!UpdateDamage()) {
-        const ::EmitterConfig* config = config_;
-        if (inited() && config && config->lifeCycle >= 0.0F) {
-            lifeCycle -= flightFactor_ * delta;
-            if (lifeCycle <= 0.0F) RemoveSelf();
-        }
+    if (!UpdateDamage() && inited() && drainsLife_) {
+        lifeCycle -= flightFactor_ * delta;
+        if (lifeCycle <= 0.0F) RemoveSelf();
     }
     // A straight flight with nothing behind it sleeps its state manager (see
     // BulletMoveDirectionTargetFsm) and is flown here, where the manager's update
     // would have flown it: after the own update, while the bullet's components
     // still update.
-    if (_fsmMgr.Asleep() && inited() && _fsmMgr.Enabled()) {
+    if (flying_ && inited()) {
         rawFrameTime_ = delta;
         BulletMovement::FlyDirection(this, delta);
     }
@@ -640,7 +653,7 @@ void BulletActor::OnPreRelease() {
     angularTrack_.Start(nullptr);
     scaleTrack_.Start(nullptr);
     tracksActive_ = false;
-    config_ = nullptr;
+    drainsLife_ = false;
     _canHit = false;
     _needCheckRebound = false;
     hitPoint = 1;

@@ -35,9 +35,16 @@ class BulletActor;
 class UnitActor;
 
 // A bullet's state machine: its states get the frame time × (1 + Flight_Speed).
+// The bullet keeps a copy of whether it sleeps while enabled (its straight flight,
+// see BulletMoveDirectionTargetFsm), so its frame reads no line of the manager.
 class BulletActorFsmMgr final : public ActorFsmMgr_cmpt<BulletActor> {
 public:
     void OnUpdate(float delta) override;
+    void SetEnabled(bool value);
+    void SetRunning(bool value);
+
+protected:
+    void OnSleepChanged() override;
 };
 using BulletFsmMgr = ActorFsmMgr_cmpt<BulletActor>;
 
@@ -69,9 +76,9 @@ public:
     BulletActor(const BulletActor& other);
 
 private:
-    // What a bullet's frame reads first, side by side: its state manager (whose sleep
-    // flag is its last member), then the fields of the own update and of a straight
-    // flight, then the contact list. A flying bullet's frame then touches few lines.
+    // What a bullet's frame reads, first and side by side (one cache line after the
+    // actor's own fields): the own update's and a straight flight's fields, then the
+    // contact list's bounds.
     friend class BulletActorFsmMgr;
     struct Stay {
         uint64_t id = 0;
@@ -79,21 +86,27 @@ private:
         // A reference to the unit, taken at its first look-up.
         ActorGuid<UnitActor> ref;
     };
-    BulletActorFsmMgr _fsmMgr;
     float rawFrameTime_ = 0.0F;
     float flightFactor_ = 1.0F;  // 1 + Flight_Speed
     float lifeCycle = 0.0F;
     bool _canHit = false;
     bool tracksActive_ = false;  // some tween track still plays
-    const ::EmitterConfig* config_ = nullptr;  // the launch record's configuration
-    // The units the bullet stays on, in contact order.
-    std::vector<Stay> _stays;
+    bool drainsLife_ = false;    // the configuration's lifetime is not negative (no limit)
+    bool flying_ = false;        // the state manager sleeps while enabled: the flight is the bullet's
+    engine::Transform* transform_ = nullptr;  // the object's transform, for the frame
 
 public:
     // ---- motion ----
     float linearVelocity = 0.0F;   // units per second along the facing
     float angularVelocity = 0.0F;  // degrees per second
     float angle = 0.0F;            // facing about z, degrees
+
+private:
+    // The units the bullet stays on, in contact order.
+    std::vector<Stay> _stays;
+    BulletActorFsmMgr _fsmMgr;
+
+public:
     float DamageFactor = 0.0F;
 
     // ---- authored on the template ----
@@ -136,7 +149,9 @@ public:
     float FinalScale() const { return _scale * _motionScale; }
     // The frame time of this frame before Flight_Speed (states that must not speed up read it).
     float RawFrameTime() const { return rawFrameTime_; }
-    BulletFsmMgr& FsmMgr() { return _fsmMgr; }
+    BulletActorFsmMgr& FsmMgr() { return _fsmMgr; }
+    // transform(), kept by the bullet (the object's transform is its own for life).
+    engine::Transform* FrameTransform() const { return transform_ ? transform_ : transform(); }
 
     // The snapshot's value plus the bullet row's own.
     float GetProperty(cfg::E_PropertyType type) const;

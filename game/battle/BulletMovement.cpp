@@ -260,7 +260,7 @@ void BulletMovement::FlyDirection(BulletActor* bullet, float dt) {
         bullet->angle += bullet->angularVelocity * dt;
         ApplyAngle(bullet);
     }
-    engine::Transform* t = bullet->transform();
+    engine::Transform* t = bullet->FrameTransform();
     engine::Vector3 p = t->position() + t->up() * (bullet->linearVelocity * dt);
     p.z = 0.0F;
     t->SetPosition(p);
