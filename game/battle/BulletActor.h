@@ -91,7 +91,7 @@ private:
     float lifeCycle = 0.0F;
     bool _canHit = false;
     bool tracksActive_ = false;  // some tween track still plays
-    bool drainsLife_ = false;    // the configuration's lifetime is not negative (no limit)
+    bool drainsLife_ = false;    // the configuration gives a lifetime (a negative one: no limit)
     bool flying_ = false;        // the state manager sleeps while enabled: the flight is the bullet's
     engine::Transform* transform_ = nullptr;  // the object's transform, for the frame
 
