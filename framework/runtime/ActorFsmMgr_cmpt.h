@@ -17,7 +17,8 @@
 // stepped by its battle system's pass) may put the manager's update to sleep on
 // its owner's update list. Every call that changes the state or the orders wakes
 // it (ChangeFSM, AddOrder, SetOrder, Clear, FinishFsm), and so does Wake(); a new
-// life starts awake.
+// life starts awake. A derived manager hears every change of the sleep
+// (OnSleepChanged).
 
 #include <cstdint>
 #include <deque>
@@ -135,6 +136,7 @@ public:
         if (T* owner = this->Owner(); owner && this->Inited()) {
             owner->SetComponentUpdateAsleep(static_cast<IUpdate*>(this), asleep);
             asleep_ = asleep;
+            OnSleepChanged();
         }
     }
     // Inline and one compare when awake: every state and order change calls it.
@@ -187,11 +189,15 @@ protected:
     void OnInitBegin(Actor* owner) override {
         ActorCmpt<T>::OnInitBegin(owner);
         asleep_ = false;  // listed afresh
+        OnSleepChanged();
     }
     void OnRelease() override {
         Clear();
         asleep_ = false;  // the owner's lists are emptied
+        OnSleepChanged();
     }
+    // The manager fell asleep or woke (Asleep() tells which).
+    virtual void OnSleepChanged() {}
 
 private:
     // While any call into states or orders runs, ended ones wait here, so none

@@ -92,6 +92,20 @@ LaunchBulletArgs& LaunchBulletArgs::operator=(const LaunchBulletArgs& other) {
 
 // ---- the state machine and the destroy order ----
 
+void BulletActorFsmMgr::OnSleepChanged() {
+    if (BulletActor* bullet = Owner()) bullet->flying_ = Asleep() && Enabled();
+}
+
+void BulletActorFsmMgr::SetEnabled(bool value) {
+    ActorFsmMgr_cmpt<BulletActor>::SetEnabled(value);
+    OnSleepChanged();
+}
+
+void BulletActorFsmMgr::SetRunning(bool value) {
+    ActorFsmMgr_cmpt<BulletActor>::SetRunning(value);
+    OnSleepChanged();
+}
+
 void BulletActorFsmMgr::OnUpdate(float delta) {
     if (BulletActor* bullet = Owner()) {
         bullet->rawFrameTime_ = delta;
@@ -155,6 +169,7 @@ UnitActor* BulletActor::TriggerOwnerUnit() const {
 
 void BulletActor::OnInit() {
     GameActor::OnInit();
+    transform_ = transform();
     _components.push_back(&_fsmMgr);
     SetColliderEnable(true);
 }
@@ -175,13 +190,12 @@ void BulletActor::Init(LaunchBulletArgs args) {
     constexpr std::size_t kUsualTargets = 32;
     constexpr std::size_t kUsualStays = 8;
     if (_lastDamageTime.capacity() < kUsualTargets) _lastDamageTime.reserve(kUsualTargets);
-    if (_stayUnit.capacity() < kUsualStays) {
-        _stayUnit.reserve(kUsualStays);
-        _stayRefs.reserve(kUsualStays);
-    }
+    if (_stays.capacity() < kUsualStays) _stays.reserve(kUsualStays);
     _args = std::move(args);
     launchGuid_ = GUID();
     const ::EmitterConfig& config = *_args.emitterConfig;
+    // A configuration is fixed while its bullets fly.
+    drainsLife_ = config.lifeCycle >= 0.0F;
     const cfg::BulletConfig& row = *_args.bulletConfig;
     lifeCycle = config.lifeCycle * (1.0F + GetProperty(cfg::E_PropertyType::Bullet_Duration));
     hitPoint = row.HitTimes + TruncToInt(GetProperty(cfg::E_PropertyType::HIT_COUNT));
@@ -234,10 +248,12 @@ void BulletActor::SetUpMotion() {
         angularVelocity = _args.param.angularVelocity + config.angularAcceleration[0].from;
     _scale = 1.0F + GetProperty(cfg::E_PropertyType::Volume);
     _motionScale = scaleTrack_.Active() ? config.scales[0].from : 1.0F;
+    tracksActive_ = linearTrack_.Active() || angularTrack_.Active() || scaleTrack_.Active();
     ApplyScale();
 }
 
 void BulletActor::StepMotion(float delta) {
+    if (!tracksActive_) return;
     float value = 0.0F;
     if (linearTrack_.Active()) {
         linearTrack_.Step(delta, value);
@@ -251,6 +267,7 @@ void BulletActor::StepMotion(float delta) {
         scaleTrack_.Step(delta, value);
         SetMotionScale(value);
     }
+    tracksActive_ = linearTrack_.Active() || angularTrack_.Active() || scaleTrack_.Active();
 }
 
 void BulletActor::SetScale(float value) {
@@ -309,10 +326,8 @@ void BulletActor::SetTargetUnit(UnitActor* unit) {
     const ::EmitterConfig* config = _args.emitterConfig;
     if (config && config->bulletType == E_BulletColliderType::Laser &&
         config->targetType == E_BulletTargetType::UnitTarget && UnitActor::IsValid(unit)) {
-        _stayUnit.clear();
-        _stayRefs.clear();
-        _stayUnit.push_back(unit->GUID());
-        _stayRefs.emplace_back(unit);
+        _stays.clear();
+        PushStay(unit->GUID(), unit);
     }
 }
 
@@ -321,32 +336,52 @@ void BulletActor::SetColliderEnable(bool enable) {
     if (engine::BoxCollider2D* box = boxCollider.Get()) box->SetEnabled(enable);
 }
 
+std::vector<uint64_t> BulletActor::StayUnits() const {
+    std::vector<uint64_t> ids;
+    ids.reserve(_stays.size());
+    for (const Stay& stay : _stays)
+        ids.push_back(stay.id);
+    return ids;
+}
+
+namespace {
+template <class Stays>
+bool Staying(const Stays& stays, uint64_t unitId) {
+    for (const auto& stay : stays)
+        if (stay.id == unitId) return true;
+    return false;
+}
+}  // namespace
+
+void BulletActor::PushStay(uint64_t unitId, UnitActor* unit) {
+    // The entry carries the unit's cool-down as the list has it now; every later change
+    // of that cool-down comes from the damage step, which writes both.
+    Stay& stay = _stays.emplace_back();
+    stay.id = unitId;
+    stay.until = CooldownOf(unitId);
+    if (unit) stay.ref = ActorGuid<UnitActor>(unit);  // else taken by the damage step's first look-up
+}
+
 void BulletActor::AddStayUnit(uint64_t unitId) {
-    if (unitId == 0 || std::find(_stayUnit.begin(), _stayUnit.end(), unitId) != _stayUnit.end()) return;
-    _stayUnit.push_back(unitId);
-    _stayRefs.emplace_back();  // taken by the damage step's first look-up
+    if (unitId == 0 || Staying(_stays, unitId)) return;
+    PushStay(unitId, nullptr);
 }
 
 void BulletActor::AddStayUnit(UnitActor* unit) {
-    if (!unit || unit->GUID() == 0 ||
-        std::find(_stayUnit.begin(), _stayUnit.end(), unit->GUID()) != _stayUnit.end())
-        return;
-    _stayUnit.push_back(unit->GUID());
-    _stayRefs.emplace_back(unit);
+    if (!unit || unit->GUID() == 0 || Staying(_stays, unit->GUID())) return;
+    PushStay(unit->GUID(), unit);
 }
 
 void BulletActor::RemoveStayAt(std::size_t index) {
-    _stayUnit[index] = _stayUnit.back();
-    _stayUnit.pop_back();
-    _stayRefs[index] = _stayRefs.back();
-    _stayRefs.pop_back();
+    _stays[index] = _stays.back();
+    _stays.pop_back();
 }
 
 UnitActor* BulletActor::StayUnitAt(std::size_t index, World& world) {
     // A reference taken from the unit the id named holds exactly while the world maps the
     // id to it: no look-up in the world's map and no cast once it is taken.
-    ActorGuid<UnitActor>& ref = _stayRefs[index];
-    const uint64_t id = _stayUnit[index];
+    ActorGuid<UnitActor>& ref = _stays[index].ref;
+    const uint64_t id = _stays[index].id;
     if (ref.guid == id) return ref.Actor();
     UnitActor* unit = world.GetActor<UnitActor>(id);
     if (unit) ref = ActorGuid<UnitActor>(unit);
@@ -364,8 +399,12 @@ void BulletActor::OnTriggerExit2D(engine::Collider2D* other) {
     if (!inited() || !other) return;
     UnitActor* unit = other->gameObject()->GetComponentInParent<UnitActor>();
     if (!unit) return;
-    auto it = std::find(_stayUnit.begin(), _stayUnit.end(), unit->GUID());
-    if (it != _stayUnit.end()) RemoveStayAt(static_cast<std::size_t>(it - _stayUnit.begin()));
+    for (std::size_t i = 0; i < _stays.size(); ++i) {
+        if (_stays[i].id == unit->GUID()) {
+            RemoveStayAt(i);
+            return;
+        }
+    }
 }
 
 float BulletActor::CooldownOf(uint64_t unitId) const {
@@ -375,6 +414,8 @@ float BulletActor::CooldownOf(uint64_t unitId) const {
 }
 
 void BulletActor::SetCooldown(uint64_t unitId, float until) {
+    for (Stay& stay : _stays)
+        if (stay.id == unitId) stay.until = until;
     for (auto& entry : _lastDamageTime) {
         if (entry.first == unitId) {
             entry.second = until;
@@ -395,40 +436,42 @@ void BulletActor::ForgetCooldown(uint64_t unitId) {
 }
 
 void BulletActor::OnUpdate(float delta) {
-    // The damage step of a bullet on some unit reads both lists, each a heap block of
-    // its own: they are fetched while the motion steps.
-    if (!_stayUnit.empty()) {
-        __builtin_prefetch(_stayUnit.data());
-        __builtin_prefetch(_stayRefs.data());
-        __builtin_prefetch(_lastDamageTime.data());
-    }
+    // The damage step of a bullet on some unit reads its contact list, a heap block of
+    // its own: it is fetched while the motion steps.
+    if (!_stays.empty()) __builtin_prefetch(_stays.data());
     StepMotion(delta);
-    if (UpdateDamage()) return;
-    const ::EmitterConfig* config = _args.emitterConfig;
-    if (inited() && config && config->lifeCycle >= 0.0F) {
+    if (!UpdateDamage() && inited() && drainsLife_) {
         lifeCycle -= flightFactor_ * delta;
         if (lifeCycle <= 0.0F) RemoveSelf();
+    }
+    // A straight flight with nothing behind it sleeps its state manager (see
+    // BulletMoveDirectionTargetFsm) and is flown here, where the manager's update
+    // would have flown it: after the own update, while the bullet's components
+    // still update.
+    if (flying_ && inited()) {
+        rawFrameTime_ = delta;
+        BulletMovement::FlyDirection(this, delta);
     }
 }
 
 bool BulletActor::UpdateDamage() {
-    // Most bullets touch nobody: they return before the row is held.
-    if (!_canHit || !_args.bulletConfig || _stayUnit.empty()) return false;
+    // Most bullets touch nobody: they return on their contact list, before the row is held.
+    if (_stays.empty() || !_canHit || !_args.bulletConfig) return false;
     World* world = World::Current();
     if (!world) return false;
     const std::shared_ptr<const cfg::BulletConfig> row = _args.bulletConfig;
     const float now = world->GameTime();
     bool hitAny = false;
     bool lastHit = false;
-    for (std::size_t i = 0; i < _stayUnit.size();) {
-        const uint64_t id = _stayUnit[i];
+    for (std::size_t i = 0; i < _stays.size();) {
+        const uint64_t id = _stays[i].id;
         UnitActor* unit = StayUnitAt(i, *world);
         if (!unit) {
             RemoveStayAt(i);
             ForgetCooldown(id);
             continue;
         }
-        if (CooldownOf(id) > now) {
+        if (_stays[i].until > now) {
             ++i;
             continue;
         }
@@ -596,8 +639,7 @@ void BulletActor::OnPreRelease() {
     if (IBattleSpawnHooks* hooks = IBattleSpawnHooks::Current()) hooks->OnBulletReleased(*this);
     triggers.clear();
     _lastDamageTime.clear();
-    _stayUnit.clear();
-    _stayRefs.clear();
+    _stays.clear();
     if (engine::GameObject* instance = model.Get()) {
         if (modelPool_)
             modelPool_->ReleaseObj(instance);
@@ -610,6 +652,8 @@ void BulletActor::OnPreRelease() {
     linearTrack_.Start(nullptr);
     angularTrack_.Start(nullptr);
     scaleTrack_.Start(nullptr);
+    tracksActive_ = false;
+    drainsLife_ = false;
     _canHit = false;
     _needCheckRebound = false;
     hitPoint = 1;

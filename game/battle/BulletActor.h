@@ -35,9 +35,16 @@ class BulletActor;
 class UnitActor;
 
 // A bullet's state machine: its states get the frame time × (1 + Flight_Speed).
+// The bullet keeps a copy of whether it sleeps while enabled (its straight flight,
+// see BulletMoveDirectionTargetFsm), so its frame reads no line of the manager.
 class BulletActorFsmMgr final : public ActorFsmMgr_cmpt<BulletActor> {
 public:
     void OnUpdate(float delta) override;
+    void SetEnabled(bool value);
+    void SetRunning(bool value);
+
+protected:
+    void OnSleepChanged() override;
 };
 using BulletFsmMgr = ActorFsmMgr_cmpt<BulletActor>;
 
@@ -68,15 +75,43 @@ public:
     // A copy of a template keeps its authored colliders (pointed at the copy's own).
     BulletActor(const BulletActor& other);
 
-    // ---- authored on the template ----
-    engine::Ref<engine::CircleCollider2D> circleCollider;
-    engine::Ref<engine::BoxCollider2D> boxCollider;
+private:
+    // What a bullet's frame reads, first and side by side (one cache line after the
+    // actor's own fields): the own update's and a straight flight's fields, then the
+    // contact list's bounds.
+    friend class BulletActorFsmMgr;
+    struct Stay {
+        uint64_t id = 0;
+        float until = 0.0F;  // the unit's cool-down (the cool-down list's entry, kept in step)
+        // A reference to the unit, taken at its first look-up.
+        ActorGuid<UnitActor> ref;
+    };
+    float rawFrameTime_ = 0.0F;
+    float flightFactor_ = 1.0F;  // 1 + Flight_Speed
+    float lifeCycle = 0.0F;
+    bool _canHit = false;
+    bool tracksActive_ = false;  // some tween track still plays
+    bool drainsLife_ = false;    // the configuration gives a lifetime (a negative one: no limit)
+    bool flying_ = false;        // the state manager sleeps while enabled: the flight is the bullet's
+    engine::Transform* transform_ = nullptr;  // the object's transform, for the frame
 
+public:
     // ---- motion ----
     float linearVelocity = 0.0F;   // units per second along the facing
     float angularVelocity = 0.0F;  // degrees per second
     float angle = 0.0F;            // facing about z, degrees
+
+private:
+    // The units the bullet stays on, in contact order.
+    std::vector<Stay> _stays;
+    BulletActorFsmMgr _fsmMgr;
+
+public:
     float DamageFactor = 0.0F;
+
+    // ---- authored on the template ----
+    engine::Ref<engine::CircleCollider2D> circleCollider;
+    engine::Ref<engine::BoxCollider2D> boxCollider;
 
     // Copies the launch record and sets the bullet up (see BulletActor.cpp).
     void Init(LaunchBulletArgs args);
@@ -114,7 +149,9 @@ public:
     float FinalScale() const { return _scale * _motionScale; }
     // The frame time of this frame before Flight_Speed (states that must not speed up read it).
     float RawFrameTime() const { return rawFrameTime_; }
-    BulletFsmMgr& FsmMgr() { return _fsmMgr; }
+    BulletActorFsmMgr& FsmMgr() { return _fsmMgr; }
+    // transform(), kept by the bullet (the object's transform is its own for life).
+    engine::Transform* FrameTransform() const { return transform_ ? transform_ : transform(); }
 
     // The snapshot's value plus the bullet row's own.
     float GetProperty(cfg::E_PropertyType type) const;
@@ -124,7 +161,8 @@ public:
     // Adds a unit to the contact list (no duplicates).
     void AddStayUnit(uint64_t unitId);
     void AddStayUnit(UnitActor* unit);
-    const std::vector<uint64_t>& StayUnits() const { return _stayUnit; }
+    // The ids of the contact list, in its order.
+    std::vector<uint64_t> StayUnits() const;
     void SetColliderEnable(bool enable);
     // The damage step; true when the bullet removed itself.
     virtual bool UpdateDamage();
@@ -154,8 +192,6 @@ protected:
     void OnTriggerExit2D(engine::Collider2D* other) override;
 
 private:
-    friend class BulletActorFsmMgr;
-
     void SetUpMotion();
     void SetUpModel();
     void AttachModel();
@@ -165,6 +201,7 @@ private:
     void SetCooldown(uint64_t unitId, float until);
     void ForgetCooldown(uint64_t unitId);
     void RemoveStayAt(std::size_t index);
+    void PushStay(uint64_t unitId, UnitActor* unit);
     // The unit of the contact list's place `index` while the world maps its id, else null.
     UnitActor* StayUnitAt(std::size_t index, World& world);
     void LaunchDeathVolley();
@@ -173,22 +210,14 @@ private:
     float _motionScale = 1.0F;
     LaunchBulletArgs _args;
     int32_t hitPoint = 1;
-    bool _canHit = false;
-    float lifeCycle = 0.0F;
     bool _needCheckRebound = false;
     // Unit id -> the game time from which it may be hit again.
     std::vector<std::pair<uint64_t, float>> _lastDamageTime;
-    std::vector<uint64_t> _stayUnit;
-    // Beside it (same places): a reference to each unit, taken at its first look-up.
-    std::vector<ActorGuid<UnitActor>> _stayRefs;
-    BulletActorFsmMgr _fsmMgr;
     engine::Ref<engine::GameObject> model;
     std::shared_ptr<PrefabPool<>> modelPool_;
     std::shared_ptr<PrefabPool<BulletActor>> homePool_;
     std::string modelAddress_;
     uint64_t launchGuid_ = 0;
-    float rawFrameTime_ = 0.0F;
-    float flightFactor_ = 1.0F;  // 1 + Flight_Speed
     TweenTrack linearTrack_;
     TweenTrack angularTrack_;
     TweenTrack scaleTrack_;

@@ -255,17 +255,27 @@ bool BulletMovement::StraightChase(BulletActor* bullet, const engine::Vector3& a
 
 // ---- the members ----
 
-bool BulletMoveDirectionTargetFsm::Update(BulletMgr* mgr, float) {
-    BulletActor* bullet = mgr->Owner();
-    const float dt = bullet->RawFrameTime();
+void BulletMovement::FlyDirection(BulletActor* bullet, float dt) {
     if (bullet->angularVelocity != 0.0F) {  // without a turn the rotation stays as it is
         bullet->angle += bullet->angularVelocity * dt;
-        BulletMovement::ApplyAngle(bullet);
+        ApplyAngle(bullet);
     }
-    engine::Transform* t = bullet->transform();
+    engine::Transform* t = bullet->FrameTransform();
     engine::Vector3 p = t->position() + t->up() * (bullet->linearVelocity * dt);
     p.z = 0.0F;
     t->SetPosition(p);
+}
+
+void BulletMoveDirectionTargetFsm::Start(BulletMgr* mgr) {
+    if (mgr->OrderCount() == 0) mgr->Sleep(true);
+}
+
+bool BulletMoveDirectionTargetFsm::Update(BulletMgr* mgr, float) {
+    BulletActor* bullet = mgr->Owner();
+    BulletMovement::FlyDirection(bullet, bullet->RawFrameTime());
+    // Reached through a change order, or woken with nothing behind it: the next
+    // frames are flown by the bullet itself.
+    if (mgr->OrderCount() == 0) mgr->Sleep(true);
     return false;
 }
 

@@ -85,6 +85,9 @@ public:
     static void ApplyAngle(BulletActor* bullet);
     // Faces a direction (x, y): sets `angle` and the rotation.
     static void FaceDirection(BulletActor* bullet, const engine::Vector3& direction);
+    // One frame of the straight flight over frame time `dt`: the turn by the angular
+    // velocity (none without one), then the step along the facing, in the plane.
+    static void FlyDirection(BulletActor* bullet, float dt);
 
 private:
     static CurvedFactory& Curved() {
@@ -96,8 +99,14 @@ private:
 // ---- the members ----
 
 // Turns by its angular velocity and flies along its facing, in the plane. Shared.
+// It never ends, so while no order waits behind it the state puts its manager to
+// sleep and the bullet's own update flies it (BulletActor::OnUpdate, right where
+// the manager's update would have): no state call per frame. Any change of the
+// state or the orders wakes the manager (its contract), and the state flies as
+// before from the manager's update until it can sleep again.
 class BulletMoveDirectionTargetFsm final : public BulletFsm {
 public:
+    void Start(BulletMgr* mgr) override;
     bool Update(BulletMgr* mgr, float deltaTime) override;
 };
 

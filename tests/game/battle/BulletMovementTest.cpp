@@ -4,6 +4,8 @@
 #include "game/battle/BattleSys_SpawnEnemy.h"
 #include "game/battle/BulletMovement.h"
 #include "game/battle/CurvedBulletMovement.h"
+#include "game/battle/UnitFsmKinds.h"
+#include "game/core/actor/ActorOrders.h"
 #include "tests/game/battle/BulletTestSupport.h"
 
 namespace {
@@ -213,3 +215,96 @@ TEST_F(BulletMovements, ABeamSpansItsUnitsAndMovesItsDamageToANewTarget) {
 }
 
 }  // namespace
+
+// A straight flight with nothing queued is flown by the bullet itself while its state
+// manager sleeps. Whatever hands the flight back and forth, the bullet moves exactly
+// one step a frame, and not at all once its state is gone, the world is paused or its
+// manager is disabled.
+TEST_F(BulletMovements, AStraightFlightMovesOneStepAFrameAcrossEveryHandOver) {
+    auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 12, 0});
+    BulletActor* raw = Fly("Test_Straight", Target::DirectionTarget, Track::Line, Collider::NoCollider,
+                           archer.Actor(), {0, 0, 0}, nullptr, 4.0F, 0.0F);
+    ActorGuid<BulletActor> bullet(raw);
+    float y = 0.0F;
+    auto frame = [&](float expectedStep, const char* when) {
+        Step(1, 0.1F);
+        ASSERT_TRUE(bullet.IsValid()) << when;
+        y += expectedStep;
+        EXPECT_NEAR(bullet->transform()->position().y, y, 1e-4F) << when;
+        EXPECT_EQ(bullet->transform()->position().x, 0.0F) << when;
+    };
+    frame(0.4F, "launched");
+    EXPECT_TRUE(bullet->FsmMgr().Asleep());
+    frame(0.4F, "asleep");
+
+    world->Pause(std::string("test"));
+    frame(0.0F, "paused");
+    world->Resume(std::string("test"));
+    frame(0.4F, "resumed");
+
+    bullet->FsmMgr().SetEnabled(false);
+    frame(0.0F, "manager disabled");
+    bullet->FsmMgr().SetEnabled(true);
+    frame(0.4F, "manager enabled again");
+
+    // An order behind the flight wakes the manager, which flies it from then on (the
+    // order waits: the flight never ends).
+    std::unique_ptr<ActorChangeFSMOrder<BulletActor>> order = TakePooled<ActorChangeFSMOrder<BulletActor>>();
+    order->Init(nullptr);
+    bullet->FsmMgr().AddOrder(std::move(order));
+    EXPECT_FALSE(bullet->FsmMgr().Asleep());
+    frame(0.4F, "order queued");
+    frame(0.4F, "order queued, next frame");
+    EXPECT_FALSE(bullet->FsmMgr().Asleep());
+
+    // Ending the state gives the bullet back to its manager (the waiting order then
+    // runs and installs nothing): it stands.
+    bullet->FsmMgr().SetFSM(nullptr);
+    frame(0.0F, "state ended");
+    frame(0.0F, "state ended, next frame");
+    EXPECT_EQ(bullet->FsmMgr().OrderCount(), 0);
+
+    // A flight made current again with nothing queued sleeps at once.
+    bullet->FsmMgr().SetFSM(SharedFsm<BulletMoveDirectionTargetFsm, BulletActor>());
+    EXPECT_TRUE(bullet->FsmMgr().Asleep());
+    frame(0.4F, "flying again");
+    bullet->RemoveSelf();
+    Step(1, 0.1F);
+    EXPECT_FALSE(bullet.IsValid());
+
+    // The pooled object's next life with no movement stands still.
+    ActorGuid<BulletActor> still(Launch(Config("Test_Still"), BulletRow(), archer.Actor(), {2, 0, 0}));
+    ASSERT_TRUE(still.IsValid());
+    EXPECT_EQ(still.Actor(), raw);
+    EXPECT_FALSE(still->FsmMgr().Asleep());
+    Step(3, 0.1F);
+    EXPECT_EQ(still->transform()->position(), engine::Vector3(2, 0, 0));
+}
+
+// After a start state the flight comes through its change order: the manager flies it
+// that frame, and the bullet from the next; a turning flight turns once a frame too.
+TEST_F(BulletMovements, AStraightFlightBehindAStartStateIsHandedToTheBulletTheFrameAfter) {
+    auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 12, 0});
+    ActorGuid<BulletActor> bullet(Fly(
+        "Test_StartThenStraight", Target::DirectionTarget, Track::Line, Collider::NoCollider, archer.Actor(),
+        {0, 0, 0},
+        [](LaunchBulletArgs& a) {
+            std::unique_ptr<BulletMoveToPointFSM> start = TakePooled<BulletMoveToPointFSM>();
+            start->Init({0, 0.4F, 0});
+            a.startFSM = std::move(start);
+        },
+        4.0F, 90.0F));
+    Step(1, 0.1F);  // the start state lands on its point (and faces up)
+    EXPECT_FALSE(bullet->FsmMgr().Asleep());
+    EXPECT_NEAR(bullet->transform()->position().y, 0.4F, 1e-5F);
+    Step(1, 0.1F);  // the order makes the flight current; the manager flies it
+    EXPECT_TRUE(bullet->FsmMgr().Asleep());
+    EXPECT_NEAR(bullet->angle, 9.0F, 1e-4F);
+    for (int i = 2; i <= 4; ++i) {
+        Step(1, 0.1F);
+        EXPECT_NEAR(bullet->angle, 9.0F * static_cast<float>(i), 1e-3F) << "frame " << i;
+    }
+    const engine::Vector3 before = bullet->transform()->position();
+    Step(1, 0.1F);
+    EXPECT_NEAR((bullet->transform()->position() - before).magnitude(), 0.4F, 1e-4F);
+}

@@ -83,6 +83,37 @@ TEST_F(Bullets, AMarkedUnitTheWorldLetsGoIsDroppedAndNotHitAgain) {
     Step();
 }
 
+// A unit's cool-down outlives its contact: one that leaves and comes back within it is
+// not hit again until it ends.
+TEST_F(Bullets, AUnitThatLeavesAndComesBackWithinItsCooldownWaitsItOut) {
+    auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 12, 0});
+    auto goblin = Standing("E_Goblin", Korvo::E_Player::P2, {0, 5, 0});
+    EmitterConfig& config = Config("Test_Return", [](EmitterConfig& e) {
+        e.bulletType = E_BulletColliderType::Circle;
+        e.circleColliderSize = 0.5F;
+    });
+    const auto row = BulletRow([](cfg::Json& r) {
+        r["hitTimes"] = 0;
+        r["damageCD"] = 1.0F;
+        r["hitBacks"] = cfg::Json::array();
+    });
+    ActorGuid<BulletActor> bullet(Launch(config, row, archer.Actor(), {0, 5, 0}));
+    damage.clear();
+    Step(2, 0.0625F);  // the contact and the first hit
+    ASSERT_EQ(HitsOn(goblin.Actor()), 1);
+    goblin->transform()->SetPosition({6, 5, 0});
+    Step(2, 0.0625F);
+    EXPECT_TRUE(bullet->StayUnits().empty());
+    goblin->transform()->SetPosition({0, 5, 0});
+    Step(4, 0.0625F);  // in contact again half a second after the hit
+    EXPECT_EQ(bullet->StayUnits(), std::vector<uint64_t>{goblin->GUID()});
+    EXPECT_EQ(HitsOn(goblin.Actor()), 1);
+    Step(16, 0.0625F);  // the second hit a second after the first, no third yet
+    EXPECT_EQ(HitsOn(goblin.Actor()), 2);
+    bullet->RemoveSelf();
+    Step();
+}
+
 TEST_F(Bullets, LifetimeRunsOutByFlightSpeedUnlessNegative) {
     auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 2, 0});
     struct Case {
