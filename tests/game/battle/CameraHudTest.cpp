@@ -16,7 +16,20 @@
 
 namespace {
 
-class CameraHud : public battletest::BattleTest {};
+class CameraHud : public battletest::BattleTest {
+protected:
+    // A monster HUD of `mode` over a goblin of the enemy's side that stands still.
+    UnitHUD* HudOverStandingGoblin(UnitHUD::E_Mode mode, ActorGuid<UnitActor>& goblin) {
+        goblin = Spawn("E_Goblin", Korvo::E_Player::P2);
+        if (!goblin.IsValid()) return nullptr;
+        goblin.Actor()->fsmMgr.Clear();
+        auto* prefab =
+            engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(KorvoContent::kMonsterHudAddress);
+        auto* hud = engine::Object::Instantiate(prefab)->GetComponent<UnitHUD>();
+        hud->Init(goblin.Actor(), mode);
+        return hud;
+    }
+};
 
 // The camera takes the virtual camera's place and lens; a shake index moves it for
 // the impulse's duration, an index without a source does nothing.
@@ -97,13 +110,9 @@ TEST_F(CameraHud, TheHudModesShowTheirRoots) {
 
 // The number is the owner's health rounded up, and follows each change of it.
 TEST_F(CameraHud, TheHudNumberFollowsItsOwnersHealth) {
-    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2);
-    ASSERT_TRUE(goblin.IsValid());
-    goblin.Actor()->fsmMgr.Clear();
-    auto* prefab =
-        engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(KorvoContent::kMonsterHudAddress);
-    auto* hud = engine::Object::Instantiate(prefab)->GetComponent<UnitHUD>();
-    hud->Init(goblin.Actor(), UnitHUD::E_Mode::Text);
+    ActorGuid<UnitActor> goblin;
+    UnitHUD* hud = HudOverStandingGoblin(UnitHUD::E_Mode::Text, goblin);
+    ASSERT_NE(hud, nullptr);
     const float full = goblin.Actor()->Health();
     ASSERT_GT(full, 10.0F);
     const struct {
@@ -125,13 +134,9 @@ TEST_F(CameraHud, TheHudNumberFollowsItsOwnersHealth) {
 // The HUD sits over its owner whatever moved: the owner, the container above the HUD,
 // the HUD itself (moved by anything else, it is put back), or the camera.
 TEST_F(CameraHud, TheHudStaysOverItsOwnerWhateverMoved) {
-    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2);
-    ASSERT_TRUE(goblin.IsValid());
-    goblin.Actor()->fsmMgr.Clear();
-    auto* prefab =
-        engine::AssetDatabase::LoadAssetImmediate<engine::GameObject>(KorvoContent::kMonsterHudAddress);
-    auto* hud = engine::Object::Instantiate(prefab)->GetComponent<UnitHUD>();
-    hud->Init(goblin.Actor(), UnitHUD::E_Mode::All);
+    ActorGuid<UnitActor> goblin;
+    UnitHUD* hud = HudOverStandingGoblin(UnitHUD::E_Mode::All, goblin);
+    ASSERT_NE(hud, nullptr);
     BattleSys_GameView* view = BattleSys_GameView::Instance();
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->Container(), nullptr);
