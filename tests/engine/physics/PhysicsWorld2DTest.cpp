@@ -245,6 +245,15 @@ bool Contains(const std::vector<std::pair<b2Fixture*, b2Fixture*>>& pairs, b2Fix
     return false;
 }
 
+// A small linear congruential source of floats in [lo, hi), the same for the same seed.
+struct SeededFloats {
+    uint32_t seed;
+    float operator()(float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    }
+};
+
 struct Placed {
     Vector2 at;
     float size;
@@ -281,11 +290,7 @@ TEST(PhysicsWorld2D, ManyFreeSensorsFindTheSamePairsAsBox2D) {
     PhysicsWorld2D w;
     w.world().SetGravity(b2Vec2(0, 0));
     w.IgnoreLayerCollision(3, 4);
-    uint32_t seed = 5;
-    auto next = [&seed](float lo, float hi) {
-        seed = seed * 1664525u + 1013904223u;
-        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-    };
+    SeededFloats next{5u};
     constexpr int kSensors = 60, kBodies = 40;
     std::vector<Owner> sensorOwners, bodyOwners;
     for (int i = 0; i < kSensors; ++i)
@@ -403,11 +408,7 @@ TEST(PhysicsWorld2D, FreeSensorsFlyingThroughCreepingBodiesFindTheSamePairsAsBox
     PhysicsWorld2D w;
     w.world().SetGravity(b2Vec2(0, 0));
     w.IgnoreLayerCollision(2, 1);
-    uint32_t seed = 11;
-    auto next = [&seed](float lo, float hi) {
-        seed = seed * 1664525u + 1013904223u;
-        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-    };
+    SeededFloats next{11u};
     constexpr int kSensors = 50, kBodies = 36;
     std::vector<Owner> owners(kBodies + 1, Owner(1));
     Owner sensorOwner(0);
