@@ -374,6 +374,9 @@ void SnakeUnit::OnSegmentSpawned(UnitActor* unit) {
     // The snake places its segments: their own road orders would pull against it.
     unit->fsmMgr.Clear();
     unit->fsmMgr.ChangeFSM(MakeNewFsm<UnitNoneFSM>(), E_FsmInterruptPriority::Always);
+    // The still state does nothing in its update, and with a state running no order
+    // runs: the manager sleeps until a change of state or of orders wakes it.
+    unit->fsmMgr.Sleep(true);
     unit->transform()->SetParent(transform(), true);
     unit->transform()->SetAsFirstSibling();
     unit->transform()->SetPosition(path->EvaluatePosition(0.0F));

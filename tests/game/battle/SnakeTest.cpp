@@ -14,6 +14,8 @@
 #include "game/battle/BattleUtil.h"
 #include "game/battle/RoadLine.h"
 #include "game/battle/SnakeUnit.h"
+#include "game/battle/UnitActor.h"
+#include "game/battle/UnitStates.h"
 #include "game/core/Phase.h"
 #include "tests/game/battle/BattleTestSupport.h"
 
@@ -161,6 +163,44 @@ TEST_F(Snakes, TwoKillsRetreatItByTwoSpacingsAndTheLastKillEndsIt) {
     for (int i = 0; i < 10 && ref; ++i)
         Step();
     EXPECT_FALSE(ref);
+}
+
+// A state that counts its updates and never ends.
+class CountingFsm final : public UnitFsm {
+public:
+    bool Update(UnitFsmMgr*, float) override {
+        ++updates;
+        return false;
+    }
+    int updates = 0;
+};
+
+TEST_F(Snakes, ASegmentsStillStateSleepsUntilAStateOrAnOrderComes) {
+    AddRow("T_Snake", {{"E_Goblin", 2}});
+    SnakeUnit* snake = Make("T_Snake");
+    ASSERT_NE(snake, nullptr);
+    Step(200, 0.02F);
+    ASSERT_EQ(snake->headAndBodys.size(), 3u);
+    UnitActor* first = snake->headAndBodys[1]->Unit();
+    UnitActor* second = snake->headAndBodys[2]->Unit();
+    for (UnitActor* segment : {first, second}) {
+        EXPECT_TRUE(segment->fsmMgr.Asleep());
+        EXPECT_NE(dynamic_cast<UnitNoneFSM*>(segment->fsmMgr.FSM()), nullptr);
+    }
+    // Another state wakes the manager, and it runs from the next frame.
+    auto counting = std::make_unique<CountingFsm>();
+    CountingFsm* state = counting.get();
+    ASSERT_TRUE(first->fsmMgr.ChangeFSM(std::move(counting), E_FsmInterruptPriority::Always));
+    EXPECT_FALSE(first->fsmMgr.Asleep());
+    Step(3, 0.02F);
+    EXPECT_EQ(state->updates, 3);
+    // Clearing the other's state and orders wakes it too.
+    second->fsmMgr.Clear();
+    EXPECT_FALSE(second->fsmMgr.Asleep());
+    // The snake still places both.
+    for (std::size_t i = 1; i < snake->headAndBodys.size(); ++i)
+        EXPECT_NEAR(snake->headAndBodys[i]->CurrentProgress(),
+                    snake->currentProgress - snake->progressInterval * static_cast<float>(i), 1e-5F);
 }
 
 TEST_F(Snakes, WhileInItsWavesTheSnakeStopsAtWaveMaxDisAndLaterGoesOn) {
