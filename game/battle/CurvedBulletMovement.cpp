@@ -465,18 +465,21 @@ bool BulletMoveVoidSwordFsm::Update(BulletMgr* mgr, float deltaTime) {
     UnitActor* unit = _target.Actor();
     if (!unit || !GameUtils::CanBeAttack(unit)) return !Retarget(bullet);
     engine::Transform* t = bullet->transform();
-    const engine::Vector3 to = unit->transform()->position() - t->position();
-    const engine::Vector2 d = XY(to).normalized();
+    // The target stands still during the step: its place is read once; so is the
+    // sword's heading before the turn.
+    const engine::Vector3 aim = unit->transform()->position();
+    const engine::Vector2 d = XY(aim - t->position()).normalized();
     const float desired = std::atan2(d.y, d.x) * engine::Mathf::Rad2Deg;
-    float diff = std::fmod(desired - t->eulerAngles().z, 360.0F);
+    const float heading = t->eulerAngles().z;
+    float diff = std::fmod(desired - heading, 360.0F);
     if (diff < 0.0F) diff += 360.0F;
     diff = engine::Mathf::Clamp(diff, 0.0F, 360.0F);
     if (diff > 180.0F) diff -= 360.0F;
     const float turn = std::min(std::fabs(diff), bullet->angularVelocity * deltaTime);
-    bullet->angle = t->eulerAngles().z + (diff >= 0.0F ? turn : -turn);
+    bullet->angle = heading + (diff >= 0.0F ? turn : -turn);
     BulletMovement::ApplyAngle(bullet);
     t->SetPosition(t->position() + t->right() * (bullet->linearVelocity * deltaTime));
-    if (Planar(t->position(), unit->transform()->position()) <= 3.0F * bullet->linearVelocity * deltaTime) {
+    if (Planar(t->position(), aim) <= 3.0F * bullet->linearVelocity * deltaTime) {
         bullet->AddStayUnit(unit->GUID());
         return !Retarget(bullet);
     }

@@ -70,10 +70,12 @@ void UnitHUD::UpdateHPValueAndPosition() {
     const ContainerMapping& mapping = view->Mapping();
     engine::Transform* from = unit->transform();
     engine::Transform* self = transform();
+    // A root its mode hides is not placed (most HUDs show the number only): it is placed
+    // once it shows, since the last write then placed no root of its own.
     engine::GameObject* t = txtRoot.Get();
     engine::GameObject* b = barRoot.Get();
-    engine::Transform* txt = t ? t->transform() : nullptr;
-    engine::Transform* bar = b ? b->transform() : nullptr;
+    engine::Transform* txt = t && t->activeSelf() ? t->transform() : nullptr;
+    engine::Transform* bar = b && b->activeSelf() ? b->transform() : nullptr;
     // Nothing the places come from moved, and nothing moved them since: they hold.
     if (placed_.view == view && placed_.mappingVersion == view->MappingVersion() &&
         placed_.owner == from->worldStamp() && placed_.self == self->worldStamp() && placed_.txtRoot == txt &&

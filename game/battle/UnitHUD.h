@@ -43,7 +43,8 @@ public:
     // its roots over the owner; nothing once the owner is gone. The places are written
     // again only when the owner, the HUD, a root or the game view's mapping may have
     // moved since the last write (their world stamps and the mapping's version), or the
-    // roots or heights changed: a HUD over a unit that stands costs a few compares.
+    // roots, their showing or the heights changed: a HUD over a unit that stands costs a
+    // few compares. A hidden root is not placed until it shows.
     void UpdateHPValueAndPosition();
 
 protected:

@@ -192,4 +192,43 @@ TEST_F(CameraHud, TheHudStaysOverItsOwnerWhateverMoved) {
     engine::Object::Destroy(hud->gameObject());
 }
 
+// A root the mode hides is placed once it shows, over where the owner is then.
+TEST_F(CameraHud, AHiddenRootIsOverItsOwnerOnceItShows) {
+    ActorGuid<UnitActor> goblin;
+    UnitHUD* hud = HudOverStandingGoblin(UnitHUD::E_Mode::Text, goblin);
+    ASSERT_NE(hud, nullptr);
+    BattleSys_GameView* view = BattleSys_GameView::Instance();
+    ASSERT_NE(view, nullptr);
+    const auto over = [&](engine::Transform* root, float height) {
+        const engine::Vector3 at = goblin.Actor()->transform()->position();
+        return (root->position() - view->ToContainer(at + engine::Vector3(0.0F, height, 0.0F))).magnitude() < 1e-3F;
+    };
+    Step(2);
+    goblin.Actor()->transform()->SetPosition(goblin.Actor()->transform()->position() +
+                                             engine::Vector3(1.5F, -0.5F, 0.0F));
+    Step();
+    EXPECT_TRUE(over(hud->txtRoot->transform(), hud->txtRootHeight));
+    // The bar shows from now on, with the owner where it stands.
+    struct Case {
+        UnitHUD::E_Mode mode;
+        const char* name;
+    };
+    for (const Case c : {Case{UnitHUD::E_Mode::All, "all"}, Case{UnitHUD::E_Mode::Bar, "bar only"}}) {
+        hud->mode = c.mode;
+        hud->ShowHPRoot();
+        Step();
+        EXPECT_TRUE(over(hud->barRoot->transform(), hud->barRootHeight)) << c.name;
+        goblin.Actor()->transform()->SetPosition(goblin.Actor()->transform()->position() +
+                                                 engine::Vector3(-0.5F, 0.25F, 0.0F));
+        Step();
+        EXPECT_TRUE(over(hud->barRoot->transform(), hud->barRootHeight)) << c.name << ", moved";
+    }
+    // And the number, hidden while the bar alone showed, is back over its owner.
+    hud->mode = UnitHUD::E_Mode::Text;
+    hud->ShowHPRoot();
+    Step();
+    EXPECT_TRUE(over(hud->txtRoot->transform(), hud->txtRootHeight));
+    engine::Object::Destroy(hud->gameObject());
+}
+
 }  // namespace
