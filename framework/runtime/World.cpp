@@ -350,9 +350,17 @@ void World::Sweep() {
         }
     } borrowed(sweepReleased_);
     std::vector<UpdaterRef>& released = borrowed.list;
-    for (std::size_t i = 0; i < _updaters.size(); ++i) {
+    // The actors lie scattered in memory and most were not read this frame (the walk
+    // passes sleeping ones by their entries): an actor's release test is final, so the
+    // scan reads its two flags straight, and asks for them a few entries ahead.
+    constexpr std::size_t kAhead = 8;
+    const std::size_t count = _updaters.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count)
+            if (const Actor* ahead = _updaters[i + kAhead].actor()) __builtin_prefetch(&ahead->inited_, 0, 3);
         const FrameEntry& entry = _updaters[i];
-        if (!Alive(entry) || entry.ptr->ReleaseTag()) {
+        const Actor* actor = entry.actor();
+        if (actor ? actor->ReleaseTag() : (!Alive(entry) || entry.ptr->ReleaseTag())) {
             indexes.push_back(static_cast<int32_t>(i));
             released.push_back(RefOf(entry));
         }
