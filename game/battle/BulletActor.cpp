@@ -459,7 +459,9 @@ bool BulletActor::UpdateDamage() {
     if (_stays.empty() || !_canHit || !_args.bulletConfig) return false;
     World* world = World::Current();
     if (!world) return false;
-    const std::shared_ptr<const cfg::BulletConfig> row = _args.bulletConfig;
+    // The row is held (a hit's triggers may end the bullet and free its launch record)
+    // from the first hit on: a bullet whose units all cool down touches no count.
+    std::shared_ptr<const cfg::BulletConfig> row;
     const float now = world->GameTime();
     bool hitAny = false;
     bool lastHit = false;
@@ -475,6 +477,7 @@ bool BulletActor::UpdateDamage() {
             ++i;
             continue;
         }
+        if (!row) row = _args.bulletConfig;
         Rebound(unit);
         const engine::Vector3 at = unit->transform()->position();
         BattleUtil::BulletDamageUnit(this, unit);
