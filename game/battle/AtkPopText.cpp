@@ -41,9 +41,10 @@ bool AtkPopText::RestartInPlace() {
     for (int32_t i = 0; i < count; ++i)
         if (std::find(std::begin(known), std::end(known), object->GetComponentAtIndex(i)) == std::end(known))
             return false;
-    // What the two hooks would leave: the label on the root canvas above it (its place in
-    // the canvas's list orders nothing), the animation stopped and started by itself.
-    label->RefreshCanvas();
+    // What the two hooks would leave: the label on the root canvas above it, where it is
+    // already (the canvases rehome the graphics below them whenever they or their parents
+    // change; its place in the canvas's list orders nothing), and the animation stopped
+    // and started by itself.
     animation->Stop();
     if (animation->playAutomatically) animation->Play();
     return true;

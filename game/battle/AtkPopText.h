@@ -55,8 +55,8 @@ public:
     // doing so, when its object holds nothing else that would see the difference (no
     // child; no component but its transform, this, its label and its animation, the
     // animation on): the animation stops, and plays again when it plays by itself; the
-    // label stays on (or moves to) the root canvas above it. False, with nothing done,
-    // for any other object.
+    // label stays on the root canvas above it. False, with nothing done, for any other
+    // object.
     bool RestartInPlace();
 
 protected:
