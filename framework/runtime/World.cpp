@@ -1,5 +1,6 @@
 #include "framework/runtime/World.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -263,10 +264,18 @@ void World::MarkWalk(FrameEntry& entry, uint8_t state) {
 }
 
 void World::SetWalkMark(Actor* actor, uint8_t state) {
-    const uint32_t hint = actor->worldIndex_;
-    if (actor->worldListings_ == 1 && hint < _updaters.size() && _updaters[hint].actor() == actor) {
-        MarkWalk(_updaters[hint], state);
-        return;
+    // The hint is where the actor was listed, or kept by an earlier call: the sweep closes
+    // the gaps it leaves without reordering and does not touch the hints (a write to every
+    // later actor in each sweep), so an actor listed once is at its hint or before it.
+    if (actor->worldListings_ == 1 && !_updaters.empty()) {
+        for (std::size_t i = std::min<std::size_t>(actor->worldIndex_, _updaters.size() - 1);; --i) {
+            if (_updaters[i].actor() == actor) {
+                actor->worldIndex_ = static_cast<uint32_t>(i);
+                MarkWalk(_updaters[i], state);
+                return;
+            }
+            if (i == 0) break;
+        }
     }
     for (FrameEntry& entry : _updaters)  // listed more than once
         if (entry.actor() == actor) MarkWalk(entry, state);
@@ -350,9 +359,17 @@ void World::Sweep() {
         }
     } borrowed(sweepReleased_);
     std::vector<UpdaterRef>& released = borrowed.list;
-    for (std::size_t i = 0; i < _updaters.size(); ++i) {
+    // The actors lie scattered in memory and most were not read this frame (the walk
+    // passes sleeping ones by their entries): an actor's release test is final, so the
+    // scan reads its two flags straight, and asks for them a few entries ahead.
+    constexpr std::size_t kAhead = 8;
+    const std::size_t count = _updaters.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count)
+            if (const Actor* ahead = _updaters[i + kAhead].actor()) __builtin_prefetch(&ahead->inited_, 0, 3);
         const FrameEntry& entry = _updaters[i];
-        if (!Alive(entry) || entry.ptr->ReleaseTag()) {
+        const Actor* actor = entry.actor();
+        if (actor ? actor->ReleaseTag() : (!Alive(entry) || entry.ptr->ReleaseTag())) {
             indexes.push_back(static_cast<int32_t>(i));
             released.push_back(RefOf(entry));
         }
@@ -384,10 +401,9 @@ void World::Sweep() {
     if (clearCount_ == clears) {
         for (int32_t index : indexes)
             Unlist(_updaters[static_cast<std::size_t>(index)]);
+        // The entries after the first dropped one move toward the front; their actors'
+        // hints are left as they are (SetWalkMark looks back from them).
         Korvo::ArrayUtil::RemoveByIndexes(_updaters, indexes);
-        // The actors after the first dropped entry moved: their index hints follow.
-        for (std::size_t i = static_cast<std::size_t>(indexes.front()); i < _updaters.size(); ++i)
-            if (Actor* actor = _updaters[i].actor()) actor->worldIndex_ = static_cast<uint32_t>(i);
     }
     indexes.clear();
 }

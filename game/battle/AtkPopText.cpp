@@ -1,5 +1,9 @@
 #include "game/battle/AtkPopText.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Motion.h"
 #include "engine/ui/Text.h"
@@ -20,6 +24,30 @@ void AtkPopText::SetPosition(const engine::Vector3& position, float height) {
     const float jy = Korvo::detail::RandomSource::Range(-YRandomRange, YRandomRange);
     transform()->SetPosition(
         engine::Vector3(position.x + jx * 100.0F, position.y + height * 100.0F + jy * 100.0F, position.z));
+}
+
+bool AtkPopText::RestartInPlace() {
+    engine::GameObject* object = gameObject();
+    engine::Text* label = AtkText.Get();
+    engine::Animation* animation = AnimationComp.Get();
+    if (!object || !label || !animation || label == static_cast<engine::Component*>(animation) ||
+        label->gameObject() != object || animation->gameObject() != object || !isActiveAndEnabled() ||
+        !animation->isActiveAndEnabled() || transform()->childCount() != 0)
+        return false;
+    // Deactivating would reach every component of the object: each must be one of these.
+    const engine::Component* known[] = {transform(), this, label, animation};
+    const int32_t count = object->componentCount();
+    if (count > 4) return false;
+    for (int32_t i = 0; i < count; ++i)
+        if (std::find(std::begin(known), std::end(known), object->GetComponentAtIndex(i)) == std::end(known))
+            return false;
+    // What the two hooks would leave: the label on the root canvas above it, where it is
+    // already (the canvases rehome the graphics below them whenever they or their parents
+    // change; its place in the canvas's list orders nothing), and the animation stopped
+    // and started by itself.
+    animation->Stop();
+    if (animation->playAutomatically) animation->Play();
+    return true;
 }
 
 void AtkPopText::DoPlay(const std::string& text) {

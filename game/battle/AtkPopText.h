@@ -51,6 +51,13 @@ public:
     // the recycle timer; a timer still running from an earlier play is cancelled.
     void DoPlay(const std::string& text);
     bool Recycling() const { return recycle_.IsActive(); }
+    // Starts a live text over as deactivating and reactivating its object would, without
+    // doing so, when its object holds nothing else that would see the difference (no
+    // child; no component but its transform, this, its label and its animation, the
+    // animation on): the animation stops, and plays again when it plays by itself; the
+    // label stays on the root canvas above it. False, with nothing done, for any other
+    // object.
+    bool RestartInPlace();
 
 protected:
     void OnDestroy() override { recycle_.Cancel(); }

@@ -429,7 +429,7 @@ AtkPopText* BattleSys_GameView::GetPopupTextInst(E_PopupTextType type) {
             kind->CachedPopTexts.pop_front();
         }
         kind->DebugNum = static_cast<int32_t>(kind->CachedPopTexts.size());
-        if (text) {
+        if (text && !text->RestartInPlace()) {
             // Its animation starts over.
             text->gameObject()->SetActive(false);
             text->gameObject()->SetActive(true);

@@ -456,10 +456,18 @@ void BulletActor::OnUpdate(float delta) {
 
 bool BulletActor::UpdateDamage() {
     // Most bullets touch nobody: they return on their contact list, before the row is held.
-    if (_stays.empty() || !_canHit || !_args.bulletConfig) return false;
+    if (_stays.empty() || !_canHit) return false;
     World* world = World::Current();
     if (!world) return false;
-    const std::shared_ptr<const cfg::BulletConfig> row = _args.bulletConfig;
+    // The row is read (in a line of the bullet that the frame reads nowhere else) and held
+    // (a hit's triggers may end the bullet and free its launch record) before the first
+    // change to the list or hit: a bullet whose units all cool down reads neither. Without
+    // a row the step does nothing.
+    std::shared_ptr<const cfg::BulletConfig> row;
+    const auto holdRow = [&row, this] {
+        if (!row) row = _args.bulletConfig;
+        return row != nullptr;
+    };
     const float now = world->GameTime();
     bool hitAny = false;
     bool lastHit = false;
@@ -467,6 +475,7 @@ bool BulletActor::UpdateDamage() {
         const uint64_t id = _stays[i].id;
         UnitActor* unit = StayUnitAt(i, *world);
         if (!unit) {
+            if (!holdRow()) return false;
             RemoveStayAt(i);
             ForgetCooldown(id);
             continue;
@@ -475,6 +484,7 @@ bool BulletActor::UpdateDamage() {
             ++i;
             continue;
         }
+        if (!holdRow()) return false;
         Rebound(unit);
         const engine::Vector3 at = unit->transform()->position();
         BattleUtil::BulletDamageUnit(this, unit);

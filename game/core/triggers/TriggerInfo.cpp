@@ -15,6 +15,13 @@ const TriggerRows& RowsOf(const GameActor* actor) {
     return carrier ? carrier->TriggerList() : none;
 }
 
+// Whether Offer would look at any row of `rows` for `point`.
+bool AnyAt(const TriggerRows& rows, cfg::E_TimePoint point) {
+    for (const auto& row : rows)
+        if (row && row->TimePoint == point) return true;
+    return false;
+}
+
 UnitActor* BulletOwner(const GameActor* bullet) {
     const auto* b = dynamic_cast<const ITriggerBullet*>(bullet);
     return b ? b->TriggerOwnerUnit() : nullptr;
@@ -59,13 +66,19 @@ void TriggerInfo::EmitUnitLaunchBullet(GameActor* bullet) {
 
 void TriggerInfo::EmitAfterBulletDamage(GameActor* bullet, UnitActor* target) {
     if (!Actor::IsValid(bullet) || !UnitActor::IsAlive(target)) return;
-    TriggerInfo base;
-    base._bullet = ActorGuid<GameActor>(bullet);
-    base._speller = ActorGuid<UnitActor>(BulletOwner(bullet));
-    base._target = ActorGuid<UnitActor>(target);
-    base._triggerUnit = base._target;
-    Offer(target->triggers, cfg::E_TimePoint::AfterBulletDamage, base);
-    Offer(RowsOf(bullet), cfg::E_TimePoint::AfterBulletDamage, base);
+    // Every hit comes here, and most units and bullets have no row for it: the record is
+    // made only for rows that will see it (the queue is drained either way).
+    constexpr cfg::E_TimePoint point = cfg::E_TimePoint::AfterBulletDamage;
+    const TriggerRows& bulletRows = RowsOf(bullet);
+    if (AnyAt(target->triggers, point) || AnyAt(bulletRows, point)) {
+        TriggerInfo base;
+        base._bullet = ActorGuid<GameActor>(bullet);
+        base._speller = ActorGuid<UnitActor>(BulletOwner(bullet));
+        base._target = ActorGuid<UnitActor>(target);
+        base._triggerUnit = base._target;
+        Offer(target->triggers, point, base);
+        Offer(bulletRows, point, base);
+    }
     TriggerSystem::Instance().Emit();
 }
 

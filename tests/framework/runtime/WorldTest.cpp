@@ -338,6 +338,33 @@ TEST_F(WorldSleepTest, AnActorWithNothingAwakeIsPassedByAndItsWakeTakesEffectWhe
     EXPECT_EQ(Frame(), (Seen{"a.update", "s.update", "z.update"}));
 }
 
+// The sweep leaves the actors' places in the list as hints that may point past them: a
+// sleep or a wake after entries before the actor went still marks the actor's own entry,
+// never the one now standing where it was listed.
+TEST_F(WorldSleepTest, AWakeAfterEntriesBeforeItWentMarksTheActorsOwnEntry) {
+    Mover* a = Spawn("a");
+    Mover* b = Spawn("b");
+    Sleeper* s = SpawnSleeper("s", false);
+    Mover* z = Spawn("z");
+    Spawn("y");
+    Sleeper* t = SpawnSleeper("t", false);
+    EXPECT_EQ(Frame(), (Seen{"a.update", "b.update", "z.update", "y.update"}));
+    world->RemoveActor(a);
+    world->RemoveActor(b);
+    // Swept: s now stands where a stood, and y where s was listed.
+    EXPECT_EQ(Frame(), (Seen{"z.update", "y.update", "b.release", "a.release"}));
+    s->SetOwnUpdateAsleep(false);
+    t->SetOwnUpdateAsleep(false);
+    EXPECT_EQ(Frame(), (Seen{"s.update", "z.update", "y.update", "t.update"}));
+    s->SetOwnUpdateAsleep(true);
+    EXPECT_EQ(Frame(), (Seen{"z.update", "y.update", "t.update"}));
+    world->RemoveActor(z);
+    Frame();
+    t->SetOwnUpdateAsleep(true);  // listed past the end of the list now
+    s->SetOwnUpdateAsleep(false);
+    EXPECT_EQ(Frame(), (Seen{"s.update", "y.update"}));
+}
+
 TEST_F(WorldSleepTest, AComponentUpdateKeepsTheActorOnTheWalkAndItsWakeBringsItBack) {
     Mover* a = Spawn("a");
     Sleeper* s = SpawnSleeper("s", true);

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/foundation/KorvoEventSystem.h"
 #include "game/battle/ActorCmpt_View.h"
@@ -84,6 +87,110 @@ TEST_F(BattleView, AKindAtItsCapReusesItsOldestNumberAndRecycledOnesLeaveTheCach
     Step(80, 0.05F);
     EXPECT_EQ(Cached(E_PopupTextType::PlayerNormalAtk), 0);
     EXPECT_EQ(kind->DebugNum, 0);
+}
+
+// Counts the hooks that deactivating and reactivating its object sends it.
+class HookCounter final : public engine::MonoBehaviour {
+public:
+    int enables = 0, disables = 0;
+
+protected:
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { ++disables; }
+};
+
+// What a text that starts over looks like: its animation, and whether its label is on
+// the root canvas above it.
+struct Restarted {
+    bool playing;
+    std::string clip;
+    float time;
+    bool onCanvas;
+    bool operator==(const Restarted&) const = default;
+};
+
+Restarted Look(AtkPopText* text) {
+    engine::Animation* animation = text->AnimationComp.Get();
+    engine::Canvas* root = engine::Canvas::FindRootCanvas(text->transform());
+    bool onCanvas = false;
+    if (root)
+        for (const engine::Graphic* g : root->graphics())
+            onCanvas = onCanvas || g == text->AtkText.Get();
+    return Restarted{animation->isPlaying(), std::string(animation->playingClip()), animation->time(), onCanvas};
+}
+
+// A text started over in place ends as deactivating and reactivating its object leaves
+// it, whether its animation plays by itself (a named default or the first clip) or not.
+TEST_F(BattleView, ATextStartedOverInPlaceEndsAsTheObjectsToggleLeavesIt) {
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2);
+    struct Case {
+        bool playsByItself;
+        const char* defaultClip;
+    };
+    for (const Case c : {Case{true, ""}, Case{true, "PopSide"}, Case{false, ""}}) {
+        Hit(goblin.Actor(), 3.0F);
+        AtkPopText* toggled = Newest(E_PopupTextType::PlayerNormalAtk);
+        Hit(goblin.Actor(), 4.0F);
+        AtkPopText* inPlace = Newest(E_PopupTextType::PlayerNormalAtk);
+        ASSERT_NE(toggled, nullptr);
+        ASSERT_NE(inPlace, nullptr);
+        ASSERT_NE(toggled, inPlace);
+        for (AtkPopText* text : {toggled, inPlace}) {
+            text->AnimationComp->playAutomatically = c.playsByItself;
+            text->AnimationComp->clip = c.defaultClip;
+            text->AnimationComp->Play("PopUp");
+            text->AnimationComp->Advance(0.25F);  // mid-clip
+        }
+        toggled->gameObject()->SetActive(false);
+        toggled->gameObject()->SetActive(true);
+        ASSERT_TRUE(inPlace->RestartInPlace()) << c.defaultClip;
+        const Restarted want = Look(toggled);
+        EXPECT_EQ(Look(inPlace), want) << c.playsByItself << " " << c.defaultClip;
+        EXPECT_EQ(want.playing, c.playsByItself);
+        EXPECT_TRUE(want.onCanvas);
+        EXPECT_FLOAT_EQ(want.time, 0.0F);
+    }
+}
+
+// A text whose object holds anything else the toggle would reach is not started over in
+// place (nothing changes), and a reused one at the cap is deactivated and reactivated.
+TEST_F(BattleView, AnObjectWithMoreThanTheTextIsToggledToStartOver) {
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2);
+    struct Case {
+        const char* what;
+        void (*change)(AtkPopText*);
+    };
+    const Case cases[] = {
+        {"another behaviour", [](AtkPopText* t) { t->gameObject()->AddComponent<HookCounter>(); }},
+        {"a child",
+         [](AtkPopText* t) { engine::GameObject::Create("Child")->transform()->SetParent(t->transform(), false); }},
+        {"its animation off", [](AtkPopText* t) { t->AnimationComp->SetEnabled(false); }},
+        {"its label elsewhere",
+         [](AtkPopText* t) { t->AtkText = engine::GameObject::Create("Label")->AddComponent<engine::Text>(); }},
+    };
+    for (const Case& c : cases) {
+        Hit(goblin.Actor(), 5.0F);
+        AtkPopText* text = Newest(E_PopupTextType::PlayerNormalAtk);
+        ASSERT_NE(text, nullptr);
+        c.change(text);
+        text->AnimationComp->Play("PopUp");
+        text->AnimationComp->Advance(0.25F);
+        EXPECT_FALSE(text->RestartInPlace()) << c.what;
+        EXPECT_FLOAT_EQ(text->AnimationComp->time(), 0.25F) << c.what;
+    }
+    // At the cap the oldest text is reused; one with a behaviour of its own hears the toggle.
+    PopupTextData* kind = View()->Kind(E_PopupTextType::PlayerNormalAtk);
+    while (Cached(E_PopupTextType::PlayerNormalAtk) < kind->MaxNum)
+        Hit(goblin.Actor(), 6.0F);
+    AtkPopText* oldest = kind->CachedPopTexts.front().Get();
+    auto* counter = oldest->gameObject()->GetComponent<HookCounter>();
+    ASSERT_NE(counter, nullptr);  // the first case's text is the oldest
+    const int enables = counter->enables;
+    Hit(goblin.Actor(), 7.0F);
+    EXPECT_EQ(Newest(E_PopupTextType::PlayerNormalAtk), oldest);
+    EXPECT_EQ(counter->disables, 1);
+    EXPECT_EQ(counter->enables, enables + 1);
+    EXPECT_EQ(oldest->AtkText->text(), "7");
 }
 
 // A kind without a cap (the common tips, or MaxNum 0 or below) never reuses: each

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "engine/LogConsole.h"
 #include "game/battle/BattleSys_PlayerWall.h"
 #include "game/battle/BattleUtil.h"
 #include "game/battle/UnitMovement.h"
+#include "game/core/triggers/TriggerInfo.h"
+#include "game/core/triggers/TriggerSystem.h"
 #include "tests/game/battle/BulletTestSupport.h"
 
 namespace {
@@ -225,6 +228,74 @@ TEST_F(DamagePipeline, DamageRecoverAndKill) {
     EXPECT_EQ(BattleUtil::Damage(orc.Actor(), nullptr, 5, E_PropertyChangeReason::None, false), 0);  // dead
     BattleUtil::Recover(orc.Actor(), 10.0F);
     EXPECT_EQ(orc->Health(), 0.0F);
+}
+
+// A hit offers the target's rows of its time point, then the bullet's, each record naming
+// the hit; rows of other points are passed over, a row without its script is reported and
+// skipped; a hit drains what was queued before it, with or without rows of its own.
+TEST_F(DamagePipeline, AHitOffersTheTargetsRowsThenTheBulletsAndDrainsTheQueue) {
+    using cfg::E_TimePoint;
+    auto row = [](const std::string& key, E_TimePoint point) {
+        return std::make_shared<cfg::TriggerConfig>(cfg::Json{{"key", key},
+                                                              {"timePoint", static_cast<int32_t>(point)},
+                                                              {"priority", 0},
+                                                              {"script", "S_" + key},
+                                                              {"scriptParam", cfg::Json::array()}});
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, E_TimePoint>> target, bullet;
+        std::vector<std::string> ran;
+    };
+    const Case cases[] = {
+        {"neither has rows", {}, {}, {}},
+        {"other points only", {{"T0", E_TimePoint::CreateUnit}}, {{"B0", E_TimePoint::BulletDestroy}}, {}},
+        {"the target's", {{"T1", E_TimePoint::AfterBulletDamage}}, {}, {"T1"}},
+        {"the bullet's", {}, {{"B1", E_TimePoint::AfterBulletDamage}}, {"B1"}},
+        {"both, target first",
+         {{"T0", E_TimePoint::CreateUnit}, {"T1", E_TimePoint::AfterBulletDamage}},
+         {{"B1", E_TimePoint::AfterBulletDamage}, {"B2", E_TimePoint::AfterBulletDamage}},
+         {"T1", "B1", "B2"}},
+        {"a missing script", {{"TMissing", E_TimePoint::AfterBulletDamage}}, {{"B1", E_TimePoint::AfterBulletDamage}},
+         {"B1"}},
+    };
+    scripts.missing = {"S_TMissing"};
+    scripts.condition = [](const TriggerInfo& info) { return info.Trigger() != nullptr; };
+    std::vector<TriggerInfo> records;
+    scripts.onRun = [&records](const TriggerInfo& info) { records.push_back(info); };
+    for (const Case& c : cases) {
+        BulletActor* bullet = Shot([](std::vector<float>&) {});
+        ASSERT_NE(bullet, nullptr) << c.what;
+        orc->triggers.clear();
+        for (const auto& [key, point] : c.target)
+            orc->triggers.push_back(row(key, point));
+        for (const auto& [key, point] : c.bullet)
+            bullet->triggers.push_back(row(key, point));
+        // A record queued earlier and not yet drained (its condition drops it).
+        TriggerSystem::Instance().Enqueue(TriggerInfo{});
+        scripts.ran.clear();
+        records.clear();
+        engine::LogCapture log;
+        BattleRandom::ScriptDraws({kNoDodge, kNoCrit});
+        BattleUtil::BulletDamageUnit(bullet, orc.Actor());
+        EXPECT_EQ(TriggerSystem::Instance().Count(), 0) << c.what;
+        EXPECT_EQ(log.Contains("trigger \"TMissing\" names no loaded script \"S_TMissing\""),
+                  std::string(c.what) == "a missing script")
+            << c.what;
+        std::vector<std::string> ran;
+        for (const auto& r : scripts.ran)
+            ran.push_back(r.trigger);
+        EXPECT_EQ(ran, c.ran) << c.what;
+        for (const TriggerInfo& record : records) {
+            EXPECT_EQ(record.TimePoint(), E_TimePoint::AfterBulletDamage) << c.what;
+            EXPECT_EQ(record.TargetUnit().Actor(), orc.Actor()) << c.what;
+            EXPECT_EQ(record.TriggerUnit().Actor(), orc.Actor()) << c.what;
+            EXPECT_EQ(record.SpellUnit().Actor(), archer.Actor()) << c.what;
+            EXPECT_EQ(record.Bullet().Actor(), bullet) << c.what;
+        }
+        bullet->RemoveSelf();
+    }
+    orc->triggers.clear();
 }
 
 // ---- searches ----
