@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "bench/RatioReporter.h"
+#include "channel/bridge/ControllerRegistry.h"
+#include "channel/bridge/StandInHostSetup.h"
 #include "config/Json.h"
 #include "config/gen/Tables.h"
 #include "content/GameCoreContent.h"
@@ -47,10 +49,12 @@ const std::filesystem::path& DataDir() {
     return dir;
 }
 
-// Everything the process keeps between starts, back to nothing, and a fresh data directory.
+// Everything the process keeps between starts, back to nothing (the host bridge too: a new
+// process starts it anew), and a fresh data directory.
 void ResetProcess() {
     engine::Engine::Reset();
     KorvoContent::ResetGameStateForTests();
+    ControllerRegistry::ResetForTests();
     std::filesystem::remove_all(DataDir());
     engine::Application::SetPersistentDataPath(DataDir());
     engine::Random::InitState(7);
@@ -68,6 +72,9 @@ void Startup(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
         ResetProcess();
+        // As the executable does before the game instance exists: the stand-in phone host,
+        // which the game instance's bridge starts against.
+        const StandInHostSetup host = InstallStandInHost();
         KorvoContent::RegisterRuntimeContent();
         KorvoContent::RegisterGameCoreContent();
         EngineExtensions::EngineUtils::Initialize();

@@ -75,7 +75,9 @@ struct State {
     std::map<std::string, BuilderEntry, std::less<>> builders;
     std::map<std::string, CatalogEntry, std::less<>> catalog;
     std::map<std::string, AssetDatabase::CatalogReader, std::less<>> catalogKinds;
-    std::unordered_map<std::type_index, FileKind> fileKinds;
+    // Shared, so that a load holds its kind without copying the readers and extensions (and
+    // keeps it should a reader register the kind anew meanwhile).
+    std::unordered_map<std::type_index, std::shared_ptr<const FileKind>> fileKinds;
     std::map<std::string, std::vector<std::string>, std::less<>> labels;
     std::map<std::string, LoadedAsset, std::less<>> loaded;
     std::vector<Pending> pending;
@@ -190,7 +192,7 @@ void RegisterBuiltInKinds() {
         return std::make_shared<TextAsset>(name, it == p.end() ? std::string() : it->get<std::string>());
     };
     // The built-in kinds have no reader: they read the file without looking at the path first.
-    s.fileKinds[std::type_index(typeid(TextAsset))] =
+    s.fileKinds[std::type_index(typeid(TextAsset))] = std::make_shared<const FileKind>(
         FileKind{&typeid(TextAsset),
                  nullptr,
                  {".json", ".txt", ".bytes", ""},
@@ -199,8 +201,8 @@ void RegisterBuiltInKinds() {
                      std::optional<std::string> text = FileSystem::ReadAllTextIfFile(file);
                      if (!text) return nullptr;
                      return std::make_shared<TextAsset>(name, std::move(*text));
-                 }};
-    s.fileKinds[std::type_index(typeid(AssetList))] =
+                 }});
+    s.fileKinds[std::type_index(typeid(AssetList))] = std::make_shared<const FileKind>(
         FileKind{&typeid(AssetList),
                  nullptr,
                  {".json"},
@@ -209,7 +211,7 @@ void RegisterBuiltInKinds() {
                      std::optional<std::string> text = FileSystem::ReadAllTextIfFile(file);
                      if (!text) return nullptr;
                      return ReadAssetList(address, name, file, *text);
-                 }};
+                 }});
 }
 
 // An asset list's text: a JSON array of addresses (text assets) or {"address": ...} (any asset).
@@ -410,7 +412,8 @@ void AssetDatabase::RegisterFileReader(const std::type_info& kind, FileReader re
                                        std::vector<std::string> extensions) {
     if (!reader) throw lang::ArgumentNullException("reader");
     Ensure();
-    S().fileKinds[std::type_index(kind)] = FileKind{&kind, std::move(reader), std::move(extensions), nullptr};
+    S().fileKinds[std::type_index(kind)] =
+        std::make_shared<const FileKind>(FileKind{&kind, std::move(reader), std::move(extensions), nullptr});
 }
 
 // ---- loading ----
@@ -478,12 +481,13 @@ Object* AssetDatabase::LoadNow(std::string_view address, const std::type_info& k
     if (fk == s.fileKinds.end() && kind == typeid(Object))
         fk = s.fileKinds.find(std::type_index(typeid(TextAsset)));
     if (fk != s.fileKinds.end()) {
-        const std::string key = FileKey(address, *fk->second.kind);
+        const std::string key = FileKey(address, *fk->second->kind);
         if (auto l = s.loaded.find(key); l != s.loaded.end() && l->second.ref) {
             owned = l->second.owned;
             return l->second.ref.GetObject();
         }
-        const FileKind fileKind = fk->second;
+        const std::shared_ptr<const FileKind> held = fk->second;
+        const FileKind& fileKind = *held;
         const std::filesystem::path root = Application::dataPath();
         for (const std::string& extension : fileKind.extensions) {
             const auto file = root / (std::string(address) + extension);

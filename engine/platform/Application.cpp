@@ -126,7 +126,9 @@ void Application::SetPersistentDataPath(const std::filesystem::path& dir) {
 std::filesystem::path Application::dataPath() {
     std::lock_guard lock(Mutex());
     if (!State().dataPath.empty()) return State().dataPath;
-    return std::filesystem::path(KORVO_SOURCE_DIR) / "assets";
+    // Made once: every asset read asks for it.
+    static const std::filesystem::path shipped = std::filesystem::path(KORVO_SOURCE_DIR) / "assets";
+    return shipped;
 }
 
 void Application::SetDataPath(const std::filesystem::path& dir) {

@@ -22,9 +22,18 @@ struct CtxDeleter {
 };
 using Ctx = std::unique_ptr<EVP_MD_CTX, CtxDeleter>;
 
+// The digest's implementation, looked up once for the process and kept to its end (the
+// library's own clean-up at exit releases it): handing EVP_md5() to each context makes the
+// library look it up again for every digest.
+const EVP_MD* Md5Digest() {
+    static const EVP_MD* const digest = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    return digest;
+}
+
 Ctx NewContext() {
     Ctx ctx(EVP_MD_CTX_new());
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1)
+    const EVP_MD* digest = Md5Digest();
+    if (!ctx || !digest || EVP_DigestInit_ex(ctx.get(), digest, nullptr) != 1)
         throw lang::InvalidOperationException("MD5 is not available from the crypto library.");
     return ctx;
 }

@@ -6,6 +6,7 @@
 #include "config/Json.h"
 #include "config/gen/Tables.h"
 #include "engine/LogConsole.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetList.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Transform.h"
@@ -236,6 +237,16 @@ void EnemyFormationConfig::Prewarm(const std::string& address, const lang::Actio
                          if (list) RegisterEntries(*list, at);
                          if (onComplete) onComplete.Invoke();
                      }));
+}
+
+void EnemyFormationConfig::LoadNow(const std::string& address) {
+    auto* list = engine::AssetDatabase::LoadAssetImmediate<engine::AssetList>(address);
+    if (!list) throw lang::InvalidOperationException("no formation list at " + address);
+    for (const auto& entry : list->entries()) {
+        const auto* text = dynamic_cast<const engine::TextAsset*>(entry.get());
+        if (!text) throw lang::FormatException("the formation list names '" + entry->name() + "', not a text asset");
+        Registry().Set(text->name(), FromJson(text->name(), text->text()));
+    }
 }
 
 void EnemyFormationConfig::Clear() {

@@ -89,6 +89,9 @@ public:
     // then calls `onComplete` (also for an empty list). A file that does not read
     // is left out with an error naming it; the others still load.
     static void Prewarm(const std::string& address, const lang::Action<>& onComplete);
+    // The same at once (the loading): every file is read and registered, and the first that
+    // does not read throws, naming it, so that a broken file fails the loading.
+    static void LoadNow(const std::string& address);
     static void Clear();
 };
 

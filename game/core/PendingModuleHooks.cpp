@@ -2,8 +2,6 @@
 
 #include "config/gen/Tables.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/AssetList.h"
-#include "engine/assets/TextAsset.h"
 #include "game/battle/EmitterConfig.h"
 #include "game/battle/EnemyFormation.h"
 #include "game/core/SaveDataModule.h"
@@ -59,17 +57,10 @@ PendingModuleHooks PendingModuleHooks::Game() {
         if (onComplete) onComplete.Invoke();
     };
     hooks.prewarmFormations = [](const lang::Action<>& onComplete) {
-        // Every file is read first, so that one that does not read fails the loading rather
-        // than being left out.
-        const std::string address = EnemyFormationConfig::kAddress;
-        auto* list = engine::AssetDatabase::LoadAssetImmediate<engine::AssetList>(address);
-        if (!list) throw lang::InvalidOperationException("no formation list at " + address);
-        for (const auto& entry : list->entries()) {
-            const auto* text = dynamic_cast<const engine::TextAsset*>(entry.get());
-            if (!text) throw lang::FormatException("the formation list names '" + entry->name() + "', not a text asset");
-            EnemyFormationConfig::FromJson(text->name(), text->text());
-        }
-        EnemyFormationConfig::Prewarm(address, onComplete);
+        // Each file read once: one that does not read fails the loading rather than being
+        // left out.
+        EnemyFormationConfig::LoadNow(EnemyFormationConfig::kAddress);
+        if (onComplete) onComplete.Invoke();
     };
     hooks.checkContent = [] {
         CheckEmitterNames();

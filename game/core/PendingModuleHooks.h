@@ -12,8 +12,9 @@
 //                         once done; throws, naming the fault, for a list or file that does
 //                         not read.
 //   prewarmFormations     the same for the enemy formations ("Config/Formations",
-//                         EnemyFormationConfig::Prewarm; it completes for an empty list too),
-//                         and throws for a list or file that does not read.
+//                         EnemyFormationConfig::LoadNow, each file read once; it completes
+//                         for an empty list too), and throws for a list or file that does
+//                         not read.
 //   checkContent          runs when every loading line is done; throws, naming table, row
 //                         and field, for what one line's data names that another's lacks (an
 //                         emitter no file has, a sound the audio catalogue lacks:

@@ -6,9 +6,12 @@
 #include <set>
 
 #include "engine/LogConsole.h"
+#include "engine/assets/AssetList.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/platform/Random.h"
 #include "framework/runtime/TopBlock.h"
+#include "game/battle/EmitterConfig.h"
+#include "game/battle/EnemyFormation.h"
 #include "game/core/D_ConfigPath.h"
 #include "game/core/LoadNode.h"
 #include "game/core/TeachSaveData.h"
@@ -143,6 +146,23 @@ TEST_F(LoadingTest, TheFirstTutorialBelowItsEndLeadsToGameplay) {
     EXPECT_EQ(Korvo::Script::TeachModule::Instance(), nullptr);
 }
 
+// A level started from the menu reads the emitters and formations: the loading has them all,
+// each file read once.
+TEST_F(LoadingTest, TheMenuStartsWithEveryEmitterAndFormationRegistered) {
+    EmitterConfig::Clear();
+    EnemyFormationConfig::Clear();
+    KorvoContent::StartGame();
+    ASSERT_TRUE(StepUntilMode(EGameModeType::MainMenu));
+    const auto* emitters = engine::AssetDatabase::LoadAssetImmediate<engine::AssetList>(EmitterConfig::kAddress);
+    ASSERT_NE(emitters, nullptr);
+    ASSERT_FALSE(emitters->entries().empty());
+    for (const auto& entry : emitters->entries())
+        EXPECT_NE(EmitterConfig::Get(entry->name()), nullptr) << entry->name();
+    const EnemyFormationConfig* circle = EnemyFormationConfig::Get("FM_Circle");
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->enemyParams.size(), 3u);
+}
+
 TEST_F(LoadingTest, TheUserGroupIsChosenOnceSavedBeforeTheTablesAndSelectsTheTableSet) {
     struct Case {
         const char* channel;
@@ -257,6 +277,20 @@ TEST_F(LoadingTest, AMissingOrBrokenAssetFailsItsStepReleasesTheBlockAndStays) {
         {"no script list",
          [] { engine::AssetDatabase::SetFailure("Config/Scripts", "gone"); },
          {"PrewarmScripts", "Config/Scripts"}},
+        {"a broken emitter",
+         [] {
+             engine::AssetDatabase::RegisterAsset<engine::TextAsset>("Config/Emitters/EM_Lob", [] {
+                 return std::make_shared<engine::TextAsset>("EM_Lob", R"({"loop": "twice"})");
+             });
+         },
+         {"PrewarmSoCfg", "Config/Emitters", "EM_Lob", "loop"}},
+        {"a broken formation",
+         [] {
+             engine::AssetDatabase::RegisterAsset<engine::TextAsset>("Config/Formations/FM_Circle", [] {
+                 return std::make_shared<engine::TextAsset>("FM_Circle", R"({"enemyParams": 3})");
+             });
+         },
+         {"PrewarmSoCfg", "Config/Formations", "FM_Circle", "enemyParams"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
