@@ -360,18 +360,27 @@ void BattleSys_GameView::PlaceBar(std::size_t index, const LocalMapping& local, 
     if (draw) DrawHealth(slot, gate, *unit, fullBars);
     if (gate.hidden) return;
     engine::Transform* bar = slot.transform;
-    // A unit that did not move (its stamp holds) under the same map keeps its bar's
-    // point: no read of its position and no product, only a compare with the bar's
-    // own (anything else may have moved the bar; it is put back).
-    if (slot.hasPlaced && slot.unitStamp == slot.unitTransform->worldStamp() &&
-        slot.mapVersion == local.version && local.map.affine && bar->parent() == mappingKey_.rect) {
+    // The unit's world point from its local position and its parent's world matrix: the
+    // same product, on the same values, as the unit's own world update makes (so the same
+    // point to the bit), without making the unit's world values fresh. Its transform stays
+    // marked stale, so the walk pass's next write to it is a store (no new stamp, no
+    // walk); and the point tells whether the unit moved, where the stamp would not (a
+    // write to a stale transform keeps its stamp).
+    const engine::Transform* unitTransform = slot.unitTransform;
+    const engine::Transform* above = unitTransform->parent();
+    const engine::Vector3 at = above ? above->localToWorldMatrix().MultiplyPoint3x4(unitTransform->localPosition())
+                                     : unitTransform->localPosition();
+    // A unit that did not move under the same map keeps its bar's point: no map product
+    // and no write, only a compare with the bar's own (anything else may have moved the
+    // bar; it is put back).
+    if (slot.hasPlaced && slot.mapVersion == local.version && local.map.affine && at.Equals(slot.unitPoint) &&
+        bar->parent() == mappingKey_.rect) {
         if (!bar->localPosition().Equals(slot.local)) bar->SetLocalPosition(slot.local);
         return;
     }
-    const engine::Vector3 over = slot.unitTransform->position() + engine::Vector3(0.0F, slot.height, 0.0F);
-    slot.unitStamp = slot.unitTransform->worldStamp();
+    slot.unitPoint = at;
     slot.mapVersion = local.version;
-    WriteBar(slot, over, local);
+    WriteBar(slot, at + engine::Vector3(0.0F, slot.height, 0.0F), local);
 }
 
 void BattleSys_GameView::WriteBar(BarSlot& slot, const engine::Vector3& over, const LocalMapping& local) {

@@ -265,7 +265,7 @@ private:
         ActorGuid<UnitActor> unit;
         engine::Transform* unitTransform = nullptr;  // the unit's (alive while `unit` is valid)
         engine::Transform* transform = nullptr;      // the bar's own
-        uint64_t unitStamp = 0;       // the unit transform's stamp when its position was last read
+        engine::Vector3 unitPoint;    // the unit's position `local` was worked out from
         engine::Vector3 local;        // the bar's local position as last written
         float height = 0.0F;          // the unit row's bar height (a row is kept for a life)
         uint32_t mapVersion = 0;      // the local mapping `local` was worked out with

@@ -274,7 +274,7 @@ int32_t BattleSys_Unit::StartWalk(const MoveToPointFSM* fsm, UnitActor* unit, co
 
 void BattleSys_Unit::FillWalk(Walk& w, UnitActor* unit, const WalkSegment& segment) {
     w.transform = unit->transform();
-    w.stamp = 0;
+    w.parentStamp = kReadAgain;
     w.seg = segment;
     w.speed = unit->MoveSpeed();
     w.progress = unit->_moveProgress;
@@ -321,7 +321,8 @@ float BattleSys_Unit::EndWalk(int32_t slot, const MoveToPointFSM* fsm) {
 
 // The walk of MoveToPointFSM and the movement component's frame move in one, for a
 // walk with nothing else on it: read the position (the one written last frame while
-// the transform's stamp says nothing moved it since), step toward the segment's end
+// the transform's local position and its parent's stamp say nothing moved it since),
+// step toward the segment's end
 // with the state's arrival and progress tests, add the move unless it lies inside
 // the movement's dead zone, clamp into the fight area, and write the transform once.
 // Only the walk's record and its transform are touched; everything that would need
@@ -331,17 +332,20 @@ void BattleSys_Unit::StepWalks(float dt, float timeScale, const std::optional<en
     const bool areaSet = area.has_value();
     const float xMin = areaSet ? area->xMin() : 0.0F, xMax = areaSet ? area->xMax() : 0.0F;
     const float yMin = areaSet ? area->yMin() : 0.0F, yMax = areaSet ? area->yMax() : 0.0F;
-    // The walkers' transforms lie apart in memory: the lines a step reads and writes (the
-    // stamp and the position fields before it) are fetched a few walks ahead.
+    // The walkers' transforms lie apart in memory: what a step reads and writes of one is
+    // fetched a few walks ahead. A walk that trusts what it wrote touches only the
+    // parent, the local position, the marks and the stamp, which lie together (one line,
+    // or two when they cross a line's end): those lines alone are fetched, not the world
+    // matrix before them, whose fetch would only take one of the core's few miss buffers.
     constexpr std::size_t kAhead = 8;
     const std::size_t count = _walks.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kAhead < count) {
             const Walk& ahead = _walks[i + kAhead];
             if ((ahead.flags & kLive) && ahead.transform) {
-                const char* stamp = static_cast<const char*>(ahead.transform->worldStampAddress());
-                __builtin_prefetch(stamp, 1);
-                __builtin_prefetch(stamp - 64, 1);
+                const engine::Transform* t = ahead.transform;
+                __builtin_prefetch(&t->localPosition(), 1);
+                __builtin_prefetch(static_cast<const char*>(t->worldStampAddress()) + sizeof(uint64_t) - 1, 1);
             }
         }
         Walk& w = _walks[i];
@@ -351,7 +355,9 @@ void BattleSys_Unit::StepWalks(float dt, float timeScale, const std::optional<en
             continue;
         }
         engine::Transform* t = w.transform;
-        const bool trusted = t->worldStamp() == w.stamp;
+        const engine::Transform* above = t->parent();
+        const bool trusted =
+            w.parentStamp == (above ? above->worldStamp() : 0) && t->localPosition().Equals(w.local);
         const engine::Vector3 from = trusted ? w.last : t->position();
         const RoadWalkStep step = StepRoadWalk(w.seg, from.x, from.y, w.speed * dt);
         engine::Vector3 p = from;
@@ -377,10 +383,14 @@ void BattleSys_Unit::StepWalks(float dt, float timeScale, const std::optional<en
         if (write) {
             t->SetPosition(p);
             w.last = p;
-            w.stamp = t->worldStamp();
-        } else if (!trusted) {
-            w.last = from;
-            w.stamp = t->worldStamp();
+            w.local = t->localPosition();
+        }
+        if (!trusted) {  // the parent is fresh now (the write or the read made it so)
+            if (!write) {
+                w.last = from;
+                w.local = t->localPosition();
+            }
+            w.parentStamp = above ? above->worldStamp() : 0;
         }
         if (finished) MarkFinished(i, !step.arrived && !step.past);
     }
@@ -411,7 +421,7 @@ void BattleSys_Unit::StepWalkGeneral(std::size_t i, float dt, float timeScale,
     if (movement) movement->ApplyFrameMovement(dt, timeScale, area);
     if (!movement || (movement->RequestCount() == 0 && !movement->HitFlying()))
         w.flags &= static_cast<uint8_t>(~kGeneral);
-    w.stamp = 0;  // read the position again next frame
+    w.parentStamp = kReadAgain;  // read the position again next frame
     if (finished) MarkFinished(i, !step.arrived && !step.past);
 }
 

@@ -132,9 +132,16 @@ private:
         kTimedOut = 64,  // it ended at its end time, short of the segment's end
         kRenewDue = 128,  // ran out of time: rests out of the pass until its state renews it
     };
+    // Marks a walk whose position is read again at its next step.
+    static constexpr uint64_t kReadAgain = ~uint64_t{0};
     struct Walk {
         engine::Transform* transform = nullptr;
-        uint64_t stamp = 0;  // the transform's world stamp after the pass's write (0: read again)
+        // What the position written or read last (`last`) holds for: the parent's world stamp
+        // then (0 for a root; the parent is fresh right after, so its next change moves it)
+        // and the local position then. While both hold, so does the world position, whoever
+        // wrote in between (a write to a stale transform keeps the transform's own stamp).
+        uint64_t parentStamp = kReadAgain;
+        engine::Vector3 local;
         engine::Vector3 last;
         WalkSegment seg;
         float speed = 0.0F;

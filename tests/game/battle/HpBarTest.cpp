@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/battle/BattleSys_GameView.h"
+#include "game/battle/BattleSys_SpawnEnemy.h"
 #include "game/battle/CameraController.h"
 #include "game/battle/HUD_HealthView.h"
 #include "game/battle/UnitHpBar.h"
@@ -265,6 +266,51 @@ TEST_F(HpBars, BarsFollowTheirUnitsAndArePutBackWhenMovedByAnythingElse) {
     t->SetPosition(engine::Vector3(-500.0F, -500.0F, 0.0F));
     view->PlaceHpBars();
     ExpectNear(t->position(), view->ToContainer(Over(goblin.Actor())));
+}
+
+// A walking unit's transform is written every frame by the walk pass and, when nothing
+// else reads it, stays marked stale with the same stamp: the pass tells from the unit's
+// point, not its stamp, that it moved. The point goes through the unit's parent, so a
+// move of the parent carries the bar too.
+TEST_F(HpBars, ABarFollowsItsWalkingUnitThoughItsStampStaysAndThroughItsParent) {
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2, BattleSys_SpawnEnemy::Instance()->StartPos());
+    ASSERT_TRUE(goblin.IsValid());
+    goblin->ReduceHealth(goblin->MaxHealth() * 0.5F);
+    UnitHpBar* bar = BarOf(goblin.Actor());
+    ASSERT_NE(bar, nullptr);
+    engine::Transform* t = bar->transform();
+    engine::Transform* unit = goblin->transform();
+    Step(3);
+    ASSERT_GE(Units()->WalkerCount(), 1);
+    // The walk pass and the bars' pass alone, as in a frame where nothing else reads the
+    // unit: after one write it keeps its stamp while it walks.
+    (void)unit->position();
+    Units()->ApplyUnitMovement(0.05F, 1.0F);
+    const uint64_t stamp = unit->worldStamp();
+    view->PlaceHpBars();
+    engine::Vector3 last = t->position();
+    for (int frame = 0; frame < 4; ++frame) {
+        Units()->ApplyUnitMovement(0.05F, 1.0F);
+        view->PlaceHpBars();
+        const engine::Vector3 placed = t->position();
+        EXPECT_FALSE(placed.Equals(last)) << "frame " << frame << ": the bar stood while its unit walked";
+        last = placed;
+        EXPECT_EQ(unit->worldStamp(), stamp) << "the fixture means a unit nobody else reads";
+    }
+    ExpectNear(t->position(), view->ToContainer(Over(goblin.Actor())));
+
+    // Under a parent that moves: the bar follows the unit's world point.
+    engine::Transform* holder = engine::GameObject::Create("holder")->transform();
+    unit->SetParent(holder, true);
+    view->PlaceHpBars();
+    ExpectNear(t->position(), view->ToContainer(Over(goblin.Actor())));
+    holder->SetPosition(holder->position() + engine::Vector3(1.5F, -0.75F, 0.0F));
+    view->PlaceHpBars();
+    ExpectNear(t->position(), view->ToContainer(Over(goblin.Actor())));
+    holder->SetLocalScale(engine::Vector3(2.0F, 2.0F, 1.0F));
+    view->PlaceHpBars();
+    ExpectNear(t->position(), view->ToContainer(Over(goblin.Actor())));
+    unit->SetParent(nullptr, true);
 }
 
 // While the units report their health changes, the pass reads a unit's health only

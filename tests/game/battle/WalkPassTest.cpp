@@ -274,6 +274,33 @@ TEST_F(WalkPass, AMoveByAnythingElseRightAfterThePassWroteIsSeenToo) {
     EXPECT_GT(At(goblin).y, 2.0F);
 }
 
+// The passes alone, nothing reading the unit between them: the pass's write leaves its
+// transform stale, so a later write keeps the transform's stamp; a write of the unit or
+// a move of its parent is still seen at the next step.
+TEST_F(WalkPass, AMoveBetweenTwoPassesIsSeenThoughNothingReadTheUnit) {
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2, {0, 5, 0});
+    WalkAlong(goblin, {0, 5, 0}, {10, 5, 0});
+    engine::Transform* t = goblin->transform();
+    const auto pass = [&] { Units()->ApplyUnitMovement(kDt, 1.0F); };
+    (void)t->position();
+    pass();
+    t->SetPosition({3, 2, 0});  // a teleport, with no read since the pass wrote
+    pass();
+    EXPECT_GT(At(goblin).x, 3.0F);
+    EXPECT_LT(At(goblin).x, 3.5F);
+    EXPECT_GT(At(goblin).y, 2.0F);
+
+    engine::Transform* holder = engine::GameObject::Create("holder")->transform();
+    t->SetParent(holder, true);
+    pass();
+    const engine::Vector3 before = At(goblin);
+    pass();
+    holder->SetPosition({0, -1, 0});  // carries the unit down by one
+    pass();
+    EXPECT_NEAR(At(goblin).y, before.y - 1.0F, 0.2F);
+    t->SetParent(nullptr, true);
+}
+
 TEST_F(WalkPass, NothingMovesAtTimeScale0OrWhilePaused) {
     auto goblin = Walker();
     world->SetTimeScale(0.0F);
@@ -371,3 +398,4 @@ TEST_F(WalkPass, EnemiesAreCountedByLineForTheWall) {
 }
 
 }  // namespace
+
