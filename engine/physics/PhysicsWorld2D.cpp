@@ -41,6 +41,72 @@ bool Contains(const Pairs& pairs, b2Fixture* a, b2Fixture* b) {
 
 }  // namespace
 
+namespace {
+// The marks of a sensor's candidates: cached[k] (see FreeSensorHot).
+constexpr uint32_t kNoCandidates = 1u << 31;
+constexpr uint32_t kTooMany = 1u << 30;
+constexpr uint32_t kVersionBits = kTooMany - 1;
+}  // namespace
+
+// What the dynamic pass reads of every free sensor, one cache line each, beside the list
+// (same places): a sensor far from every body and without pairs costs a read of this line
+// (of its body's transform too, unless the world keeps its place).
+struct alignas(64) PhysicsWorld2D::FreeSensorHot {
+    // Its place once moved through MoveFreeSensor (own), with its angle; bodyStale: the
+    // body's transform is behind it.
+    b2Transform xf{};
+    // A circle in the body's space round all its fixtures (reach < 0: none).
+    b2Vec2 localCentre{0.0f, 0.0f};
+    float reach = -1.0f;
+    // Its pairs when its last pass ended (no fewer: pairs are made only by the passes).
+    uint32_t pairs = 0;
+    // A box round its circle's box with room to move: the entries of each pass's grid whose
+    // boxes overlap it are kept (SensorCandidates) while the sensor stays inside it and the
+    // grid keeps its cells. cached[k]: the version of pass k's grid they were taken from,
+    // with kNoCandidates when there were none and kTooMany when they did not fit (the
+    // sensor searches the grid on every pass); 0: none taken.
+    b2AABB fat{};
+    uint32_t cached[2] = {0, 0};
+    float angle = 0.0f;
+    bool own = false;
+    bool bodyStale = false;
+    bool hasBody = false;
+};
+struct PhysicsWorld2D::SensorCandidates {
+    static constexpr int32_t kCapacity = 31;
+    int32_t count = 0;
+    int32_t entries[kCapacity] = {};
+};
+
+// The rest of what the passes keep per free sensor, in the list's places.
+struct PhysicsWorld2D::FreeSensorLanes {
+    // Read when a sensor is searched. Its own side of a pair test when it has one fixture
+    // (null: read through the body): the fixture's filter, a circle's centre in the body's
+    // space and radius, and its owner's step layer as of stepLayerChanges_ == layerSeen
+    // (askLayer: the owner keeps none, PhysicsLayer() is asked every pass).
+    struct Side {
+        b2Body* body = nullptr;
+        b2Fixture* fixture = nullptr;
+        uint64_t layerSeen = 0;
+        b2Filter filter{};
+        bool circle = false;
+        bool askLayer = false;
+        int32_t layer = -1;
+        b2Vec2 circleCentre{0.0f, 0.0f};
+        float radius = 0.0f;
+    };
+    // What the kinematic pass reads first: the circle's box where the dynamic pass found the
+    // sensor (it does not move in a step) and how many of its pairs have a kinematic body
+    // (body kinds do not change inside a step), so that a sensor with none near no
+    // kinematic body is passed over on these 20 bytes.
+    struct Reach {
+        b2AABB box{};
+        uint32_t kinematicPairs = 0;
+    };
+    std::vector<Side> sides;
+    std::vector<Reach> reaches;
+};
+
 class PhysicsWorld2D::Filter : public b2ContactFilter {
 public:
     explicit Filter(PhysicsWorld2D& owner) : owner_(owner) {}
@@ -216,6 +282,11 @@ struct PhysicsWorld2D::SensorGrid {
     std::vector<uint32_t> movingSeen;
     uint32_t movingSearch = 0;
     std::vector<int32_t> scratch;
+    // Every fixture of the pass: how many, the box round them, their boxes when few.
+    static constexpr std::size_t kFew = 8;
+    int32_t live = 0;
+    b2AABB liveBounds{};
+    std::vector<b2AABB> few;
     uint32_t search = 0;
     uint32_t passes = 0;
     // Moves on whenever the standing cells are built again (never 0, within kVersionBits).
@@ -360,6 +431,15 @@ struct PhysicsWorld2D::SensorGrid {
         movingBounds = Nowhere();
         for (const int32_t s : moving)
             movingBounds.Combine(entries[static_cast<std::size_t>(s)].box);
+        live = 0;
+        liveBounds = Nowhere();
+        few.clear();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (side[i] == kFree) continue;
+            ++live;
+            liveBounds.Combine(entries[i].box);
+            if (few.size() <= kFew) few.push_back(entries[i].box);
+        }
     }
 
     // Takes a fixture's data for this pass into its slot, moving the slot off the standing
@@ -460,6 +540,16 @@ struct PhysicsWorld2D::SensorGrid {
             }
     }
 
+    // Whether any fixture of the pass may overlap `box`: tested on each one's box when there
+    // are few, else on the box round them all.
+    bool AnyNear(const b2AABB& box) const {
+        if (live == 0 || Apart(liveBounds, box)) return false;
+        if (few.size() > kFew) return true;
+        for (const b2AABB& b : few)
+            if (!Apart(b, box)) return true;
+        return false;
+    }
+
     // Whether a moving slot may overlap `box`.
     bool MovingNear(const b2AABB& box) const { return !moving.empty() && !Apart(movingBounds, box); }
 
@@ -522,6 +612,7 @@ struct PhysicsWorld2D::SensorGrid {
 PhysicsWorld2D::PhysicsWorld2D()
     : filter_(std::make_unique<Filter>(*this)),
       listener_(std::make_unique<Listener>(*this)),
+      lanes_(std::make_unique<FreeSensorLanes>()),
       world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
     ResetCollisionMatrix();
     world_->SetContactFilter(filter_.get());
@@ -613,8 +704,11 @@ void PhysicsWorld2D::AddFreeSensor(FreeSensor2D* sensor) {
     sensor->slot = static_cast<int32_t>(freeSensors_.size());
     sensor->world = this;
     freeSensors_.push_back(sensor);
+    static_assert(sizeof(FreeSensorHot) == 64, "a free sensor's hot record is one cache line");
     FreeSensorHot hot;
-    hot.body = sensor->body;
+    FreeSensorLanes::Side side;
+    side.body = sensor->body;
+    hot.hasBody = sensor->body != nullptr;
     if (sensor->body) {
         sensor->body->GetUserData().pointer = reinterpret_cast<uintptr_t>(sensor);
         hot.xf = sensor->body->GetTransform();
@@ -622,15 +716,15 @@ void PhysicsWorld2D::AddFreeSensor(FreeSensor2D* sensor) {
         // One fixture (a bullet's): the pass reads its side of a pair test from the record.
         b2Fixture* only = sensor->body->GetFixtureList();
         if (only && !only->GetNext()) {
-            hot.fixture = only;
-            hot.filter = only->GetFilterData();
+            side.fixture = only;
+            side.filter = only->GetFilterData();
             const b2Shape* shape = only->GetShape();
-            hot.circle = shape->GetType() == b2Shape::e_circle;
-            if (hot.circle) {
-                hot.circleCentre = static_cast<const b2CircleShape*>(shape)->m_p;
-                hot.radius = shape->m_radius;
+            side.circle = shape->GetType() == b2Shape::e_circle;
+            if (side.circle) {
+                side.circleCentre = static_cast<const b2CircleShape*>(shape)->m_p;
+                side.radius = shape->m_radius;
             }
-            hot.layerSeen = FixtureOwner2D::stepLayerChanges_ - 1;  // taken at the first pass
+            side.layerSeen = FixtureOwner2D::stepLayerChanges_ - 1;  // taken at the first pass
         }
         // The fixtures' box in the body's own space; its half diagonal reaches every point.
         b2Transform identity;
@@ -659,6 +753,8 @@ void PhysicsWorld2D::AddFreeSensor(FreeSensor2D* sensor) {
         }
     }
     freeHot_.push_back(hot);
+    lanes_->sides.push_back(side);
+    lanes_->reaches.emplace_back();
     for (auto& candidates : freeCandidates_)
         candidates.emplace_back();
 }
@@ -671,12 +767,16 @@ void PhysicsWorld2D::RemoveFreeSensor(FreeSensor2D* sensor) {
     }
     sensor->touching.clear();
     const auto slot = static_cast<std::size_t>(sensor->slot);
-    SyncBody(freeHot_[slot]);  // the body leaves where the sensor was
+    SyncBody(slot);  // the body leaves where the sensor was
     freeSensors_[slot] = freeSensors_.back();
     freeSensors_[slot]->slot = static_cast<int32_t>(slot);
     freeSensors_.pop_back();
     freeHot_[slot] = freeHot_.back();
     freeHot_.pop_back();
+    lanes_->sides[slot] = lanes_->sides.back();
+    lanes_->sides.pop_back();
+    lanes_->reaches[slot] = lanes_->reaches.back();
+    lanes_->reaches.pop_back();
     for (auto& candidates : freeCandidates_) {
         candidates[slot] = candidates.back();
         candidates.pop_back();
@@ -688,11 +788,13 @@ void PhysicsWorld2D::RemoveFreeSensor(FreeSensor2D* sensor) {
 
 void PhysicsWorld2D::MoveFreeSensor(FreeSensor2D* sensor, const b2Vec2& position, float angle) {
     if (!sensor || sensor->slot < 0 || sensor->world != this) return;
-    FreeSensorHot& hot = freeHot_[static_cast<std::size_t>(sensor->slot)];
-    if (!hot.body) return;
+    const auto slot = static_cast<std::size_t>(sensor->slot);
+    FreeSensorHot& hot = freeHot_[slot];
+    if (!hot.hasBody) return;
     if (!hot.own) {
-        hot.xf = hot.body->GetTransform();
-        hot.angle = hot.body->GetAngle();
+        const b2Body* body = lanes_->sides[slot].body;
+        hot.xf = body->GetTransform();
+        hot.angle = body->GetAngle();
         hot.own = true;
     }
     if (position.x == hot.xf.p.x && position.y == hot.xf.p.y && angle == hot.angle) return;
@@ -708,8 +810,9 @@ void PhysicsWorld2D::MoveFreeSensor(FreeSensor2D* sensor, const b2Vec2& position
 const b2Transform& PhysicsWorld2D::TransformOf(const b2Body* body) const {
     const auto* sensor = reinterpret_cast<const FreeSensor2D*>(const_cast<b2Body*>(body)->GetUserData().pointer);
     if (sensor && sensor->world == this && sensor->slot >= 0) {
-        const FreeSensorHot& hot = freeHot_[static_cast<std::size_t>(sensor->slot)];
-        if (hot.own && hot.body == body) return hot.xf;
+        const auto slot = static_cast<std::size_t>(sensor->slot);
+        const FreeSensorHot& hot = freeHot_[slot];
+        if (hot.own && lanes_->sides[slot].body == body) return hot.xf;
     }
     return body->GetTransform();
 }
@@ -719,30 +822,32 @@ void PhysicsWorld2D::SetFilterData(b2Fixture* fixture, const b2Filter& filter) {
     fixture->SetFilterData(filter);
     const auto* sensor = reinterpret_cast<const FreeSensor2D*>(fixture->GetBody()->GetUserData().pointer);
     if (sensor && sensor->world == this && sensor->slot >= 0) {
-        FreeSensorHot& hot = freeHot_[static_cast<std::size_t>(sensor->slot)];
-        if (hot.fixture == fixture) hot.filter = filter;
+        FreeSensorLanes::Side& side = lanes_->sides[static_cast<std::size_t>(sensor->slot)];
+        if (side.fixture == fixture) side.filter = filter;
     }
 }
 
-int32_t PhysicsWorld2D::SelfLayer(FreeSensorHot& hot) const {
-    if (hot.askLayer || hot.layerSeen != FixtureOwner2D::stepLayerChanges_) {
-        const FixtureOwner2D* own = OwnerOf(hot.fixture);
-        hot.layer = own ? StepLayerOf(own) : -1;
-        hot.askLayer = own && own->stepLayer_ == FixtureOwner2D::kLayerUnknown;
-        hot.layerSeen = FixtureOwner2D::stepLayerChanges_;
+int32_t PhysicsWorld2D::SelfLayer(std::size_t slot) const {
+    FreeSensorLanes::Side& side = lanes_->sides[slot];
+    if (side.askLayer || side.layerSeen != FixtureOwner2D::stepLayerChanges_) {
+        const FixtureOwner2D* own = OwnerOf(side.fixture);
+        side.layer = own ? StepLayerOf(own) : -1;
+        side.askLayer = own && own->stepLayer_ == FixtureOwner2D::kLayerUnknown;
+        side.layerSeen = FixtureOwner2D::stepLayerChanges_;
     }
-    return hot.layer;
+    return side.layer;
 }
 
-void PhysicsWorld2D::SyncBody(FreeSensorHot& hot) {
+void PhysicsWorld2D::SyncBody(std::size_t slot) {
+    FreeSensorHot& hot = freeHot_[slot];
     if (!hot.bodyStale) return;
     hot.bodyStale = false;
-    if (hot.body) hot.body->SetTransform(hot.xf.p, hot.angle);
+    if (b2Body* body = lanes_->sides[slot].body) body->SetTransform(hot.xf.p, hot.angle);
 }
 
 void PhysicsWorld2D::SyncFreeSensorBodies() {
-    for (FreeSensorHot& hot : freeHot_)
-        SyncBody(hot);
+    for (std::size_t slot = 0; slot < freeHot_.size(); ++slot)
+        SyncBody(slot);
 }
 
 void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
@@ -871,14 +976,15 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             searchBox(box);
         }
     };
-    const auto gridSearch = [this, &gridSearchFixture](FreeSensorHot& hot, const b2Transform& xf,
+    const auto gridSearch = [this, &gridSearchFixture](std::size_t slot, const b2Transform& xf,
                                                        const SearchPlan& plan) {
-        if (hot.fixture) {
-            gridSearchFixture(hot.fixture, xf, hot.filter, SelfLayer(hot), hot.circle, hot.circleCentre, hot.radius,
-                              plan);
+        const FreeSensorLanes::Side& side = lanes_->sides[slot];
+        if (side.fixture) {
+            const int32_t layer = SelfLayer(slot);
+            gridSearchFixture(side.fixture, xf, side.filter, layer, side.circle, side.circleCentre, side.radius, plan);
             return;
         }
-        for (b2Fixture* f = hot.body->GetFixtureList(); f; f = f->GetNext()) {
+        for (b2Fixture* f = side.body->GetFixtureList(); f; f = f->GetNext()) {
             const FixtureOwner2D* own = OwnerOf(f);
             const b2Shape* shape = f->GetShape();
             const bool circle = shape->GetType() == b2Shape::e_circle;
@@ -890,59 +996,70 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
     // A sensor keeps the entries of the pass's grid whose rooms overlap a box round it with
     // room to move: while it stays in that box and the grid keeps its cells, only those are
     // tested, and a sensor with none and without pairs of the pass's kind has nothing to
-    // find: the dynamic pass reads only its record (its body's transform too when the world
-    // does not keep its place), the kinematic pass nothing. A sensor's record in the list,
-    // its pairs and its candidates lie apart in memory (and for a sensor of several
-    // fixtures its body, fixtures, shapes and owners): they are fetched ahead of the pass
-    // for the sensors likely to be searched (no sensor joins or leaves the list during it),
-    // each once the one it is reached through has come.
+    // find: the dynamic pass reads only its hot record (its body's transform too when the
+    // world does not keep its place), the kinematic pass only its reach, or its hot record
+    // when a kinematic body is near. A sensor's record in the list, its pairs, its
+    // candidates and its own side lie apart in memory (and for a sensor of several fixtures
+    // its body, fixtures, shapes and owners): they are fetched ahead of the pass for the
+    // sensors likely to be searched (no sensor joins or leaves the list during it), each
+    // once the one it is reached through has come.
     constexpr std::size_t kHotBody = 8, kRecord = 8, kPairs = 6, kFixture = 4, kShape = 2;
     // The room of a sensor's box: a bullet at the fight's speeds crosses it in a few steps.
     constexpr float kSensorRoom = 0.25f;
     const std::size_t sensors = freeSensors_.size();
     std::vector<SensorCandidates>& candidates = freeCandidates_[pass];
-    // (Candidates not yet taken count as none: a sensor far from everything takes none.)
-    const auto likelySearched = [this, kinematic, pass](std::size_t i) {
+    std::vector<FreeSensorLanes::Side>& sides = lanes_->sides;
+    std::vector<FreeSensorLanes::Reach>& reaches = lanes_->reaches;
+    // (Candidates not yet taken count as none: a sensor far from everything takes none. The
+    // kinematic pass looks ahead only at the reaches: most sensors never read more there.)
+    const auto likelySearched = [this, kinematic, &reaches](std::size_t i) {
+        if (kinematic) return reaches[i].kinematicPairs > 0;
         const FreeSensorHot& hot = freeHot_[i];
-        const uint32_t cached = hot.cached[pass];
-        return (cached != 0 && (cached & kNoCandidates) == 0) ||
-               (kinematic ? hot.kinematicPairs > 0 : hot.pairs > 0);
+        const uint32_t cached = hot.cached[0];
+        return (cached != 0 && (cached & kNoCandidates) == 0) || hot.pairs > 0;
     };
     for (std::size_t i = 0; i < sensors; ++i) {
         if (!kinematic && i + kHotBody < sensors && !freeHot_[i + kHotBody].own)
-            __builtin_prefetch(freeHot_[i + kHotBody].body);
+            __builtin_prefetch(sides[i + kHotBody].body);
         // (A sensor's record in the list is read only for its pairs: when it has some, or
         // when the search finds one.)
-        if (i + kRecord < sensors && freeHot_[i + kRecord].pairs > 0) __builtin_prefetch(freeSensors_[i + kRecord]);
+        if (i + kRecord < sensors && (kinematic ? reaches[i + kRecord].kinematicPairs : freeHot_[i + kRecord].pairs) > 0)
+            __builtin_prefetch(freeSensors_[i + kRecord]);
         if (i + kPairs < sensors && likelySearched(i + kPairs)) {
+            if (kinematic) __builtin_prefetch(&freeHot_[i + kPairs]);
+            __builtin_prefetch(&sides[i + kPairs]);
             __builtin_prefetch(&candidates[i + kPairs]);
             __builtin_prefetch(reinterpret_cast<const char*>(&candidates[i + kPairs]) + 64);
-            if (freeHot_[i + kPairs].pairs > 0) __builtin_prefetch(freeSensors_[i + kPairs]->touching.data());
+            if (kinematic || freeHot_[i + kPairs].pairs > 0)
+                __builtin_prefetch(freeSensors_[i + kPairs]->touching.data());
         }
-        if (i + kFixture < sensors && !freeHot_[i + kFixture].fixture && likelySearched(i + kFixture))
-            if (const b2Body* ahead = freeHot_[i + kFixture].body) __builtin_prefetch(ahead->GetFixtureList());
-        if (i + kShape < sensors && !freeHot_[i + kShape].fixture && likelySearched(i + kShape))
-            if (b2Body* ahead = freeHot_[i + kShape].body)
+        if (i + kFixture < sensors && !sides[i + kFixture].fixture && likelySearched(i + kFixture))
+            if (const b2Body* ahead = sides[i + kFixture].body) __builtin_prefetch(ahead->GetFixtureList());
+        if (i + kShape < sensors && !sides[i + kShape].fixture && likelySearched(i + kShape))
+            if (b2Body* ahead = sides[i + kShape].body)
                 if (b2Fixture* f = ahead->GetFixtureList()) {
                     __builtin_prefetch(f->GetShape());
                     __builtin_prefetch(reinterpret_cast<const void*>(f->GetUserData().pointer));
                 }
+        FreeSensorLanes::Reach& reach = reaches[i];
+        // With no kinematic body near and no pair with one, nothing to find, nothing to end.
+        if (kinematic && gridded && reach.kinematicPairs == 0 && !grid.AnyNear(reach.box)) continue;
         FreeSensorHot& hot = freeHot_[i];
-        b2Body* body = hot.body;
-        if (!body) continue;
-        const b2Transform& xf = hot.own ? hot.xf : body->GetTransform();
+        if (!hot.hasBody) continue;
+        const b2Transform& xf = hot.own ? hot.xf : sides[i].body->GetTransform();
         if (!kinematic) {
             const b2Vec2 centre = b2Mul(xf, hot.localCentre);
-            const b2Vec2 reach(hot.reach, hot.reach);
-            hot.box.lowerBound = centre - reach;
-            hot.box.upperBound = centre + reach;
+            const b2Vec2 extent(hot.reach, hot.reach);
+            reach.box.lowerBound = centre - extent;
+            reach.box.upperBound = centre + extent;
         }
+        const b2AABB& box = reach.box;
         SearchPlan plan;
         if (gridded) {
-            if (!SensorGrid::Inside(hot.box, hot.fat)) {
+            if (!SensorGrid::Inside(box, hot.fat)) {
                 const b2Vec2 room(kSensorRoom, kSensorRoom);
-                hot.fat.lowerBound = hot.box.lowerBound - room;
-                hot.fat.upperBound = hot.box.upperBound + room;
+                hot.fat.lowerBound = box.lowerBound - room;
+                hot.fat.upperBound = box.upperBound + room;
                 hot.cached[0] = hot.cached[1] = 0;
             }
             uint32_t& cached = hot.cached[pass];
@@ -952,13 +1069,14 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             }
             // (The record of a sensor without candidates is not written: it is never read.)
             plan.standing = (cached & kNoCandidates) == 0;
-            plan.moving = grid.MovingNear(hot.box);
-            if (!plan.standing && !plan.moving && (kinematic ? hot.kinematicPairs == 0 : hot.pairs == 0)) continue;
+            plan.moving = grid.MovingNear(box);
+            if (!plan.standing && !plan.moving && (kinematic ? reach.kinematicPairs == 0 : hot.pairs == 0)) continue;
             if (plan.standing && (cached & kTooMany) == 0) plan.candidates = &candidates[i];
         }
+        b2Body* body = sides[i].body;
         found_.clear();
         if (gridded) {
-            if (plan.standing || plan.moving) gridSearch(hot, xf, plan);
+            if (plan.standing || plan.moving) gridSearch(i, xf, plan);
             if (found_.empty() && hot.pairs == 0) continue;  // nothing began, nothing to end
             if (found_.size() > 1) {
                 const FreeSensor2D* sensor = freeSensors_[i];
@@ -1003,7 +1121,7 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
         }
         hot.pairs = static_cast<uint32_t>(touching.size());
         // Body kinds do not change inside a step: the count holds for the kinematic pass.
-        hot.kinematicPairs = kinematicPairs;
+        reach.kinematicPairs = kinematicPairs;
     }
 }
 
