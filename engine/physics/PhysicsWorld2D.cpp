@@ -282,6 +282,9 @@ struct PhysicsWorld2D::SensorGrid {
     std::vector<uint32_t> movingSeen;
     uint32_t movingSearch = 0;
     std::vector<int32_t> scratch;
+    // The fixtures of this pass's kind the other pass found in the same step (proxy, fixture).
+    std::vector<std::pair<int32, b2Fixture*>> handed;
+    bool handedFresh = false;
     // Every fixture of the pass: how many, the box round them, their boxes when few.
     static constexpr std::size_t kFew = 8;
     int32_t live = 0;
@@ -345,38 +348,52 @@ struct PhysicsWorld2D::SensorGrid {
         return s;
     }
 
-    // `layerOf`: the step layer of a fixture's owner.
+    // `layerOf`: the step layer of a fixture's owner. `other`: the grid of the other kind's pass, handed that kind's fixtures found on the
+    // way (or null); the kinematic pass takes what the dynamic pass handed it in the same
+    // step (nothing in a step makes, destroys or changes the kind of a fixture's body).
     template <class LayerOf>
-    void Build(b2World& world, bool kinematic, const LayerOf& layerOf) {
+    void Build(b2World& world, bool kinematic, const LayerOf& layerOf, SensorGrid* other) {
         ++passes;
         search = 0;
         const bool first = version == 0;
-        // Every proxy of the tree, for the fixtures of the pass's kind (a fixture once, at
-        // its first child's proxy, with the box round all its children).
-        struct Collect {
-            SensorGrid* grid;
-            bool kinematic;
-            const LayerOf* layerOf;
-            const b2BroadPhase* broadPhase;
-            bool QueryCallback(int32 proxyId) {
-                const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-                if (proxy->childIndex != 0) return true;
-                b2Fixture* f = proxy->fixture;
-                const b2Body* body = f->GetBody();
-                const b2BodyType type = body->GetType();
-                if (type == b2_staticBody || (type == b2_kinematicBody) != kinematic) return true;
-                grid->Take(proxyId, f, *layerOf);
-                return true;
-            }
-        } collect;
-        collect.grid = this;
-        collect.kinematic = kinematic;
-        collect.layerOf = &layerOf;
-        collect.broadPhase = &world.GetContactManager().m_broadPhase;
-        b2AABB everywhere;
-        everywhere.lowerBound = b2Vec2(-b2_maxFloat, -b2_maxFloat);
-        everywhere.upperBound = b2Vec2(b2_maxFloat, b2_maxFloat);
-        collect.broadPhase->Query(&collect, everywhere);
+        if (handedFresh) {
+            for (const auto& [proxyId, f] : handed)
+                Take(proxyId, f, layerOf);
+            handedFresh = false;
+        } else {
+            // Every proxy of the tree, for the fixtures of the pass's kind (a fixture once, at
+            // its first child's proxy, with the box round all its children).
+            struct Collect {
+                SensorGrid* grid;
+                SensorGrid* other;
+                bool kinematic;
+                const LayerOf* layerOf;
+                const b2BroadPhase* broadPhase;
+                bool QueryCallback(int32 proxyId) {
+                    const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+                    if (proxy->childIndex != 0) return true;
+                    b2Fixture* f = proxy->fixture;
+                    const b2BodyType type = f->GetBody()->GetType();
+                    if (type == b2_staticBody) return true;
+                    if ((type == b2_kinematicBody) == kinematic)
+                        grid->Take(proxyId, f, *layerOf);
+                    else if (other)
+                        other->handed.emplace_back(proxyId, f);
+                    return true;
+                }
+            } collect;
+            collect.grid = this;
+            collect.other = other;
+            collect.kinematic = kinematic;
+            collect.layerOf = &layerOf;
+            collect.broadPhase = &world.GetContactManager().m_broadPhase;
+            if (other) other->handed.clear();
+            b2AABB everywhere;
+            everywhere.lowerBound = b2Vec2(-b2_maxFloat, -b2_maxFloat);
+            everywhere.upperBound = b2Vec2(b2_maxFloat, b2_maxFloat);
+            collect.broadPhase->Query(&collect, everywhere);
+            if (other) other->handedFresh = true;
+        }
         // The slots not found this pass are free again (their fixture or its proxy went,
         // or its body is of another kind now).
         int32_t settled = 0;
@@ -893,10 +910,14 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
         bool moving = false;
     };
     const std::size_t pass = kinematic ? 1 : 0;
-    if (!grids_[pass]) grids_[pass] = std::make_unique<SensorGrid>();
+    for (auto& g : grids_)
+        if (!g) g = std::make_unique<SensorGrid>();
     SensorGrid& grid = *grids_[pass];
+    if (!kinematic) grids_[1]->handedFresh = false;  // (only this step's dynamic pass hands any)
     const bool gridded = freeSensors_.size() >= kGridSensors;
-    if (gridded) grid.Build(*world_, kinematic, [](const FixtureOwner2D* owner) { return StepLayerOf(owner); });
+    if (gridded)
+        grid.Build(*world_, kinematic, [](const FixtureOwner2D* owner) { return StepLayerOf(owner); },
+                   kinematic ? nullptr : grids_[1].get());
     const auto treeSearch = [this, &query](b2Body* body, const b2Transform& xf) {
         query.selfXf = &xf;
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
