@@ -94,6 +94,10 @@ struct PhysicsWorld2D::FreeSensorLanes {
         int32_t layer = -1;
         b2Vec2 circleCentre{0.0f, 0.0f};
         float radius = 0.0f;
+        // Where its pairs lay when its last pass ended: only fetched ahead of the passes (the
+        // sensor's own list is what is read), so that the fetch need not wait for the
+        // sensor's record in the list.
+        const void* pairsAt = nullptr;
     };
     // What the kinematic pass reads first: the circle's box where the dynamic pass found the
     // sensor (it does not move in a step) and how many of its pairs have a kinematic body
@@ -1051,8 +1055,7 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             __builtin_prefetch(&sides[i + kPairs]);
             __builtin_prefetch(&candidates[i + kPairs]);
             __builtin_prefetch(reinterpret_cast<const char*>(&candidates[i + kPairs]) + 64);
-            if (kinematic || freeHot_[i + kPairs].pairs > 0)
-                __builtin_prefetch(freeSensors_[i + kPairs]->touching.data());
+            if (kinematic || freeHot_[i + kPairs].pairs > 0) __builtin_prefetch(sides[i + kPairs].pairsAt);
         }
         if (i + kFixture < sensors && !sides[i + kFixture].fixture && likelySearched(i + kFixture))
             if (const b2Body* ahead = sides[i + kFixture].body) __builtin_prefetch(ahead->GetFixtureList());
@@ -1141,6 +1144,7 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             if (kinematic) ++kinematicPairs;
         }
         hot.pairs = static_cast<uint32_t>(touching.size());
+        sides[i].pairsAt = touching.data();
         // Body kinds do not change inside a step: the count holds for the kinematic pass.
         reach.kinematicPairs = kinematicPairs;
     }
