@@ -41,6 +41,76 @@ bool Contains(const Pairs& pairs, b2Fixture* a, b2Fixture* b) {
 
 }  // namespace
 
+namespace {
+// The marks of a sensor's candidates: cached[k] (see FreeSensorHot).
+constexpr uint32_t kNoCandidates = 1u << 31;
+constexpr uint32_t kTooMany = 1u << 30;
+constexpr uint32_t kVersionBits = kTooMany - 1;
+}  // namespace
+
+// What the dynamic pass reads of every free sensor, one cache line each, beside the list
+// (same places): a sensor far from every body and without pairs costs a read of this line
+// (of its body's transform too, unless the world keeps its place).
+struct alignas(64) PhysicsWorld2D::FreeSensorHot {
+    // Its place once moved through MoveFreeSensor (own), with its angle; bodyStale: the
+    // body's transform is behind it.
+    b2Transform xf{};
+    // A circle in the body's space round all its fixtures (reach < 0: none).
+    b2Vec2 localCentre{0.0f, 0.0f};
+    float reach = -1.0f;
+    // Its pairs when its last pass ended (no fewer: pairs are made only by the passes).
+    uint32_t pairs = 0;
+    // A box round its circle's box with room to move: the entries of each pass's grid whose
+    // boxes overlap it are kept (SensorCandidates) while the sensor stays inside it and the
+    // grid keeps its cells. cached[k]: the version of pass k's grid they were taken from,
+    // with kNoCandidates when there were none and kTooMany when they did not fit (the
+    // sensor searches the grid on every pass); 0: none taken.
+    b2AABB fat{};
+    uint32_t cached[2] = {0, 0};
+    float angle = 0.0f;
+    bool own = false;
+    bool bodyStale = false;
+    bool hasBody = false;
+};
+struct PhysicsWorld2D::SensorCandidates {
+    static constexpr int32_t kCapacity = 31;
+    int32_t count = 0;
+    int32_t entries[kCapacity] = {};
+};
+
+// The rest of what the passes keep per free sensor, in the list's places.
+struct PhysicsWorld2D::FreeSensorLanes {
+    // Read when a sensor is searched. Its own side of a pair test when it has one fixture
+    // (null: read through the body): the fixture's filter, a circle's centre in the body's
+    // space and radius, and its owner's step layer as of stepLayerChanges_ == layerSeen
+    // (askLayer: the owner keeps none, PhysicsLayer() is asked every pass).
+    struct Side {
+        b2Body* body = nullptr;
+        b2Fixture* fixture = nullptr;
+        uint64_t layerSeen = 0;
+        b2Filter filter{};
+        bool circle = false;
+        bool askLayer = false;
+        int32_t layer = -1;
+        b2Vec2 circleCentre{0.0f, 0.0f};
+        float radius = 0.0f;
+        // Where its pairs lay when its last pass ended: only fetched ahead of the passes (the
+        // sensor's own list is what is read), so that the fetch need not wait for the
+        // sensor's record in the list.
+        const void* pairsAt = nullptr;
+    };
+    // What the kinematic pass reads first: the circle's box where the dynamic pass found the
+    // sensor (it does not move in a step) and how many of its pairs have a kinematic body
+    // (body kinds do not change inside a step), so that a sensor with none near no
+    // kinematic body is passed over on these 20 bytes.
+    struct Reach {
+        b2AABB box{};
+        uint32_t kinematicPairs = 0;
+    };
+    std::vector<Side> sides;
+    std::vector<Reach> reaches;
+};
+
 class PhysicsWorld2D::Filter : public b2ContactFilter {
 public:
     explicit Filter(PhysicsWorld2D& owner) : owner_(owner) {}
@@ -77,11 +147,19 @@ private:
 };
 
 // The free sensors' own broad phase for one pass: the fixtures of the enabled bodies of
-// the pass's kind, in a uniform grid, with what a pair test reads of them (filter, layer, a
-// circle's centre) taken once per pass rather than once per pair. The cells hold each
-// entry by a box with room round it: while every entry's box stays inside its room, the
-// next pass keeps the cells (and the grid's version) and only takes the entries' data
-// anew, so a sensor's candidates (the entries whose rooms overlap the sensor's own) hold.
+// the pass's kind, with what a pair test reads of them (filter, layer, a circle's centre)
+// taken once per pass rather than once per pair. Each fixture keeps its slot across passes
+// (found by its broad-phase proxy). The slots are of two sides:
+// - standing: in a uniform grid whose cells hold each by a box with room round it. The
+//   cells (and the grid's version) are kept between passes; a sensor's candidates (the
+//   standing slots whose rooms overlap the sensor's own) hold while the version does.
+// - moving: a fixture whose box left its room, or one that joined since the cells were
+//   built. Its slot leaves the standing side (its cells pass over it from then on) and
+//   the moving slots are binned anew, in a small grid of their own, on every pass.
+// The cells are built again, with the slots that have not moved for a while standing,
+// once the standing side holds too many slots that left it, or the moving side too many
+// that have settled; so bodies that move all the time (crawling segments) cost their own
+// binning each pass, not the standing ones' grid and every sensor's candidates.
 struct PhysicsWorld2D::SensorGrid {
     struct Entry {
         b2Fixture* fixture;
@@ -93,6 +171,7 @@ struct PhysicsWorld2D::SensorGrid {
         float radius;
         uint32_t seen;  // the search that last tested it
     };
+    enum : uint8_t { kFree, kStanding, kMoving };
     // Wider than the distance below which Box2D counts two shapes as overlapping.
     static constexpr float kMargin = b2_linearSlop;
     // The room of an entry's box in its cells (as Box2D's tree widens its boxes).
@@ -100,27 +179,124 @@ struct PhysicsWorld2D::SensorGrid {
     // An entry over more cells than this is tested by every search instead.
     static constexpr int32_t kMaxCellsPerEntry = 16;
     static constexpr int32_t kMaxSide = 128;
+    // Passes without a move after which a moving slot may stand again.
+    static constexpr uint32_t kSettle = 30;
 
+    // A uniform grid over some of the slots: per cell, its members in one packed list.
+    struct Cells {
+        std::vector<int32_t> cellStart;  // per cell: where its members begin
+        std::vector<int32_t> wide;       // slots over too many cells (tested by every search)
+        std::vector<int32_t> fill;
+        float x0 = 0.0f, y0 = 0.0f, cell = 1.0f, inverse = 1.0f;
+        int32_t columns = 0, rows = 0;
+
+        void CellRange(const b2AABB& box, int32_t& cx0, int32_t& cy0, int32_t& cx1, int32_t& cy1) const {
+            cx0 = std::max(ToCell((box.lowerBound.x - x0) * inverse, columns), 0);
+            cy0 = std::max(ToCell((box.lowerBound.y - y0) * inverse, rows), 0);
+            cx1 = std::min(ToCell((box.upperBound.x - x0) * inverse, columns), columns - 1);
+            cy1 = std::min(ToCell((box.upperBound.y - y0) * inverse, rows), rows - 1);
+        }
+        // Bins `slots` by their boxes (`boxOf`), with cells about twice their mean size;
+        // `member(slot)` is what a cell holds of each.
+        template <class BoxOf, class Member, class Members>
+        void Bin(const std::vector<int32_t>& slots, const BoxOf& boxOf, const Member& member, Members& members) {
+            wide.clear();
+            columns = rows = 0;
+            members.clear();
+            if (slots.empty()) return;
+            b2AABB all = boxOf(slots[0]);
+            float sizes = 0.0f;
+            for (const int32_t s : slots) {
+                const b2AABB& box = boxOf(s);
+                all.Combine(box);
+                const b2Vec2 extent = box.upperBound - box.lowerBound;
+                sizes += b2Max(extent.x, extent.y);
+            }
+            const b2Vec2 span = all.upperBound - all.lowerBound;
+            cell = b2Max(2.0f * sizes / static_cast<float>(slots.size()), 1.0e-3f);
+            cell = b2Max(cell, b2Max(span.x, span.y) / static_cast<float>(kMaxSide));
+            if (!std::isfinite(cell)) {  // boxes beyond any grid: every slot is wide
+                wide = slots;
+                return;
+            }
+            inverse = 1.0f / cell;
+            x0 = all.lowerBound.x;
+            y0 = all.lowerBound.y;
+            columns = std::min(static_cast<int32_t>(span.x * inverse) + 1, kMaxSide + 1);
+            rows = std::min(static_cast<int32_t>(span.y * inverse) + 1, kMaxSide + 1);
+            cellStart.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
+            for (const int32_t s : slots) {
+                int32_t cx0, cy0, cx1, cy1;
+                CellRange(boxOf(s), cx0, cy0, cx1, cy1);
+                if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > kMaxCellsPerEntry) {
+                    wide.push_back(s);
+                    continue;
+                }
+                for (int32_t y = cy0; y <= cy1; ++y)
+                    for (int32_t x = cx0; x <= cx1; ++x)
+                        ++cellStart[static_cast<std::size_t>(y * columns + x) + 1];
+            }
+            for (std::size_t c = 1; c < cellStart.size(); ++c)
+                cellStart[c] += cellStart[c - 1];
+            members.resize(static_cast<std::size_t>(cellStart.back()));
+            fill.assign(cellStart.begin(), cellStart.end() - 1);
+            for (std::size_t k = 0, w = 0; k < slots.size(); ++k) {
+                const int32_t s = slots[k];
+                if (w < wide.size() && wide[w] == s) {
+                    ++w;
+                    continue;
+                }
+                int32_t cx0, cy0, cx1, cy1;
+                CellRange(boxOf(s), cx0, cy0, cx1, cy1);
+                for (int32_t y = cy0; y <= cy1; ++y)
+                    for (int32_t x = cx0; x <= cx1; ++x)
+                        members[static_cast<std::size_t>(fill[static_cast<std::size_t>(y * columns + x)]++)] =
+                            member(s);
+            }
+        }
+    };
+
+    // Per slot.
     std::vector<Entry> entries;
-    // The entries' boxes again, packed: a sensor's candidates are tested on them.
+    // The standing slots' boxes, packed (a sensor's candidates are tested on them); a box
+    // that overlaps nothing for a slot that does not stand.
     std::vector<b2AABB> boxes;
-    std::vector<Entry> fresh;   // the pass's entries while they are compared with the kept ones
-    std::vector<b2AABB> rooms;  // per entry: the box the cells hold it by
-    std::vector<int32_t> cellStart;  // per cell: where its entries begin in `members`
-    // A cell's entries with their rooms beside them: a search reads an entry only when its
-    // room overlaps.
+    std::vector<b2AABB> rooms;  // a standing slot's box in its cells
+    std::vector<uint8_t> side;
+    std::vector<int32_t> proxyOf;     // the broad-phase proxy of the fixture's first child
+    std::vector<uint32_t> reported;   // the pass that last found the fixture
+    std::vector<uint32_t> lastMoved;  // the pass its box last changed in
+    std::vector<int32_t> freeSlots;
+    std::vector<int32_t> slotOfProxy;  // -1: none
+    // The standing cells: members with their rooms beside them (a search reads a slot only
+    // when its room overlaps).
     struct Member {
         b2AABB room;
         int32_t index;
     };
+    Cells standing;
     std::vector<Member> members;
-    std::vector<int32_t> wide;  // entries over too many cells
-    std::vector<int32_t> fill;
-    std::vector<b2Fixture*> multiChild;  // fixtures of several children already taken
-    float x0 = 0.0f, y0 = 0.0f, cell = 1.0f, inverse = 1.0f;
-    int32_t columns = 0, rows = 0;
+    int32_t standingCount = 0;
+    int32_t departed = 0;  // slots the standing cells hold that no longer stand
+    // The moving slots, binned this pass, and the box round them all.
+    std::vector<int32_t> moving;
+    Cells movingCells;
+    std::vector<int32_t> movingMembers;
+    b2AABB movingBounds{};
+    std::vector<uint32_t> movingSeen;
+    uint32_t movingSearch = 0;
+    std::vector<int32_t> scratch;
+    // The fixtures of this pass's kind the other pass found in the same step (proxy, fixture).
+    std::vector<std::pair<int32, b2Fixture*>> handed;
+    bool handedFresh = false;
+    // Every fixture of the pass: how many, the box round them, their boxes when few.
+    static constexpr std::size_t kFew = 8;
+    int32_t live = 0;
+    b2AABB liveBounds{};
+    std::vector<b2AABB> few;
     uint32_t search = 0;
-    // Moves on whenever the cells are built again (never 0, within kVersionBits).
+    uint32_t passes = 0;
+    // Moves on whenever the standing cells are built again (never 0, within kVersionBits).
     uint32_t version = 0;
 
     // !b2TestOverlap(a, b), worked out without a branch.
@@ -132,6 +308,16 @@ struct PhysicsWorld2D::SensorGrid {
         return inner.lowerBound.x >= outer.lowerBound.x && inner.lowerBound.y >= outer.lowerBound.y &&
                inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
     }
+    static bool Same(const b2AABB& a, const b2AABB& b) {
+        return a.lowerBound.x == b.lowerBound.x && a.lowerBound.y == b.lowerBound.y &&
+               a.upperBound.x == b.upperBound.x && a.upperBound.y == b.upperBound.y;
+    }
+    static b2AABB Nowhere() {
+        b2AABB box;
+        box.lowerBound.Set(b2_maxFloat, b2_maxFloat);
+        box.upperBound.Set(-b2_maxFloat, -b2_maxFloat);
+        return box;
+    }
 
     // A cell index along one side, clamped to -1..limit (NaN: -1).
     static int32_t ToCell(float at, int32_t limit) {
@@ -139,160 +325,224 @@ struct PhysicsWorld2D::SensorGrid {
         if (at >= static_cast<float>(limit)) return limit;
         return static_cast<int32_t>(std::floor(at));
     }
-    void CellRange(const b2AABB& box, int32_t& cx0, int32_t& cy0, int32_t& cx1, int32_t& cy1) const {
-        cx0 = std::max(ToCell((box.lowerBound.x - x0) * inverse, columns), 0);
-        cy0 = std::max(ToCell((box.lowerBound.y - y0) * inverse, rows), 0);
-        cx1 = std::min(ToCell((box.upperBound.x - x0) * inverse, columns), columns - 1);
-        cy1 = std::min(ToCell((box.upperBound.y - y0) * inverse, rows), rows - 1);
+
+    // Takes a standing slot off the standing side (its cells keep it, passed over).
+    void Depart(int32_t s) {
+        const auto i = static_cast<std::size_t>(s);
+        if (side[i] != kStanding) return;
+        --standingCount;
+        ++departed;
+        boxes[i] = Nowhere();
+    }
+    int32_t NewSlot() {
+        if (!freeSlots.empty()) {
+            const int32_t s = freeSlots.back();
+            freeSlots.pop_back();
+            return s;
+        }
+        const auto s = static_cast<int32_t>(entries.size());
+        entries.emplace_back();
+        boxes.push_back(Nowhere());
+        rooms.emplace_back();
+        side.push_back(kFree);
+        proxyOf.push_back(-1);
+        reported.push_back(0);
+        lastMoved.push_back(0);
+        movingSeen.push_back(0);
+        return s;
     }
 
-    // `layerOf`: the step layer of a fixture's owner.
+    // `layerOf`: the step layer of a fixture's owner. `other`: the grid of the other kind's pass, handed that kind's fixtures found on the
+    // way (or null); the kinematic pass takes what the dynamic pass handed it in the same
+    // step (nothing in a step makes, destroys or changes the kind of a fixture's body).
     template <class LayerOf>
-    void Build(b2World& world, bool kinematic, const LayerOf& layerOf) {
-        fresh.clear();
-        multiChild.clear();
+    void Build(b2World& world, bool kinematic, const LayerOf& layerOf, SensorGrid* other) {
+        ++passes;
         search = 0;
-        struct Collect : b2QueryCallback {
-            SensorGrid* grid;
-            bool kinematic;
-            const LayerOf* layerOf;
-            bool ReportFixture(b2Fixture* f) override {
-                const b2Body* body = f->GetBody();
-                const b2BodyType type = body->GetType();
-                if (type == b2_staticBody || (type == b2_kinematicBody) != kinematic) return true;
-                const b2Shape* shape = f->GetShape();
-                const int32 children = shape->GetChildCount();
-                if (children > 1) {  // a proxy per child: take the fixture once
-                    auto& seen = grid->multiChild;
-                    if (std::find(seen.begin(), seen.end(), f) != seen.end()) return true;
-                    seen.push_back(f);
+        const bool first = version == 0;
+        if (handedFresh) {
+            for (const auto& [proxyId, f] : handed)
+                Take(proxyId, f, layerOf);
+            handedFresh = false;
+        } else {
+            // Every proxy of the tree, for the fixtures of the pass's kind (a fixture once, at
+            // its first child's proxy, with the box round all its children).
+            struct Collect {
+                SensorGrid* grid;
+                SensorGrid* other;
+                bool kinematic;
+                const LayerOf* layerOf;
+                const b2BroadPhase* broadPhase;
+                bool QueryCallback(int32 proxyId) {
+                    const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+                    if (proxy->childIndex != 0) return true;
+                    b2Fixture* f = proxy->fixture;
+                    const b2BodyType type = f->GetBody()->GetType();
+                    if (type == b2_staticBody) return true;
+                    if ((type == b2_kinematicBody) == kinematic)
+                        grid->Take(proxyId, f, *layerOf);
+                    else if (other)
+                        other->handed.emplace_back(proxyId, f);
+                    return true;
                 }
-                Entry e{};
-                e.fixture = f;
-                const b2Transform& xf = body->GetTransform();
-                shape->ComputeAABB(&e.box, xf, 0);
-                for (int32 child = 1; child < children; ++child) {
-                    b2AABB more;
-                    shape->ComputeAABB(&more, xf, child);
-                    e.box.Combine(more);
-                }
-                const b2Vec2 margin(kMargin, kMargin);
-                e.box.lowerBound -= margin;
-                e.box.upperBound += margin;
-                e.filter = f->GetFilterData();
-                const FixtureOwner2D* owner = PhysicsWorld2D::OwnerOf(f);
-                const int32_t layer = owner ? (*layerOf)(owner) : -1;
-                e.layer = layer >= 0 && layer < 32 ? layer : -1;
-                e.circle = shape->GetType() == b2Shape::e_circle;
-                if (e.circle) {
-                    e.centre = b2Mul(xf, static_cast<const b2CircleShape*>(shape)->m_p);
-                    e.radius = shape->m_radius;
-                }
-                grid->fresh.push_back(e);
-                return true;
-            }
-        } collect;
-        collect.grid = this;
-        collect.kinematic = kinematic;
-        collect.layerOf = &layerOf;
-        b2AABB everywhere;
-        everywhere.lowerBound = b2Vec2(-b2_maxFloat, -b2_maxFloat);
-        everywhere.upperBound = b2Vec2(b2_maxFloat, b2_maxFloat);
-        world.QueryAABB(&collect, everywhere);
-        // The cells hold while each place's entry stays inside the room they hold it by: a
-        // search tests the entry's own box after its room, so what sits in a place need not
-        // be the fixture that sat there.
-        bool keep = version != 0 && fresh.size() == entries.size();
-        for (std::size_t i = 0; keep && i < fresh.size(); ++i)
-            keep = Inside(fresh[i].box, rooms[i]);
-        entries.swap(fresh);
-        boxes.resize(entries.size());
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            boxes[i] = entries[i].box;
-        if (keep) return;
-        version = version % kVersionBits + 1;
-        wide.clear();
-        columns = rows = 0;
-        rooms.resize(entries.size());
-        const b2Vec2 room(kRoom, kRoom);
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            rooms[i].lowerBound = entries[i].box.lowerBound - room;
-            rooms[i].upperBound = entries[i].box.upperBound + room;
+            } collect;
+            collect.grid = this;
+            collect.other = other;
+            collect.kinematic = kinematic;
+            collect.layerOf = &layerOf;
+            collect.broadPhase = &world.GetContactManager().m_broadPhase;
+            if (other) other->handed.clear();
+            b2AABB everywhere;
+            everywhere.lowerBound = b2Vec2(-b2_maxFloat, -b2_maxFloat);
+            everywhere.upperBound = b2Vec2(b2_maxFloat, b2_maxFloat);
+            collect.broadPhase->Query(&collect, everywhere);
+            if (other) other->handedFresh = true;
         }
-        if (entries.empty()) return;
-        // Cells about twice the mean size of an entry, at most kMaxSide a side.
-        b2AABB all = rooms[0];
-        float sizes = 0.0f;
+        // The slots not found this pass are free again (their fixture or its proxy went,
+        // or its body is of another kind now).
+        int32_t settled = 0;
+        moving.clear();
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            all.Combine(rooms[i]);
-            const b2Vec2 extent = entries[i].box.upperBound - entries[i].box.lowerBound;
-            sizes += b2Max(extent.x, extent.y);
-        }
-        const b2Vec2 span = all.upperBound - all.lowerBound;
-        cell = b2Max(2.0f * sizes / static_cast<float>(entries.size()), 1.0e-3f);
-        cell = b2Max(cell, b2Max(span.x, span.y) / static_cast<float>(kMaxSide));
-        if (!std::isfinite(cell)) {  // boxes beyond any grid: every entry is wide
-            for (std::size_t i = 0; i < entries.size(); ++i)
-                wide.push_back(static_cast<int32_t>(i));
-            return;
-        }
-        inverse = 1.0f / cell;
-        x0 = all.lowerBound.x;
-        y0 = all.lowerBound.y;
-        columns = std::min(static_cast<int32_t>(span.x * inverse) + 1, kMaxSide + 1);
-        rows = std::min(static_cast<int32_t>(span.y * inverse) + 1, kMaxSide + 1);
-        cellStart.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            int32_t cx0, cy0, cx1, cy1;
-            CellRange(rooms[i], cx0, cy0, cx1, cy1);
-            if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > kMaxCellsPerEntry) {
-                wide.push_back(static_cast<int32_t>(i));
+            if (side[i] == kFree) continue;
+            if (reported[i] != passes) {
+                Depart(static_cast<int32_t>(i));
+                side[i] = kFree;
+                boxes[i] = Nowhere();
+                if (slotOfProxy[static_cast<std::size_t>(proxyOf[i])] == static_cast<int32_t>(i))
+                    slotOfProxy[static_cast<std::size_t>(proxyOf[i])] = -1;
+                proxyOf[i] = -1;
+                freeSlots.push_back(static_cast<int32_t>(i));
                 continue;
             }
-            for (int32_t y = cy0; y <= cy1; ++y)
-                for (int32_t x = cx0; x <= cx1; ++x)
-                    ++cellStart[static_cast<std::size_t>(y * columns + x) + 1];
-        }
-        for (std::size_t c = 1; c < cellStart.size(); ++c)
-            cellStart[c] += cellStart[c - 1];
-        members.resize(static_cast<std::size_t>(cellStart.back()));
-        fill.assign(cellStart.begin(), cellStart.end() - 1);
-        for (std::size_t i = 0, w = 0; i < entries.size(); ++i) {
-            if (w < wide.size() && wide[w] == static_cast<int32_t>(i)) {
-                ++w;
-                continue;
+            if (side[i] == kMoving) {
+                moving.push_back(static_cast<int32_t>(i));
+                if (passes - lastMoved[i] > kSettle) ++settled;
             }
-            int32_t cx0, cy0, cx1, cy1;
-            CellRange(rooms[i], cx0, cy0, cx1, cy1);
-            for (int32_t y = cy0; y <= cy1; ++y)
-                for (int32_t x = cx0; x <= cx1; ++x)
-                    members[static_cast<std::size_t>(fill[static_cast<std::size_t>(y * columns + x)]++)] =
-                        Member{rooms[i], static_cast<int32_t>(i)};
+        }
+        if (first || (departed + settled) * 4 > standingCount + 64) {
+            // The cells anew: a slot stands unless it moved lately (all stand at the first).
+            version = version % kVersionBits + 1;
+            scratch.clear();
+            moving.clear();
+            standingCount = 0;
+            departed = 0;
+            const b2Vec2 room(kRoom, kRoom);
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                if (side[i] == kFree) continue;
+                if (!first && passes - lastMoved[i] <= kSettle) {
+                    side[i] = kMoving;
+                    boxes[i] = Nowhere();
+                    moving.push_back(static_cast<int32_t>(i));
+                    continue;
+                }
+                side[i] = kStanding;
+                ++standingCount;
+                boxes[i] = entries[i].box;
+                rooms[i].lowerBound = entries[i].box.lowerBound - room;
+                rooms[i].upperBound = entries[i].box.upperBound + room;
+                scratch.push_back(static_cast<int32_t>(i));
+            }
+            standing.Bin(
+                scratch, [this](int32_t s) -> const b2AABB& { return rooms[static_cast<std::size_t>(s)]; },
+                [this](int32_t s) { return Member{rooms[static_cast<std::size_t>(s)], s}; }, members);
+        }
+        movingCells.Bin(
+            moving, [this](int32_t s) -> const b2AABB& { return entries[static_cast<std::size_t>(s)].box; },
+            [](int32_t s) { return s; }, movingMembers);
+        movingBounds = Nowhere();
+        for (const int32_t s : moving)
+            movingBounds.Combine(entries[static_cast<std::size_t>(s)].box);
+        live = 0;
+        liveBounds = Nowhere();
+        few.clear();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (side[i] == kFree) continue;
+            ++live;
+            liveBounds.Combine(entries[i].box);
+            if (few.size() <= kFew) few.push_back(entries[i].box);
         }
     }
 
-    // Each entry whose room overlaps `box`, once per search.
+    // Takes a fixture's data for this pass into its slot, moving the slot off the standing
+    // side when the box left its room.
+    template <class LayerOf>
+    void Take(int32 proxyId, b2Fixture* f, const LayerOf& layerOf) {
+        Entry e{};
+        e.fixture = f;
+        const b2Shape* shape = f->GetShape();
+        const b2Transform& xf = f->GetBody()->GetTransform();
+        shape->ComputeAABB(&e.box, xf, 0);
+        for (int32 child = 1; child < shape->GetChildCount(); ++child) {
+            b2AABB more;
+            shape->ComputeAABB(&more, xf, child);
+            e.box.Combine(more);
+        }
+        const b2Vec2 margin(kMargin, kMargin);
+        e.box.lowerBound -= margin;
+        e.box.upperBound += margin;
+        e.filter = f->GetFilterData();
+        const FixtureOwner2D* owner = PhysicsWorld2D::OwnerOf(f);
+        const int32_t layer = owner ? layerOf(owner) : -1;
+        e.layer = layer >= 0 && layer < 32 ? layer : -1;
+        e.circle = shape->GetType() == b2Shape::e_circle;
+        if (e.circle) {
+            e.centre = b2Mul(xf, static_cast<const b2CircleShape*>(shape)->m_p);
+            e.radius = shape->m_radius;
+        }
+        const auto proxy = static_cast<std::size_t>(proxyId);
+        if (proxy >= slotOfProxy.size()) slotOfProxy.resize(proxy + 1, -1);
+        int32_t s = slotOfProxy[proxy];
+        // A slot holds a place, not a fixture: whatever sits there is tested by its own box.
+        if (s >= 0 && reported[static_cast<std::size_t>(s)] == passes) s = -1;  // (not twice)
+        if (s < 0) {
+            s = NewSlot();
+            slotOfProxy[proxy] = s;
+            const auto i = static_cast<std::size_t>(s);
+            proxyOf[i] = proxyId;
+            side[i] = kMoving;
+            boxes[i] = Nowhere();
+            lastMoved[i] = passes;
+        }
+        const auto i = static_cast<std::size_t>(s);
+        reported[i] = passes;
+        if (side[i] == kStanding) {
+            if (Inside(e.box, rooms[i])) {
+                boxes[i] = e.box;
+            } else {
+                Depart(s);
+                side[i] = kMoving;
+                lastMoved[i] = passes;
+            }
+        } else if (!Same(e.box, entries[i].box)) {
+            lastMoved[i] = passes;
+        }
+        entries[i] = e;  // (seen: 0, as the pass's searches count from 0 again)
+    }
+
+    // Each standing slot whose room overlaps `box`, once per search.
     template <class Visit>
     void ForEachRoom(const b2AABB& box, Visit&& visit) {
         ++search;
-        for (const int32_t index : wide) {
-            Entry& e = entries[static_cast<std::size_t>(index)];
-            if (e.seen == search) continue;
+        for (const int32_t index : standing.wide) {
+            const auto i = static_cast<std::size_t>(index);
+            Entry& e = entries[i];
+            if (e.seen == search || side[i] != kStanding) continue;
             e.seen = search;
-            if (b2TestOverlap(rooms[static_cast<std::size_t>(index)], box)) visit(index);
+            if (b2TestOverlap(rooms[i], box)) visit(index);
         }
-        if (columns == 0) return;
+        if (standing.columns == 0) return;
         int32_t cx0, cy0, cx1, cy1;
-        CellRange(box, cx0, cy0, cx1, cy1);
+        standing.CellRange(box, cx0, cy0, cx1, cy1);
         // A cell's members whose rooms overlap are gathered first without a branch per
         // member (most miss), then visited in the cell's order.
         constexpr int32_t kChunk = 32;
         int32_t near[kChunk];
+        const int32_t columns = standing.columns;
         for (int32_t y = cy0; y <= cy1; ++y)
             for (int32_t x = cx0; x <= cx1; ++x) {
                 const std::size_t c = static_cast<std::size_t>(y * columns + x);
-                const int32_t end = cellStart[c + 1];
-                for (int32_t m0 = cellStart[c]; m0 < end; m0 += kChunk) {
+                const int32_t end = standing.cellStart[c + 1];
+                for (int32_t m0 = standing.cellStart[c]; m0 < end; m0 += kChunk) {
                     const int32_t m1 = std::min(end, m0 + kChunk);
                     int32_t n = 0;
                     for (int32_t m = m0; m < m1; ++m) {
@@ -301,8 +551,9 @@ struct PhysicsWorld2D::SensorGrid {
                         n += Apart(member.room, box) ? 0 : 1;
                     }
                     for (int32_t k = 0; k < n; ++k) {
-                        Entry& e = entries[static_cast<std::size_t>(near[k])];
-                        if (e.seen == search) continue;
+                        const auto i = static_cast<std::size_t>(near[k]);
+                        Entry& e = entries[i];
+                        if (e.seen == search || side[i] != kStanding) continue;
                         e.seen = search;
                         visit(near[k]);
                     }
@@ -310,17 +561,56 @@ struct PhysicsWorld2D::SensorGrid {
             }
     }
 
-    // The entries whose box overlaps `box`, each once per search.
+    // Whether any fixture of the pass may overlap `box`: tested on each one's box when there
+    // are few, else on the box round them all.
+    bool AnyNear(const b2AABB& box) const {
+        if (live == 0 || Apart(liveBounds, box)) return false;
+        if (few.size() > kFew) return true;
+        for (const b2AABB& b : few)
+            if (!Apart(b, box)) return true;
+        return false;
+    }
+
+    // Whether a moving slot may overlap `box`.
+    bool MovingNear(const b2AABB& box) const { return !moving.empty() && !Apart(movingBounds, box); }
+
+    // The moving slots whose box overlaps `box`, each once per search.
+    template <class Visit>
+    void SearchMoving(const b2AABB& box, Visit&& visit) {
+        if (!MovingNear(box)) return;
+        if (++movingSearch == 0) {  // the marks start again when the count wraps
+            std::fill(movingSeen.begin(), movingSeen.end(), 0u);
+            movingSearch = 1;
+        }
+        const auto once = [&](int32_t s) {
+            const auto i = static_cast<std::size_t>(s);
+            if (movingSeen[i] == movingSearch) return;
+            movingSeen[i] = movingSearch;
+            if (b2TestOverlap(entries[i].box, box)) visit(entries[i]);
+        };
+        for (const int32_t s : movingCells.wide)
+            once(s);
+        if (movingCells.columns == 0) return;
+        int32_t cx0, cy0, cx1, cy1;
+        movingCells.CellRange(box, cx0, cy0, cx1, cy1);
+        for (int32_t y = cy0; y <= cy1; ++y)
+            for (int32_t x = cx0; x <= cx1; ++x) {
+                const std::size_t c = static_cast<std::size_t>(y * movingCells.columns + x);
+                for (int32_t m = movingCells.cellStart[c]; m < movingCells.cellStart[c + 1]; ++m)
+                    once(movingMembers[static_cast<std::size_t>(m)]);
+            }
+    }
+
+    // The standing slots whose box overlaps `box`, each once per search.
     template <class Visit>
     void Search(const b2AABB& box, Visit&& visit) {
         ForEachRoom(box, [&](int32_t index) {
-            Entry& e = entries[static_cast<std::size_t>(index)];
-            if (b2TestOverlap(e.box, box)) visit(e);
+            if (b2TestOverlap(boxes[static_cast<std::size_t>(index)], box)) visit(entries[static_cast<std::size_t>(index)]);
         });
     }
 
-    // How many entries' rooms overlap `box`, those entries into `out` (-1: more than fit).
-    // `out` is written only when there are some: most sensors' records are never read.
+    // How many standing slots' rooms overlap `box`, those slots into `out` (-1: more than
+    // fit). `out` is written only when there are some: most sensors' records are never read.
     int32_t Candidates(const b2AABB& box, SensorCandidates& out) {
         int32_t found[SensorCandidates::kCapacity];
         int32_t count = 0;
@@ -343,6 +633,7 @@ struct PhysicsWorld2D::SensorGrid {
 PhysicsWorld2D::PhysicsWorld2D()
     : filter_(std::make_unique<Filter>(*this)),
       listener_(std::make_unique<Listener>(*this)),
+      lanes_(std::make_unique<FreeSensorLanes>()),
       world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
     ResetCollisionMatrix();
     world_->SetContactFilter(filter_.get());
@@ -434,8 +725,11 @@ void PhysicsWorld2D::AddFreeSensor(FreeSensor2D* sensor) {
     sensor->slot = static_cast<int32_t>(freeSensors_.size());
     sensor->world = this;
     freeSensors_.push_back(sensor);
+    static_assert(sizeof(FreeSensorHot) == 64, "a free sensor's hot record is one cache line");
     FreeSensorHot hot;
-    hot.body = sensor->body;
+    FreeSensorLanes::Side side;
+    side.body = sensor->body;
+    hot.hasBody = sensor->body != nullptr;
     if (sensor->body) {
         sensor->body->GetUserData().pointer = reinterpret_cast<uintptr_t>(sensor);
         hot.xf = sensor->body->GetTransform();
@@ -443,15 +737,15 @@ void PhysicsWorld2D::AddFreeSensor(FreeSensor2D* sensor) {
         // One fixture (a bullet's): the pass reads its side of a pair test from the record.
         b2Fixture* only = sensor->body->GetFixtureList();
         if (only && !only->GetNext()) {
-            hot.fixture = only;
-            hot.filter = only->GetFilterData();
+            side.fixture = only;
+            side.filter = only->GetFilterData();
             const b2Shape* shape = only->GetShape();
-            hot.circle = shape->GetType() == b2Shape::e_circle;
-            if (hot.circle) {
-                hot.circleCentre = static_cast<const b2CircleShape*>(shape)->m_p;
-                hot.radius = shape->m_radius;
+            side.circle = shape->GetType() == b2Shape::e_circle;
+            if (side.circle) {
+                side.circleCentre = static_cast<const b2CircleShape*>(shape)->m_p;
+                side.radius = shape->m_radius;
             }
-            hot.layerSeen = FixtureOwner2D::stepLayerChanges_ - 1;  // taken at the first pass
+            side.layerSeen = FixtureOwner2D::stepLayerChanges_ - 1;  // taken at the first pass
         }
         // The fixtures' box in the body's own space; its half diagonal reaches every point.
         b2Transform identity;
@@ -480,6 +774,8 @@ void PhysicsWorld2D::AddFreeSensor(FreeSensor2D* sensor) {
         }
     }
     freeHot_.push_back(hot);
+    lanes_->sides.push_back(side);
+    lanes_->reaches.emplace_back();
     for (auto& candidates : freeCandidates_)
         candidates.emplace_back();
 }
@@ -492,12 +788,16 @@ void PhysicsWorld2D::RemoveFreeSensor(FreeSensor2D* sensor) {
     }
     sensor->touching.clear();
     const auto slot = static_cast<std::size_t>(sensor->slot);
-    SyncBody(freeHot_[slot]);  // the body leaves where the sensor was
+    SyncBody(slot);  // the body leaves where the sensor was
     freeSensors_[slot] = freeSensors_.back();
     freeSensors_[slot]->slot = static_cast<int32_t>(slot);
     freeSensors_.pop_back();
     freeHot_[slot] = freeHot_.back();
     freeHot_.pop_back();
+    lanes_->sides[slot] = lanes_->sides.back();
+    lanes_->sides.pop_back();
+    lanes_->reaches[slot] = lanes_->reaches.back();
+    lanes_->reaches.pop_back();
     for (auto& candidates : freeCandidates_) {
         candidates[slot] = candidates.back();
         candidates.pop_back();
@@ -509,11 +809,13 @@ void PhysicsWorld2D::RemoveFreeSensor(FreeSensor2D* sensor) {
 
 void PhysicsWorld2D::MoveFreeSensor(FreeSensor2D* sensor, const b2Vec2& position, float angle) {
     if (!sensor || sensor->slot < 0 || sensor->world != this) return;
-    FreeSensorHot& hot = freeHot_[static_cast<std::size_t>(sensor->slot)];
-    if (!hot.body) return;
+    const auto slot = static_cast<std::size_t>(sensor->slot);
+    FreeSensorHot& hot = freeHot_[slot];
+    if (!hot.hasBody) return;
     if (!hot.own) {
-        hot.xf = hot.body->GetTransform();
-        hot.angle = hot.body->GetAngle();
+        const b2Body* body = lanes_->sides[slot].body;
+        hot.xf = body->GetTransform();
+        hot.angle = body->GetAngle();
         hot.own = true;
     }
     if (position.x == hot.xf.p.x && position.y == hot.xf.p.y && angle == hot.angle) return;
@@ -529,8 +831,9 @@ void PhysicsWorld2D::MoveFreeSensor(FreeSensor2D* sensor, const b2Vec2& position
 const b2Transform& PhysicsWorld2D::TransformOf(const b2Body* body) const {
     const auto* sensor = reinterpret_cast<const FreeSensor2D*>(const_cast<b2Body*>(body)->GetUserData().pointer);
     if (sensor && sensor->world == this && sensor->slot >= 0) {
-        const FreeSensorHot& hot = freeHot_[static_cast<std::size_t>(sensor->slot)];
-        if (hot.own && hot.body == body) return hot.xf;
+        const auto slot = static_cast<std::size_t>(sensor->slot);
+        const FreeSensorHot& hot = freeHot_[slot];
+        if (hot.own && lanes_->sides[slot].body == body) return hot.xf;
     }
     return body->GetTransform();
 }
@@ -540,30 +843,32 @@ void PhysicsWorld2D::SetFilterData(b2Fixture* fixture, const b2Filter& filter) {
     fixture->SetFilterData(filter);
     const auto* sensor = reinterpret_cast<const FreeSensor2D*>(fixture->GetBody()->GetUserData().pointer);
     if (sensor && sensor->world == this && sensor->slot >= 0) {
-        FreeSensorHot& hot = freeHot_[static_cast<std::size_t>(sensor->slot)];
-        if (hot.fixture == fixture) hot.filter = filter;
+        FreeSensorLanes::Side& side = lanes_->sides[static_cast<std::size_t>(sensor->slot)];
+        if (side.fixture == fixture) side.filter = filter;
     }
 }
 
-int32_t PhysicsWorld2D::SelfLayer(FreeSensorHot& hot) const {
-    if (hot.askLayer || hot.layerSeen != FixtureOwner2D::stepLayerChanges_) {
-        const FixtureOwner2D* own = OwnerOf(hot.fixture);
-        hot.layer = own ? StepLayerOf(own) : -1;
-        hot.askLayer = own && own->stepLayer_ == FixtureOwner2D::kLayerUnknown;
-        hot.layerSeen = FixtureOwner2D::stepLayerChanges_;
+int32_t PhysicsWorld2D::SelfLayer(std::size_t slot) const {
+    FreeSensorLanes::Side& side = lanes_->sides[slot];
+    if (side.askLayer || side.layerSeen != FixtureOwner2D::stepLayerChanges_) {
+        const FixtureOwner2D* own = OwnerOf(side.fixture);
+        side.layer = own ? StepLayerOf(own) : -1;
+        side.askLayer = own && own->stepLayer_ == FixtureOwner2D::kLayerUnknown;
+        side.layerSeen = FixtureOwner2D::stepLayerChanges_;
     }
-    return hot.layer;
+    return side.layer;
 }
 
-void PhysicsWorld2D::SyncBody(FreeSensorHot& hot) {
+void PhysicsWorld2D::SyncBody(std::size_t slot) {
+    FreeSensorHot& hot = freeHot_[slot];
     if (!hot.bodyStale) return;
     hot.bodyStale = false;
-    if (hot.body) hot.body->SetTransform(hot.xf.p, hot.angle);
+    if (b2Body* body = lanes_->sides[slot].body) body->SetTransform(hot.xf.p, hot.angle);
 }
 
 void PhysicsWorld2D::SyncFreeSensorBodies() {
-    for (FreeSensorHot& hot : freeHot_)
-        SyncBody(hot);
+    for (std::size_t slot = 0; slot < freeHot_.size(); ++slot)
+        SyncBody(slot);
 }
 
 void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
@@ -601,11 +906,22 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
     // in). With many sensors, the pass's own grid finds them first: a sensor with at most
     // one new pair has no order to keep; one with more asks the tree again for its order.
     constexpr std::size_t kGridSensors = 32;
+    // What a sensor searches of the grid: its standing side (through its candidates, or
+    // the cells when null) and its moving side.
+    struct SearchPlan {
+        const SensorCandidates* candidates = nullptr;
+        bool standing = false;
+        bool moving = false;
+    };
     const std::size_t pass = kinematic ? 1 : 0;
-    if (!grids_[pass]) grids_[pass] = std::make_unique<SensorGrid>();
+    for (auto& g : grids_)
+        if (!g) g = std::make_unique<SensorGrid>();
     SensorGrid& grid = *grids_[pass];
+    if (!kinematic) grids_[1]->handedFresh = false;  // (only this step's dynamic pass hands any)
     const bool gridded = freeSensors_.size() >= kGridSensors;
-    if (gridded) grid.Build(*world_, kinematic, [](const FixtureOwner2D* owner) { return StepLayerOf(owner); });
+    if (gridded)
+        grid.Build(*world_, kinematic, [](const FixtureOwner2D* owner) { return StepLayerOf(owner); },
+                   kinematic ? nullptr : grids_[1].get());
     const auto treeSearch = [this, &query](b2Body* body, const b2Transform& xf) {
         query.selfXf = &xf;
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
@@ -622,13 +938,14 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             }
         }
     };
-    // The same decisions as the tree's query above, on the grid's entries: those the grid
-    // finds near each child's box, or those of the sensor's candidates whose boxes overlap
-    // it. The sensor's own side (filter, layer, circle) comes from its record when it has
+    // The same decisions as the tree's query above, on the grid's entries: the standing
+    // ones the grid finds near each child's box, or those of the sensor's candidates whose
+    // boxes overlap it, and the moving ones near it (any order serves: see the tree's
+    // query above). The sensor's own side (filter, layer, circle) comes from its record when it has
     // one fixture, else from its fixtures.
     const auto gridSearchFixture = [this, &grid](b2Fixture* f, const b2Transform& xf, const b2Filter& selfFilter,
                                                  int32_t ownLayer, bool selfCircle, const b2Vec2& circleCentre,
-                                                 float selfRadius, const SensorCandidates* candidates) {
+                                                 float selfRadius, const SearchPlan& plan) {
         const bool selfRuled = ValidLayer(ownLayer);
         const uint32_t selfTouches = selfRuled ? collisionMasks_[static_cast<std::size_t>(ownLayer)] : 0u;
         const b2Vec2 selfCentre = selfCircle ? b2Mul(xf, circleCentre) : b2Vec2_zero;
@@ -653,6 +970,9 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             if (overlap) found_.emplace_back(f, e.fixture);
         };
         const auto searchBox = [&](const b2AABB& box) {
+            if (plan.moving) grid.SearchMoving(box, test);
+            if (!plan.standing) return;
+            const SensorCandidates* candidates = plan.candidates;
             if (!candidates) {
                 grid.Search(box, test);
                 return;
@@ -681,80 +1001,89 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             searchBox(box);
         }
     };
-    const auto gridSearch = [this, &grid, &gridSearchFixture](FreeSensorHot& hot, const b2Transform& xf,
-                                                              const SensorCandidates* candidates) {
-        if (grid.entries.empty()) return;
-        if (hot.fixture) {
-            gridSearchFixture(hot.fixture, xf, hot.filter, SelfLayer(hot), hot.circle, hot.circleCentre, hot.radius,
-                              candidates);
+    const auto gridSearch = [this, &gridSearchFixture](std::size_t slot, const b2Transform& xf,
+                                                       const SearchPlan& plan) {
+        const FreeSensorLanes::Side& side = lanes_->sides[slot];
+        if (side.fixture) {
+            const int32_t layer = SelfLayer(slot);
+            gridSearchFixture(side.fixture, xf, side.filter, layer, side.circle, side.circleCentre, side.radius, plan);
             return;
         }
-        for (b2Fixture* f = hot.body->GetFixtureList(); f; f = f->GetNext()) {
+        for (b2Fixture* f = side.body->GetFixtureList(); f; f = f->GetNext()) {
             const FixtureOwner2D* own = OwnerOf(f);
             const b2Shape* shape = f->GetShape();
             const bool circle = shape->GetType() == b2Shape::e_circle;
             gridSearchFixture(f, xf, f->GetFilterData(), own ? StepLayerOf(own) : -1, circle,
                               circle ? static_cast<const b2CircleShape*>(shape)->m_p : b2Vec2_zero, shape->m_radius,
-                              candidates);
+                              plan);
         }
     };
     // A sensor keeps the entries of the pass's grid whose rooms overlap a box round it with
     // room to move: while it stays in that box and the grid keeps its cells, only those are
     // tested, and a sensor with none and without pairs of the pass's kind has nothing to
-    // find: the dynamic pass reads only its record (its body's transform too when the world
-    // does not keep its place), the kinematic pass nothing. A sensor's record in the list,
-    // its pairs and its candidates lie apart in memory (and for a sensor of several
-    // fixtures its body, fixtures, shapes and owners): they are fetched ahead of the pass
-    // for the sensors likely to be searched (no sensor joins or leaves the list during it),
-    // each once the one it is reached through has come.
+    // find: the dynamic pass reads only its hot record (its body's transform too when the
+    // world does not keep its place), the kinematic pass only its reach, or its hot record
+    // when a kinematic body is near. A sensor's record in the list, its pairs, its
+    // candidates and its own side lie apart in memory (and for a sensor of several fixtures
+    // its body, fixtures, shapes and owners): they are fetched ahead of the pass for the
+    // sensors likely to be searched (no sensor joins or leaves the list during it), each
+    // once the one it is reached through has come.
     constexpr std::size_t kHotBody = 8, kRecord = 8, kPairs = 6, kFixture = 4, kShape = 2;
     // The room of a sensor's box: a bullet at the fight's speeds crosses it in a few steps.
     constexpr float kSensorRoom = 0.25f;
     const std::size_t sensors = freeSensors_.size();
     std::vector<SensorCandidates>& candidates = freeCandidates_[pass];
-    // (Candidates not yet taken count as none: a sensor far from everything takes none.)
-    const auto likelySearched = [this, kinematic, pass](std::size_t i) {
+    std::vector<FreeSensorLanes::Side>& sides = lanes_->sides;
+    std::vector<FreeSensorLanes::Reach>& reaches = lanes_->reaches;
+    // (Candidates not yet taken count as none: a sensor far from everything takes none. The
+    // kinematic pass looks ahead only at the reaches: most sensors never read more there.)
+    const auto likelySearched = [this, kinematic, &reaches](std::size_t i) {
+        if (kinematic) return reaches[i].kinematicPairs > 0;
         const FreeSensorHot& hot = freeHot_[i];
-        const uint32_t cached = hot.cached[pass];
-        return (cached != 0 && (cached & kNoCandidates) == 0) ||
-               (kinematic ? hot.kinematicPairs > 0 : hot.pairs > 0);
+        const uint32_t cached = hot.cached[0];
+        return (cached != 0 && (cached & kNoCandidates) == 0) || hot.pairs > 0;
     };
     for (std::size_t i = 0; i < sensors; ++i) {
         if (!kinematic && i + kHotBody < sensors && !freeHot_[i + kHotBody].own)
-            __builtin_prefetch(freeHot_[i + kHotBody].body);
+            __builtin_prefetch(sides[i + kHotBody].body);
         // (A sensor's record in the list is read only for its pairs: when it has some, or
         // when the search finds one.)
-        if (i + kRecord < sensors && freeHot_[i + kRecord].pairs > 0) __builtin_prefetch(freeSensors_[i + kRecord]);
+        if (i + kRecord < sensors && (kinematic ? reaches[i + kRecord].kinematicPairs : freeHot_[i + kRecord].pairs) > 0)
+            __builtin_prefetch(freeSensors_[i + kRecord]);
         if (i + kPairs < sensors && likelySearched(i + kPairs)) {
+            if (kinematic) __builtin_prefetch(&freeHot_[i + kPairs]);
+            __builtin_prefetch(&sides[i + kPairs]);
             __builtin_prefetch(&candidates[i + kPairs]);
             __builtin_prefetch(reinterpret_cast<const char*>(&candidates[i + kPairs]) + 64);
-            if (freeHot_[i + kPairs].pairs > 0) __builtin_prefetch(freeSensors_[i + kPairs]->touching.data());
+            if (kinematic || freeHot_[i + kPairs].pairs > 0) __builtin_prefetch(sides[i + kPairs].pairsAt);
         }
-        if (i + kFixture < sensors && !freeHot_[i + kFixture].fixture && likelySearched(i + kFixture))
-            if (const b2Body* ahead = freeHot_[i + kFixture].body) __builtin_prefetch(ahead->GetFixtureList());
-        if (i + kShape < sensors && !freeHot_[i + kShape].fixture && likelySearched(i + kShape))
-            if (b2Body* ahead = freeHot_[i + kShape].body)
+        if (i + kFixture < sensors && !sides[i + kFixture].fixture && likelySearched(i + kFixture))
+            if (const b2Body* ahead = sides[i + kFixture].body) __builtin_prefetch(ahead->GetFixtureList());
+        if (i + kShape < sensors && !sides[i + kShape].fixture && likelySearched(i + kShape))
+            if (b2Body* ahead = sides[i + kShape].body)
                 if (b2Fixture* f = ahead->GetFixtureList()) {
                     __builtin_prefetch(f->GetShape());
                     __builtin_prefetch(reinterpret_cast<const void*>(f->GetUserData().pointer));
                 }
+        FreeSensorLanes::Reach& reach = reaches[i];
+        // With no kinematic body near and no pair with one, nothing to find, nothing to end.
+        if (kinematic && gridded && reach.kinematicPairs == 0 && !grid.AnyNear(reach.box)) continue;
         FreeSensorHot& hot = freeHot_[i];
-        b2Body* body = hot.body;
-        if (!body) continue;
-        const b2Transform& xf = hot.own ? hot.xf : body->GetTransform();
+        if (!hot.hasBody) continue;
+        const b2Transform& xf = hot.own ? hot.xf : sides[i].body->GetTransform();
         if (!kinematic) {
             const b2Vec2 centre = b2Mul(xf, hot.localCentre);
-            const b2Vec2 reach(hot.reach, hot.reach);
-            hot.box.lowerBound = centre - reach;
-            hot.box.upperBound = centre + reach;
+            const b2Vec2 extent(hot.reach, hot.reach);
+            reach.box.lowerBound = centre - extent;
+            reach.box.upperBound = centre + extent;
         }
-        const SensorCandidates* near = nullptr;  // null: the grid is searched
-        bool none = false;                       // no entry near: nothing to find
+        const b2AABB& box = reach.box;
+        SearchPlan plan;
         if (gridded) {
-            if (!SensorGrid::Inside(hot.box, hot.fat)) {
+            if (!SensorGrid::Inside(box, hot.fat)) {
                 const b2Vec2 room(kSensorRoom, kSensorRoom);
-                hot.fat.lowerBound = hot.box.lowerBound - room;
-                hot.fat.upperBound = hot.box.upperBound + room;
+                hot.fat.lowerBound = box.lowerBound - room;
+                hot.fat.upperBound = box.upperBound + room;
                 hot.cached[0] = hot.cached[1] = 0;
             }
             uint32_t& cached = hot.cached[pass];
@@ -763,13 +1092,15 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
                 cached = grid.version | (count == 0 ? kNoCandidates : count < 0 ? kTooMany : 0u);
             }
             // (The record of a sensor without candidates is not written: it is never read.)
-            none = (cached & kNoCandidates) != 0;
-            if (none && (kinematic ? hot.kinematicPairs == 0 : hot.pairs == 0)) continue;
-            if (!none && (cached & kTooMany) == 0) near = &candidates[i];
+            plan.standing = (cached & kNoCandidates) == 0;
+            plan.moving = grid.MovingNear(box);
+            if (!plan.standing && !plan.moving && (kinematic ? reach.kinematicPairs == 0 : hot.pairs == 0)) continue;
+            if (plan.standing && (cached & kTooMany) == 0) plan.candidates = &candidates[i];
         }
+        b2Body* body = sides[i].body;
         found_.clear();
         if (gridded) {
-            if (!none) gridSearch(hot, xf, near);
+            if (plan.standing || plan.moving) gridSearch(i, xf, plan);
             if (found_.empty() && hot.pairs == 0) continue;  // nothing began, nothing to end
             if (found_.size() > 1) {
                 const FreeSensor2D* sensor = freeSensors_[i];
@@ -813,8 +1144,9 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             if (kinematic) ++kinematicPairs;
         }
         hot.pairs = static_cast<uint32_t>(touching.size());
+        sides[i].pairsAt = touching.data();
         // Body kinds do not change inside a step: the count holds for the kinematic pass.
-        hot.kinematicPairs = kinematicPairs;
+        reach.kinematicPairs = kinematicPairs;
     }
 }
 

@@ -180,7 +180,12 @@ public:
 private:
     class Filter;
     class Listener;
+    // What the passes keep of each free sensor beside the list (same places), and each
+    // pass's own broad phase: defined with the passes.
     struct FreeSensorHot;
+    struct FreeSensorLanes;
+    struct SensorCandidates;
+    struct SensorGrid;
 
     bool ShouldCollide(const b2Fixture* a, const b2Fixture* b) const;
     static int32_t StepLayerOf(const FixtureOwner2D* owner) {
@@ -193,11 +198,12 @@ private:
     void QueueTrigger(ContactEvent2D::Kind kind, b2Fixture* a, b2Fixture* b);
     // One pass over the free sensors against the dynamic (or the kinematic) bodies.
     void UpdateFreeSensors(bool kinematic);
-    // The owner's step layer a single-fixture sensor's record holds, taken again when stale.
-    int32_t SelfLayer(FreeSensorHot& hot) const;
+    // The owner's step layer a single-fixture sensor's record holds (the sensor in `slot` of
+    // the list), taken again when stale.
+    int32_t SelfLayer(std::size_t slot) const;
     // Brings the bodies of the free sensors moved through MoveFreeSensor up to their places.
     void SyncFreeSensorBodies();
-    void SyncBody(FreeSensorHot& hot);
+    void SyncBody(std::size_t slot);
     void EndFreeSensorPairs(const b2Fixture* other);
     // Notes a pair of `sensor` with `other` on other's owner, or takes the note off
     // (see FixtureOwner2D::freeSensorPartners_).
@@ -215,60 +221,12 @@ private:
     // Trigger overlaps Box2D does not track (no dynamic body in the pair), a < b.
     std::vector<std::pair<b2Fixture*, b2Fixture*>> kinematicTriggers_;
     std::vector<FreeSensor2D*> freeSensors_;
-    // What the passes read of each free sensor, beside the list (same places), so that a
-    // sensor far from every body of a pass and without pairs costs a read of this record
-    // (of its body's transform too, unless the world keeps its place) in the dynamic pass.
-    struct FreeSensorHot {
-        b2Body* body = nullptr;
-        // Its place once moved through MoveFreeSensor (own), with its angle; bodyStale: the
-        // body's transform is behind it.
-        b2Transform xf{};
-        float angle = 0.0f;
-        bool own = false;
-        bool bodyStale = false;
-        // Its own side of a pair test when it has one fixture (null: read through the body):
-        // the fixture's filter, a circle's centre in the body's space and radius, and its
-        // owner's step layer as of stepLayerChanges_ == layerSeen (askLayer: the owner keeps
-        // none, PhysicsLayer() is asked every pass).
-        b2Fixture* fixture = nullptr;
-        b2Filter filter{};
-        bool circle = false;
-        bool askLayer = false;
-        int32_t layer = -1;
-        b2Vec2 circleCentre{0.0f, 0.0f};
-        float radius = 0.0f;
-        uint64_t layerSeen = 0;
-        // A circle in the body's space round all its fixtures (reach < 0: none).
-        b2Vec2 localCentre{0.0f, 0.0f};
-        float reach = -1.0f;
-        // That circle's box where the dynamic pass found the body (it does not move
-        // in a step: the kinematic pass reuses it).
-        b2AABB box{};
-        // Its pairs when its last pass ended (no fewer: pairs are made only by the
-        // passes), and of them those whose other body was kinematic.
-        uint32_t pairs = 0;
-        uint32_t kinematicPairs = 0;
-        // A box round `box` with room to move: the entries of each pass's grid whose boxes
-        // overlap it are kept (SensorCandidates) while the sensor stays inside it and the
-        // grid keeps its cells. cached[k]: the version of pass k's grid they were taken
-        // from, with kNoCandidates when there were none and kTooMany when they did not fit
-        // (the sensor searches the grid on every pass); 0: none taken.
-        b2AABB fat{};
-        uint32_t cached[2] = {0, 0};
-    };
-    static constexpr uint32_t kNoCandidates = 1u << 31;
-    static constexpr uint32_t kTooMany = 1u << 30;
-    static constexpr uint32_t kVersionBits = kTooMany - 1;
-    struct SensorCandidates {
-        static constexpr int32_t kCapacity = 31;
-        int32_t count = 0;
-        int32_t entries[kCapacity] = {};
-    };
     std::vector<FreeSensorHot> freeHot_;
+    // The rest of what the passes keep per sensor, in the same places.
+    std::unique_ptr<FreeSensorLanes> lanes_;
     // Per pass (0: dynamic, 1: kinematic), beside the list: read only for a sensor that has some.
     std::vector<SensorCandidates> freeCandidates_[2];
     // Each pass's own broad phase, kept between steps while its fixtures stay in their cells.
-    struct SensorGrid;
     std::unique_ptr<SensorGrid> grids_[2];
     // Scratch of the passes (kept for its capacity).
     std::vector<std::pair<b2Fixture*, b2Fixture*>> found_;

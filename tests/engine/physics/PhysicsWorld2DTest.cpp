@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -505,6 +506,111 @@ TEST(PhysicsWorld2D, FreeSensorsFlyingThroughCreepingBodiesFindTheSamePairsAsBox
         w.RemoveFreeSensor(&sensor);
     EXPECT_EQ(sensorBodies[2]->GetPosition(), at[2] + b2Vec2(1.0f, 0.0f));
     EXPECT_EQ(sensorBodies[2]->GetAngle(), 0.5f);
+}
+
+// Bodies that keep moving among many free sensors (crawling segments) leave the grid's
+// standing side and are binned apart each pass; bodies that stop stand again, and start
+// again later. Every sensor hears the same enters and exits, in the same order, as in a
+// world with the same bodies and too few sensors for the grid (found through Box2D's
+// tree): as bodies crawl (dynamic and kinematic), stop, start, jump, go, are disabled and
+// enabled again, and change filter, layer or kind while they move.
+TEST(PhysicsWorld2D, FreeSensorsAmongMovingBodiesHearWhatBox2DsTreeGives) {
+    constexpr int kSensors = 40, kStanding = 16, kStoppers = 24, kCrawlers = 8;
+    constexpr int kBodies = kStanding + kStoppers + kCrawlers;
+    using Heard = std::vector<std::vector<std::array<int, 3>>>;  // per sensor: step, kind, body
+    // Plays the same world with only the sensors [from, to) added.
+    const auto play = [](int from, int to) -> Heard {
+        PhysicsWorld2D w;
+        w.world().SetGravity(b2Vec2(0, 0));
+        w.IgnoreLayerCollision(0, 5);
+        SeededFloats next{23u};
+        std::vector<Owner> owners(kBodies, Owner(1)), sensorOwners(kSensors, Owner(0));
+        std::vector<b2Body*> bodies;
+        std::vector<b2Vec2> drift;
+        for (int i = 0; i < kBodies; ++i) {
+            const b2BodyType type = i >= kBodies - 4 ? b2_kinematicBody : b2_dynamicBody;
+            const Placed p{{next(0, 6), next(0, 6)}, next(0.2f, 0.4f), i % 2 == 0};
+            bodies.push_back(Make(w, owners[static_cast<std::size_t>(i)], p, type, false, b2Filter()));
+            drift.emplace_back(next(-0.04f, 0.04f), next(-0.04f, 0.04f));
+        }
+        std::vector<engine::FreeSensor2D> sensors(kSensors);
+        std::vector<b2Vec2> at, velocity;
+        for (int i = 0; i < kSensors; ++i) {
+            at.emplace_back(next(0, 6), next(0, 6));
+            velocity.emplace_back(next(-0.02f, 0.02f), next(-0.02f, 0.02f));
+            const Placed p{{at.back().x, at.back().y}, next(0.15f, 0.4f), i % 3 != 0};
+            if (i < from || i >= to) continue;
+            sensors[static_cast<std::size_t>(i)].body =
+                Make(w, sensorOwners[static_cast<std::size_t>(i)], p, b2_staticBody, true, b2Filter());
+            w.AddFreeSensor(&sensors[static_cast<std::size_t>(i)]);
+        }
+        b2Filter deaf;
+        deaf.maskBits = 0;
+        Heard heard(kSensors);
+        for (int step = 0; step < 140; ++step) {
+            for (int i = kStanding; i < kBodies; ++i) {
+                const bool stopped = i < kStanding + kStoppers && step >= 40 && step < 100;
+                b2Body* body = bodies[static_cast<std::size_t>(i)];
+                if (!body || stopped) continue;
+                b2Vec2 to = body->GetPosition() + drift[static_cast<std::size_t>(i)];
+                if (to.x < 0 || to.x > 6) drift[static_cast<std::size_t>(i)].x *= -1;
+                if (to.y < 0 || to.y > 6) drift[static_cast<std::size_t>(i)].y *= -1;
+                body->SetTransform(to, 0.0f);
+            }
+            b2Body* crawler = bodies[kStanding + kStoppers];
+            b2Body* other = bodies[kStanding + kStoppers + 1];
+            if (step == 20) bodies[3]->SetTransform(b2Vec2(5.5f, 0.5f), 0.0f);  // a standing body jumps
+            if (step == 30) crawler->GetFixtureList()->SetFilterData(deaf);
+            if (step == 50) crawler->GetFixtureList()->SetFilterData(b2Filter());
+            if (step == 35) owners[kStanding + kStoppers].layer = 5;
+            if (step == 60) owners[kStanding + kStoppers].layer = 1;
+            if (step == 45) other->SetEnabled(false);
+            if (step == 70) other->SetEnabled(true);
+            if (step == 80) other->SetType(b2_kinematicBody);
+            if (step == 110) other->SetType(b2_dynamicBody);
+            if (step == 90) {  // a crawler goes and a standing body with it
+                w.DestroyBody(bodies[kStanding + kStoppers + 2]);
+                bodies[kStanding + kStoppers + 2] = nullptr;
+                w.DestroyBody(bodies[5]);
+                bodies[5] = nullptr;
+            }
+            w.Step(1.0f / 60.0f);
+            for (const auto& e : w.TakeContactEvents()) {
+                // (The bodies' own sensor contacts between themselves are not the sensors'.)
+                const auto s = static_cast<const Owner*>(e.ownerA) - sensorOwners.data();
+                if (s < 0 || s >= kSensors) continue;
+                const auto b = static_cast<const Owner*>(e.ownerB) - owners.data();
+                EXPECT_TRUE(b >= 0 && b < kBodies);
+                heard[static_cast<std::size_t>(s)].push_back(
+                    {step, e.kind == ContactEvent2D::Kind::Begin ? 1 : 0, static_cast<int>(b)});
+            }
+            for (int i = from; i < to; ++i) {
+                const auto s = static_cast<std::size_t>(i);
+                at[s] += velocity[s];
+                if (i % 2 == 0)
+                    w.MoveFreeSensor(&sensors[s], at[s], 0.0f);
+                else
+                    sensors[s].body->SetTransform(at[s], 0.0f);
+            }
+        }
+        for (int i = from; i < to; ++i)
+            w.RemoveFreeSensor(&sensors[static_cast<std::size_t>(i)]);
+        return heard;
+    };
+    const Heard among = play(0, kSensors);
+    const Heard first = play(0, kSensors / 2), second = play(kSensors / 2, kSensors);
+    std::size_t events = 0, severalAtOnce = 0;
+    for (int s = 0; s < kSensors; ++s) {
+        SCOPED_TRACE(s);
+        const auto& alone = s < kSensors / 2 ? first : second;
+        EXPECT_EQ(among[static_cast<std::size_t>(s)], alone[static_cast<std::size_t>(s)]);
+        const auto& mine = among[static_cast<std::size_t>(s)];
+        events += mine.size();
+        for (std::size_t k = 1; k < mine.size(); ++k)
+            if (mine[k][0] == mine[k - 1][0] && mine[k][1] == 1 && mine[k - 1][1] == 1) ++severalAtOnce;
+    }
+    EXPECT_GT(events, 300u);       // the sensors do meet the bodies
+    EXPECT_GT(severalAtOnce, 3u);  // and some meet several in one step (an order to keep)
 }
 
 // With many free sensors a sensor far from every body and without pairs is passed over;
