@@ -153,13 +153,18 @@ std::shared_ptr<EnemyTrackConfig> Track(const std::string& name, const std::stri
     return track;
 }
 
-void RegisterEntries(const engine::AssetList& list, const std::string& address) {
+// Registers every formation of the list. Strict: the first that does not read throws (the
+// loading fails on it); else it is logged and left out.
+void RegisterEntries(const engine::AssetList& list, const std::string& address, bool strict) {
     for (const auto& entry : list.entries()) {
         const auto* text = dynamic_cast<const engine::TextAsset*>(entry.get());
         try {
-            if (!text) throw lang::FormatException("'" + entry->name() + "' is not a text asset");
+            if (!text)
+                throw lang::FormatException(strict ? "the formation list names '" + entry->name() + "', not a text asset"
+                                                   : "'" + entry->name() + "' is not a text asset");
             Registry().Set(text->name(), EnemyFormationConfig::FromJson(text->name(), text->text()));
         } catch (const std::exception& e) {
+            if (strict) throw;
             engine::Debug::LogError("Formation left out of " + address + ": " + e.what());
         }
     }
@@ -234,7 +239,7 @@ void EnemyFormationConfig::Prewarm(const std::string& address, const lang::Actio
     AssetModule::LoadAsset<engine::AssetList>(
         address, lang::Action<const std::string&, engine::AssetList*>::Lambda(
                      [onComplete](const std::string& at, engine::AssetList* list) {
-                         if (list) RegisterEntries(*list, at);
+                         if (list) RegisterEntries(*list, at, false);
                          if (onComplete) onComplete.Invoke();
                      }));
 }
@@ -242,11 +247,7 @@ void EnemyFormationConfig::Prewarm(const std::string& address, const lang::Actio
 void EnemyFormationConfig::LoadNow(const std::string& address) {
     auto* list = engine::AssetDatabase::LoadAssetImmediate<engine::AssetList>(address);
     if (!list) throw lang::InvalidOperationException("no formation list at " + address);
-    for (const auto& entry : list->entries()) {
-        const auto* text = dynamic_cast<const engine::TextAsset*>(entry.get());
-        if (!text) throw lang::FormatException("the formation list names '" + entry->name() + "', not a text asset");
-        Registry().Set(text->name(), FromJson(text->name(), text->text()));
-    }
+    RegisterEntries(*list, address, true);
 }
 
 void EnemyFormationConfig::Clear() {
