@@ -434,6 +434,7 @@ void SnakeUnit::Move(float dt) {
     if (InWave() && newProgress >= config->WaveMaxDis) return;
     currentProgress = newProgress;
     currentDistance = newDistance;
+    FetchPartsAhead();
     // Nothing but the end-point handler changes the list: it is walked in place up to
     // the first part that reaches the end, and the parts after that one from a copy
     // taken before the handler runs, in a list borrowed from the last time (a nested
@@ -465,6 +466,39 @@ void SnakeUnit::Move(float dt) {
     }
     rest.clear();
     movingParts_ = std::move(rest);
+}
+
+// A part's life token, its object, its game object and its transform lie apart in the
+// heap, and the walk reads them in that chain, each read waiting on the one before. Each
+// link is fetched here for the whole list before the walk (every load of a pass is
+// independent of the others, so their misses overlap), which leaves the walk reading
+// lines on their way in. It only reads: the walk itself decides which parts are alive.
+void SnakeUnit::FetchPartsAhead() const {
+    constexpr std::size_t kMost = 32;
+    SnakePart* parts[kMost];
+    const std::size_t count = std::min(headAndBodys.size(), kMost);
+    for (std::size_t i = 0; i < count; ++i) {
+        SnakePart* part = headAndBodys[i].Get();
+        parts[i] = part;
+        if (!part) continue;
+        __builtin_prefetch(part);
+        __builtin_prefetch(&part->currentProgress);
+    }
+    engine::GameObject* objects[kMost];
+    for (std::size_t i = 0; i < count; ++i) {
+        engine::GameObject* object = parts[i] ? parts[i]->gameObject() : nullptr;
+        objects[i] = object;
+        if (!object) continue;
+        __builtin_prefetch(object);
+        __builtin_prefetch(reinterpret_cast<const char*>(object) + 64);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        engine::Transform* t = objects[i] ? objects[i]->transform() : nullptr;
+        if (!t) continue;
+        __builtin_prefetch(t);
+        __builtin_prefetch(&t->localPosition(), 1);
+        __builtin_prefetch(static_cast<const char*>(t->worldStampAddress()) + sizeof(uint64_t) - 1, 1);
+    }
 }
 
 void SnakeUnit::OnSelfToEndPoint(SnakeUnit*, SnakePart*) {

@@ -204,6 +204,7 @@ private:
     void AddSegments();
     void Sprint(float dt);
     void Move(float dt);
+    void FetchPartsAhead() const;
     void SpawnSegment();
     void OnSegmentSpawned(UnitActor* unit);
     void OnSelfToEndPoint(SnakeUnit* snake, SnakePart* part);
