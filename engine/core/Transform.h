@@ -47,8 +47,6 @@ public:
     // (a battle built anew walks its units' transforms in that order, not scattered
     // over the heap by the one before it). Safe from any thread. A sanitizer build
     // takes them from the general heap, so that its checks see every transform.
-    // A rect transform from the blocks has what its position write touches (from the
-    // parent through its layout cache, see Layout below) in one cache line.
     static void* operator new(std::size_t size);
     static void operator delete(void* block, std::size_t size) noexcept;
 

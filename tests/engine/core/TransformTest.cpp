@@ -458,6 +458,7 @@ TEST_F(TransformTest, TransformsMadeAfterOthersWereDestroyedTakeTheLowestBlocksI
     for (int pass = 0; pass < 2; ++pass)
         for (int i = kCount - 1 - pass; i >= 0; i -= 2)
             engine::Object::DestroyImmediate(first[static_cast<std::size_t>(i)]);
+    Step();  // the destroyed objects' storage is freed at the frame's end
     std::vector<const void*> plainAgain, rectsAgain;
     for (int i = 0; i < kCount / 2; ++i) {
         GameObject* go = GameObject::Create("again" + std::to_string(i), i % 3 == 0);
