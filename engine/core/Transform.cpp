@@ -2,7 +2,18 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <cstddef>
+#include <cstdlib>
+#include <deque>
 #include <limits>
+#include <mutex>
+#include <new>
+#include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "engine/core/EngineInternal.h"
 #include "engine/core/RectTransform.h"
@@ -25,7 +36,182 @@ void SendToSubtree(Transform* t, void (Component::*message)()) {
         SendToSubtree(t->GetChild(i), message);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KORVO_TRANSFORM_BLOCKS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORVO_TRANSFORM_BLOCKS 0
+#endif
+#endif
+#ifndef KORVO_TRANSFORM_BLOCKS
+#define KORVO_TRANSFORM_BLOCKS 1
+#endif
+
+#if KORVO_TRANSFORM_BLOCKS
+// The transforms' own blocks. A run holds the blocks of one size in chunks aligned to
+// their size (so a block finds its chunk by masking its address), numbered in the order
+// they were made; each chunk keeps a mask of its free blocks. A new transform takes the
+// lowest free block of the lowest chunk with one, so after any frees the next transforms
+// made fill the run from its start, in the order they are made. Chunks are kept for the
+// life of the process (a later crowd reuses them).
+class TransformBlocks {
+public:
+    static TransformBlocks& Instance() {
+        static auto* blocks = new TransformBlocks();  // never destroyed: transforms may die at exit
+        return *blocks;
+    }
+
+    // A block of `size` bytes; with a `line`, one whose byte `line` opens a cache line
+    // (blocks of whole lines), else one of 16-byte steps.
+    static constexpr std::size_t kAnyLine = ~std::size_t{0};
+    void* Take(std::size_t size, std::size_t line) {
+        if (!Owns(size)) return ::operator new(size);
+        const std::size_t blockSize = line == kAnyLine ? (size + 15) & ~std::size_t{15} : RoundUp(size);
+        const std::size_t phase = line == kAnyLine ? 0 : (kLine - line % kLine) % kLine;
+        const std::lock_guard<std::mutex> lock(mutex_);
+        Run& run = RunOf(blockSize, phase);
+        while (run.firstFree < run.chunks.size() && run.chunks[run.firstFree]->freeCount == 0)
+            ++run.firstFree;
+        if (run.firstFree == run.chunks.size()) run.chunks.push_back(NewChunk(run));
+        Chunk* chunk = run.chunks[run.firstFree];
+        for (std::size_t word = 0;; ++word) {
+            if (chunk->free[word] == 0) continue;
+            const auto bit = static_cast<std::size_t>(std::countr_zero(chunk->free[word]));
+            chunk->free[word] &= chunk->free[word] - 1;
+            --chunk->freeCount;
+            return reinterpret_cast<char*>(chunk) + kFirstBlock + run.phase +
+                   (word * 64 + bit) * run.blockSize;
+        }
+    }
+
+    // A block Take gave for a size Owns.
+    void Give(void* block) noexcept {
+        Chunk* chunk = reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunkBytes - 1));
+        const std::lock_guard<std::mutex> lock(mutex_);
+        Run& run = *chunk->run;
+        const auto index =
+            static_cast<std::size_t>(static_cast<char*>(block) - reinterpret_cast<char*>(chunk) -
+                                     kFirstBlock - run.phase) /
+            run.blockSize;
+        chunk->free[index / 64] |= uint64_t{1} << (index % 64);
+        ++chunk->freeCount;
+        run.firstFree = std::min(run.firstFree, static_cast<std::size_t>(chunk->number));
+    }
+
+    // Sizes outside [kMinBlock, kMaxBlock] come from the general heap.
+    static bool Owns(std::size_t size) {
+        const std::size_t blockSize = RoundUp(size);  // the larger of the two roundings
+        return blockSize >= kMinBlock && blockSize <= kMaxBlock;
+    }
+
+private:
+    static constexpr std::size_t kChunkBytes = std::size_t{1} << 21;  // one huge page
+    static constexpr std::size_t kFirstBlock = 4096;                  // after the chunk's header
+    static constexpr std::size_t kMinBlock = 128, kMaxBlock = 1024;
+    static constexpr std::size_t kLine = 64;
+    // Whole lines: every block of a run starts at the same place in its first line.
+    static std::size_t RoundUp(std::size_t size) { return (size + kLine - 1) & ~(kLine - 1); }
+    static constexpr std::size_t kWords = (kChunkBytes - kFirstBlock) / kMinBlock / 64 + 1;
+    struct Run;
+    struct Chunk {
+        Run* run;
+        uint32_t number;
+        uint32_t freeCount;
+        uint64_t free[kWords];
+    };
+    static_assert(sizeof(Chunk) <= kFirstBlock);
+    struct Run {
+        std::size_t blockSize = 0;
+        std::size_t phase = 0;      // where the first block starts in its line
+        std::size_t firstFree = 0;  // no chunk before this one has a free block
+        std::vector<Chunk*> chunks;
+    };
+
+    Run& RunOf(std::size_t blockSize, std::size_t phase) {
+        for (Run& run : runs_)
+            if (run.blockSize == blockSize && run.phase == phase) return run;
+        runs_.emplace_back();  // a deque: runs stay where they are
+        runs_.back().blockSize = blockSize;
+        runs_.back().phase = phase;
+        return runs_.back();
+    }
+
+    static Chunk* NewChunk(Run& run) {
+        void* memory = MapChunk();
+        auto* chunk = static_cast<Chunk*>(memory);
+        chunk->run = &run;
+        chunk->number = static_cast<uint32_t>(run.chunks.size());
+        const std::size_t blocks = (kChunkBytes - kFirstBlock - run.phase) / run.blockSize;
+        chunk->freeCount = static_cast<uint32_t>(blocks);
+        for (std::size_t word = 0; word < kWords; ++word) {
+            const std::size_t from = word * 64;
+            const std::size_t n = blocks > from ? std::min<std::size_t>(blocks - from, 64) : 0;
+            chunk->free[word] = n == 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
+        }
+        return chunk;
+    }
+
+    // A chunk's memory, aligned to its size. On Linux straight from the system, asked to be
+    // one huge page: a battle's units are a page or more apart in their chunk (each with its
+    // parts' transforms between them), and a pass over thousands of them would otherwise
+    // walk as many pages, each a translation miss.
+    static void* MapChunk() {
+#if defined(__linux__)
+        const std::size_t span = 2 * kChunkBytes;
+        void* mapped = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) throw std::bad_alloc();
+        const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+        const std::uintptr_t aligned = (start + kChunkBytes - 1) & ~(kChunkBytes - 1);
+        if (aligned > start) munmap(mapped, aligned - start);
+        if (const std::uintptr_t end = aligned + kChunkBytes; end < start + span)
+            munmap(reinterpret_cast<void*>(end), start + span - end);
+        madvise(reinterpret_cast<void*>(aligned), kChunkBytes, MADV_HUGEPAGE);
+        return reinterpret_cast<void*>(aligned);
+#else
+        void* memory = std::aligned_alloc(kChunkBytes, kChunkBytes);
+        if (!memory) throw std::bad_alloc();
+        return memory;
+#endif
+    }
+
+    std::mutex mutex_;
+    std::deque<Run> runs_;
+};
+#endif
+
 }  // namespace
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+void* Transform::operator new(std::size_t size) {
+    // What a rect's position write touches, from the parent to its layout cache (the epoch
+    // and the anchor reference), lies in one cache line of every rect transform from the
+    // blocks: the bars' pass writes thousands of them a frame. A plain transform's move
+    // spans its world translation and its stamp, more than a line whatever the phase, and
+    // its blocks stay in 16-byte steps (whole lines made the unit moves slower).
+    constexpr std::size_t hot = offsetof(Transform, parent_);
+    static_assert(offsetof(RectTransform, cache_) + offsetof(RectTransform::LayoutCache, reference) +
+                      sizeof(Vector2) - hot <=
+                  64);
+#if KORVO_TRANSFORM_BLOCKS
+    return TransformBlocks::Instance().Take(size,
+                                            size == sizeof(RectTransform) ? hot : TransformBlocks::kAnyLine);
+#else
+    return ::operator new(size);
+#endif
+}
+
+void Transform::operator delete(void* block, std::size_t size) noexcept {
+    if (!block) return;
+#if KORVO_TRANSFORM_BLOCKS
+    if (TransformBlocks::Owns(size)) {
+        TransformBlocks::Instance().Give(block);
+        return;
+    }
+#endif
+    ::operator delete(block, size);
+}
+#pragma GCC diagnostic pop
 
 Transform::Transform() : Transform(false) {}
 

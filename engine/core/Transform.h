@@ -17,6 +17,7 @@
 //   are all stale already).
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,16 @@ public:
     Transform();
     Transform(const Transform& other);
     ~Transform() override;
+
+    // Transforms (and rect transforms) come from blocks of their own, one run of blocks
+    // per size, and a new one takes the free block nearest the start of its run: the
+    // transforms of objects made one after the other lie one after the other, in the
+    // order they were made, also after the objects made before them were destroyed
+    // (a battle built anew walks its units' transforms in that order, not scattered
+    // over the heap by the one before it). Safe from any thread. A sanitizer build
+    // takes them from the general heap, so that its checks see every transform.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     // ---- hierarchy ----
     Transform* parent() const { return parent_; }

@@ -1,7 +1,11 @@
 // Transform hierarchy and spatial values.
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -433,4 +437,76 @@ TEST_F(TransformCacheTest, ReplacedAndCopiedTransformsComposeFromTheirOwnValues)
     ASSERT_NE(rect, nullptr);
     rect->SetLocalScale({3, 3, 3});
     ExpectNear(u.grandchild->position(), ReferenceWorld(u.grandchild).GetPosition());
+}
+
+// Transforms come from blocks of their own, lowest free block first: objects made after
+// others were destroyed (in any order) take the same blocks again, in the order they are
+// made, plain transforms and rect transforms each in their own run.
+TEST_F(TransformTest, TransformsMadeAfterOthersWereDestroyedTakeTheLowestBlocksInOrder) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a sanitizer build takes transforms from the general heap";
+#endif
+    constexpr int kCount = 300;
+    std::vector<GameObject*> first;
+    std::vector<const void*> plain, rects;
+    for (int i = 0; i < kCount; ++i) {
+        GameObject* go = GameObject::Create("o" + std::to_string(i), i % 3 == 0);
+        first.push_back(go);
+        (i % 3 == 0 ? rects : plain).push_back(go->transform());
+    }
+    // Destroyed out of the order they were made, every other one first.
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = kCount - 1 - pass; i >= 0; i -= 2)
+            engine::Object::DestroyImmediate(first[static_cast<std::size_t>(i)]);
+    Step();  // the destroyed objects' storage is freed at the frame's end
+    std::vector<const void*> plainAgain, rectsAgain;
+    for (int i = 0; i < kCount / 2; ++i) {
+        GameObject* go = GameObject::Create("again" + std::to_string(i), i % 3 == 0);
+        (i % 3 == 0 ? rectsAgain : plainAgain).push_back(go->transform());
+    }
+    for (std::size_t i = 0; i < plainAgain.size(); ++i)
+        EXPECT_EQ(plainAgain[i], plain[i]) << i;
+    for (std::size_t i = 0; i < rectsAgain.size(); ++i)
+        EXPECT_EQ(rectsAgain[i], rects[i]) << i;
+}
+
+// Transforms may be made off the main thread (templates): blocks taken and given back on
+// several threads at once are never handed out twice (the raw blocks, so that only the
+// blocks' own bookkeeping is shared).
+TEST_F(TransformTest, TransformBlocksTakenOnSeveralThreadsAtOnceAreNeverShared) {
+    constexpr int kThreads = 4, kEach = 3000;
+    const std::size_t sizes[] = {sizeof(Transform), sizeof(engine::RectTransform)};
+    std::vector<std::vector<std::pair<void*, std::size_t>>> held(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&held, &sizes, t] {
+            auto& mine = held[static_cast<std::size_t>(t)];
+            for (int i = 0; i < kEach; ++i) {
+                const std::size_t size = sizes[static_cast<std::size_t>(i + t) % 2];
+                void* block = Transform::operator new(size);
+                std::memset(block, t + 1, size);  // a block handed out twice shows another thread's bytes
+                mine.emplace_back(block, size);
+                if (i % 3 == 2) {  // give some back while the others take theirs
+                    const std::size_t k = mine.size() / 2;
+                    Transform::operator delete(mine[k].first, mine[k].second);
+                    mine.erase(mine.begin() + static_cast<std::ptrdiff_t>(k));
+                }
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    std::set<void*> blocks;
+    std::size_t live = 0;
+    for (std::size_t t = 0; t < held.size(); ++t) {
+        live += held[t].size();
+        for (const auto& [block, size] : held[t]) {
+            blocks.insert(block);
+            const auto* bytes = static_cast<const unsigned char*>(block);
+            EXPECT_TRUE(bytes[0] == t + 1 && bytes[size - 1] == t + 1) << "a block shared by two threads";
+        }
+    }
+    EXPECT_EQ(blocks.size(), live);
+    for (const auto& mine : held)
+        for (const auto& [block, size] : mine)
+            Transform::operator delete(block, size);
 }
