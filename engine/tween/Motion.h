@@ -110,6 +110,8 @@ public:
         startValue = T{};
         endValue = T{};
         serial = 0;  // no handle names it any more
+        scheduler = nullptr;
+        writeOnStart = false;
         state = State::Active;
         currentLoop = 0;
         startTime = 0.0;
@@ -231,9 +233,10 @@ private:
         entry->onComplete = std::move(onComplete_);
         entry->onCancel = std::move(onCancel_);
         MotionScheduler& scheduler = settings_.scheduler ? *settings_.scheduler : MotionScheduler::Default();
-        MotionHandle handle = scheduler.Schedule(entry);
         const bool delayedWithoutValues = settings_.delay > 0.f && settings_.skipValuesDuringDelay;
-        if (settings_.immediateBind && !delayedWithoutValues) entry->WriteAt(0.f, 0);
+        entry->writeOnStart = settings_.immediateBind && !delayedWithoutValues;
+        MotionHandle handle = scheduler.Schedule(entry);
+        if (entry->writeOnStart) entry->WriteAt(0.f, 0);
         return handle;
     }
 

@@ -34,6 +34,14 @@ public:
     // callback. False, and nothing happens, when it is not active.
     bool TryComplete();
     void Complete() { (void)TryComplete(); }
+    // Starts the motion over from its start, at its scheduler's current time, as making
+    // it again with the same settings and callbacks would (its start value written at
+    // once when it was made so), but without a cancel callback and in its own place
+    // among its scheduler's motions (no new entry, no new handle: this one and its
+    // copies stay the motion's). False, and nothing happens, when it is not active or
+    // its scheduler is advancing (a motion made then would first move at the next
+    // advance, which a restarted one later in the list would not wait for).
+    bool TryRestart();
 
     bool operator==(const MotionHandle& other) const { return serial_ == other.serial_; }
 

@@ -131,7 +131,20 @@ bool MotionHandle::TryComplete() {
     return true;
 }
 
-MotionScheduler::~MotionScheduler() = default;
+bool MotionHandle::TryRestart() {
+    auto entry = Running();
+    if (!entry || !entry->scheduler || entry->scheduler->advancing_) return false;
+    entry->startTime = entry->scheduler->time_;
+    entry->currentLoop = 0;
+    if (entry->writeOnStart) entry->WriteAt(0.f, 0);
+    return true;
+}
+
+MotionScheduler::~MotionScheduler() {
+    // A motion someone else still holds no longer names this scheduler.
+    for (auto& m : motions_)
+        if (m) m->scheduler = nullptr;
+}
 
 int32_t MotionScheduler::count() const {
     int32_t n = 0;
@@ -167,6 +180,7 @@ MotionHandle MotionScheduler::Schedule(std::shared_ptr<detail::MotionEntry> entr
     if (!entry) throw lang::ArgumentNullException("entry");
     entry->serial = ++lastSerial;
     entry->startTime = time_;
+    entry->scheduler = this;
     motions_.push_back(entry);
     return MotionHandle(entry, entry->serial);
 }

@@ -63,6 +63,10 @@ public:
     MotionTiming timing;
     uint64_t serial = 0;  // the running motion's number (see MotionHandle); 0 before scheduling
     double startTime = 0.0;
+    // The scheduler running the motion (cleared when it goes), and whether the motion
+    // writes its start value as it starts (a restart does the same).
+    MotionScheduler* scheduler = nullptr;
+    bool writeOnStart = false;
     State state = State::Active;
     int64_t currentLoop = 0;
     lang::Action<> onComplete;
@@ -115,6 +119,7 @@ protected:
     }
 
 private:
+    friend class MotionHandle;
     // Hands finished motions back to their entries' pools, unless something
     // outside the scheduler still holds the entry (a callback running through a
     // handle): that entry is then only released.

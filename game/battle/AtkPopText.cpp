@@ -57,12 +57,16 @@ void AtkPopText::DoPlay(const std::string& text) {
         animation->Play(ClipNames[static_cast<std::size_t>(pick)]);
     }
     // A reused text restarts its timer: the earlier one must not hand it back mid-play.
-    // The callback is owned by the text (skipped once it is gone) and captures only
-    // the pointer, so it fits the callback's own storage: no allocation per play.
+    // A timer still running for the same time starts over in place (the same callback);
+    // otherwise it is cancelled and made anew. The callback is owned by the text
+    // (skipped once it is gone) and captures only the pointer, so it fits the
+    // callback's own storage: no allocation per play.
+    if (recycleFor_ == RecycleTime && recycle_.TryRestart()) return;
     recycle_.Cancel();
     recycle_ = engine::Motion::Create(0.0F, 0.0F, RecycleTime)
                    .WithOnComplete(lang::Action<>(this, [this] { Recycle(); }))
                    .RunWithoutBinding();
+    recycleFor_ = RecycleTime;
 }
 
 void AtkPopText::Recycle() {

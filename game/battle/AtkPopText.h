@@ -48,7 +48,8 @@ public:
     // jittered by up to the random ranges × 100.
     void SetPosition(const engine::Vector3& position, float height);
     // Shows `text`, plays one of the clips (none when there are none) and starts
-    // the recycle timer; a timer still running from an earlier play is cancelled.
+    // the recycle timer; a timer still running from an earlier play starts over (or,
+    // made for another RecycleTime, is cancelled and made anew).
     void DoPlay(const std::string& text);
     bool Recycling() const { return recycle_.IsActive(); }
     // Starts a live text over as deactivating and reactivating its object would, without
@@ -67,4 +68,5 @@ private:
     void Recycle();
 
     engine::MotionHandle recycle_;
+    float recycleFor_ = 0.0F;  // the time recycle_ was made for
 };

@@ -267,6 +267,60 @@ TEST_F(MotionTest, AReusedEntryDropsItsOldCallbacksAndItsOldHandlesStayInactive)
     EXPECT_EQ(detail::TypedMotionEntry<float>::FreeCount(), free);
 }
 
+// A restart runs the motion again from the scheduler's time as a new one would (its
+// start value at once when bound so, its completion once, at the new end), keeps its
+// handle and calls no cancel callback; it refuses a finished motion, one whose scheduler
+// is advancing and one whose scheduler is gone.
+TEST_F(MotionTest, RestartStartsARunningMotionOverInPlace) {
+    int completed = 0;
+    int cancelled = 0;
+    MotionHandle h = Float(0.f, 10.f, 1.f)
+                         .WithOnComplete(lang::Action<>::Lambda([&] { ++completed; }))
+                         .WithOnCancel(lang::Action<>::Lambda([&] { ++cancelled; }))
+                         .Bind(Record());
+    scheduler.Update(0.75f);
+    EXPECT_FLOAT_EQ(values.back(), 7.5f);
+    const MotionHandle copy = h;
+    EXPECT_TRUE(h.TryRestart());
+    EXPECT_FLOAT_EQ(values.back(), 0.f);  // immediate bind: the start value again
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(scheduler.count(), 1);
+    scheduler.Update(0.5f);  // 1.25 s after the first start, 0.5 s after the restart
+    EXPECT_FLOAT_EQ(values.back(), 5.f);
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(copy.IsActive());
+    scheduler.Update(0.5f);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(h.TryRestart());  // finished
+    EXPECT_EQ(completed, 1);
+
+    // Without immediate bind (and a timer) nothing is written until the next advance.
+    MotionHandle timer = Float(0.f, 1.f, 1.f).WithImmediateBind(false).Bind(Record());
+    const std::size_t written = values.size();
+    scheduler.Update(0.5f);
+    EXPECT_TRUE(timer.TryRestart());
+    EXPECT_EQ(values.size(), written + 1);
+    scheduler.Update(0.25f);
+    EXPECT_FLOAT_EQ(values.back(), 0.25f);
+
+    // From inside the scheduler's own advance: refused, the motion goes on.
+    bool refused = false;
+    MotionHandle inner = Float(0.f, 1.f, 2.f).Bind(Record());
+    Float(0.f, 1.f, 0.1f)
+        .WithOnComplete(lang::Action<>::Lambda([&] { refused = !inner.TryRestart(); }))
+        .RunWithoutBinding();
+    scheduler.Update(0.5f);
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(inner.IsActive());
+
+    MotionHandle orphan;
+    {
+        ManualMotionScheduler local;
+        orphan = Motion::Create(0.f, 1.f, 1.f).WithScheduler(&local).RunWithoutBinding();
+    }
+    EXPECT_FALSE(orphan.TryRestart());
+}
+
 TEST(MotionSettings, ValueSemanticsAndText) {
     MotionSettings<float> a;
     a.startValue = 0.5f;

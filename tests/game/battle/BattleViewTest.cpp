@@ -89,6 +89,33 @@ TEST_F(BattleView, AKindAtItsCapReusesItsOldestNumberAndRecycledOnesLeaveTheCach
     EXPECT_EQ(kind->DebugNum, 0);
 }
 
+// A reused number's recycle timer starts over with its new play: the first play's timer
+// does not hand it back mid-play, and it goes back RecycleTime after the new one.
+TEST_F(BattleView, AReusedNumberIsHandedBackItsRecycleTimeAfterItsLastPlay) {
+    auto goblin = Spawn("E_Goblin", Korvo::E_Player::P2);
+    PopupTextData* kind = View()->Kind(E_PopupTextType::PlayerNormalAtk);
+    ASSERT_NE(kind, nullptr);
+    ASSERT_GT(kind->MaxNum, 0);
+    Hit(goblin.Actor(), 1.0F);
+    AtkPopText* oldest = Newest(E_PopupTextType::PlayerNormalAtk);
+    ASSERT_NE(oldest, nullptr);
+    const float recycle = oldest->RecycleTime;
+    ASSERT_GT(recycle, 0.2F);
+    const auto frames = [](float seconds) { return static_cast<int>(seconds / 0.05F); };
+    Step(frames(0.6F * recycle), 0.05F);
+    EXPECT_TRUE(oldest->Recycling());
+    for (int32_t i = 1; i < kind->MaxNum; ++i)
+        Hit(goblin.Actor(), 2.0F);
+    Hit(goblin.Actor(), 3.0F);  // at the cap: the oldest plays again
+    ASSERT_EQ(Newest(E_PopupTextType::PlayerNormalAtk), oldest);
+    Step(frames(0.6F * recycle), 0.05F);  // past the first play's end
+    EXPECT_EQ(Cached(E_PopupTextType::PlayerNormalAtk), kind->MaxNum);
+    EXPECT_TRUE(oldest->Recycling());
+    EXPECT_EQ(oldest->AtkText->text(), "3");
+    Step(frames(0.6F * recycle), 0.05F);  // past the new play's end
+    EXPECT_EQ(Cached(E_PopupTextType::PlayerNormalAtk), 0);
+}
+
 // Counts the hooks that deactivating and reactivating its object sends it.
 class HookCounter final : public engine::MonoBehaviour {
 public:
