@@ -1,7 +1,6 @@
 #include "engine/assets/AssetDatabase.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -165,21 +164,17 @@ public:
         slot.text = std::move(text);
     }
 
-    // The file's text when it was read ahead (waiting for the worker while it reads it);
-    // nothing when it was not queued, the worker could not read it, or the worker has not come
-    // to it yet (it is then left to the caller, and the worker goes on with the others).
+    // The file's text when it was read ahead; nothing when it was not queued, the worker could
+    // not read it, or the worker has not finished it (the caller then reads it itself: the
+    // main thread never waits for the worker, which a busy machine may hold back).
     std::optional<std::string> Take(const std::filesystem::path& file) {
-        std::unique_lock lock(mutex_);
+        std::lock_guard lock(mutex_);
         auto it = slots_.find(file.native());
         if (it == slots_.end()) return std::nullopt;
-        if (it->second.state == Slot::Queued) {
-            queue_.erase(std::find(queue_.begin(), queue_.end(), file));
-            slots_.erase(it);
-            return std::nullopt;
-        }
-        changed_.wait(lock, [&] { return it->second.state == Slot::Done; });
-        std::optional<std::string> text = std::move(it->second.text);
-        slots_.erase(it);
+        if (it->second.state == Slot::Queued) queue_.erase(std::find(queue_.begin(), queue_.end(), file));
+        std::optional<std::string> text;
+        if (it->second.state == Slot::Done) text = std::move(it->second.text);
+        slots_.erase(it);  // a read still going on is dropped when it ends
         return text;
     }
 
@@ -226,13 +221,11 @@ private:
                 it->second.state = Slot::Done;
                 it->second.text = std::move(text);
             }
-            changed_.notify_all();
         }
         working_ = false;
     }
 
     std::mutex mutex_;
-    std::condition_variable changed_;
     std::unordered_map<std::string, Slot> slots_;
     std::deque<std::filesystem::path> queue_;
     std::thread worker_;

@@ -133,7 +133,8 @@ public:
     // Starts reading, on a worker thread, the files of the text assets that the asset list at
     // `listAddress` names ("<entry>.json" of the asset folder), so that they are in memory
     // when the list loads: the load takes the text read ahead instead of reading the file
-    // again, and waits for the worker when it comes to a file first. The loads are otherwise
+    // again, and reads a file the worker has not finished itself (it never waits for the
+    // worker; the worker starts from the list's end). The loads are otherwise
     // as without it: a list or entry answered by a builder, a catalogue entry, a failure set
     // or an asset already loaded is not read ahead, and an entry whose file is not there or
     // cannot be read is left to its load, which fails as it would. Does nothing for a list

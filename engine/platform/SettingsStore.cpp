@@ -126,7 +126,9 @@ SettingsStore::SettingsStore(fs::path file, Opening opening) : file_(std::move(f
         if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
         if (fs::status(file_, ec).type() == fs::file_type::not_found) {
             try {
-                opener_ = std::thread([this] { openedAhead_ = OpenFreshAhead(); });
+                opener_ = std::thread([this] {
+                    if (!openingClaimed_.exchange(true)) openedAhead_ = OpenFreshAhead();
+                });
                 return;
             } catch (const std::system_error&) {
                 // No thread to be had: opened here.
@@ -194,6 +196,8 @@ bool SettingsStore::OpenFreshAhead() {
 
 void SettingsStore::AwaitOpening() {
     if (!opener_.joinable()) return;
+    // A worker not started yet leaves the opening here, on the caller's thread.
+    if (!openingClaimed_.exchange(true)) openedAhead_ = OpenFreshAhead();
     opener_.join();
     if (openedAhead_) return;
     // What was set meanwhile stays (the ordinary opening starts from the file's values).
@@ -210,7 +214,10 @@ const fs::path& SettingsStore::MovedAsideTo() const {
 }
 
 SettingsStore::~SettingsStore() {
-    if (opener_.joinable()) opener_.join();
+    if (opener_.joinable()) {
+        openingClaimed_ = true;  // a worker not started yet has nothing left to do
+        opener_.join();
+    }
     CloseDb();
 }
 

@@ -37,9 +37,11 @@
 // until its first Save in that case, so the getters and setters answer at once; Save, the
 // persistence and move-aside queries and the destructor wait for the worker first. A worker
 // that could not make the file leaves it to the ordinary opening, run when it is waited for,
-// with the same outcome and messages. An existing file is opened at once, as with
+// with the same outcome and messages; a worker that has not started when it is waited for
+// leaves the opening to the waiting caller. An existing file is opened at once, as with
 // Opening::Now.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -137,8 +139,11 @@ private:
     // A fresh file's first commit goes unsynced (there is nothing a lost sync could damage);
     // the syncs are turned on after it.
     bool firstCommitUnsynced_ = false;
-    // The worker of an opening ahead, until it is waited for, and what it came to.
+    // The worker of an opening ahead, until it is waited for, and what it came to. The
+    // opening is claimed once, by the worker when it starts or by AwaitOpening when the
+    // worker has not started yet (a busy machine may hold it back): then it is done there.
     std::thread opener_;
+    std::atomic<bool> openingClaimed_{false};
     bool openedAhead_ = false;
 };
 
