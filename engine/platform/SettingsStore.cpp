@@ -214,10 +214,8 @@ const fs::path& SettingsStore::MovedAsideTo() const {
 }
 
 SettingsStore::~SettingsStore() {
-    if (opener_.joinable()) {
-        openingClaimed_ = true;  // a worker not started yet has nothing left to do
-        opener_.join();
-    }
+    // The file is made whether or not anything was saved, as an opening at once makes it.
+    if (opener_.joinable()) opener_.join();
     CloseDb();
 }
 
