@@ -1,11 +1,15 @@
 #include "engine/assets/AssetDatabase.h"
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <system_error>
+#include <thread>
 #include <typeindex>
 #include <unordered_map>
 
@@ -123,6 +127,122 @@ std::string FileKey(std::string_view address, const std::type_info& kind) {
     return key;
 }
 
+// ---- reading ahead ----
+
+// Files read ahead by one worker thread, by path, until a load takes them. The worker reads
+// through FileSystem and this cache only; everything else stays on the main thread.
+class ReadAheadCache {
+public:
+    ~ReadAheadCache() { End(); }
+
+    // Queues the files not queued yet and starts the worker when it is not running.
+    void Add(const std::vector<std::filesystem::path>& files) {
+        std::unique_lock lock(mutex_);
+        for (const auto& file : files)
+            if (slots_.try_emplace(file.native()).second) queue_.push_back(file);
+        if (working_ || queue_.empty()) return;
+        if (worker_.joinable()) {
+            lock.unlock();
+            worker_.join();  // it has finished: it cleared working_ on its way out
+            lock.lock();
+        }
+        try {
+            worker_ = std::thread([this] { Run(); });
+            working_ = true;
+        } catch (const std::system_error&) {
+            // No thread to be had: every queued file is left to its load.
+            for (const auto& file : queue_) slots_.erase(file.native());
+            queue_.clear();
+        }
+    }
+
+    // A text read before the worker starts (the list itself).
+    void Put(const std::filesystem::path& file, std::string text) {
+        std::lock_guard lock(mutex_);
+        Slot& slot = slots_[file.native()];
+        slot.state = Slot::Done;
+        slot.text = std::move(text);
+    }
+
+    // The file's text when it was read ahead; nothing when it was not queued, the worker could
+    // not read it, or the worker has not finished it (the caller then reads it itself: the
+    // main thread never waits for the worker, which a busy machine may hold back).
+    std::optional<std::string> Take(const std::filesystem::path& file) {
+        std::lock_guard lock(mutex_);
+        auto it = slots_.find(file.native());
+        if (it == slots_.end()) return std::nullopt;
+        if (it->second.state == Slot::Queued) queue_.erase(std::find(queue_.begin(), queue_.end(), file));
+        std::optional<std::string> text;
+        if (it->second.state == Slot::Done) text = std::move(it->second.text);
+        slots_.erase(it);  // a read still going on is dropped when it ends
+        return text;
+    }
+
+    // Stops the worker after its current file and forgets every text.
+    void End() {
+        {
+            std::lock_guard lock(mutex_);
+            queue_.clear();
+        }
+        if (worker_.joinable()) worker_.join();
+        std::lock_guard lock(mutex_);
+        slots_.clear();
+        working_ = false;
+    }
+
+    int32_t Count() {
+        std::lock_guard lock(mutex_);
+        int32_t n = 0;
+        for (const auto& [path, slot] : slots_) n += slot.text.has_value();
+        return n;
+    }
+
+private:
+    struct Slot {
+        enum State : unsigned char { Queued, Reading, Done } state = Queued;
+        std::optional<std::string> text;  // nothing: not a file, or not readable
+    };
+
+    void Run() {
+        std::unique_lock lock(mutex_);
+        while (!queue_.empty()) {
+            const std::filesystem::path file = std::move(queue_.front());
+            queue_.pop_front();
+            if (auto it = slots_.find(file.native()); it != slots_.end()) it->second.state = Slot::Reading;
+            lock.unlock();
+            std::optional<std::string> text;
+            try {
+                text = FileSystem::ReadAllTextIfFile(file);
+            } catch (const std::exception&) {
+                // Left to the load, which reads it again and reports what it meets.
+            }
+            lock.lock();
+            if (auto it = slots_.find(file.native()); it != slots_.end()) {
+                it->second.state = Slot::Done;
+                it->second.text = std::move(text);
+            }
+        }
+        working_ = false;
+    }
+
+    std::mutex mutex_;
+    std::unordered_map<std::string, Slot> slots_;
+    std::deque<std::filesystem::path> queue_;
+    std::thread worker_;
+    bool working_ = false;
+};
+
+ReadAheadCache& ReadAheads() {
+    static ReadAheadCache* cache = new ReadAheadCache();  // never destroyed, as the state
+    return *cache;
+}
+
+// A file's text: the one read ahead, or read now.
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
+    if (std::optional<std::string> text = ReadAheads().Take(file)) return text;
+    return FileSystem::ReadAllTextIfFile(file);
+}
+
 // ---- built-in kinds ----
 
 std::shared_ptr<Object> ReadAssetList(const std::string& address, const std::string& name,
@@ -198,7 +318,7 @@ void RegisterBuiltInKinds() {
                  {".json", ".txt", ".bytes", ""},
                  [](const std::string&, const std::string& name,
                     const std::filesystem::path& file) -> std::shared_ptr<Object> {
-                     std::optional<std::string> text = FileSystem::ReadAllTextIfFile(file);
+                     std::optional<std::string> text = ReadText(file);
                      if (!text) return nullptr;
                      return std::make_shared<TextAsset>(name, std::move(*text));
                  }});
@@ -208,7 +328,7 @@ void RegisterBuiltInKinds() {
                  {".json"},
                  [](const std::string& address, const std::string& name,
                     const std::filesystem::path& file) -> std::shared_ptr<Object> {
-                     std::optional<std::string> text = FileSystem::ReadAllTextIfFile(file);
+                     std::optional<std::string> text = ReadText(file);
                      if (!text) return nullptr;
                      return ReadAssetList(address, name, file, *text);
                  }});
@@ -563,6 +683,57 @@ std::shared_ptr<detail::AssetOperation> AssetDatabase::StartLabelLoad(std::strin
     });
 }
 
+// ---- reading ahead ----
+
+void AssetDatabase::ReadAhead(std::string_view listAddress) {
+    Ensure();
+    auto& s = S();
+    // Only what LoadNow would read from a file: a list answered otherwise is not read here.
+    auto answered = [&s](std::string_view address, const std::type_info& kind) {
+        return address.empty() || s.failures.count(address) || s.builders.count(address) ||
+               s.catalog.count(address) || s.loaded.count(FileKey(address, kind));
+    };
+    if (answered(listAddress, typeid(AssetList))) return;
+    const std::filesystem::path root = Application::dataPath();
+    const std::filesystem::path listFile = root / (std::string(listAddress) + ".json");
+    std::optional<std::string> text;
+    try {
+        text = ReadText(listFile);
+    } catch (const std::exception&) {
+        return;  // the list's load meets it and says so
+    }
+    if (!text) return;
+    std::vector<std::filesystem::path> files;
+    const Json list = Json::parse(*text, nullptr, false);
+    if (list.is_array()) {
+        for (const Json& entry : list) {
+            const Json* address = &entry;
+            if (entry.is_object()) {
+                auto it = entry.find("address");
+                if (it == entry.end()) continue;
+                address = &*it;
+            }
+            if (!address->is_string()) continue;
+            const std::string& name = address->get_ref<const std::string&>();
+            if (answered(name, typeid(TextAsset))) continue;
+            files.push_back(root / (name + ".json"));
+        }
+    }
+    // The worker starts from the list's end: a load that catches up with it reads from the
+    // front what the worker has not come to, and the two meet instead of taking turns.
+    std::reverse(files.begin(), files.end());
+    ReadAheads().Put(listFile, std::move(*text));
+    ReadAheads().Add(files);
+}
+
+void AssetDatabase::EndReadAhead() {
+    ReadAheads().End();
+}
+
+int32_t AssetDatabase::ReadAheadCount() {
+    return ReadAheads().Count();
+}
+
 bool AssetDatabase::Unload(std::string_view address) {
     auto& s = S();
     bool any = false;
@@ -632,6 +803,7 @@ int32_t AssetDatabase::PendingCount() {
 }
 
 void AssetDatabase::Reset() {
+    ReadAheads().End();
     auto& s = S();
     // Templates the loader built go with it; data assets die with their last handle.
     for (auto& [key, loaded] : s.loaded)

@@ -28,7 +28,7 @@
 // fail. Engine::Reset forgets every registration, catalogue entry, loaded
 // asset, pending request and steering setting (content registers again).
 //
-// Main thread only.
+// Main thread only (the worker that reads files ahead touches nothing of the loader's).
 
 #include <cstdint>
 #include <filesystem>
@@ -127,6 +127,24 @@ public:
     }
     // The owning pointer of a loaded asset that the loader owns (not a template).
     static std::shared_ptr<Object> LoadOwnedImmediate(std::string_view address, const std::type_info& kind);
+
+    // ---- reading ahead ----
+
+    // Starts reading, on a worker thread, the files of the text assets that the asset list at
+    // `listAddress` names ("<entry>.json" of the asset folder), so that they are in memory
+    // when the list loads: the load takes the text read ahead instead of reading the file
+    // again, and reads a file the worker has not finished itself (it never waits for the
+    // worker; the worker starts from the list's end). The loads are otherwise
+    // as without it: a list or entry answered by a builder, a catalogue entry, a failure set
+    // or an asset already loaded is not read ahead, and an entry whose file is not there or
+    // cannot be read is left to its load, which fails as it would. Does nothing for a list
+    // that is not a file of the asset folder, or one that is not a JSON array.
+    static void ReadAhead(std::string_view listAddress);
+    // Waits for the worker and forgets every text read ahead and not taken (a later load
+    // reads its file). Reset does this too.
+    static void EndReadAhead();
+    // Texts read ahead and not taken yet (tests).
+    static int32_t ReadAheadCount();
 
     // Forgets the loaded assets of an address (a template is destroyed); a later
     // request loads them again. False when nothing of it was loaded.

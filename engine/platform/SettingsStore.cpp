@@ -7,6 +7,7 @@
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <thread>
 
 #include "engine/LogConsole.h"
 
@@ -116,6 +117,28 @@ int64_t PragmaInt(sqlite3* db, const char* sql) {
 }  // namespace
 
 SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
+    Open();
+}
+
+SettingsStore::SettingsStore(fs::path file, Opening opening) : file_(std::move(file)) {
+    if (opening == Opening::AheadWhenFresh) {
+        std::error_code ec;
+        if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+        if (fs::status(file_, ec).type() == fs::file_type::not_found) {
+            try {
+                opener_ = std::thread([this] {
+                    if (!openingClaimed_.exchange(true)) openedAhead_ = OpenFreshAhead();
+                });
+                return;
+            } catch (const std::system_error&) {
+                // No thread to be had: opened here.
+            }
+        }
+    }
+    Open();
+}
+
+void SettingsStore::Open() {
     std::string error;
     OpenResult result = OpenAndLoad(error);
     if (result == OpenResult::Unreadable) {
@@ -142,7 +165,57 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
                         "; settings are kept in memory only for this session.");
 }
 
+// On the worker: touches the connection and the mode only, never the values, and logs nothing.
+bool SettingsStore::OpenFreshAhead() {
+    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        CloseDb();
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    walMode_ = false;
+    // As a fresh file's first Save would: the mode change writes the header unsynced and
+    // without a journal file (EnterWalMode), and the first commit goes unsynced too.
+    if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+        PragmaInt(db_, "PRAGMA page_count") != 0 || EnterWalMode(true) != SQLITE_OK || !walMode_) {
+        // Not a fresh file after all, or one without the log: the ordinary opening sees to it
+        // (and says so).
+        CloseDb();
+        walMode_ = false;
+        return false;
+    }
+    // A read makes the log's files (the log and its shared-memory index) and maps the index,
+    // so the first Save finds them there; it writes nothing.
+    if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        CloseDb();
+        walMode_ = false;
+        return false;
+    }
+    firstCommitUnsynced_ = true;
+    return true;
+}
+
+void SettingsStore::AwaitOpening() {
+    if (!opener_.joinable()) return;
+    // A worker not started yet leaves the opening here, on the caller's thread.
+    if (!openingClaimed_.exchange(true)) openedAhead_ = OpenFreshAhead();
+    opener_.join();
+    if (openedAhead_) return;
+    // What was set meanwhile stays (the ordinary opening starts from the file's values).
+    auto kept = std::move(values_);
+    Open();
+    for (auto& [key, value] : kept)
+        values_[key] = std::move(value);
+}
+
+const fs::path& SettingsStore::MovedAsideTo() const {
+    std::lock_guard lock(mutex_);
+    const_cast<SettingsStore*>(this)->AwaitOpening();
+    return movedAside_;
+}
+
 SettingsStore::~SettingsStore() {
+    // The file is made whether or not anything was saved, as an opening at once makes it.
+    if (opener_.joinable()) opener_.join();
     CloseDb();
 }
 
@@ -277,7 +350,7 @@ SettingsStore::OpenResult SettingsStore::OpenAndLoad(std::string& error) {
     return OpenResult::Ok;
 }
 
-int SettingsStore::EnterWalMode() {
+int SettingsStore::EnterWalMode(bool quiet) {
     // A file with no page yet has nothing a lost sync could damage: the header that the mode
     // change writes, and the new log's header that its first commit writes, go unsynced
     // (WritePending turns the syncs on after that commit), so a first start waits on no disk.
@@ -303,7 +376,7 @@ int SettingsStore::EnterWalMode() {
         sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
         return step;
     }
-    if (!walMode_)
+    if (!walMode_ && !quiet)
         Debug::LogWarning("Stored settings: " + file_.string() +
                           " cannot use a write-ahead log; every save is synced to the disk.");
     if (fresh && walMode_) return SQLITE_OK;
@@ -454,12 +527,14 @@ bool SettingsStore::HasUnsavedChanges() const {
 
 bool SettingsStore::IsPersistent() const {
     std::lock_guard lock(mutex_);
+    const_cast<SettingsStore*>(this)->AwaitOpening();
     return db_ != nullptr;
 }
 
 bool SettingsStore::Save() {
     std::lock_guard lock(mutex_);
     if (!pendingDeleteAll_ && pending_.empty()) return true;
+    AwaitOpening();
     if (!db_) {
         Debug::LogError("Stored settings: cannot save to " + file_.string() +
                         ": the store could not be opened.");
@@ -478,7 +553,8 @@ bool SettingsStore::Save() {
 
 int SettingsStore::WritePending(std::string& error) {
     int code = SQLITE_OK;
-    bool unsynced = false;  // a fresh file's first commit
+    bool unsynced = firstCommitUnsynced_;  // a fresh file's first commit
+    firstCommitUnsynced_ = false;
     auto failed = [&](const std::string& step, int rc) {
         error = step + ": " + Describe(db_, rc);
         code = rc;

@@ -30,13 +30,25 @@
 // session and every Save reports the failure.
 //
 // Thread-safe: every operation takes the store's lock.
+//
+// Opening ahead (Opening::AheadWhenFresh): a file that is not there yet is made on a worker
+// thread while the caller goes on (the file opened, put in WAL mode and its log's files made:
+// the work the first Save would otherwise do before its first row). The store has no values
+// until its first Save in that case, so the getters and setters answer at once; Save, the
+// persistence and move-aside queries and the destructor wait for the worker first. A worker
+// that could not make the file leaves it to the ordinary opening, run when it is waited for,
+// with the same outcome and messages; a worker that has not started when it is waited for
+// leaves the opening to the waiting caller. An existing file is opened at once, as with
+// Opening::Now.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 
 struct sqlite3;
@@ -48,6 +60,8 @@ public:
     // Opens (or creates) the store at `file`, creating its directory when missing. Never
     // throws for a bad file: see the header comment for what happens instead.
     explicit SettingsStore(std::filesystem::path file);
+    enum class Opening { Now, AheadWhenFresh };
+    SettingsStore(std::filesystem::path file, Opening opening);
     // Closes the file. Changes not saved are dropped, as when the process dies.
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -80,7 +94,7 @@ public:
     // False when the file could not be opened and the store only lives in memory.
     bool IsPersistent() const;
     // Where an unreadable file was moved at opening (empty when it was not).
-    const std::filesystem::path& MovedAsideTo() const { return movedAside_; }
+    const std::filesystem::path& MovedAsideTo() const;
     // Changes waiting for Save.
     bool HasUnsavedChanges() const;
 
@@ -89,10 +103,19 @@ private:
     // Damaged: the values were read, but the file must not be written to.
     enum class OpenResult { Ok, Unreadable, Damaged, Failed };
 
+    // The opening of a store: the file read, moved aside or rebuilt as the header says.
+    void Open();
     OpenResult OpenAndLoad(std::string& error);
+    // The worker's part of opening a fresh file ahead; false when it did not come through
+    // (the file is then left to Open, when the worker is waited for).
+    bool OpenFreshAhead();
+    // Waits for the worker of an opening ahead, once, and opens the file the ordinary way
+    // when the worker did not come through (callers hold mutex_).
+    void AwaitOpening();
     // Puts the file in WAL mode with synchronous=NORMAL (FULL where WAL cannot be had):
-    // SQLITE_OK, or the failing code.
-    int EnterWalMode();
+    // SQLITE_OK, or the failing code. `quiet`: without the warning a file without the log
+    // gets (the worker's try, which leaves it to the ordinary opening).
+    int EnterWalMode(bool quiet = false);
     // Moves the pages a WAL still holds into the file; false when some stay in the log.
     bool CheckpointWal();
     // Writes the pending changes in one transaction: SQLITE_OK, or the failing code.
@@ -113,6 +136,15 @@ private:
     std::map<std::string, std::optional<Value>> pending_;  // unsaved: new value, or nullopt for deleted
     bool pendingDeleteAll_ = false;
     bool walMode_ = false;
+    // A fresh file's first commit goes unsynced (there is nothing a lost sync could damage);
+    // the syncs are turned on after it.
+    bool firstCommitUnsynced_ = false;
+    // The worker of an opening ahead, until it is waited for, and what it came to. The
+    // opening is claimed once, by the worker when it starts or by AwaitOpening when the
+    // worker has not started yet (a busy machine may hold it back): then it is done there.
+    std::thread opener_;
+    std::atomic<bool> openingClaimed_{false};
+    bool openedAhead_ = false;
 };
 
 }  // namespace engine

@@ -31,6 +31,12 @@ SettingsStore& StoredSettings::Store() {
     return *slot;
 }
 
+void StoredSettings::OpenAhead() {
+    std::lock_guard lock(Mutex());
+    auto& slot = Slot();
+    if (!slot) slot = std::make_unique<SettingsStore>(FilePath(), SettingsStore::Opening::AheadWhenFresh);
+}
+
 void StoredSettings::ResetForTests() {
     std::lock_guard lock(Mutex());
     Slot().reset();

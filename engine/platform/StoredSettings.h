@@ -34,6 +34,10 @@ public:
 
     // The process-wide store, opened at FilePath() on first use.
     static SettingsStore& Store();
+    // Opens the process-wide store now, ahead of its first use, when it is not open yet: a
+    // file that is not there yet is made on a worker thread while the caller goes on (see
+    // SettingsStore::Opening::AheadWhenFresh). The data directory must be set.
+    static void OpenAhead();
     // Where the store lives: persistentDataPath()/settings.db.
     static std::filesystem::path FilePath();
     // Closes the process-wide store without saving (test fixtures; a later call reopens it

@@ -8,12 +8,15 @@
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/input/Input.h"
+#include "engine/platform/StoredSettings.h"
 #include "framework/runtime/GamePlayModule.h"
 #include "framework/runtime/PrefabPoolModule.h"
 #include "framework/runtime/SoundModule.h"
 #include "framework/runtime/ui/UIModule.h"
 #include "game/core/AdsUtils.h"
+#include "game/core/GameMode_Loading.h"
 #include "game/core/GameSystemModule.h"
 #include "game/core/SaveDataModule.h"
 #include "lang/Format.h"
@@ -23,6 +26,13 @@ void GameInstance::LogUnobservedTaskException(const std::exception& exception) {
 }
 
 void GameInstance::Awake() {
+    // The records' store is opened first: a first start's file is made on a worker while
+    // the instance and the loading go on, and is waited for at the loading's one commit.
+    engine::StoredSettings::OpenAhead();
+    // The emitter and formation files the loading reads first are read on a worker too (the
+    // loading ends the reading ahead; a text no load took is dropped then).
+    engine::AssetDatabase::ReadAhead(GameMode_Loading::kEmittersAddress);
+    engine::AssetDatabase::ReadAhead(GameMode_Loading::kFormationsAddress);
     engine::Tasks::SetUnobservedExceptionHandler(&GameInstance::LogUnobservedTaskException);
     BaseGameInstance::Awake();
     engine::Time::SetVSyncCount(0);

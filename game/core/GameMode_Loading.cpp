@@ -86,6 +86,7 @@ GameMode_Loading::GameMode_Loading(const GameMode_Loading& other)
       _startStep(std::make_unique<LoadNode>(LoadStep::Start, this)) {}
 
 GameMode_Loading::~GameMode_Loading() {
+    if (readingAhead_) engine::AssetDatabase::EndReadAhead();
     saveBatch_.reset();
     if (listening_)
         KorvoEventSystem::Off(E_CustomEvent::LoadingLineComplete,
@@ -101,6 +102,9 @@ std::optional<std::string>& GameMode_Loading::LastFailureSlot() {
 
 void GameMode_Loading::LateInit() {
     saveBatch_.emplace();
+    // The files of the table set and the scripts are read on a worker from the moment the
+    // set's address is known (LoadTables) while the other steps run.
+    readingAhead_ = true;
     LoadNode* root = _startStep.get();
     root->Add(LoadStep::LoadUI);
     root->Add(LoadStep::LoadChannelData)
@@ -127,6 +131,7 @@ void GameMode_Loading::LateInit() {
 
 void GameMode_Loading::OnPreRelease() {
     released_ = true;
+    EndReadAhead();
     saveBatch_.reset();
     if (listening_) {
         KorvoEventSystem::Off(E_CustomEvent::LoadingLineComplete,
@@ -135,8 +140,15 @@ void GameMode_Loading::OnPreRelease() {
     }
 }
 
+void GameMode_Loading::EndReadAhead() {
+    if (!readingAhead_) return;
+    readingAhead_ = false;
+    engine::AssetDatabase::EndReadAhead();
+}
+
 void GameMode_Loading::OnLoadingLineComplete() {
     if (released_ || _loadingLineCount-- != 1) return;
+    EndReadAhead();  // every list is loaded
     // What one line's data names in another's (a table row naming an emitter file) is
     // checked once both are there.
     if (const auto& check = PendingModuleHooks::Current().checkContent) {
@@ -178,6 +190,7 @@ void GameMode_Loading::Fail(LoadNode& node, const std::string& asset, const std:
     text += reason;
     failure_ = text;
     LastFailureSlot() = text;
+    EndReadAhead();
     saveBatch_.reset();
     engine::Debug::LogError(text);
     if (engine::Text* label = loadingProgressText.Get()) label->SetText(text);
@@ -301,6 +314,10 @@ void GameMode_Loading::ChooseUserGroup(LoadNode& node) {
 
 void GameMode_Loading::LoadTables(LoadNode& node) {
     const std::string path = D_ConfigPath::GetTablesPath();
+    if (readingAhead_) {
+        engine::AssetDatabase::ReadAhead(path);
+        engine::AssetDatabase::ReadAhead(Korvo::Script::ScriptUtil::ScriptsAddress);
+    }
     const engine::Ref<GameMode_Loading> self(this);
     Load<engine::AssetList>(
         path,

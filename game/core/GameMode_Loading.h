@@ -98,6 +98,8 @@ private:
     void OnLoadingLineComplete();
     void Fail(LoadNode& node, const std::string& asset, const std::string& reason);
     bool Live() const { return !released_ && !failure_; }
+    // Stops reading files ahead and drops what no step took.
+    void EndReadAhead();
 
     void LoadUI(LoadNode& node);
     void LoadChannelData(LoadNode& node);
@@ -117,6 +119,7 @@ private:
     float progress_ = 0.0F;
     bool listening_ = false;
     bool released_ = false;
+    bool readingAhead_ = false;
     std::optional<std::string> failure_;
     std::optional<DataStrategySaveBatch> saveBatch_;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -242,4 +243,73 @@ TEST_F(AssetTest, ResetForgetsRegistrationsAndPendingRequests) {
     EXPECT_EQ(AssetDatabase::PendingCount(), 0);
     Step();
     EXPECT_FALSE(pending.IsDone());
+}
+
+// A list read ahead loads as it does without: the same entries and texts, a builder still
+// answers its address, a missing entry fails with the same message; what was read ahead is
+// taken once, and what no load took is dropped when reading ahead ends.
+TEST_F(AssetTest, AListReadAheadLoadsAsItDoesWithout) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"files",
+         [&] {
+             Write("Lists/a.json", "A");
+             Write("Lists/b.txt", "B");
+             Write("Lists/set.json", R"(["Lists/b", "Lists/a", {"address": "Lists/a"}])");
+         }},
+        {"a builder before the file",
+         [&] {
+             Write("Lists/a.json", "from the file");
+             Write("Lists/set.json", R"(["Lists/a"])");
+             AssetDatabase::RegisterAsset<engine::TextAsset>(
+                 "Lists/a", [] { return std::make_shared<engine::TextAsset>("a", "from the builder"); });
+         }},
+        {"a missing entry",
+         [&] {
+             Write("Lists/a.json", "A");
+             Write("Lists/set.json", R"(["Lists/a", "Lists/none"])");
+         }},
+        {"a list that is not JSON", [&] { Write("Lists/set.json", "[\"Lists/a\""); }},
+    };
+    auto load = [] {
+        auto handle = AssetDatabase::LoadAssetAsync<engine::AssetList>("Lists/set");
+        Step();
+        if (handle.Status() != AsyncOperationStatus::Succeeded) return "failed: " + handle.OperationException();
+        std::string seen;
+        for (const auto& entry : handle.Result()->entries()) {
+            const auto* text = dynamic_cast<const engine::TextAsset*>(entry.get());
+            seen += entry->name() + "=" + (text ? text->text() : "?") + ";";
+        }
+        return seen;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir_ / "Lists");
+        AssetDatabase::Reset();
+        c.arrange();
+        const std::string without = load();
+        AssetDatabase::Reset();
+        c.arrange();
+        AssetDatabase::ReadAhead("Lists/set");
+        EXPECT_EQ(load(), without);
+        EXPECT_EQ(AssetDatabase::ReadAheadCount(), 0) << "every text read ahead is taken";
+    }
+
+    // Read ahead but not loaded before reading ahead ends: the load reads the file as it is then.
+    AssetDatabase::Reset();
+    Write("Lists/a.json", "old");
+    Write("Lists/set.json", R"(["Lists/a"])");
+    AssetDatabase::ReadAhead("Lists/set");
+    AssetDatabase::EndReadAhead();
+    EXPECT_EQ(AssetDatabase::ReadAheadCount(), 0);
+    Write("Lists/a.json", "new");
+    EXPECT_EQ(load(), "a=new;");
+    // A reset ends it too.
+    AssetDatabase::Reset();
+    AssetDatabase::ReadAhead("Lists/set");
+    AssetDatabase::Reset();
+    EXPECT_EQ(AssetDatabase::ReadAheadCount(), 0);
 }

@@ -431,3 +431,59 @@ TEST_F(StoredSettingsTest, OnlyAFreshFilesModeChangeGoesWithoutAJournal) {
         EXPECT_EQ(SettingsStore(file).GetInt("a"), 2);
     }
 }
+
+// Opened ahead, a fresh file is made on a worker: the store answers from memory at once,
+// keeps what is set before the worker is done, and its first Save is as durable as an
+// ordinary store's (a process killed right after it keeps every value). An existing file
+// opens at once with its values; a file system without the log leaves the opening to the
+// ordinary path, which says so once and saves through a journal.
+TEST_F(StoredSettingsTest, AStoreOpenedAheadKeepsWhatAnOrdinaryOneKeeps) {
+    constexpr auto ahead = SettingsStore::Opening::AheadWhenFresh;
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        SettingsStore store(file, ahead);
+        store.SetInt("group", 3);
+        store.SetString("text", "saved before the kill");
+        const bool kept = store.GetInt("group") == 3 && store.Save();
+        store.SetString("text", "never saved");
+        if (kept) kill(getpid(), SIGKILL);
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+    {
+        engine::LogCapture log;
+        SettingsStore store(file, ahead);  // there now: opened at once
+        EXPECT_EQ(store.GetInt("group"), 3);
+        EXPECT_EQ(store.GetString("text"), "saved before the kill");
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_FALSE(log.Contains(engine::LogType::Error, "settings"));
+    }
+
+    // Without the log: the worker leaves it, the ordinary opening warns once and the values
+    // set meanwhile are saved.
+    const auto withoutLog = dir / "without-log.db";
+    engine::LogCapture log;
+    {
+        RecordingVfs recording(true);
+        SettingsStore store(withoutLog, ahead);
+        store.SetInt("a", 1);
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_EQ(store.GetInt("a"), 1);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(RecordingVfs::Opened("-wal"), 0);
+        EXPECT_GE(RecordingVfs::Opened("-journal"), 1);
+        EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
+        EXPECT_TRUE(log.Contains(engine::LogType::Warning, "cannot use a write-ahead log"));
+        EXPECT_EQ(SettingsStore(withoutLog).GetInt("a"), 1);
+    }
+
+    // A store opened ahead and closed without a Save leaves a file that opens empty.
+    const auto unsaved = dir / "unsaved.db";
+    { SettingsStore store(unsaved, ahead); }
+    engine::LogCapture quiet;
+    EXPECT_FALSE(SettingsStore(unsaved).HasKey("a"));
+    EXPECT_EQ(quiet.Count(engine::LogType::Error), 0);
+}
