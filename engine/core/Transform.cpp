@@ -209,7 +209,9 @@ void Transform::operator delete(void* block, std::size_t size) noexcept {
         return;
     }
 #endif
-    ::operator delete(block, size);
+    // The unsized form: not every compiler offers the sized one by default (clang 16 does not).
+    static_cast<void>(size);
+    ::operator delete(block);
 }
 #pragma GCC diagnostic pop
 
