@@ -6,27 +6,12 @@
 
 namespace engine {
 
-namespace {
-
-// Atomic because transforms may be built off the main thread (templates); relaxed is enough:
-// a rect is only ever read and written by one thread at a time.
-std::atomic<uint64_t>& LayoutEpoch() {
-    static std::atomic<uint64_t> epoch{1};
-    return epoch;
-}
-
-}  // namespace
-
-uint64_t RectTransform::LayoutEpochNow() {
-    return LayoutEpoch().load(std::memory_order_relaxed);
-}
-
 void RectTransform::LayoutChanged() {
-    LayoutEpoch().fetch_add(1, std::memory_order_relaxed);
+    layoutEpoch_.fetch_add(1, std::memory_order_relaxed);
 }
 
 void RectTransform::RefreshLayoutCache() const {
-    const uint64_t epoch = LayoutEpoch().load(std::memory_order_relaxed);
+    const uint64_t epoch = layoutEpoch_.load(std::memory_order_relaxed);
     if (cache_.epoch == epoch) return;
     const Rect parentRect = ParentRect();
     cache_.rect = ComputeRect(parentRect.size());

@@ -23,6 +23,8 @@
 // and local values; handles to the old Transform read null).
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
@@ -65,7 +67,7 @@ public:
     // The layout epoch now: it moves whenever a layout value or a parent link is written
     // anywhere, and when a Transform is replaced by a RectTransform, so a cache of rects,
     // or of the rect transforms of objects, is good while the epoch it was made at is current.
-    static uint64_t LayoutEpochNow();
+    static uint64_t LayoutEpochNow() { return layoutEpoch_.load(std::memory_order_relaxed); }
     // Corners in local space, clockwise from bottom-left: (xMin, yMin),
     // (xMin, yMax), (xMax, yMax), (xMax, yMin).
     void GetLocalCorners(std::array<Vector3, 4>& fourCorners) const;
@@ -79,6 +81,17 @@ public:
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
     void ForceUpdateRectTransforms() {}
+
+    // SetLocalPosition as the transform has it (the same marks and the anchored position
+    // read back after it), inline to the end: a pass that moves many rects each frame
+    // (the battle's health bars) makes no call per rect while the layout holds.
+    void SetLocalPositionOfRect(const Vector3& value) {
+        localPosition_ = value;
+        if (stale_ == Stale::None) MarkPositionStale();
+        const Vector2& reference =
+            cache_.epoch == LayoutEpochNow() ? cache_.reference : CurrentAnchorReference();
+        anchoredPosition_ = Vector2(value.x - reference.x, value.y - reference.y);
+    }
 
 private:
     friend class Transform;
@@ -108,6 +121,9 @@ private:
     // Every cached rect and anchor reference computed before this call is stale (a layout
     // value or a parent link changed somewhere).
     static void LayoutChanged();
+    // Atomic because transforms may be built off the main thread (templates); relaxed is
+    // enough: a rect is only ever read and written by one thread at a time.
+    static inline std::atomic<uint64_t> layoutEpoch_{1};
     void RefreshLayoutCache() const;
 
     // rect() and the anchor reference as of a layout epoch; a copy starts empty (its parent

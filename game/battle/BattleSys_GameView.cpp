@@ -331,19 +331,39 @@ void BattleSys_GameView::OnUpdate(float) {
     PlaceHpBars();
 }
 
+namespace {
+
+// A bar's local position write: a rect's inline to the end (no call per bar).
+inline void SetBarLocal(engine::Transform* bar, const engine::Vector3& at) {
+    if (bar->isRectTransform())
+        static_cast<engine::RectTransform*>(bar)->SetLocalPositionOfRect(at);
+    else
+        bar->SetLocalPosition(at);
+}
+
+}  // namespace
+
 void BattleSys_GameView::PlaceHpBars() {
     if (bars_.empty()) return;
-    // One check of the mapping and one read of the setting for the whole pass.
-    Mapping();
+    // One read of the setting, and one check of the mapping for the whole pass, at its
+    // first bar with anything to do: a pass over hidden bars with nothing to draw (a
+    // crowd walking in at full health) needs no map.
     const bool fullBars = FullBars();
     const std::size_t count = bars_.size();
+    bool mapped = false;
     for (std::size_t i = 0; i < count; ++i) {
         const BarGate& gate = gates_[i];
         if (gate.hidden && !DrawDue(gate, fullBars)) continue;  // as PlaceBar would, without the call
+        if (!mapped) {
+            Mapping();
+            mapped = true;
+        }
         PlaceBar(i, local_, fullBars);
     }
 }
 
+// One call per shown bar: the common way (under the container, an affine map) makes no
+// further call (the pass's loop over hidden bars stays as tight as it was).
 void BattleSys_GameView::PlaceBar(std::size_t index, const LocalMapping& local, bool fullBars) {
     BarGate& gate = gates_[index];
     // The health view first, as the bar shows it: only when what it shows changed.
@@ -357,8 +377,10 @@ void BattleSys_GameView::PlaceBar(std::size_t index, const LocalMapping& local, 
     BarSlot& slot = bars_[index];
     UnitActor* unit = slot.unit.Actor();
     if (!unit || !slot.unitTransform) return;
-    if (draw) DrawHealth(slot, gate, *unit, fullBars);
-    if (gate.hidden) return;
+    if (draw) {
+        DrawHealth(slot, gate, *unit, fullBars);
+        if (gate.hidden) return;
+    }
     engine::Transform* bar = slot.transform;
     // The unit's world point from its local position and its parent's world matrix: the
     // same product, on the same values, as the unit's own world update makes (so the same
@@ -375,7 +397,7 @@ void BattleSys_GameView::PlaceBar(std::size_t index, const LocalMapping& local, 
     // bar; it is put back).
     if (slot.hasPlaced && slot.mapVersion == local.version && local.map.affine && at.Equals(slot.unitPoint) &&
         bar->parent() == mappingKey_.rect) {
-        if (!bar->localPosition().Equals(slot.local)) bar->SetLocalPosition(slot.local);
+        if (!bar->localPosition().Equals(slot.local)) SetBarLocal(bar, slot.local);
         return;
     }
     slot.unitPoint = at;
@@ -383,10 +405,25 @@ void BattleSys_GameView::PlaceBar(std::size_t index, const LocalMapping& local, 
     WriteBar(slot, at + engine::Vector3(0.0F, slot.height, 0.0F), local);
 }
 
-void BattleSys_GameView::WriteBar(BarSlot& slot, const engine::Vector3& over, const LocalMapping& local) {
+[[gnu::always_inline]] inline void BattleSys_GameView::WriteBar(BarSlot& slot, const engine::Vector3& over,
+                                                                const LocalMapping& local) {
     engine::Transform* bar = slot.transform;
     engine::RectTransform* rect = mappingKey_.rect;
     slot.hasPlaced = true;
+    if (!rect || bar->parent() != rect || !local.map.affine) {
+        WriteBarExactly(slot, over);
+        return;
+    }
+    // The local position straight from the map (no detour through world space and
+    // the container's inverse per bar).
+    const engine::Vector3 at = local.map.Apply(over);
+    if (!bar->localPosition().Equals(at)) SetBarLocal(bar, at);
+    slot.local = at;
+}
+
+void BattleSys_GameView::WriteBarExactly(BarSlot& slot, const engine::Vector3& over) {
+    engine::Transform* bar = slot.transform;
+    engine::RectTransform* rect = mappingKey_.rect;
     if (!rect || bar->parent() != rect) {
         // Not under the container (or none): through world space, worked out again every pass.
         bar->SetPosition(ToContainer(mapping_, over));
@@ -394,11 +431,9 @@ void BattleSys_GameView::WriteBar(BarSlot& slot, const engine::Vector3& over, co
         slot.mapVersion = 0;
         return;
     }
-    // The local position straight from the map (no detour through world space and
-    // the container's inverse per bar); the exact conversion where it is not affine.
-    const engine::Vector3 at =
-        local.map.affine ? local.map.Apply(over) : rect->InverseTransformPoint(ExactThroughChecked(over));
-    if (!bar->localPosition().Equals(at)) bar->SetLocalPosition(at);
+    // Under the container with a map that is not affine: the exact conversion.
+    const engine::Vector3 at = rect->InverseTransformPoint(ExactThroughChecked(over));
+    if (!bar->localPosition().Equals(at)) SetBarLocal(bar, at);
     slot.local = at;
 }
 

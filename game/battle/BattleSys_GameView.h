@@ -303,6 +303,8 @@ private:
     }
     // Writes the bar's point (its local position under the container).
     void WriteBar(BarSlot& slot, const engine::Vector3& over, const LocalMapping& local);
+    // WriteBar's rare ways: not under the container, or a map that is not affine.
+    void WriteBarExactly(BarSlot& slot, const engine::Vector3& over);
     void DrawHealth(BarSlot& slot, BarGate& gate, const UnitActor& unit, bool fullBars);
     static void UnlistFromOwner(UnitHpBar* bar);
     // A new slot and gate for the bar (it draws afresh).

@@ -332,22 +332,13 @@ void BattleSys_Unit::StepWalks(float dt, float timeScale, const std::optional<en
     const bool areaSet = area.has_value();
     const float xMin = areaSet ? area->xMin() : 0.0F, xMax = areaSet ? area->xMax() : 0.0F;
     const float yMin = areaSet ? area->yMin() : 0.0F, yMax = areaSet ? area->yMax() : 0.0F;
-    // The walkers' transforms lie apart in memory: what a step reads and writes of one is
-    // fetched a few walks ahead. A walk that trusts what it wrote touches only the
-    // parent, the local position, the marks and the stamp, which lie together (one line,
-    // or two when they cross a line's end): those lines alone are fetched, not the world
-    // matrix before them, whose fetch would only take one of the core's few miss buffers.
-    constexpr std::size_t kAhead = 8;
+    // No fetching ahead: the walkers' transforms lie in the order they were made, on huge
+    // pages, and a step costs about as much with a walk of a few hundred walkers, whose
+    // lines stay in the cache, as with 2,000: the step's arithmetic (a square root and two
+    // divisions), not memory, bounds it, and the look-ahead's loads and branches only
+    // added to it.
     const std::size_t count = _walks.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) {
-            const Walk& ahead = _walks[i + kAhead];
-            if ((ahead.flags & kLive) && ahead.transform) {
-                const engine::Transform* t = ahead.transform;
-                __builtin_prefetch(&t->localPosition(), 1);
-                __builtin_prefetch(static_cast<const char*>(t->worldStampAddress()) + sizeof(uint64_t) - 1, 1);
-            }
-        }
         Walk& w = _walks[i];
         if ((w.flags & (kLive | kRenewDue)) != kLive) continue;
         if (w.flags & (kGeneral | kFaceDue)) {
