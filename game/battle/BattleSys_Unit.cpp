@@ -371,10 +371,11 @@ void BattleSys_Unit::StepWalks(float dt, float timeScale, const std::optional<en
             p.y = engine::Mathf::Clamp(p.y, yMin, yMax);
             write = write || p.x != from.x || p.y != from.y;
         }
-        if (write) {
-            t->SetPosition(p);
+        if (write) {  // SetPosition, with the parent already at hand
+            const engine::Vector3 local = above ? above->worldToLocalMatrix().MultiplyPoint3x4(p) : p;
+            t->SetLocalPosition(local);
             w.last = p;
-            w.local = t->localPosition();
+            w.local = local;
         }
         if (!trusted) {  // the parent is fresh now (the write or the read made it so)
             if (!write) {
