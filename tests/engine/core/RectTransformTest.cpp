@@ -140,6 +140,48 @@ TEST_F(RectTransformTest, PositionWritesUpdateTheAnchoredPosition) {
     EXPECT_EQ(box->anchoredPosition(), Vector2(90, 40));
 }
 
+// The inline write a pass over many rects uses leaves what SetLocalPosition leaves: the
+// anchored position in the parent's current rectangle (also right after the layout
+// changed, when the cached reference is stale), the marks (a write after a world read
+// moves the stamp, a write after a write does not) and the world position read after.
+TEST_F(RectTransformTest, TheInlinePositionWriteLeavesWhatSetLocalPositionLeaves) {
+    RectTransform* plain = Make("plain", panel);
+    RectTransform* inlined = Make("inlined", panel);
+    for (RectTransform* t : {plain, inlined}) {
+        t->SetAnchorMin({1, 1});
+        t->SetAnchorMax({1, 1});
+    }
+    struct Step {
+        const char* what;
+        Vector2 panelSize;  // resized before the write (a layout change) when it differs
+        bool readFirst;     // the world position read before the write
+        Vector3 to;
+    };
+    const Step steps[] = {
+        {"first write", {200, 100}, true, {90, 40, 3}},
+        {"write after a write", {200, 100}, false, {70, 20, 3}},
+        {"write after the parent was resized", {300, 160}, false, {-15, 5, 0}},
+        {"write after a read, resized again", {120, 80}, true, {10, -30, 1}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (!(panel->sizeDelta() == step.panelSize)) panel->SetSizeDelta(step.panelSize);
+        if (step.readFirst) {
+            (void)plain->position();
+            (void)inlined->position();
+        }
+        const uint64_t plainStamp = plain->worldStamp(), inlinedStamp = inlined->worldStamp();
+        plain->SetLocalPosition(step.to);
+        inlined->SetLocalPositionOfRect(step.to);
+        EXPECT_TRUE(inlined->localPosition().Equals(plain->localPosition()));
+        EXPECT_TRUE(inlined->anchoredPosition().Equals(plain->anchoredPosition()));
+        EXPECT_EQ(inlined->worldStamp() != inlinedStamp, plain->worldStamp() != plainStamp);
+        EXPECT_TRUE(inlined->position().Equals(plain->position()));
+    }
+    // The anchored position is the write less the anchor in the last panel (120 x 80).
+    EXPECT_EQ(inlined->anchoredPosition(), Vector2(10 - 60, -30 - 40));
+}
+
 TEST_F(RectTransformTest, AddingARectTransformReplacesTheTransform) {
     GameObject* go = GameObject::Create("plain");
     GameObject* child = GameObject::Create("child");
