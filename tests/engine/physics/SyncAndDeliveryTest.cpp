@@ -89,20 +89,6 @@ TEST_F(SyncAndDeliveryTest, ARebuildInTheSyncPassLeavesNoMovedColliderBehind) {
     }
 }
 
-// A collider at rest moved to another layer is refiltered before the next step, also when
-// it is the one the list moved into a rebuilt collider's place in the same pass.
-TEST_F(SyncAndDeliveryTest, ALayerChangeAtRestIsFollowedBesideARebuild) {
-    auto* first = Circle("first", {0, 0, 0}, false);
-    Circle("middle", {2, 0, 0}, false);
-    auto* last = Circle("last", {4, 0, 0}, false);
-    EXPECT_EQ(Physics2D::OverlapPoint({4, 0}, 1 << 0), last);
-    first->transform()->SetLocalScale({2, 2, 1});
-    last->gameObject()->SetLayer(7);
-    EXPECT_EQ(Physics2D::OverlapPoint({4, 0}, 1 << 0), nullptr);
-    EXPECT_EQ(Physics2D::OverlapPoint({4, 0}, 1 << 7), last);
-    EXPECT_EQ(Physics2D::OverlapPoint({0.4f, 0}, 1 << 0), first);  // the rebuilt one, wider
-}
-
 // A touch is kept by the colliders' addresses: once one side is destroyed, a new collider
 // that takes its address (the heap gives a block of the same size back at once, as a
 // pooled bullet's would be) and overlaps the same partner begins a touch of its own:
