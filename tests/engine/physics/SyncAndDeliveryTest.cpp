@@ -89,11 +89,11 @@ TEST_F(SyncAndDeliveryTest, ARebuildInTheSyncPassLeavesNoMovedColliderBehind) {
     }
 }
 
-// A touch is kept by the colliders' addresses: once one side is destroyed, a new collider
-// that takes its address (the heap gives a block of the same size back at once, as a
-// pooled bullet's would be) and overlaps the same partner begins a touch of its own:
-// both sides hear its enter, nobody hears of the destroyed one, and the stays follow.
-TEST_F(SyncAndDeliveryTest, ATouchOfADestroyedColliderNeverStandsForOneAtItsAddress) {
+// A touch is found by the colliders' addresses and kept by their registrations: once one
+// side is destroyed, a new collider in its place overlapping the same partner begins a
+// touch of its own: both sides hear its enter, nobody hears of the destroyed one, and the
+// stays and the exit follow.
+TEST_F(SyncAndDeliveryTest, ACollidersReplacementWhileTouchingBeginsATouchOfItsOwn) {
     auto* target = Circle("target", {0, 0, 0}, false);
     target->gameObject()->AddComponent<Rigidbody2D>()->SetGravityScale(0);
     target->gameObject()->AddComponent<Recorder>();
