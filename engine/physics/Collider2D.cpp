@@ -159,28 +159,28 @@ void Collider2D::Rebuild() {
 void Collider2D::Sync() {
     if (!body_) return;
     Transform* t = transform();
+    const int32_t layer = PhysicsLayer();
     if (t->worldStamp() == syncedStamp_) {
         // Not moved since the last sync: only the layer may have changed.
-        if (PhysicsLayer() != stepLayer()) {
-            SetStepLayer(PhysicsLayer());
+        if (layer != stepLayer()) {
+            SetStepLayer(layer);
             for (b2Fixture* f : fixtures_)
                 f->Refilter();
         }
         return;
     }
-    SyncMoved();
+    SyncMoved(t, layer);
     // Read after the sync's reads: the transform (and the chain above it) is fresh now.
     if (body_) syncedStamp_ = transform()->worldStamp();
 }
 
-void Collider2D::SyncMoved() {
-    Transform* t = transform();
+void Collider2D::SyncMoved(Transform* t, int32_t layer) {
     if (t->lossyScale() != builtScale_ || Placement() != builtPlacement_) {
         Rebuild();
         return;
     }
-    if (PhysicsLayer() != stepLayer()) {
-        SetStepLayer(PhysicsLayer());
+    if (layer != stepLayer()) {
+        SetStepLayer(layer);
         for (b2Fixture* f : fixtures_)
             f->Refilter();
     }

@@ -45,7 +45,7 @@ public:
     // Whether a world point lies inside the collider.
     bool OverlapPoint(const Vector2& point) const;
 
-    int32_t PhysicsLayer() const override;
+    int32_t PhysicsLayer() const final;
     Collider2D* AsCollider2D() override { return this; }
 
     void OnEnable() override;
@@ -86,9 +86,36 @@ private:
     // Called by the physics system before a step or a query: follows transform
     // changes of a collider with its own static body, and rebuilds after scale changes.
     void Sync();
-    void SyncMoved();
+    void SyncMoved(Transform* t, int32_t layer);
     // The transform of the body the fixtures are on (a free sensor's as the world keeps it).
     const b2Transform& BodyTransform() const;
+
+    // Where the collider sits on its body when the fixtures were built.
+    Vector4 Placement() const;
+
+    // The collider's own fields begin with what the delivery of contacts and the sync of a
+    // moved collider read, in that order, so that they share as few lines as may be with
+    // the fixture owner's part before them.
+    // The physics system's place of the collider while registered, and the number of
+    // its last registration, unique in the process (a touch belongs to the registrations
+    // it began in).
+    int32_t systemSlot_ = -1;
+    uint64_t registrations_ = 0;
+    b2Body* body_ = nullptr;     // the body the fixtures are on
+    b2Body* ownBody_ = nullptr;  // static body when there is no Rigidbody2D
+    Rigidbody2D* attachedBody_ = nullptr;
+    // The object's layer when built or last synced is the owner's step layer: the system
+    // syncs every collider before the world steps, so the step may rule by it.
+    // The transform's world stamp when last synced (0: never), and the world rotation then
+    // with its angle about z in radians.
+    uint64_t syncedStamp_ = 0;
+    Vector3 builtScale_;
+    Vector4 builtPlacement_;
+    Quaternion syncedRotation_{0.0f, 0.0f, 0.0f, 0.0f};
+    float syncedAngle_ = 0.0f;
+    // A trigger on a body of its own is a free sensor of the world (PhysicsWorld2D.h).
+    static constexpr std::size_t kTouchingReserve = 8;
+    FreeSensor2D freeSensor_;
 
     bool isTrigger_ = false;
     Vector2 offset_;
@@ -97,29 +124,6 @@ private:
     float bounciness_ = 0.0f;
 
     std::vector<b2Fixture*> fixtures_;
-    b2Body* ownBody_ = nullptr;  // static body when there is no Rigidbody2D
-    // A trigger on a body of its own is a free sensor of the world (PhysicsWorld2D.h).
-    static constexpr std::size_t kTouchingReserve = 8;
-    FreeSensor2D freeSensor_;
-    b2Body* body_ = nullptr;  // the body the fixtures are on
-    // Where the collider sits on its body when the fixtures were built.
-    Vector4 Placement() const;
-
-    Rigidbody2D* attachedBody_ = nullptr;
-    // The physics system's place of the collider while registered, and the number of
-    // its last registration, unique in the process (a touch belongs to the registrations
-    // it began in).
-    int32_t systemSlot_ = -1;
-    uint64_t registrations_ = 0;
-    Vector3 builtScale_;
-    Vector4 builtPlacement_;
-    // The object's layer when built or last synced is the owner's step layer: the system
-    // syncs every collider before the world steps, so the step may rule by it.
-    // The transform's world stamp when last synced (0: never), and the world rotation then
-    // with its angle about z in radians.
-    uint64_t syncedStamp_ = 0;
-    Quaternion syncedRotation_{0.0f, 0.0f, 0.0f, 0.0f};
-    float syncedAngle_ = 0.0f;
 };
 
 class BoxCollider2D : public Collider2D {

@@ -83,18 +83,32 @@ PhysicsSystem2D* PhysicsSystem2D::Find() {
     return Engine::GetSystem<PhysicsSystem2D>();
 }
 
+PhysicsSystem2D::SyncEntry PhysicsSystem2D::EntryOf(Collider2D* collider) {
+    return SyncEntry{collider, collider->gameObject(), collider->syncedStamp_, collider->stepLayer()};
+}
+
+void PhysicsSystem2D::KeepSyncOrder() {
+    if (!syncing_ || syncCopied_) return;
+    syncColliders_.clear();
+    for (const SyncEntry& e : colliders_)
+        syncColliders_.push_back(e.collider);
+    syncCopied_ = true;
+}
+
 void PhysicsSystem2D::Register(Collider2D* collider) {
     if (!collider || collider->systemSlot_ >= 0) return;
+    KeepSyncOrder();
     collider->systemSlot_ = static_cast<int32_t>(colliders_.size());
     collider->registrations_ = ++registrationSerial;
-    colliders_.push_back(collider);
+    colliders_.push_back(EntryOf(collider));
 }
 
 void PhysicsSystem2D::Unregister(Collider2D* collider) {
     if (!collider || collider->systemSlot_ < 0) return;
+    KeepSyncOrder();
     const auto slot = static_cast<std::size_t>(collider->systemSlot_);
     colliders_[slot] = colliders_.back();
-    colliders_[slot]->systemSlot_ = static_cast<int32_t>(slot);
+    colliders_[slot].collider->systemSlot_ = static_cast<int32_t>(slot);
     colliders_.pop_back();
     collider->systemSlot_ = -1;
     if (!touchOrder_.empty()) departed_.push_back(collider->registrations_);
@@ -114,22 +128,83 @@ void PhysicsSystem2D::Unregister(Rigidbody2D* body) {
 void PhysicsSystem2D::SyncTransforms() {
     // Over copies: a sync may rebuild a collider, which leaves the list and joins it again.
     syncBodies_.assign(bodies_.begin(), bodies_.end());
-    for (Rigidbody2D* b : syncBodies_)
-        b->SyncFromTransform();
-    syncColliders_.assign(colliders_.begin(), colliders_.end());
-    // Each sync reads the collider, its object and its transform's stamp, three objects
-    // apart in memory: they are fetched in stages ahead of the pass (the collider far
-    // ahead, the object of one fetched before, the stamp of one whose object came).
-    // A sync rebuilds at most its own collider: the colliders ahead stay as they are.
-    constexpr std::size_t kCollider = 12, kObject = 8, kStamp = 4;
-    const std::size_t count = syncColliders_.size();
+    // Each body's sync reads the body component, its object and its transform's stamp: they
+    // are fetched in stages ahead, as the colliders' below.
+    {
+        const std::size_t count = syncBodies_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            PrefetchBodyAhead(syncBodies_, i);
+            syncBodies_[i]->SyncFromTransform();
+        }
+    }
+    // A collider neither moved nor moved to another layer since it last left a sync has
+    // nothing to do: the pass tells so from its entry, its object's layer and its
+    // transform's stamp, and reads the collider only when it has something to do. The
+    // object's transform and layer fields (past its first line) are fetched well ahead, the
+    // stamp of an object whose fields came, and the sync fields of a collider whose stamp
+    // came and moved. A sync rebuilds at most its own collider (see KeepSyncOrder).
+    constexpr std::size_t kObject = 12, kStamp = 6, kCollider = 3;
+    constexpr std::size_t kObjectTransform = 64, kObjectLayer = 128;
+    const std::size_t count = colliders_.size();
+    syncing_ = true;
+    syncCopied_ = false;
+    const auto refresh = [this](Collider2D* c) {
+        if (c->systemSlot_ < 0) return;
+        SyncEntry& e = colliders_[static_cast<std::size_t>(c->systemSlot_)];
+        e.stamp = c->syncedStamp_;
+        e.layer = c->stepLayer();
+    };
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kCollider < count) __builtin_prefetch(syncColliders_[i + kCollider]);
-        if (i + kObject < count) __builtin_prefetch(syncColliders_[i + kObject]->gameObject());
-        if (i + kStamp < count)
-            if (const GameObject* go = syncColliders_[i + kStamp]->gameObject())
-                __builtin_prefetch(go->transform()->worldStampAddress());
-        syncColliders_[i]->Sync();
+        if (syncCopied_) {
+            Collider2D* c = syncColliders_[i];
+            c->Sync();
+            refresh(c);
+            continue;
+        }
+        if (i + kObject < count) {
+            const char* object = reinterpret_cast<const char*>(colliders_[i + kObject].object);
+            __builtin_prefetch(object + kObjectTransform);
+            __builtin_prefetch(object + kObjectLayer);
+        }
+        if (i + kStamp < count) __builtin_prefetch(colliders_[i + kStamp].object->transform()->worldStampAddress());
+        if (i + kCollider < count) {
+            const SyncEntry& ahead = colliders_[i + kCollider];
+            if (ahead.object->transform()->worldStamp() != ahead.stamp) {
+                // The step layer (the fixture owner's, just before) and the sync's fields.
+                const char* fields = reinterpret_cast<const char*>(&ahead.collider->systemSlot_);
+                __builtin_prefetch(fields - 32);
+                __builtin_prefetch(fields + 16);
+                __builtin_prefetch(fields + 80);
+                __builtin_prefetch(fields + 136);
+            }
+        }
+        const SyncEntry& e = colliders_[i];
+        if (e.object->transform()->worldStamp() == e.stamp && e.object->layer() == e.layer) continue;
+        Collider2D* c = e.collider;
+        c->Sync();
+        refresh(c);
+    }
+    syncing_ = false;
+}
+
+void PhysicsSystem2D::PrefetchBodyAhead(const std::vector<Rigidbody2D*>& bodies, std::size_t i) {
+    // The component's fields the passes read (from its object to its move target, two
+    // lines), then its object's transform field, then the transform's stamp and Box2D's body.
+    constexpr std::size_t kBody = 12, kObject = 8, kStamp = 4;
+    constexpr std::size_t kObjectTransform = 64;
+    const std::size_t count = bodies.size();
+    if (i + kBody < count) {
+        const char* fields = reinterpret_cast<const char*>(&bodies[i + kBody]->bodyType_);
+        __builtin_prefetch(fields - 28);
+        __builtin_prefetch(fields + 52);
+    }
+    if (i + kObject < count)
+        if (const GameObject* go = bodies[i + kObject]->gameObject())
+            __builtin_prefetch(reinterpret_cast<const char*>(go) + kObjectTransform);
+    if (i + kStamp < count) {
+        const Rigidbody2D* b = bodies[i + kStamp];
+        if (const GameObject* go = b->gameObject()) __builtin_prefetch(go->transform()->worldStampAddress());
+        if (b->body_) __builtin_prefetch(b->body_);
     }
 }
 
@@ -146,7 +221,9 @@ void PhysicsSystem2D::Simulate(float deltaTime) {
             b2Vec2((b->moveTarget_.x - at.x) / deltaTime, (b->moveTarget_.y - at.y) / deltaTime));
     }
     world_.Step(deltaTime);
-    for (Rigidbody2D* b : bodies_) {
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        PrefetchBodyAhead(bodies_, i);
+        Rigidbody2D* b = bodies_[i];
         if (b->hasMoveTarget_ && b->body_) {
             b->body_->SetLinearVelocity(b2Vec2(0, 0));
             b->hasMoveTarget_ = false;
@@ -159,13 +236,6 @@ void PhysicsSystem2D::Simulate(float deltaTime) {
 
 PhysicsSystem2D::TouchKey PhysicsSystem2D::KeyOf(const Collider2D* a, const Collider2D* b) {
     return a < b ? TouchKey{a, b} : TouchKey{b, a};
-}
-
-bool PhysicsSystem2D::Current(const Touch& t) {
-    const Collider2D* a = t.a.Get();
-    const Collider2D* b = t.b.Get();
-    return a && b && a->systemSlot_ >= 0 && b->systemSlot_ >= 0 && a->registrations_ == t.registrationA &&
-           b->registrations_ == t.registrationB;
 }
 
 int32_t PhysicsSystem2D::NewTouch(Collider2D* a, Collider2D* b, bool trigger) {
@@ -198,33 +268,41 @@ void PhysicsSystem2D::Deliver() {
     world_.TakeContactEvents(events_);
     const uint64_t delivery = ++deliveries_;
     pending_.clear();
-    // Each event reads both owners (a virtual call on each): they are fetched ahead.
+    // Each event reads both owners (a virtual call on each, then the collider's registration,
+    // among its first own fields just after the owner's part): they are fetched ahead, both lines.
     constexpr std::size_t kOwnersAhead = 6;
+    constexpr std::size_t kRegistrationPast = sizeof(FixtureOwner2D) + sizeof(uint64_t);
     for (std::size_t i = 0; i < events_.size(); ++i) {
         if (i + kOwnersAhead < events_.size()) {
-            __builtin_prefetch(events_[i + kOwnersAhead].ownerA);
-            __builtin_prefetch(events_[i + kOwnersAhead].ownerB);
+            const char* ownerA = reinterpret_cast<const char*>(events_[i + kOwnersAhead].ownerA);
+            const char* ownerB = reinterpret_cast<const char*>(events_[i + kOwnersAhead].ownerB);
+            __builtin_prefetch(ownerA);
+            __builtin_prefetch(ownerB);
+            if (ownerA) __builtin_prefetch(ownerA + kRegistrationPast);
+            if (ownerB) __builtin_prefetch(ownerB + kRegistrationPast);
         }
         const ContactEvent2D& e = events_[i];
         Collider2D* a = e.ownerA ? e.ownerA->AsCollider2D() : nullptr;
         Collider2D* b = e.ownerB ? e.ownerB->AsCollider2D() : nullptr;
         if (!a || !b) continue;
-        // Matched through live handles: a record of a destroyed collider never
-        // stands for a new one at the same address.
+        // The world queues events of registered colliders only (one that leaves takes its
+        // events with it), so both are registered now: the pair's touch is theirs when it
+        // began in their present registrations, numbers no other registration takes. A
+        // touch of the same addresses from other registrations (the colliders left and came
+        // back, or others took their addresses) ends in this delivery's stay pass.
         int32_t slot = -1;
         if (const int32_t* found = touchIndex_.Find(KeyOf(a, b))) {
-            const Touch& t = touches_[static_cast<std::size_t>(*found)];
-            const Collider2D* ta = t.a.Get();
-            const Collider2D* tb = t.b.Get();
-            if ((ta == a && tb == b) || (ta == b && tb == a)) slot = *found;
+            Touch& t = touches_[static_cast<std::size_t>(*found)];
+            const bool registered = a->systemSlot_ >= 0 && b->systemSlot_ >= 0;
+            const bool same =
+                registered && (t.rawA == a ? t.registrationA == a->registrations_ && t.registrationB == b->registrations_
+                                           : t.registrationA == b->registrations_ && t.registrationB == a->registrations_);
+            if (same)
+                slot = *found;
+            else
+                t.count = 0;
         }
         if (e.kind == ContactEvent2D::Kind::Begin) {
-            if (slot >= 0 && !Current(touches_[static_cast<std::size_t>(slot)])) {
-                // The colliders left and came back (a trigger made solid, say): the
-                // old touch ends below and a new one begins.
-                touches_[static_cast<std::size_t>(slot)].count = 0;
-                slot = -1;
-            }
             if (slot < 0) slot = NewTouch(a, b, e.isTrigger);
             Touch& t = touches_[static_cast<std::size_t>(slot)];
             if (t.count == 0) {
@@ -234,10 +312,7 @@ void PhysicsSystem2D::Deliver() {
             ++t.count;
         } else if (slot >= 0) {
             Touch& t = touches_[static_cast<std::size_t>(slot)];
-            if (!Current(t))
-                t.count = 0;
-            else if (t.count > 0)
-                --t.count;
+            if (t.count > 0) --t.count;
         }
     }
     // Enters in the order contacts began, then stays, then exits.
@@ -326,8 +401,8 @@ void PhysicsSystem2D::Deliver() {
 }
 
 void PhysicsSystem2D::OnEngineReset() {
-    for (Collider2D* c : colliders_)
-        c->systemSlot_ = -1;
+    for (const SyncEntry& e : colliders_)
+        e.collider->systemSlot_ = -1;
     departed_.clear();
     touches_.clear();
     freeTouches_.clear();

@@ -18,6 +18,7 @@
 namespace engine {
 
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
 
 class PhysicsSystem2D : public EngineSystem {
@@ -77,13 +78,30 @@ private:
         ContactEvent2D contact;
     };
     static TouchKey KeyOf(const Collider2D* a, const Collider2D* b);
-    // Whether the touch is of these very colliders in their present registrations.
-    static bool Current(const Touch& t);
     int32_t NewTouch(Collider2D* a, Collider2D* b, bool trigger);
     void Deliver();
 
+    // A registered collider as the sync pass sees it: its object (whose transform and layer
+    // the pass reads) and copies of the collider's synced stamp and step layer as the
+    // collider last left a sync, so that a collider neither moved nor moved to another
+    // layer is passed over without reading the collider itself.
+    struct SyncEntry {
+        Collider2D* collider = nullptr;
+        const GameObject* object = nullptr;
+        uint64_t stamp = 0;
+        int32_t layer = 0;
+    };
+    static SyncEntry EntryOf(Collider2D* collider);
+    // A collider that joins or leaves while the pass runs (a sync rebuilding its fixtures)
+    // moves others in the list: the pass goes on over the list as it began, copied first.
+    void KeepSyncOrder();
+    // Fetches ahead what a pass over the bodies reads of the body some places after `i`.
+    static void PrefetchBodyAhead(const std::vector<Rigidbody2D*>& bodies, std::size_t i);
+
     PhysicsWorld2D world_;
-    std::vector<Collider2D*> colliders_;
+    std::vector<SyncEntry> colliders_;
+    bool syncing_ = false;
+    bool syncCopied_ = false;
     std::vector<Rigidbody2D*> bodies_;
     // Touches: slots (reused), the pair's slot, and the slots in the order they began.
     std::vector<Touch> touches_;

@@ -106,7 +106,23 @@ private:
     // Body → transform (dynamic bodies after a step).
     void WriteToTransform();
 
+    // Where body and transform last agreed: the transform's world stamp and the body's pose.
+    void MarkInStep();
+    bool InStep() const;
+
+    // What the physics system's passes over the bodies read comes first, beside the
+    // component's object: the type, the body, where body and transform last agreed, the
+    // move target.
     RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
+    bool hasMoveTarget_ = false;
+    b2Body* body_ = nullptr;
+    uint64_t syncedStamp_ = 0;
+    Vector2 syncedPosition_;
+    float syncedAngle_ = 0.0f;
+    b2Vec2 bodyAtSync_{0.0f, 0.0f};
+    float bodyAngleAtSync_ = 0.0f;
+    Vector2 moveTarget_;
+
     bool simulated_ = true;
     RigidbodySleepMode2D sleepMode_ = RigidbodySleepMode2D::StartAwake;
     float gravityScale_ = 1.0f;
@@ -115,18 +131,7 @@ private:
     int32_t constraints_ = 0;
     Vector2 pendingVelocity_;
     float pendingAngularVelocity_ = 0.0f;
-    bool hasMoveTarget_ = false;
-    Vector2 moveTarget_;
-    b2Body* body_ = nullptr;
     bool destroying_ = false;
-    Vector2 syncedPosition_;
-    float syncedAngle_ = 0.0f;
-    // Where body and transform last agreed: the transform's world stamp and the body's pose.
-    void MarkInStep();
-    bool InStep() const;
-    uint64_t syncedStamp_ = 0;
-    b2Vec2 bodyAtSync_{0.0f, 0.0f};
-    float bodyAngleAtSync_ = 0.0f;
 };
 
 }  // namespace engine
