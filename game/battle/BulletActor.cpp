@@ -52,7 +52,7 @@ struct ContactOwner {
     uint32_t slot = 0;
     uint32_t generation = 0;
 };
-constexpr std::size_t kContactOwners = 512;
+constexpr std::size_t kContactOwners = 1024;
 
 UnitActor* UnitOfContact(const engine::Collider2D& collider) {
     static ContactOwner owners[kContactOwners];
