@@ -35,6 +35,7 @@ void ReleaseSlot(uint32_t index, const Actor* owner) {
     Actor::Slot& slot = table.slots[index];
     if (slot.actor != owner) return;
     slot = Actor::Slot{nullptr, nullptr, 0, slot.generation + 1};
+    Actor::BumpIdentityEpoch();
     table.free.push_back(index);
 }
 
@@ -62,6 +63,7 @@ uint32_t Actor::TakeSlot(Actor* actor) {
     slot.actor = actor;
     slot.world = nullptr;
     slot.guid = 0;
+    BumpIdentityEpoch();
     return index;
 }
 

@@ -82,6 +82,18 @@ public:
     };
     uint32_t SlotIndex() const { return slot_; }
     static const Slot& SlotAt(uint32_t index) { return slotData_[index]; }
+    // A count that moves whenever a watched actor's slot changes (it is mapped or
+    // unmapped, or retired), whenever any slot is retired or taken, and whenever
+    // the current world changes. A reference to a watched actor found valid (see
+    // ActorGuid) stays valid for as long as the count stands, so a holder that
+    // noted the count at its check may skip the next one while it stands.
+    static uint64_t IdentityEpoch() { return identityEpoch_; }
+    // Watches this actor's slot from now on, for the object's whole life (also
+    // across pooled lives): every later change of it moves IdentityEpoch.
+    void WatchIdentity() { identityWatched_ = true; }
+    bool IdentityWatched() const { return identityWatched_; }
+    // Moves IdentityEpoch (the world does when its current world changes).
+    static void BumpIdentityEpoch() { ++identityEpoch_; }
     bool inited() const { return inited_; }
     World* CurrentWorld() const;
     void SetCurrentWorld(World* world);
@@ -168,7 +180,9 @@ private:
     void SetMapped(const World* world, uint64_t guid) {
         slotData_[slot_].world = world;
         slotData_[slot_].guid = guid;
+        if (identityWatched_) ++identityEpoch_;
     }
+    static inline uint64_t identityEpoch_ = 1;  // a holder's "never checked" is 0
     static inline Slot* slotData_ = nullptr;  // the table's storage (see TakeSlot)
     const uint32_t slot_;
 
@@ -189,4 +203,5 @@ private:
     bool ownUpdateAsleep_ = false;
     bool ownUpdateEmpty_ = false;      // found at initialisation
     WalkState walk_ = kWalkOwnUpdate;  // what the listing world was last told
+    bool identityWatched_ = false;     // see WatchIdentity
 };

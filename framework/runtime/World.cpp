@@ -21,12 +21,12 @@ engine::ManualMotionScheduler& World::MotionScheduler() {
 
 World::~World() {
     UnmapAll();
-    if (currentAddress_ == this) currentAddress_ = nullptr;
+    if (currentAddress_ == this) SetCurrentAddress(nullptr);
 }
 
 void World::Awake() {
     current_ = engine::Ref<World>(this);
-    currentAddress_ = this;
+    SetCurrentAddress(this);
     _timeScale = engine::Time::timeScale();
 }
 
@@ -35,7 +35,7 @@ void World::OnDestroy() {
         current_ = nullptr;
         MotionScheduler().Reset();
     }
-    if (currentAddress_ == this) currentAddress_ = nullptr;
+    if (currentAddress_ == this) SetCurrentAddress(nullptr);
     UnmapAll();
 }
 

@@ -316,4 +316,10 @@ private:
 
     static inline engine::Ref<World> current_{};
     static inline const World* currentAddress_ = nullptr;
+    // Every change of the current world moves the actors' identity count (see
+    // Actor::IdentityEpoch): a reference is valid only in the world that maps it.
+    static void SetCurrentAddress(const World* world) {
+        if (currentAddress_ != world) Actor::BumpIdentityEpoch();
+        currentAddress_ = world;
+    }
 };

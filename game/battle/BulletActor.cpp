@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "config/gen/Tables.h"
 #include "engine/LogConsole.h"
@@ -36,6 +37,38 @@ int32_t TruncToInt(float value) {
 UnitExclude& TempExcludes() {
     static UnitExclude excludes;
     return excludes;
+}
+
+// The unit a contact's collider belongs to, as GetComponentInParent<UnitActor> finds it,
+// remembered per collider object when the unit is a component of that very object (a
+// unit's damage collider lies on its root). The walk up visits an active object's own
+// components first, and components are only appended, so while the remembered unit is
+// that object's component and the object is active the walk would find it again: the
+// entry is checked against the unit's identity slot (its generation moves when the unit
+// is destroyed) and the unit's object, without reading the components before it.
+struct ContactOwner {
+    const engine::GameObject* object = nullptr;
+    UnitActor* unit = nullptr;
+    uint32_t slot = 0;
+    uint32_t generation = 0;
+};
+constexpr std::size_t kContactOwners = 1024;
+
+UnitActor* UnitOfContact(const engine::Collider2D& collider) {
+    static ContactOwner owners[kContactOwners];
+    engine::GameObject* object = collider.gameObject();
+    const auto key = reinterpret_cast<std::uintptr_t>(object);
+    ContactOwner& owner = owners[((key >> 4U) ^ (key >> 13U)) % kContactOwners];
+    if (owner.object == object && owner.unit) {
+        const Actor::Slot& slot = Actor::SlotAt(owner.slot);
+        if (slot.generation == owner.generation && slot.actor == static_cast<const Actor*>(owner.unit) &&
+            object->activeInHierarchy() && owner.unit->gameObject() == object)
+            return owner.unit;
+    }
+    UnitActor* unit = object->GetComponentInParent<UnitActor>();
+    if (unit && unit->gameObject() == object)
+        owner = ContactOwner{object, unit, unit->SlotIndex(), Actor::SlotAt(unit->SlotIndex()).generation};
+    return unit;
 }
 
 void Launch(LaunchBulletArgs args) {
@@ -359,7 +392,7 @@ void BulletActor::PushStay(uint64_t unitId, UnitActor* unit) {
     Stay& stay = _stays.emplace_back();
     stay.id = unitId;
     stay.until = CooldownOf(unitId);
-    if (unit) stay.ref = ActorGuid<UnitActor>(unit);  // else taken by the damage step's first look-up
+    if (unit) stay.Take(unit);  // else taken by the damage step's first look-up
 }
 
 void BulletActor::AddStayUnit(uint64_t unitId) {
@@ -377,27 +410,51 @@ void BulletActor::RemoveStayAt(std::size_t index) {
     _stays.pop_back();
 }
 
+void BulletActor::Stay::Take(UnitActor* target) {
+    // From now on every change of the unit's identity moves the count `checked` notes.
+    target->WatchIdentity();
+    unit = target;
+    slot = target->SlotIndex();
+    generation = Actor::SlotAt(slot).generation;
+    checked = 0;
+}
+
+bool BulletActor::Stay::Holds() const {
+    const Actor::Slot& s = Actor::SlotAt(slot);
+    return id != 0 && s.generation == generation && s.guid == id && s.world &&
+           s.world == World::CurrentAddress();
+}
+
 UnitActor* BulletActor::StayUnitAt(std::size_t index, World& world) {
     // A reference taken from the unit the id named holds exactly while the world maps the
-    // id to it: no look-up in the world's map and no cast once it is taken.
-    ActorGuid<UnitActor>& ref = _stays[index].ref;
-    const uint64_t id = _stays[index].id;
-    if (ref.guid == id) return ref.Actor();
-    UnitActor* unit = world.GetActor<UnitActor>(id);
-    if (unit) ref = ActorGuid<UnitActor>(unit);
-    return unit;
+    // id to it: no look-up in the world's map and no cast once it is taken. Once found
+    // valid it holds while no watched identity and no current world changed since, so
+    // most frames read no slot.
+    Stay& stay = _stays[index];
+    const uint64_t epoch = Actor::IdentityEpoch();
+    if (stay.checked == epoch) return stay.unit;
+    if (!stay.unit) {
+        UnitActor* unit = world.GetActor<UnitActor>(stay.id);
+        if (!unit) return nullptr;
+        stay.Take(unit);
+        if (stay.Holds()) stay.checked = epoch;
+        return unit;
+    }
+    if (!stay.Holds()) return nullptr;
+    stay.checked = epoch;
+    return stay.unit;
 }
 
 void BulletActor::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!inited() || !other || !_args.bulletConfig) return;
-    UnitActor* unit = other->gameObject()->GetComponentInParent<UnitActor>();
+    UnitActor* unit = UnitOfContact(*other);
     if (unit && BattleUtil::CheckPlayerAndTag(this, unit, _args.bulletConfig->AllowTargetTag, unit->Tags()))
         AddStayUnit(unit);
 }
 
 void BulletActor::OnTriggerExit2D(engine::Collider2D* other) {
     if (!inited() || !other) return;
-    UnitActor* unit = other->gameObject()->GetComponentInParent<UnitActor>();
+    UnitActor* unit = UnitOfContact(*other);
     if (!unit) return;
     for (std::size_t i = 0; i < _stays.size(); ++i) {
         if (_stays[i].id == unit->GUID()) {

@@ -82,9 +82,20 @@ private:
     friend class BulletActorFsmMgr;
     struct Stay {
         uint64_t id = 0;
+        // The unit, from the reference taken at its first look-up (null until then):
+        // the unit's identity slot and its generation then, checked as ActorGuid checks
+        // them. `checked` is the actors' identity count when the reference was last
+        // found valid (Actor::IdentityEpoch; the unit's identity is watched): while the
+        // count stands the reference holds without a read of its slot.
+        UnitActor* unit = nullptr;
+        uint64_t checked = 0;
         float until = 0.0F;  // the unit's cool-down (the cool-down list's entry, kept in step)
-        // A reference to the unit, taken at its first look-up.
-        ActorGuid<UnitActor> ref;
+        uint32_t slot = 0;
+        uint32_t generation = 0;
+
+        void Take(UnitActor* target);
+        // Still the same lifetime of the unit, mapped under the id by the current world.
+        bool Holds() const;
     };
     float rawFrameTime_ = 0.0F;
     float flightFactor_ = 1.0F;  // 1 + Flight_Speed

@@ -83,6 +83,37 @@ TEST_F(Bullets, AMarkedUnitTheWorldLetsGoIsDroppedAndNotHitAgain) {
     Step();
 }
 
+// A marked unit whose object comes back at once as a new life (the same object under a
+// new id, before the bullet's next step) is not hit through the old mark: the mark found
+// valid in the frames before is checked again once the unit's identity changed.
+TEST_F(Bullets, AMarkedUnitThatComesBackAsANewLifeIsNotHitThroughItsOldMark) {
+    auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 2, 0});
+    auto unit = Standing("E_Goblin", Korvo::E_Player::P2, {4, 5, 0});
+    const auto row = BulletRow([](cfg::Json& r) {
+        r["hitTimes"] = 0;
+        r["damageCD"] = 0.125F;
+        r["hitBacks"] = cfg::Json::array();
+    });
+    ActorGuid<BulletActor> bullet(Launch(Config("Test_CD"), row, archer.Actor(), {0, 5, 0}));
+    bullet->AddStayUnit(unit.Actor());
+    damage.clear();
+    Step(4, 0.0625F);  // hit, cooled down, hit again: the mark was found valid each time
+    UnitActor* object = unit.Actor();
+    ASSERT_EQ(HitsOn(object), 2);
+    const uint64_t oldId = object->GUID();
+    World::Current()->RemoveActor(object);
+    World::Current()->AddActor(object);
+    object->gameObject()->SetActive(true);
+    ASSERT_TRUE(UnitActor::IsValid(object));
+    ASSERT_NE(object->GUID(), oldId);
+    damage.clear();
+    Step(4, 0.0625F);
+    EXPECT_EQ(HitsOn(object), 0);
+    EXPECT_TRUE(bullet->StayUnits().empty());
+    bullet->RemoveSelf();
+    Step();
+}
+
 // A unit's cool-down outlives its contact: one that leaves and comes back within it is
 // not hit again until it ends.
 TEST_F(Bullets, AUnitThatLeavesAndComesBackWithinItsCooldownWaitsItOut) {
