@@ -135,11 +135,12 @@ class ReadAheadCache {
 public:
     ~ReadAheadCache() { End(); }
 
-    // Queues the files not queued yet and starts the worker when it is not running.
-    void Add(const std::vector<std::filesystem::path>& files) {
+    // Queues the files not queued yet (by their paths' native texts) and starts the worker
+    // when it is not running.
+    void Add(std::vector<std::string> files) {
         std::unique_lock lock(mutex_);
-        for (const auto& file : files)
-            if (slots_.try_emplace(file.native()).second) queue_.push_back(file);
+        for (auto& file : files)
+            if (slots_.try_emplace(file).second) queue_.push_back(std::move(file));
         if (working_ || queue_.empty()) return;
         if (worker_.joinable()) {
             lock.unlock();
@@ -151,7 +152,7 @@ public:
             working_ = true;
         } catch (const std::system_error&) {
             // No thread to be had: every queued file is left to its load.
-            for (const auto& file : queue_) slots_.erase(file.native());
+            for (const auto& file : queue_) slots_.erase(file);
             queue_.clear();
         }
     }
@@ -164,6 +165,22 @@ public:
         slot.text = std::move(text);
     }
 
+    // Whether a list of this text has had its files queued since reading ahead last ended
+    // (records it when not): lists of the same text name the same files.
+    bool ListSeen(const std::string& text) {
+        std::lock_guard lock(mutex_);
+        if (std::find(lists_.begin(), lists_.end(), text) != lists_.end()) return true;
+        lists_.push_back(text);
+        return false;
+    }
+
+    // Whether the file's text was read ahead and waits to be taken.
+    bool Holds(const std::filesystem::path& file) {
+        std::lock_guard lock(mutex_);
+        auto it = slots_.find(file.native());
+        return it != slots_.end() && it->second.state == Slot::Done && it->second.text.has_value();
+    }
+
     // The file's text when it was read ahead; nothing when it was not queued, the worker could
     // not read it, or the worker has not finished it (the caller then reads it itself: the
     // main thread never waits for the worker, which a busy machine may hold back).
@@ -171,7 +188,8 @@ public:
         std::lock_guard lock(mutex_);
         auto it = slots_.find(file.native());
         if (it == slots_.end()) return std::nullopt;
-        if (it->second.state == Slot::Queued) queue_.erase(std::find(queue_.begin(), queue_.end(), file));
+        if (it->second.state == Slot::Queued)
+            queue_.erase(std::find(queue_.begin(), queue_.end(), file.native()));
         std::optional<std::string> text;
         if (it->second.state == Slot::Done) text = std::move(it->second.text);
         slots_.erase(it);  // a read still going on is dropped when it ends
@@ -187,6 +205,7 @@ public:
         if (worker_.joinable()) worker_.join();
         std::lock_guard lock(mutex_);
         slots_.clear();
+        lists_.clear();
         working_ = false;
     }
 
@@ -206,18 +225,18 @@ private:
     void Run() {
         std::unique_lock lock(mutex_);
         while (!queue_.empty()) {
-            const std::filesystem::path file = std::move(queue_.front());
+            const std::string file = std::move(queue_.front());
             queue_.pop_front();
-            if (auto it = slots_.find(file.native()); it != slots_.end()) it->second.state = Slot::Reading;
+            if (auto it = slots_.find(file); it != slots_.end()) it->second.state = Slot::Reading;
             lock.unlock();
             std::optional<std::string> text;
             try {
-                text = FileSystem::ReadAllTextIfFile(file);
+                text = FileSystem::ReadAllTextIfFile(std::filesystem::path(file));
             } catch (const std::exception&) {
                 // Left to the load, which reads it again and reports what it meets.
             }
             lock.lock();
-            if (auto it = slots_.find(file.native()); it != slots_.end()) {
+            if (auto it = slots_.find(file); it != slots_.end()) {
                 it->second.state = Slot::Done;
                 it->second.text = std::move(text);
             }
@@ -227,7 +246,8 @@ private:
 
     std::mutex mutex_;
     std::unordered_map<std::string, Slot> slots_;
-    std::deque<std::filesystem::path> queue_;
+    std::deque<std::string> queue_;
+    std::vector<std::string> lists_;  // the texts of the lists whose files were queued
     std::thread worker_;
     bool working_ = false;
 };
@@ -616,7 +636,8 @@ Object* AssetDatabase::LoadNow(std::string_view address, const std::type_info& k
                 made = fileKind.probe(std::string(address), NameOf(address), file);
                 if (!made) continue;
             } else {
-                if (!FileSystem::Exists(file)) continue;
+                // A text read ahead is the file's: no need to look for the file first.
+                if (!ReadAheads().Holds(file) && !FileSystem::Exists(file)) continue;
                 made = fileKind.reader(std::string(address), NameOf(address), file);
                 if (!made) throw lang::InvalidOperationException("its file reader made nothing");
             }
@@ -703,7 +724,16 @@ void AssetDatabase::ReadAhead(std::string_view listAddress) {
         return;  // the list's load meets it and says so
     }
     if (!text) return;
-    std::vector<std::filesystem::path> files;
+    if (ReadAheads().ListSeen(*text)) {
+        // Another list of the same text (a set each user group names alike) queued the files.
+        ReadAheads().Put(listFile, std::move(*text));
+        return;
+    }
+    // The files' paths as `root / (name + ".json")` spells them, made as texts: the worker
+    // makes each path, and a load finds its file's text by the same spelling.
+    std::string prefix = root.native();
+    if (!prefix.empty() && prefix.back() != '/') prefix.push_back('/');
+    std::vector<std::string> files;
     const Json list = Json::parse(*text, nullptr, false);
     if (list.is_array()) {
         for (const Json& entry : list) {
@@ -716,14 +746,21 @@ void AssetDatabase::ReadAhead(std::string_view listAddress) {
             if (!address->is_string()) continue;
             const std::string& name = address->get_ref<const std::string&>();
             if (answered(name, typeid(TextAsset))) continue;
-            files.push_back(root / (name + ".json"));
+            if (name.empty() || name.front() == '/') {
+                files.push_back((root / (name + ".json")).native());
+                continue;
+            }
+            std::string file;
+            file.reserve(prefix.size() + name.size() + 5);
+            file.append(prefix).append(name).append(".json");
+            files.push_back(std::move(file));
         }
     }
     // The worker starts from the list's end: a load that catches up with it reads from the
     // front what the worker has not come to, and the two meet instead of taking turns.
     std::reverse(files.begin(), files.end());
     ReadAheads().Put(listFile, std::move(*text));
-    ReadAheads().Add(files);
+    ReadAheads().Add(std::move(files));
 }
 
 void AssetDatabase::EndReadAhead() {
