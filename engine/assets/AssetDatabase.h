@@ -131,7 +131,8 @@ public:
     // ---- reading ahead ----
 
     // Starts reading, on a worker thread, the files of the text assets that the asset list at
-    // `listAddress` names ("<entry>.json" of the asset folder), so that they are in memory
+    // `listAddress` names (each entry's file at the first of the text kind's extensions that is
+    // a file, as its load looks for it), so that they are in memory
     // when the list loads: the load takes the text read ahead instead of reading the file
     // again, and reads a file the worker has not finished itself (it never waits for the
     // worker; the worker starts from the list's end). The loads are otherwise
