@@ -12,6 +12,7 @@
 #include <thread>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/LogConsole.h"
 #include "engine/animation/Skeleton.h"
@@ -129,17 +130,25 @@ std::string FileKey(std::string_view address, const std::type_info& kind) {
 
 // ---- reading ahead ----
 
-// Files read ahead by one worker thread, by path, until a load takes them. The worker reads
-// through FileSystem and this cache only; everything else stays on the main thread.
+// Files read ahead by one worker thread until a load takes them. A list's entries are queued
+// by their stems (the path without the extension), each read at the first of its kind's
+// extensions that is a file, as the load looks for them; a text waits under its file's path.
+// The worker reads through FileSystem and this cache only; everything else stays on the main
+// thread.
 class ReadAheadCache {
 public:
     ~ReadAheadCache() { End(); }
 
-    // Queues the files not queued yet and starts the worker when it is not running.
-    void Add(const std::vector<std::filesystem::path>& files) {
+    // Queues the stems not queued or read yet, to be read at the first of `extensions` that
+    // is a file, and starts the worker when it is not running.
+    void Add(std::vector<std::string> stems, const std::vector<std::string>& extensions) {
         std::unique_lock lock(mutex_);
-        for (const auto& file : files)
-            if (slots_.try_emplace(file.native()).second) queue_.push_back(file);
+        if (extensions_.empty()) extensions_ = extensions;
+        for (auto& stem : stems)
+            if (seen_.insert(stem).second) {
+                stems_.emplace(stem, Stem::Queued);
+                queue_.push_back(std::move(stem));
+            }
         if (working_ || queue_.empty()) return;
         if (worker_.joinable()) {
             lock.unlock();
@@ -151,7 +160,7 @@ public:
             working_ = true;
         } catch (const std::system_error&) {
             // No thread to be had: every queued file is left to its load.
-            for (const auto& file : queue_) slots_.erase(file.native());
+            for (const auto& stem : queue_) stems_.erase(stem);
             queue_.clear();
         }
     }
@@ -159,22 +168,46 @@ public:
     // A text read before the worker starts (the list itself).
     void Put(const std::filesystem::path& file, std::string text) {
         std::lock_guard lock(mutex_);
-        Slot& slot = slots_[file.native()];
-        slot.state = Slot::Done;
-        slot.text = std::move(text);
+        texts_[file.native()] = std::move(text);
+    }
+
+    // Whether a list of this text has had its files queued since reading ahead last ended
+    // (records it when not): lists of the same text name the same files.
+    bool ListSeen(const std::string& text) {
+        std::lock_guard lock(mutex_);
+        if (std::find(lists_.begin(), lists_.end(), text) != lists_.end()) return true;
+        lists_.push_back(text);
+        return false;
+    }
+
+    // Whether the file's text was read ahead and waits to be taken.
+    bool Holds(const std::filesystem::path& file) {
+        std::lock_guard lock(mutex_);
+        return texts_.count(file.native()) != 0;
     }
 
     // The file's text when it was read ahead; nothing when it was not queued, the worker could
     // not read it, or the worker has not finished it (the caller then reads it itself: the
-    // main thread never waits for the worker, which a busy machine may hold back).
+    // main thread never waits for the worker, which a busy machine may hold back, and the
+    // worker drops its read of that file).
     std::optional<std::string> Take(const std::filesystem::path& file) {
         std::lock_guard lock(mutex_);
-        auto it = slots_.find(file.native());
-        if (it == slots_.end()) return std::nullopt;
-        if (it->second.state == Slot::Queued) queue_.erase(std::find(queue_.begin(), queue_.end(), file));
+        const std::string& path = file.native();
         std::optional<std::string> text;
-        if (it->second.state == Slot::Done) text = std::move(it->second.text);
-        slots_.erase(it);  // a read still going on is dropped when it ends
+        if (auto it = texts_.find(path); it != texts_.end()) {
+            text = std::move(it->second);
+            texts_.erase(it);
+        }
+        // The stem this file may be read for: the worker no longer reads it.
+        for (const std::string& extension : extensions_) {
+            if (path.size() < extension.size() || path.compare(path.size() - extension.size(), extension.size(),
+                                                               extension) != 0)
+                continue;
+            auto it = stems_.find(path.substr(0, path.size() - extension.size()));
+            if (it == stems_.end()) continue;
+            if (it->second == Stem::Queued) queue_.erase(std::find(queue_.begin(), queue_.end(), it->first));
+            stems_.erase(it);  // a read still going on is dropped when it ends
+        }
         return text;
     }
 
@@ -186,48 +219,60 @@ public:
         }
         if (worker_.joinable()) worker_.join();
         std::lock_guard lock(mutex_);
-        slots_.clear();
+        texts_.clear();
+        stems_.clear();
+        seen_.clear();
+        lists_.clear();
+        extensions_.clear();
         working_ = false;
     }
 
     int32_t Count() {
         std::lock_guard lock(mutex_);
-        int32_t n = 0;
-        for (const auto& [path, slot] : slots_) n += slot.text.has_value();
-        return n;
+        return static_cast<int32_t>(texts_.size());
     }
 
 private:
-    struct Slot {
-        enum State : unsigned char { Queued, Reading, Done } state = Queued;
-        std::optional<std::string> text;  // nothing: not a file, or not readable
-    };
+    enum class Stem : unsigned char { Queued, Reading };
 
     void Run() {
         std::unique_lock lock(mutex_);
         while (!queue_.empty()) {
-            const std::filesystem::path file = std::move(queue_.front());
+            const std::string stem = std::move(queue_.front());
             queue_.pop_front();
-            if (auto it = slots_.find(file.native()); it != slots_.end()) it->second.state = Slot::Reading;
+            auto it = stems_.find(stem);
+            if (it == stems_.end()) continue;
+            it->second = Stem::Reading;
+            const std::vector<std::string> extensions = extensions_;
             lock.unlock();
+            std::string file;
             std::optional<std::string> text;
             try {
-                text = FileSystem::ReadAllTextIfFile(file);
+                for (const std::string& extension : extensions) {
+                    file = stem + extension;
+                    if ((text = FileSystem::ReadAllTextIfFile(std::filesystem::path(file)))) break;
+                }
             } catch (const std::exception&) {
                 // Left to the load, which reads it again and reports what it meets.
+                text.reset();
             }
             lock.lock();
-            if (auto it = slots_.find(file.native()); it != slots_.end()) {
-                it->second.state = Slot::Done;
-                it->second.text = std::move(text);
+            // Taken meanwhile: the load read it itself.
+            if (auto at = stems_.find(stem); at != stems_.end()) {
+                stems_.erase(at);
+                if (text) texts_[file] = std::move(*text);
             }
         }
         working_ = false;
     }
 
     std::mutex mutex_;
-    std::unordered_map<std::string, Slot> slots_;
-    std::deque<std::filesystem::path> queue_;
+    std::unordered_map<std::string, std::string> texts_;  // by path: read, waiting to be taken
+    std::unordered_map<std::string, Stem> stems_;         // queued or being read
+    std::unordered_set<std::string> seen_;                // every stem queued since the last end
+    std::deque<std::string> queue_;
+    std::vector<std::string> extensions_;  // the entries' kind's, in the order a load tries them
+    std::vector<std::string> lists_;       // the texts of the lists whose files were queued
     std::thread worker_;
     bool working_ = false;
 };
@@ -616,7 +661,8 @@ Object* AssetDatabase::LoadNow(std::string_view address, const std::type_info& k
                 made = fileKind.probe(std::string(address), NameOf(address), file);
                 if (!made) continue;
             } else {
-                if (!FileSystem::Exists(file)) continue;
+                // A text read ahead is the file's: no need to look for the file first.
+                if (!ReadAheads().Holds(file) && !FileSystem::Exists(file)) continue;
                 made = fileKind.reader(std::string(address), NameOf(address), file);
                 if (!made) throw lang::InvalidOperationException("its file reader made nothing");
             }
@@ -703,7 +749,16 @@ void AssetDatabase::ReadAhead(std::string_view listAddress) {
         return;  // the list's load meets it and says so
     }
     if (!text) return;
-    std::vector<std::filesystem::path> files;
+    if (ReadAheads().ListSeen(*text)) {
+        // Another list of the same text (a set each user group names alike) queued the files.
+        ReadAheads().Put(listFile, std::move(*text));
+        return;
+    }
+    // The entries' stems as `root / name` spells them, made as texts: the worker makes each
+    // path, and a load finds its file's text by the same spelling.
+    std::string prefix = root.native();
+    if (!prefix.empty() && prefix.back() != '/') prefix.push_back('/');
+    std::vector<std::string> files;
     const Json list = Json::parse(*text, nullptr, false);
     if (list.is_array()) {
         for (const Json& entry : list) {
@@ -716,14 +771,21 @@ void AssetDatabase::ReadAhead(std::string_view listAddress) {
             if (!address->is_string()) continue;
             const std::string& name = address->get_ref<const std::string&>();
             if (answered(name, typeid(TextAsset))) continue;
-            files.push_back(root / (name + ".json"));
+            if (name.empty() || name.front() == '/') {
+                files.push_back((root / name).native());
+                continue;
+            }
+            std::string file;
+            file.reserve(prefix.size() + name.size());
+            file.append(prefix).append(name);
+            files.push_back(std::move(file));
         }
     }
     // The worker starts from the list's end: a load that catches up with it reads from the
     // front what the worker has not come to, and the two meet instead of taking turns.
     std::reverse(files.begin(), files.end());
     ReadAheads().Put(listFile, std::move(*text));
-    ReadAheads().Add(files);
+    ReadAheads().Add(std::move(files), s.fileKinds.at(std::type_index(typeid(TextAsset)))->extensions);
 }
 
 void AssetDatabase::EndReadAhead() {

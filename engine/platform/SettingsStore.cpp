@@ -190,6 +190,15 @@ bool SettingsStore::OpenFreshAhead() {
         walMode_ = false;
         return false;
     }
+    // The first Save's transaction is begun here too, with the table it creates: Save then
+    // writes only the rows and commits. Nothing is committed before it, so a process killed
+    // meanwhile leaves the file as empty as it was.
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK)
+            transactionAhead_ = true;
+        else
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
     firstCommitUnsynced_ = true;
     return true;
 }
@@ -224,6 +233,7 @@ void SettingsStore::CloseDb() {
     // connection goes with it.
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
+    transactionAhead_ = false;
 }
 
 SettingsStore::OpenResult SettingsStore::OpenAndLoad(std::string& error) {
@@ -560,15 +570,20 @@ int SettingsStore::WritePending(std::string& error) {
         code = rc;
         return false;
     };
+    // The transaction of a fresh file's first Save, begun (with the table) by the opening ahead.
+    const bool begun = transactionAhead_ && !sqlite3_get_autocommit(db_);
+    transactionAhead_ = false;
     auto write = [&]() -> bool {
-        if (!walMode_ && PragmaInt(db_, "PRAGMA page_count") == 0) {
-            unsynced = true;
-            if (int rc = EnterWalMode(); rc != SQLITE_OK) return failed("enter WAL mode", rc);
+        if (!begun) {
+            if (!walMode_ && PragmaInt(db_, "PRAGMA page_count") == 0) {
+                unsynced = true;
+                if (int rc = EnterWalMode(); rc != SQLITE_OK) return failed("enter WAL mode", rc);
+            }
+            if (int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+                return failed("begin", rc);
+            if (int rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr); rc != SQLITE_OK)
+                return failed("create the table", rc);
         }
-        if (int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK)
-            return failed("begin", rc);
-        if (int rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr); rc != SQLITE_OK)
-            return failed("create the table", rc);
         if (pendingDeleteAll_) {
             if (int rc = sqlite3_exec(db_, "DELETE FROM settings", nullptr, nullptr, nullptr);
                 rc != SQLITE_OK)

@@ -32,8 +32,9 @@
 // Thread-safe: every operation takes the store's lock.
 //
 // Opening ahead (Opening::AheadWhenFresh): a file that is not there yet is made on a worker
-// thread while the caller goes on (the file opened, put in WAL mode and its log's files made:
-// the work the first Save would otherwise do before its first row). The store has no values
+// thread while the caller goes on (the file opened, put in WAL mode, its log's files made and
+// the first Save's transaction begun with its table: the work the first Save would otherwise
+// do before its first row; nothing is committed before that Save). The store has no values
 // until its first Save in that case, so the getters and setters answer at once; Save, the
 // persistence and move-aside queries and the destructor wait for the worker first. A worker
 // that could not make the file leaves it to the ordinary opening, run when it is waited for,
@@ -139,6 +140,8 @@ private:
     // A fresh file's first commit goes unsynced (there is nothing a lost sync could damage);
     // the syncs are turned on after it.
     bool firstCommitUnsynced_ = false;
+    // The opening ahead began the first Save's transaction (and created the table in it).
+    bool transactionAhead_ = false;
     // The worker of an opening ahead, until it is waited for, and what it came to. The
     // opening is claimed once, by the worker when it starts or by AwaitOpening when the
     // worker has not started yet (a busy machine may hold it back): then it is done there.

@@ -16,10 +16,12 @@
 #include "framework/runtime/SoundModule.h"
 #include "framework/runtime/ui/UIModule.h"
 #include "game/core/AdsUtils.h"
+#include "game/core/D_ConfigPath.h"
 #include "game/core/GameMode_Loading.h"
 #include "game/core/GameSystemModule.h"
 #include "game/core/SaveDataModule.h"
 #include "lang/Format.h"
+#include "script/ScriptUtil.h"
 
 void GameInstance::LogUnobservedTaskException(const std::exception& exception) {
     engine::Debug::LogError(lang::Format("未捕获异常: {0}", std::string(exception.what())));
@@ -29,10 +31,16 @@ void GameInstance::Awake() {
     // The records' store is opened first: a first start's file is made on a worker while
     // the instance and the loading go on, and is waited for at the loading's one commit.
     engine::StoredSettings::OpenAhead();
-    // The emitter and formation files the loading reads first are read on a worker too (the
-    // loading ends the reading ahead; a text no load took is dropped then).
+    // The files the loading's lists name are read on a worker too, in the order the loading
+    // takes them: the emitters and formations first, then the table set (every set a user
+    // group can name, as the group may be drawn only later; sets naming the same files read
+    // them once) and the scripts. The loading ends the reading ahead; a text no load took is
+    // dropped then.
     engine::AssetDatabase::ReadAhead(GameMode_Loading::kEmittersAddress);
     engine::AssetDatabase::ReadAhead(GameMode_Loading::kFormationsAddress);
+    for (const std::string_view tables : {D_ConfigPath::Tables01, D_ConfigPath::Tables02, D_ConfigPath::Tables03})
+        engine::AssetDatabase::ReadAhead(tables);
+    engine::AssetDatabase::ReadAhead(Korvo::Script::ScriptUtil::ScriptsAddress);
     engine::Tasks::SetUnobservedExceptionHandler(&GameInstance::LogUnobservedTaskException);
     BaseGameInstance::Awake();
     engine::Time::SetVSyncCount(0);

@@ -274,8 +274,8 @@ TEST_F(AssetTest, AListReadAheadLoadsAsItDoesWithout) {
          }},
         {"a list that is not JSON", [&] { Write("Lists/set.json", "[\"Lists/a\""); }},
     };
-    auto load = [] {
-        auto handle = AssetDatabase::LoadAssetAsync<engine::AssetList>("Lists/set");
+    auto load = [](const char* address = "Lists/set") {
+        auto handle = AssetDatabase::LoadAssetAsync<engine::AssetList>(address);
         Step();
         if (handle.Status() != AsyncOperationStatus::Succeeded) return "failed: " + handle.OperationException();
         std::string seen;
@@ -312,4 +312,22 @@ TEST_F(AssetTest, AListReadAheadLoadsAsItDoesWithout) {
     AssetDatabase::ReadAhead("Lists/set");
     AssetDatabase::Reset();
     EXPECT_EQ(AssetDatabase::ReadAheadCount(), 0);
+
+    // Two lists of the same text (read ahead once for both) each load whole, and a list of
+    // another text read ahead after them still has its files read.
+    AssetDatabase::Reset();
+    std::filesystem::remove_all(dir_ / "Lists");
+    Write("Lists/a.json", "A");
+    Write("Lists/b.json", "B");
+    Write("Lists/set.json", R"(["Lists/a", "Lists/b"])");
+    Write("Lists/same.json", R"(["Lists/a", "Lists/b"])");
+    Write("Lists/other.json", R"(["Lists/b"])");
+    AssetDatabase::ReadAhead("Lists/set");
+    AssetDatabase::ReadAhead("Lists/same");
+    AssetDatabase::ReadAhead("Lists/other");
+    EXPECT_EQ(load("Lists/same"), "a=A;b=B;");
+    EXPECT_EQ(load("Lists/set"), "a=A;b=B;");
+    EXPECT_EQ(load("Lists/other"), "b=B;");
+    EXPECT_EQ(AssetDatabase::ReadAheadCount(), 0);
+    AssetDatabase::EndReadAhead();
 }

@@ -480,6 +480,23 @@ TEST_F(StoredSettingsTest, AStoreOpenedAheadKeepsWhatAnOrdinaryOneKeeps) {
         EXPECT_EQ(SettingsStore(withoutLog).GetInt("a"), 1);
     }
 
+    // After the first Save (in the transaction the opening began) the next is an ordinary one.
+    const auto twice = dir / "twice.db";
+    {
+        SettingsStore store(twice, ahead);
+        store.SetInt("a", 1);
+        store.SetInt("b", 2);
+        ASSERT_TRUE(store.Save());
+        store.DeleteKey("a");
+        store.SetInt("b", 3);
+        ASSERT_TRUE(store.Save());
+    }
+    {
+        SettingsStore reread(twice);
+        EXPECT_FALSE(reread.HasKey("a"));
+        EXPECT_EQ(reread.GetInt("b"), 3);
+    }
+
     // A store opened ahead and closed without a Save leaves a file that opens empty.
     const auto unsaved = dir / "unsaved.db";
     { SettingsStore store(unsaved, ahead); }
