@@ -81,8 +81,8 @@ struct alignas(64) PhysicsWorld2D::FreeSensorHot {
     bool bodyStale = false;
     bool hasBody = false;
 };
-struct PhysicsWorld2D::SensorCandidates {
-    static constexpr int32_t kCapacity = 28;
+struct alignas(64) PhysicsWorld2D::SensorCandidates {
+    static constexpr int32_t kCapacity = 24;
     int32_t count = 0;
     // picked: only the entries the sensor's single fixture may pair with were kept, by its
     // filter and layer as they were then (a search with another filter or layer takes its
@@ -90,7 +90,8 @@ struct PhysicsWorld2D::SensorCandidates {
     b2Filter filter{};
     bool picked = false;
     int32_t layer = -1;
-    int32_t entries[kCapacity] = {};
+    // The grid's slots (a sensor near a slot past the 16 bits' reach searches the cells).
+    uint16_t entries[kCapacity] = {};
 };
 
 // The rest of what the passes keep per free sensor, in the list's places.
@@ -659,7 +660,7 @@ struct PhysicsWorld2D::SensorGrid {
             }
             if (count < 0) return;
             if (rule && !Allows(*rule, entries[static_cast<std::size_t>(index)])) return;
-            if (count == SensorCandidates::kCapacity) {
+            if (count == SensorCandidates::kCapacity || index > UINT16_MAX) {
                 count = -1;
                 return;
             }
@@ -672,7 +673,8 @@ struct PhysicsWorld2D::SensorGrid {
             out.layer = rule->layer;
         }
         out.count = count > 0 ? count : 0;
-        std::copy(found, found + out.count, out.entries);
+        for (int32_t k = 0; k < out.count; ++k)
+            out.entries[k] = static_cast<uint16_t>(found[k]);
         return count;
     }
 };
@@ -776,7 +778,7 @@ void PhysicsWorld2D::AddFreeSensor(FreeSensor2D* sensor) {
     sensor->world = this;
     freeSensors_.push_back(sensor);
     static_assert(sizeof(FreeSensorHot) == 64, "a free sensor's hot record is one cache line");
-    static_assert(sizeof(SensorCandidates) == 128, "a sensor's candidates are two cache lines");
+    static_assert(sizeof(SensorCandidates) == 64, "a sensor's candidates are one cache line");
     FreeSensorHot hot;
     FreeSensorLanes::Side side;
     side.body = sensor->body;
@@ -1117,7 +1119,6 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             if (kinematic) __builtin_prefetch(&freeHot_[i + kPairs]);
             __builtin_prefetch(&sides[i + kPairs]);
             __builtin_prefetch(&candidates[i + kPairs]);
-            __builtin_prefetch(reinterpret_cast<const char*>(&candidates[i + kPairs]) + 64);
             if (kinematic || freeHot_[i + kPairs].pairs > 0) __builtin_prefetch(sides[i + kPairs].pairsAt);
         }
         if (i + kFixture < sensors && !sides[i + kFixture].fixture && likelySearched(i + kFixture))
