@@ -765,6 +765,7 @@ void PhysicsWorld2D::RefilterAll() {
 
 void PhysicsWorld2D::Step(float deltaTime) {
     if (!(deltaTime > 0.0f) || !std::isfinite(deltaTime)) return;
+    if (grids_[1]) grids_[1]->handedFresh = false;  // (this step's dynamic pass hands them)
     UpdateFreeSensors(false);
     world_->Step(deltaTime, velocityIterations, positionIterations);
     UpdateKinematicTriggers();
@@ -1326,18 +1327,29 @@ void PhysicsWorld2D::UpdateKinematicTriggers() {
     // Traded with the last step's pairs at the end: neither list allocates once warm.
     std::vector<Pair>& now = kinematicNow_;
     now.clear();
-    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
-        if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
-        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-            Query q;
-            q.world = this;
-            q.self = f;
-            q.out = &now;
-            for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-                b2AABB box;
-                f->GetShape()->ComputeAABB(&box, body->GetTransform(), child);
-                world_->QueryAABB(&q, box);
-            }
+    const auto search = [this, &now](b2Fixture* f) {
+        Query q;
+        q.world = this;
+        q.self = f;
+        q.out = &now;
+        const b2Transform& xf = f->GetBody()->GetTransform();
+        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, xf, child);
+            world_->QueryAABB(&q, box);
+        }
+    };
+    // The fixtures of the enabled kinematic bodies: those the free sensors' dynamic pass met
+    // in this step's broad phase when it walked it (nothing in a step makes, destroys or
+    // changes the kind of a body), else every body's. Any order serves: the pairs are sorted.
+    if (const SensorGrid* kinematicGrid = grids_[1].get(); kinematicGrid && kinematicGrid->handedFresh) {
+        for (const auto& handed : kinematicGrid->handed)
+            search(handed.second);
+    } else {
+        for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+            if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
+            for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+                search(f);
         }
     }
     std::sort(now.begin(), now.end());

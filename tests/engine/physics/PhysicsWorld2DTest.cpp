@@ -781,3 +781,54 @@ TEST(PhysicsWorld2D, StillFreeSensorsHearEveryRuleChange) {
     for (auto& sensor : sensors)
         w.RemoveFreeSensor(&sensor);
 }
+
+// A kinematic trigger's overlaps with static and kinematic bodies (which Box2D does not track)
+// are heard the same with many free sensors in the world as without: as the kinematic bodies
+// move, are disabled and enabled, turn dynamic and back, and one comes new.
+TEST(PhysicsWorld2D, KinematicTriggersHearTheSameAmongManyFreeSensors) {
+    using Heard = std::vector<std::array<int, 3>>;  // step, kind, the pair's owners
+    const auto play = [](int freeSensors) {
+        PhysicsWorld2D w;
+        w.world().SetGravity(b2Vec2(0, 0));
+        std::vector<Owner> owners(8, Owner(0));
+        Owner far(0);
+        b2Body* trigger = Box(w, owners[0], {0, 0}, 0.5f, b2_kinematicBody, true);
+        b2Body* other = Box(w, owners[1], {3, 0}, 0.5f, b2_kinematicBody);
+        Box(w, owners[2], {0.8f, 0.2f}, 0.4f, b2_staticBody);
+        Box(w, owners[3], {-0.7f, 0}, 0.4f, b2_kinematicBody, true);
+        std::vector<engine::FreeSensor2D> sensors(static_cast<std::size_t>(freeSensors));
+        for (int i = 0; i < freeSensors; ++i)
+            FreeSensorBox(w, far, sensors[static_cast<std::size_t>(i)], {50.0f + 2.0f * static_cast<float>(i), 50},
+                          0.5f);
+        b2Body* late = nullptr;
+        Heard heard;
+        const std::vector<std::function<void()>> changes = {
+            [] {},
+            [&] { other->SetTransform(b2Vec2(0.6f, -0.3f), 0); },
+            [&] { trigger->SetEnabled(false); },
+            [&] { trigger->SetEnabled(true); },
+            [&] { other->SetType(b2_dynamicBody); },
+            [&] { other->SetType(b2_kinematicBody); },
+            [&] { trigger->SetTransform(b2Vec2(2.5f, 0), 0); },
+            [&] { late = Box(w, owners[4], {2.9f, 0.2f}, 0.3f, b2_kinematicBody, true); },
+            [&] { late->SetTransform(b2Vec2(9, 9), 0); },
+        };
+        for (std::size_t step = 0; step < changes.size(); ++step) {
+            changes[step]();
+            w.Step(1.0f / 60.0f);
+            for (const auto& e : w.TakeContactEvents()) {
+                const auto a = static_cast<const Owner*>(e.ownerA) - owners.data();
+                const auto b = static_cast<const Owner*>(e.ownerB) - owners.data();
+                if (a < 0 || a >= 8 || b < 0 || b >= 8) continue;
+                heard.push_back({static_cast<int>(step), e.kind == ContactEvent2D::Kind::Begin ? 1 : 0,
+                                 static_cast<int>(std::min(a, b) * 8 + std::max(a, b))});
+            }
+        }
+        for (auto& sensor : sensors)
+            w.RemoveFreeSensor(&sensor);
+        return heard;
+    };
+    const Heard alone = play(0);
+    EXPECT_GE(alone.size(), 8u);  // the changes are heard
+    EXPECT_EQ(play(40), alone);
+}
