@@ -1091,12 +1091,8 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
     // sensors likely to be searched (no sensor joins or leaves the list during it), each
     // once the one it is reached through has come.
     constexpr std::size_t kHotBody = 8, kRecord = 8, kPairs = 6, kFixture = 4, kShape = 2;
-    // A sensor's candidates are those of its box with a little room round it, reaching ahead
-    // along its last move (the dynamic pass's, up to a bound): a bullet flying straight takes
-    // them again about every 12 passes, and one that stands or turns about keeps a small box.
-    constexpr float kSensorRoom = 0.05f;
-    constexpr float kPassesAhead = 12.0f;
-    constexpr float kMaxAhead = 0.5f;
+    // The room of a sensor's box: a bullet at the fight's speeds crosses it in a few steps.
+    constexpr float kSensorRoom = 0.25f;
     const std::size_t sensors = freeSensors_.size();
     std::vector<SensorCandidates>& candidates = freeCandidates_[pass];
     std::vector<FreeSensorLanes::Side>& sides = lanes_->sides;
@@ -1136,11 +1132,9 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
         FreeSensorHot& hot = freeHot_[i];
         if (!hot.hasBody) continue;
         const b2Transform& xf = hot.own ? hot.xf : sides[i].body->GetTransform();
-        b2Vec2 move(0.0f, 0.0f);  // since the last dynamic pass
         if (!kinematic) {
             const b2Vec2 centre = b2Mul(xf, hot.localCentre);
             const b2Vec2 extent(hot.reach, hot.reach);
-            move = centre - reach.box.GetCenter();
             reach.box.lowerBound = centre - extent;
             reach.box.upperBound = centre + extent;
         }
@@ -1151,10 +1145,6 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
                 const b2Vec2 room(kSensorRoom, kSensorRoom);
                 hot.fat.lowerBound = box.lowerBound - room;
                 hot.fat.upperBound = box.upperBound + room;
-                const float aheadX = b2Clamp(kPassesAhead * move.x, -kMaxAhead, kMaxAhead);
-                const float aheadY = b2Clamp(kPassesAhead * move.y, -kMaxAhead, kMaxAhead);
-                (aheadX < 0.0f ? hot.fat.lowerBound.x : hot.fat.upperBound.x) += aheadX;
-                (aheadY < 0.0f ? hot.fat.lowerBound.y : hot.fat.upperBound.y) += aheadY;
                 hot.cached[0] = hot.cached[1] = 0;
             }
             uint32_t& cached = hot.cached[pass];
