@@ -46,6 +46,15 @@ namespace {
 constexpr uint32_t kNoCandidates = 1u << 31;
 constexpr uint32_t kTooMany = 1u << 30;
 constexpr uint32_t kVersionBits = kTooMany - 1;
+
+// The side of a pair test a sensor's fixture brings: its filter and its owner's step layer
+// (ruled: a valid layer, whose row of the collision matrix is `touches`).
+struct SelfRule {
+    b2Filter filter;
+    int32_t layer = -1;
+    bool ruled = false;
+    uint32_t touches = 0;
+};
 }  // namespace
 
 // What the dynamic pass reads of every free sensor, one cache line each, beside the list
@@ -72,10 +81,17 @@ struct alignas(64) PhysicsWorld2D::FreeSensorHot {
     bool bodyStale = false;
     bool hasBody = false;
 };
-struct PhysicsWorld2D::SensorCandidates {
-    static constexpr int32_t kCapacity = 31;
+struct alignas(64) PhysicsWorld2D::SensorCandidates {
+    static constexpr int32_t kCapacity = 24;
     int32_t count = 0;
-    int32_t entries[kCapacity] = {};
+    // picked: only the entries the sensor's single fixture may pair with were kept, by its
+    // filter and layer as they were then (a search with another filter or layer takes its
+    // candidates again); else every entry whose room overlaps.
+    b2Filter filter{};
+    bool picked = false;
+    int32_t layer = -1;
+    // The grid's slots (a sensor near a slot past the 16 bits' reach searches the cells).
+    uint16_t entries[kCapacity] = {};
 };
 
 // The rest of what the passes keep per free sensor, in the list's places.
@@ -312,6 +328,21 @@ struct PhysicsWorld2D::SensorGrid {
         return a.lowerBound.x == b.lowerBound.x && a.lowerBound.y == b.lowerBound.y &&
                a.upperBound.x == b.upperBound.x && a.upperBound.y == b.upperBound.y;
     }
+    static bool SameRule(const Entry& a, const Entry& b) {
+        return a.layer == b.layer && a.filter.categoryBits == b.filter.categoryBits &&
+               a.filter.maskBits == b.filter.maskBits && a.filter.groupIndex == b.filter.groupIndex;
+    }
+    // Whether a sensor's fixture of `self` may pair with the entry: b2ContactFilter's own
+    // rule, then the collision matrix.
+    static bool Allows(const SelfRule& self, const Entry& e) {
+        if (self.filter.groupIndex == e.filter.groupIndex && self.filter.groupIndex != 0) {
+            if (self.filter.groupIndex < 0) return false;
+        } else if ((self.filter.maskBits & e.filter.categoryBits) == 0 ||
+                   (self.filter.categoryBits & e.filter.maskBits) == 0) {
+            return false;
+        }
+        return !(self.ruled && e.layer >= 0 && (self.touches >> e.layer & 1u) == 0);
+    }
     static b2AABB Nowhere() {
         b2AABB box;
         box.lowerBound.Set(b2_maxFloat, b2_maxFloat);
@@ -506,7 +537,9 @@ struct PhysicsWorld2D::SensorGrid {
         const auto i = static_cast<std::size_t>(s);
         reported[i] = passes;
         if (side[i] == kStanding) {
-            if (Inside(e.box, rooms[i])) {
+            // (A sensor's candidates are picked by the entries' filters and layers: a slot
+            // whose filter or layer changed leaves the standing side as one that moved.)
+            if (Inside(e.box, rooms[i]) && SameRule(e, entries[i])) {
                 boxes[i] = e.box;
             } else {
                 Depart(s);
@@ -609,23 +642,39 @@ struct PhysicsWorld2D::SensorGrid {
         });
     }
 
-    // How many standing slots' rooms overlap `box`, those slots into `out` (-1: more than
-    // fit). `out` is written only when there are some: most sensors' records are never read.
-    int32_t Candidates(const b2AABB& box, SensorCandidates& out) {
+    // The standing slots whose rooms overlap `box` into `out`, only those `rule` allows
+    // when it is given (see SensorCandidates). Returns how many were kept (-1: more than fit),
+    // or -2 when no room overlaps at all (whatever the rule). `out` is written only when some
+    // room overlaps: most sensors' records are never read.
+    // `ruleOf()` gives the rule (or null), asked once, at the first room that overlaps.
+    template <class RuleOf>
+    int32_t Candidates(const b2AABB& box, const RuleOf& ruleOf, SensorCandidates& out) {
         int32_t found[SensorCandidates::kCapacity];
         int32_t count = 0;
+        bool any = false;
+        const SelfRule* rule = nullptr;
         ForEachRoom(box, [&](int32_t index) {
+            if (!any) {
+                any = true;
+                rule = ruleOf();
+            }
             if (count < 0) return;
-            if (count == SensorCandidates::kCapacity) {
+            if (rule && !Allows(*rule, entries[static_cast<std::size_t>(index)])) return;
+            if (count == SensorCandidates::kCapacity || index > UINT16_MAX) {
                 count = -1;
                 return;
             }
             found[count++] = index;
         });
-        if (count > 0) {
-            out.count = count;
-            std::copy(found, found + count, out.entries);
+        if (!any) return -2;
+        out.picked = rule != nullptr;
+        if (rule) {
+            out.filter = rule->filter;
+            out.layer = rule->layer;
         }
+        out.count = count > 0 ? count : 0;
+        for (int32_t k = 0; k < out.count; ++k)
+            out.entries[k] = static_cast<uint16_t>(found[k]);
         return count;
     }
 };
@@ -704,6 +753,9 @@ void PhysicsWorld2D::ResetCollisionMatrix() {
 }
 
 void PhysicsWorld2D::RefilterAll() {
+    // The free sensors' candidates were picked by the matrix: they are taken again.
+    for (FreeSensorHot& hot : freeHot_)
+        hot.cached[0] = hot.cached[1] = 0;
     // Existing contacts are filtered again at the next step.
     if (!world_) return;
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
@@ -713,6 +765,7 @@ void PhysicsWorld2D::RefilterAll() {
 
 void PhysicsWorld2D::Step(float deltaTime) {
     if (!(deltaTime > 0.0f) || !std::isfinite(deltaTime)) return;
+    if (grids_[1]) grids_[1]->handedFresh = false;  // (this step's dynamic pass hands them)
     UpdateFreeSensors(false);
     world_->Step(deltaTime, velocityIterations, positionIterations);
     UpdateKinematicTriggers();
@@ -726,6 +779,7 @@ void PhysicsWorld2D::AddFreeSensor(FreeSensor2D* sensor) {
     sensor->world = this;
     freeSensors_.push_back(sensor);
     static_assert(sizeof(FreeSensorHot) == 64, "a free sensor's hot record is one cache line");
+    static_assert(sizeof(SensorCandidates) == 64, "a sensor's candidates are one cache line");
     FreeSensorHot hot;
     FreeSensorLanes::Side side;
     side.body = sensor->body;
@@ -943,21 +997,21 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
     // boxes overlap it, and the moving ones near it (any order serves: see the tree's
     // query above). The sensor's own side (filter, layer, circle) comes from its record when it has
     // one fixture, else from its fixtures.
-    const auto gridSearchFixture = [this, &grid](b2Fixture* f, const b2Transform& xf, const b2Filter& selfFilter,
-                                                 int32_t ownLayer, bool selfCircle, const b2Vec2& circleCentre,
-                                                 float selfRadius, const SearchPlan& plan) {
-        const bool selfRuled = ValidLayer(ownLayer);
-        const uint32_t selfTouches = selfRuled ? collisionMasks_[static_cast<std::size_t>(ownLayer)] : 0u;
+    // A fixture's side of the rule (its filter, its owner's step layer).
+    const auto ruleOf = [this](const b2Filter& filter, int32_t layer) {
+        SelfRule rule;
+        rule.filter = filter;
+        rule.layer = layer;
+        rule.ruled = ValidLayer(layer);
+        rule.touches = rule.ruled ? collisionMasks_[static_cast<std::size_t>(layer)] : 0u;
+        return rule;
+    };
+    const auto gridSearchFixture = [this, &grid](b2Fixture* f, const b2Transform& xf, const SelfRule& rule,
+                                                 bool selfCircle, const b2Vec2& circleCentre, float selfRadius,
+                                                 const SearchPlan& plan) {
         const b2Vec2 selfCentre = selfCircle ? b2Mul(xf, circleCentre) : b2Vec2_zero;
-        const auto test = [&](const SensorGrid::Entry& e) {
-            // b2ContactFilter's own rule.
-            if (selfFilter.groupIndex == e.filter.groupIndex && selfFilter.groupIndex != 0) {
-                if (selfFilter.groupIndex < 0) return;
-            } else if ((selfFilter.maskBits & e.filter.categoryBits) == 0 ||
-                       (selfFilter.categoryBits & e.filter.maskBits) == 0) {
-                return;
-            }
-            if (selfRuled && e.layer >= 0 && (selfTouches >> e.layer & 1u) == 0) return;
+        // An entry the rule allows (a picked candidate is one).
+        const auto testAllowed = [&](const SensorGrid::Entry& e) {
             if (Contains(found_, f, e.fixture)) return;
             bool overlap;
             if (selfCircle && e.circle) {  // as ShapesOverlap works it out
@@ -968,6 +1022,9 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
                 overlap = FixturesOverlap(f, xf, e.fixture);
             }
             if (overlap) found_.emplace_back(f, e.fixture);
+        };
+        const auto test = [&](const SensorGrid::Entry& e) {
+            if (SensorGrid::Allows(rule, e)) testAllowed(e);
         };
         const auto searchBox = [&](const b2AABB& box) {
             if (plan.moving) grid.SearchMoving(box, test);
@@ -984,8 +1041,13 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
                 const b2AABB& b = grid.boxes[static_cast<std::size_t>(candidates->entries[k])];
                 hits |= static_cast<uint32_t>(!SensorGrid::Apart(b, box)) << k;
             }
-            for (; hits != 0; hits &= hits - 1)
-                test(grid.entries[static_cast<std::size_t>(candidates->entries[__builtin_ctz(hits)])]);
+            if (candidates->picked) {
+                for (; hits != 0; hits &= hits - 1)
+                    testAllowed(grid.entries[static_cast<std::size_t>(candidates->entries[__builtin_ctz(hits)])]);
+            } else {
+                for (; hits != 0; hits &= hits - 1)
+                    test(grid.entries[static_cast<std::size_t>(candidates->entries[__builtin_ctz(hits)])]);
+            }
         };
         if (selfCircle) {  // a circle's box, as b2CircleShape::ComputeAABB makes it
             b2AABB box;
@@ -1001,19 +1063,19 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             searchBox(box);
         }
     };
-    const auto gridSearch = [this, &gridSearchFixture](std::size_t slot, const b2Transform& xf,
-                                                       const SearchPlan& plan) {
+    const auto gridSearch = [this, &gridSearchFixture, &ruleOf](std::size_t slot, const b2Transform& xf,
+                                                                const SearchPlan& plan) {
         const FreeSensorLanes::Side& side = lanes_->sides[slot];
         if (side.fixture) {
-            const int32_t layer = SelfLayer(slot);
-            gridSearchFixture(side.fixture, xf, side.filter, layer, side.circle, side.circleCentre, side.radius, plan);
+            gridSearchFixture(side.fixture, xf, ruleOf(side.filter, SelfLayer(slot)), side.circle, side.circleCentre,
+                              side.radius, plan);
             return;
         }
         for (b2Fixture* f = side.body->GetFixtureList(); f; f = f->GetNext()) {
             const FixtureOwner2D* own = OwnerOf(f);
             const b2Shape* shape = f->GetShape();
             const bool circle = shape->GetType() == b2Shape::e_circle;
-            gridSearchFixture(f, xf, f->GetFilterData(), own ? StepLayerOf(own) : -1, circle,
+            gridSearchFixture(f, xf, ruleOf(f->GetFilterData(), own ? StepLayerOf(own) : -1), circle,
                               circle ? static_cast<const b2CircleShape*>(shape)->m_p : b2Vec2_zero, shape->m_radius,
                               plan);
         }
@@ -1054,7 +1116,6 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             if (kinematic) __builtin_prefetch(&freeHot_[i + kPairs]);
             __builtin_prefetch(&sides[i + kPairs]);
             __builtin_prefetch(&candidates[i + kPairs]);
-            __builtin_prefetch(reinterpret_cast<const char*>(&candidates[i + kPairs]) + 64);
             if (kinematic || freeHot_[i + kPairs].pairs > 0) __builtin_prefetch(sides[i + kPairs].pairsAt);
         }
         if (i + kFixture < sensors && !sides[i + kFixture].fixture && likelySearched(i + kFixture))
@@ -1087,9 +1148,29 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
                 hot.cached[0] = hot.cached[1] = 0;
             }
             uint32_t& cached = hot.cached[pass];
+            // A sensor of one fixture keeps only the candidates its filter and layer allow.
+            SelfRule rule;
+            const auto takeCandidates = [&] {
+                const int32_t count = grid.Candidates(
+                    hot.fat,
+                    [&]() -> const SelfRule* {
+                        const FreeSensorLanes::Side& side = sides[i];
+                        if (!side.fixture) return nullptr;
+                        rule = ruleOf(side.filter, SelfLayer(i));
+                        return &rule;
+                    },
+                    candidates[i]);
+                cached = grid.version | (count == -2 ? kNoCandidates : count == -1 ? kTooMany : 0u);
+            };
             if ((cached & kVersionBits) != grid.version) {
-                const int32_t count = grid.Candidates(hot.fat, candidates[i]);
-                cached = grid.version | (count == 0 ? kNoCandidates : count < 0 ? kTooMany : 0u);
+                takeCandidates();
+            } else if ((cached & (kNoCandidates | kTooMany)) == 0 && candidates[i].picked) {
+                // Picked by the filter and layer the sensor had then: taken again for others.
+                const SensorCandidates& kept = candidates[i];
+                const FreeSensorLanes::Side& side = sides[i];
+                if (kept.layer != SelfLayer(i) || kept.filter.categoryBits != side.filter.categoryBits ||
+                    kept.filter.maskBits != side.filter.maskBits || kept.filter.groupIndex != side.filter.groupIndex)
+                    takeCandidates();
             }
             // (The record of a sensor without candidates is not written: it is never read.)
             plan.standing = (cached & kNoCandidates) == 0;
@@ -1236,18 +1317,29 @@ void PhysicsWorld2D::UpdateKinematicTriggers() {
     // Traded with the last step's pairs at the end: neither list allocates once warm.
     std::vector<Pair>& now = kinematicNow_;
     now.clear();
-    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
-        if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
-        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-            Query q;
-            q.world = this;
-            q.self = f;
-            q.out = &now;
-            for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-                b2AABB box;
-                f->GetShape()->ComputeAABB(&box, body->GetTransform(), child);
-                world_->QueryAABB(&q, box);
-            }
+    const auto search = [this, &now](b2Fixture* f) {
+        Query q;
+        q.world = this;
+        q.self = f;
+        q.out = &now;
+        const b2Transform& xf = f->GetBody()->GetTransform();
+        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, xf, child);
+            world_->QueryAABB(&q, box);
+        }
+    };
+    // The fixtures of the enabled kinematic bodies: those the free sensors' dynamic pass met
+    // in this step's broad phase when it walked it (nothing in a step makes, destroys or
+    // changes the kind of a body), else every body's. Any order serves: the pairs are sorted.
+    if (const SensorGrid* kinematicGrid = grids_[1].get(); kinematicGrid && kinematicGrid->handedFresh) {
+        for (const auto& handed : kinematicGrid->handed)
+            search(handed.second);
+    } else {
+        for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+            if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
+            for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+                search(f);
         }
     }
     std::sort(now.begin(), now.end());

@@ -672,3 +672,163 @@ TEST(PhysicsWorld2D, FreeSensorsPassedOverStillHearEveryChange) {
     EXPECT_EQ(among.steps, alone.steps);
     EXPECT_EQ(among.others, alone.others);
 }
+
+// With many free sensors a sensor keeps the standing bodies near it that its filter and layer
+// may pair with: sensors that stand still among standing bodies still hear every change of
+// either side's rule (a body's layer or filter, the sensor's layer or filter, the collision
+// matrix), each pass giving the pairs Box2D's own tests give.
+TEST(PhysicsWorld2D, StillFreeSensorsHearEveryRuleChange) {
+    struct SteppedOwner : Owner {
+        using Owner::Owner;
+        void Rule(int32_t l) {
+            layer = l;
+            SetStepLayer(l);
+        }
+    };
+    PhysicsWorld2D w;
+    w.world().SetGravity(b2Vec2(0, 0));
+    w.IgnoreLayerCollision(0, 6);
+    // A field of units, each a damage circle (layer 1) and a body outline (layer 6) on the same spot.
+    constexpr int kSide = 5, kSensors = 40;
+    std::vector<Owner> owners(2 * kSide * kSide, Owner(1));
+    std::vector<b2Body*> bodies;
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const Vector2 at(0.65f * static_cast<float>(i % kSide), 0.65f * static_cast<float>(i / kSide));
+        owners[static_cast<std::size_t>(2 * i + 1)].layer = 6;
+        bodies.push_back(Make(w, owners[static_cast<std::size_t>(2 * i)], {at, 0.3f, true}, b2_dynamicBody, false,
+                              b2Filter()));
+        bodies.push_back(Make(w, owners[static_cast<std::size_t>(2 * i + 1)], {at, 0.3f, false}, b2_dynamicBody,
+                              false, b2Filter()));
+    }
+    SeededFloats next{41u};
+    Owner asked(0);          // asked for its layer at every pass
+    SteppedOwner stepped(0);  // keeps a step layer, as colliders do
+    stepped.Rule(0);
+    std::vector<engine::FreeSensor2D> sensors(kSensors);
+    std::vector<Owner*> sensorOwner;
+    for (int i = 0; i < kSensors; ++i) {
+        sensorOwner.push_back(i % 2 == 0 ? static_cast<Owner*>(&asked) : &stepped);
+        sensors[static_cast<std::size_t>(i)].body =
+            Make(w, *sensorOwner.back(), {{next(-0.3f, 2.9f), next(-0.3f, 2.9f)}, 0.15f, true}, b2_staticBody, true,
+                 b2Filter());
+        w.AddFreeSensor(&sensors[static_cast<std::size_t>(i)]);
+    }
+    b2Filter deaf;  // touches nothing
+    deaf.maskBits = 0;
+    const std::vector<std::function<void()>> changes = {
+        [] {},
+        [&] {  // outlines taken onto the circles' layer
+            for (int i = 1; i < 2 * kSide * kSide; i += 6)
+                owners[static_cast<std::size_t>(i)].layer = 1;
+        },
+        [&] {  // circles that hear nothing
+            for (int i = 0; i < 2 * kSide * kSide; i += 4)
+                bodies[static_cast<std::size_t>(i)]->GetFixtureList()->SetFilterData(deaf);
+        },
+        [&] { w.IgnoreLayerCollision(0, 1); },
+        [&] { w.IgnoreLayerCollision(0, 1, false); },
+        [&] { asked.layer = 6; },
+        [&] { stepped.Rule(6); },
+        [&] { w.IgnoreLayerCollision(6, 1); },
+        [&] {
+            for (int s = 0; s < kSensors; s += 3)
+                w.SetFilterData(sensors[static_cast<std::size_t>(s)].body->GetFixtureList(), deaf);
+        },
+        [&] {
+            for (int s = 0; s < kSensors; s += 3)
+                w.SetFilterData(sensors[static_cast<std::size_t>(s)].body->GetFixtureList(), b2Filter());
+            asked.layer = 0;
+            stepped.Rule(0);
+            for (int i = 0; i < 2 * kSide * kSide; i += 4)
+                bodies[static_cast<std::size_t>(i)]->GetFixtureList()->SetFilterData(b2Filter());
+        },
+    };
+    const auto expected = [&](std::size_t s, const b2Body* body) {
+        b2Fixture* fs = sensors[s].body->GetFixtureList();
+        b2Fixture* fb = const_cast<b2Body*>(body)->GetFixtureList();
+        b2ContactFilter rule;
+        const auto* other = static_cast<const Owner*>(PhysicsWorld2D::OwnerOf(fb));
+        return rule.ShouldCollide(fs, fb) && !w.GetIgnoreLayerCollision(sensorOwner[s]->layer, other->layer) &&
+               b2TestOverlap(fs->GetShape(), 0, fb->GetShape(), 0, sensors[s].body->GetTransform(),
+                             body->GetTransform());
+    };
+    std::vector<int> pairs;
+    for (std::size_t step = 0; step < changes.size(); ++step) {
+        SCOPED_TRACE(step);
+        changes[step]();
+        w.Step(1.0f / 60.0f);
+        w.TakeContactEvents();
+        int n = 0;
+        for (std::size_t s = 0; s < sensors.size(); ++s) {
+            const auto& touching = sensors[s].touching;
+            std::size_t want = 0;
+            for (const b2Body* body : bodies) {
+                const bool is = expected(s, body);
+                want += is ? 1 : 0;
+                EXPECT_EQ(Contains(touching, sensors[s].body->GetFixtureList(),
+                                   const_cast<b2Body*>(body)->GetFixtureList()),
+                          is)
+                    << "sensor " << s;
+            }
+            EXPECT_EQ(touching.size(), want) << "sensor " << s;
+            n += static_cast<int>(touching.size());
+        }
+        pairs.push_back(n);
+    }
+    // Every change moved the pairs (the field is dense enough for each to matter).
+    for (std::size_t step = 1; step < pairs.size(); ++step)
+        EXPECT_NE(pairs[step], pairs[step - 1]) << "step " << step;
+    for (auto& sensor : sensors)
+        w.RemoveFreeSensor(&sensor);
+}
+
+// A kinematic trigger's overlaps with static and kinematic bodies (which Box2D does not track)
+// are heard the same with many free sensors in the world as without: as the kinematic bodies
+// move, are disabled and enabled, turn dynamic and back, and one comes new.
+TEST(PhysicsWorld2D, KinematicTriggersHearTheSameAmongManyFreeSensors) {
+    using Heard = std::vector<std::array<int, 3>>;  // step, kind, the pair's owners
+    const auto play = [](int freeSensors) {
+        PhysicsWorld2D w;
+        w.world().SetGravity(b2Vec2(0, 0));
+        std::vector<Owner> owners(8, Owner(0));
+        Owner far(0);
+        b2Body* trigger = Box(w, owners[0], {0, 0}, 0.5f, b2_kinematicBody, true);
+        b2Body* other = Box(w, owners[1], {3, 0}, 0.5f, b2_kinematicBody);
+        Box(w, owners[2], {0.8f, 0.2f}, 0.4f, b2_staticBody);
+        Box(w, owners[3], {-0.7f, 0}, 0.4f, b2_kinematicBody, true);
+        std::vector<engine::FreeSensor2D> sensors(static_cast<std::size_t>(freeSensors));
+        for (int i = 0; i < freeSensors; ++i)
+            FreeSensorBox(w, far, sensors[static_cast<std::size_t>(i)], {50.0f + 2.0f * static_cast<float>(i), 50},
+                          0.5f);
+        b2Body* late = nullptr;
+        Heard heard;
+        const std::vector<std::function<void()>> changes = {
+            [] {},
+            [&] { other->SetTransform(b2Vec2(0.6f, -0.3f), 0); },
+            [&] { trigger->SetEnabled(false); },
+            [&] { trigger->SetEnabled(true); },
+            [&] { other->SetType(b2_dynamicBody); },
+            [&] { other->SetType(b2_kinematicBody); },
+            [&] { trigger->SetTransform(b2Vec2(2.5f, 0), 0); },
+            [&] { late = Box(w, owners[4], {2.9f, 0.2f}, 0.3f, b2_kinematicBody, true); },
+            [&] { late->SetTransform(b2Vec2(9, 9), 0); },
+        };
+        for (std::size_t step = 0; step < changes.size(); ++step) {
+            changes[step]();
+            w.Step(1.0f / 60.0f);
+            for (const auto& e : w.TakeContactEvents()) {
+                const auto a = static_cast<const Owner*>(e.ownerA) - owners.data();
+                const auto b = static_cast<const Owner*>(e.ownerB) - owners.data();
+                if (a < 0 || a >= 8 || b < 0 || b >= 8) continue;
+                heard.push_back({static_cast<int>(step), e.kind == ContactEvent2D::Kind::Begin ? 1 : 0,
+                                 static_cast<int>(std::min(a, b) * 8 + std::max(a, b))});
+            }
+        }
+        for (auto& sensor : sensors)
+            w.RemoveFreeSensor(&sensor);
+        return heard;
+    };
+    const Heard alone = play(0);
+    EXPECT_GE(alone.size(), 8u);  // the changes are heard
+    EXPECT_EQ(play(40), alone);
+}
