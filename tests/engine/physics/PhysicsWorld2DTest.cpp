@@ -24,6 +24,15 @@ struct Owner : FixtureOwner2D {
     int32_t PhysicsLayer() const override { return layer; }
 };
 
+// An owner that keeps its step layer equal to its layer, as colliders do.
+struct SteppedOwner : Owner {
+    using Owner::Owner;
+    void Rule(int32_t l) {
+        layer = l;
+        SetStepLayer(l);
+    }
+};
+
 b2Body* Box(PhysicsWorld2D& w, Owner& owner, Vector2 at, float half, b2BodyType type, bool sensor = false) {
     b2BodyDef bd;
     bd.type = type;
@@ -399,13 +408,6 @@ TEST(PhysicsWorld2D, ManyFreeSensorsFindTheSamePairsAsBox2D) {
 // layer) follows a change at once; the bodies of sensors the world moved are where the
 // sensors are for a query and once removed.
 TEST(PhysicsWorld2D, FreeSensorsFlyingThroughCreepingBodiesFindTheSamePairsAsBox2D) {
-    struct SteppedOwner : Owner {
-        using Owner::Owner;
-        void Rule(int32_t l) {
-            layer = l;
-            SetStepLayer(l);
-        }
-    };
     PhysicsWorld2D w;
     w.world().SetGravity(b2Vec2(0, 0));
     w.IgnoreLayerCollision(2, 1);
@@ -678,13 +680,6 @@ TEST(PhysicsWorld2D, FreeSensorsPassedOverStillHearEveryChange) {
 // either side's rule (a body's layer or filter, the sensor's layer or filter, the collision
 // matrix), each pass giving the pairs Box2D's own tests give.
 TEST(PhysicsWorld2D, StillFreeSensorsHearEveryRuleChange) {
-    struct SteppedOwner : Owner {
-        using Owner::Owner;
-        void Rule(int32_t l) {
-            layer = l;
-            SetStepLayer(l);
-        }
-    };
     PhysicsWorld2D w;
     w.world().SetGravity(b2Vec2(0, 0));
     w.IgnoreLayerCollision(0, 6);
