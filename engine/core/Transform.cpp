@@ -296,6 +296,8 @@ void Transform::MarkWorldDirty(Stale level) {
         ++worldStamp_;
         NoteWorldChange();
     }
+    // The basis is recomputed only from fully stale: a node that becomes so may read another.
+    if (level == Stale::All) ++basisStamp_;
     stale_ = level;
     inverseDirty_ = true;
     if (!childRead_) return;

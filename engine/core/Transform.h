@@ -182,6 +182,13 @@ public:
     static uint64_t WorldChanges() { return worldChanges_.load(std::memory_order_relaxed); }
     // Where the stamp is kept, for a pass over many transforms that prefetches ahead.
     const void* worldStampAddress() const { return &worldStamp_; }
+    // A count that moves whenever the world rotation-scale basis and rotation may change
+    // (each time they go stale; a move of the position alone leaves it). A reader that keeps
+    // it after reading world values can tell, while it stands, that the basis, the rotation
+    // and the lossy scale it read are still the same to the bit, whatever the stamp did
+    // (the physics sync of a moved collider reads only the position then). It counts this
+    // transform's own changes only: compare it only with a count read from the same transform.
+    uint32_t worldBasisStamp() const { return basisStamp_; }
 
 protected:
     explicit Transform(bool isRect);
@@ -240,6 +247,8 @@ private:
     mutable bool localBasisDirty_ = true;
     mutable Matrix4x4 localToWorld_ = Matrix4x4::identity;
     mutable Quaternion worldRotation_ = Quaternion::identity;  // read with the position (physics sync)
+    // worldBasisStamp(): in the four bytes between the world rotation and the parent.
+    uint32_t basisStamp_ = 0;
     Transform* parent_ = nullptr;
     Vector3 localPosition_;
     mutable Stale stale_ = Stale::All;

@@ -111,6 +111,7 @@ void Collider2D::Attach() {
     BuildShapes(space, maker);
     builtScale_ = scale3;
     builtPlacement_ = Placement();
+    basisSynced_ = false;
     SetStepLayer(PhysicsLayer());
     if (ownBody_ && isTrigger_) {
         freeSensor_.body = ownBody_;
@@ -139,6 +140,7 @@ void Collider2D::Detach() {
     ownBody_ = nullptr;
     body_ = nullptr;
     attachedBody_ = nullptr;
+    basisSynced_ = false;
 }
 
 Vector4 Collider2D::Placement() const {
@@ -158,8 +160,11 @@ void Collider2D::Rebuild() {
 
 void Collider2D::Sync() {
     if (!body_) return;
-    Transform* t = transform();
-    const int32_t layer = PhysicsLayer();
+    SyncFrom(transform(), PhysicsLayer());
+}
+
+void Collider2D::SyncFrom(Transform* t, int32_t layer) {
+    if (!body_) return;
     if (t->worldStamp() == syncedStamp_) {
         // Not moved since the last sync: only the layer may have changed.
         if (layer != stepLayer()) {
@@ -171,11 +176,16 @@ void Collider2D::Sync() {
     }
     SyncMoved(t, layer);
     // Read after the sync's reads: the transform (and the chain above it) is fresh now.
-    if (body_) syncedStamp_ = transform()->worldStamp();
+    if (body_) syncedStamp_ = t->worldStamp();
 }
 
 void Collider2D::SyncMoved(Transform* t, int32_t layer) {
-    if (t->lossyScale() != builtScale_ || Placement() != builtPlacement_) {
+    // While the transform's basis stands (a move of its position, or of an ancestor's), its
+    // lossy scale and rotation are, to the bit, those this collider's last sync read: the
+    // built scale holds as it did then, and the kept angle is the one that rotation gave.
+    const bool basisHolds = basisSynced_ && t->worldBasisStamp() == syncedBasis_;
+    // A collider on a body of its own sits where its body is (its placement is zero, as built).
+    if ((!basisHolds && t->lossyScale() != builtScale_) || (attachedBody_ && Placement() != builtPlacement_)) {
         Rebuild();
         return;
     }
@@ -187,11 +197,16 @@ void Collider2D::SyncMoved(Transform* t, int32_t layer) {
     if (ownBody_) {
         const Vector3 p = t->position();
         // The angle is worked out again only for a new rotation (most moves are translations).
-        const Quaternion rotation = t->rotation();
-        if (!rotation.Equals(syncedRotation_)) {
-            syncedRotation_ = rotation;
-            syncedAngle_ = rotation.eulerAngles().z * kDegToRad;
+        if (!basisHolds) {
+            const Quaternion rotation = t->rotation();
+            if (!rotation.Equals(syncedRotation_)) {
+                syncedRotation_ = rotation;
+                syncedAngle_ = rotation.eulerAngles().z * kDegToRad;
+            }
         }
+        // Read after the sync's reads of the world values.
+        syncedBasis_ = t->worldBasisStamp();
+        basisSynced_ = true;
         const float angle = syncedAngle_;
         // A free sensor's place is kept by the world (its body is brought up to date for queries).
         if (freeSensor_.world) {
@@ -201,7 +216,10 @@ void Collider2D::SyncMoved(Transform* t, int32_t layer) {
         const b2Vec2 at = ownBody_->GetPosition();
         if (at.x != p.x || at.y != p.y || ownBody_->GetAngle() != angle)
             ownBody_->SetTransform(b2Vec2(p.x, p.y), angle);
+        return;
     }
+    syncedBasis_ = t->worldBasisStamp();
+    basisSynced_ = true;
 }
 
 void Collider2D::SetIsTrigger(bool value) {

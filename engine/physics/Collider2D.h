@@ -86,6 +86,8 @@ private:
     // Called by the physics system before a step or a query: follows transform
     // changes of a collider with its own static body, and rebuilds after scale changes.
     void Sync();
+    // The same with the collider's transform and its object's layer in hand (the pass has read them).
+    void SyncFrom(Transform* t, int32_t layer);
     void SyncMoved(Transform* t, int32_t layer);
     // The transform of the body the fixtures are on (a free sensor's as the world keeps it).
     const b2Transform& BodyTransform() const;
@@ -95,11 +97,15 @@ private:
 
     // The collider's own fields begin with what the delivery of contacts and the sync of a
     // moved collider read, in that order, so that they share as few lines as may be with
-    // the fixture owner's part before them.
+    // the fixture owner's part before them; what a moved collider's sync reads only when
+    // its transform's basis changed (the built scale, the rotation) comes after.
     // The physics system's place of the collider while registered, and the number of
     // its last registration, unique in the process (a touch belongs to the registrations
     // it began in).
     int32_t systemSlot_ = -1;
+    // The transform's basis stamp (Transform::worldBasisStamp) when a sync last found the
+    // built scale to hold and took the rotation, while basisSynced_.
+    uint32_t syncedBasis_ = 0;
     uint64_t registrations_ = 0;
     b2Body* body_ = nullptr;     // the body the fixtures are on
     b2Body* ownBody_ = nullptr;  // static body when there is no Rigidbody2D
@@ -109,13 +115,14 @@ private:
     // The transform's world stamp when last synced (0: never), and the world rotation then
     // with its angle about z in radians.
     uint64_t syncedStamp_ = 0;
-    Vector3 builtScale_;
-    Vector4 builtPlacement_;
-    Quaternion syncedRotation_{0.0f, 0.0f, 0.0f, 0.0f};
     float syncedAngle_ = 0.0f;
+    bool basisSynced_ = false;
     // A trigger on a body of its own is a free sensor of the world (PhysicsWorld2D.h).
     static constexpr std::size_t kTouchingReserve = 8;
     FreeSensor2D freeSensor_;
+    Vector3 builtScale_;
+    Vector4 builtPlacement_;
+    Quaternion syncedRotation_{0.0f, 0.0f, 0.0f, 0.0f};
 
     bool isTrigger_ = false;
     Vector2 offset_;

@@ -145,6 +145,8 @@ void PhysicsSystem2D::SyncTransforms() {
     // came and moved. A sync rebuilds at most its own collider (see KeepSyncOrder).
     constexpr std::size_t kObject = 12, kStamp = 6, kCollider = 3;
     constexpr std::size_t kObjectTransform = 64, kObjectLayer = 128;
+    // The fixture owner's step layer lies this far before the collider's own fields.
+    constexpr std::ptrdiff_t kStepLayerBefore = 32;
     const std::size_t count = colliders_.size();
     syncing_ = true;
     syncCopied_ = false;
@@ -170,18 +172,23 @@ void PhysicsSystem2D::SyncTransforms() {
         if (i + kCollider < count) {
             const SyncEntry& ahead = colliders_[i + kCollider];
             if (ahead.object->transform()->worldStamp() != ahead.stamp) {
-                // The step layer (the fixture owner's, just before) and the sync's fields.
+                // The step layer (the fixture owner's, just before) and the sync's fields up to
+                // the free sensor's place in the world: one address in each line they span.
                 const char* fields = reinterpret_cast<const char*>(&ahead.collider->systemSlot_);
-                __builtin_prefetch(fields - 32);
-                __builtin_prefetch(fields + 16);
-                __builtin_prefetch(fields + 80);
-                __builtin_prefetch(fields + 136);
+                const char* first = fields - kStepLayerBefore;
+                const char* last = reinterpret_cast<const char*>(&ahead.collider->freeSensor_.world + 1) - 1;
+                __builtin_prefetch(first);
+                __builtin_prefetch(first + 64);
+                __builtin_prefetch(first + 128);
+                __builtin_prefetch(last);
             }
         }
         const SyncEntry& e = colliders_[i];
-        if (e.object->transform()->worldStamp() == e.stamp && e.object->layer() == e.layer) continue;
+        Transform* t = e.object->transform();
+        const int32_t layer = e.object->layer();
+        if (t->worldStamp() == e.stamp && layer == e.layer) continue;
         Collider2D* c = e.collider;
-        c->Sync();
+        c->SyncFrom(t, layer);
         refresh(c);
     }
     syncing_ = false;

@@ -422,6 +422,88 @@ TEST_F(TransformCacheTest, TheStampASyncKeptMovesWithEveryMoveAboveAfterARead) {
     ExpectNear(u.grandchild->position(), ReferenceWorld(u.grandchild).GetPosition());
 }
 
+// The basis stamp a physics sync keeps: while a node's stamp stands since a read, its world
+// basis, rotation and lossy scale must be, to the bit, what that read gave, through any mix of
+// moves, turns and scalings at any level read in any order; and moves of positions alone
+// (its own or an ancestor's) must leave it standing, or a sync would gain nothing from it.
+TEST_F(TransformCacheTest, TheBasisStampStandsOnlyWhileTheWorldBasisDoes) {
+    const Unit u = MakeUnit();
+    const std::vector<Transform*> nodes{u.holder, u.root, u.part, u.grandchild};
+    struct Kept {
+        uint32_t stamp = 0;
+        float basis[12] = {};
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    const auto keep = [](const Transform* t) {
+        Kept k;
+        const engine::Matrix4x4& m = t->localToWorldMatrix();
+        for (int i = 0; i < 12; ++i)
+            k.basis[i] = m[i];
+        k.rotation = t->rotation();
+        k.scale = t->lossyScale();
+        k.stamp = t->worldBasisStamp();  // after the reads, as a sync keeps it
+        return k;
+    };
+    std::vector<Kept> kept;
+    for (const Transform* t : nodes)
+        kept.push_back(keep(t));
+    struct Step {
+        int node;
+        char change;  // 'p' position, 'w' world position, 'r' rotation, 's' scale, 'a' reparent
+        int read;     // the node read and kept afterwards (-1: none)
+        bool basisMoves;  // whether the change may move the basis of the nodes at and below it
+    };
+    const Step steps[] = {
+        {1, 'p', 3, false}, {0, 'w', -1, false}, {1, 'r', 2, true},  {1, 'p', -1, false},
+        {0, 's', 3, true},  {2, 'p', 1, false},  {0, 'r', -1, true}, {0, 'r', 3, true},
+        {3, 'w', 2, false}, {2, 's', 3, true},   {1, 'p', 3, false}, {3, 'a', 3, true},
+    };
+    float k = 1.0F;
+    for (const Step& s : steps) {
+        Transform* t = nodes[static_cast<size_t>(s.node)];
+        k += 0.5F;
+        std::vector<uint32_t> before;
+        for (const Transform* n : nodes)
+            before.push_back(n->worldBasisStamp());
+        switch (s.change) {
+            case 'p':
+                t->SetLocalPosition({k, -k, 0.5F * k});
+                break;
+            case 'w':
+                t->SetPosition({k, k, -k});
+                break;
+            case 'r':
+                t->SetLocalRotation(Quaternion::Euler(0, 0, 30 * k));
+                break;
+            case 's':
+                t->SetLocalScale({1 + k, 1, 0.5F});
+                break;
+            default:
+                t->SetParent(t->parent() == u.part ? u.root : u.part, true);
+                break;
+        }
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            const std::string what = "node " + std::to_string(i) + " after node " + std::to_string(s.node) +
+                                     " '" + std::string(1, s.change) + "'";
+            const bool below = nodes[i]->IsChildOf(t);
+            if (!s.basisMoves || !below) {
+                EXPECT_EQ(nodes[i]->worldBasisStamp(), before[i]) << what;
+            }
+            if (nodes[i]->worldBasisStamp() != kept[i].stamp) continue;
+            const Kept now = keep(nodes[i]);
+            EXPECT_EQ(std::memcmp(now.basis, kept[i].basis, sizeof now.basis), 0) << what;
+            EXPECT_TRUE(now.rotation.x == kept[i].rotation.x && now.rotation.y == kept[i].rotation.y &&
+                        now.rotation.z == kept[i].rotation.z && now.rotation.w == kept[i].rotation.w)
+                << what;
+            EXPECT_TRUE(now.scale.x == kept[i].scale.x && now.scale.y == kept[i].scale.y &&
+                        now.scale.z == kept[i].scale.z)
+                << what;
+        }
+        if (s.read >= 0) kept[static_cast<size_t>(s.read)] = keep(nodes[static_cast<size_t>(s.read)]);
+    }
+}
+
 // A transform replaced by a RectTransform, or a copy, starts with a fresh cache of its own:
 // the children and the copy compose with the new parent's values.
 TEST_F(TransformCacheTest, ReplacedAndCopiedTransformsComposeFromTheirOwnValues) {

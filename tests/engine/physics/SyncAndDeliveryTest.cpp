@@ -93,6 +93,71 @@ TEST_F(SyncAndDeliveryTest, ARebuildInTheSyncPassLeavesNoMovedColliderBehind) {
 // side is destroyed, a new collider in its place overlapping the same partner begins a
 // touch of its own: both sides hear its enter, nobody hears of the destroyed one, and the
 // stays and the exit follow.
+// A moved collider's sync reads only the position while its transform's basis stands: a
+// turn or a scaling after any number of moves, of the collider's object or of a parent, must
+// still turn or rebuild the collider, for free sensors (triggers) and solid colliders on
+// bodies of their own alike. A 2 x 0.5 box shows both in its bounds.
+TEST_F(SyncAndDeliveryTest, AMovedColliderStillFollowsTurnsAndScalingsThatComeAfter) {
+    struct Case {
+        const char* name;
+        bool onParent;
+        bool turn;  // else a scaling by 2
+    };
+    const Case cases[] = {
+        {"own turn", false, true},
+        {"parent's turn", true, true},
+        {"own scaling", false, false},
+        {"parent's scaling", true, false},
+    };
+    // Box2D's polygons carry a skin of 0.01 on every side of their bounds.
+    constexpr float kSkin = 0.025f;
+    for (bool trigger : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(trigger ? "trigger, " : "solid, ") + c.name);
+            Engine::Reset();
+            GameObject* parent = GameObject::Create("parent");
+            GameObject* go = GameObject::Create("box");
+            go->transform()->SetParent(parent->transform(), false);
+            auto* box = go->AddComponent<BoxCollider2D>();
+            box->SetSize({2.0f, 0.5f});
+            box->SetIsTrigger(trigger);
+            // Moves of the position alone, of the object and of its parent, each synced.
+            for (int i = 1; i <= 3; ++i) {
+                go->transform()->SetLocalPosition({static_cast<float>(i), 0, 0});
+                Physics2D::SyncTransforms();
+                parent->transform()->SetPosition({0, static_cast<float>(i), 0});
+                Physics2D::SyncTransforms();
+            }
+            Transform* changed = c.onParent ? parent->transform() : go->transform();
+            if (c.turn)
+                changed->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+            else
+                changed->SetLocalScale({2, 2, 1});
+            // Moved again in the same frame, and once more after the sync.
+            go->transform()->SetLocalPosition({4, 0, 0});
+            Physics2D::SyncTransforms();
+            const Vector3 at = go->transform()->position();
+            const Bounds b = box->bounds();
+            EXPECT_NEAR(b.center().x, at.x, 1e-4f);
+            EXPECT_NEAR(b.center().y, at.y, 1e-4f);
+            const Vector3 size = b.size();
+            if (c.turn) {
+                EXPECT_NEAR(size.x, 0.5f, kSkin);
+                EXPECT_NEAR(size.y, 2.0f, kSkin);
+            } else {
+                EXPECT_NEAR(size.x, 4.0f, kSkin);
+                EXPECT_NEAR(size.y, 1.0f, kSkin);
+            }
+            EXPECT_TRUE(box->OverlapPoint({at.x, at.y + (c.turn ? 0.9f : 0.4f)}));
+            EXPECT_EQ(box->OverlapPoint({at.x + (c.turn ? 0.9f : 1.9f), at.y}), !c.turn);
+            go->transform()->SetLocalPosition({5, 0, 0});
+            Physics2D::SyncTransforms();
+            EXPECT_NEAR(box->bounds().size().x, size.x, kSkin);
+            EXPECT_NEAR(box->bounds().center().x, go->transform()->position().x, 1e-4f);
+        }
+    }
+}
+
 TEST_F(SyncAndDeliveryTest, ACollidersReplacementWhileTouchingBeginsATouchOfItsOwn) {
     auto* target = Circle("target", {0, 0, 0}, false);
     target->gameObject()->AddComponent<Rigidbody2D>()->SetGravityScale(0);
