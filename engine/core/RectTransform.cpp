@@ -205,6 +205,9 @@ RectTransform* GameObject::AddRectTransform() {
     rect->awoken_ = old->awoken_;
     rect->on_ = old->on_;
     rect->parent_ = old->parent_;
+    // A basis count goes on from the old transform's, so a reader that kept the old one's
+    // cannot take the new one's for a basis it already read.
+    rect->basisStamp_ = old->basisStamp_ + 1;
     if (rect->parent_)
         std::replace(rect->parent_->children_.begin(), rect->parent_->children_.end(), old,
                      static_cast<Transform*>(rect));

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -89,10 +90,6 @@ TEST_F(SyncAndDeliveryTest, ARebuildInTheSyncPassLeavesNoMovedColliderBehind) {
     }
 }
 
-// A touch is found by the colliders' addresses and kept by their registrations: once one
-// side is destroyed, a new collider in its place overlapping the same partner begins a
-// touch of its own: both sides hear its enter, nobody hears of the destroyed one, and the
-// stays and the exit follow.
 // A moved collider's sync reads only the position while its transform's basis stands: a
 // turn or a scaling after any number of moves, of the collider's object or of a parent, must
 // still turn or rebuild the collider, for free sensors (triggers) and solid colliders on
@@ -158,6 +155,40 @@ TEST_F(SyncAndDeliveryTest, AMovedColliderStillFollowsTurnsAndScalingsThatComeAf
     }
 }
 
+// An object's transform replaced by a rect transform is a transform of its own: its basis
+// count says nothing of the one the collider last synced from, even when it has moved as
+// many times (here three scalings, each after a read) by the next sync.
+TEST_F(SyncAndDeliveryTest, ATransformReplacedByARectOneIsReadAfresh) {
+    GameObject* go = GameObject::Create("box");
+    auto* box = go->AddComponent<BoxCollider2D>();
+    box->SetSize({2.0f, 0.5f});
+    box->SetIsTrigger(true);
+    for (float s : {1.5f, 1.25f, 1.0f}) {
+        go->transform()->SetLocalScale({s, s, 1});
+        Physics2D::SyncTransforms();
+    }
+    // A move alone, so the sync notes the basis count it read.
+    go->transform()->SetLocalPosition({0.5f, 0, 0});
+    Physics2D::SyncTransforms();
+    const uint32_t synced = go->transform()->worldBasisStamp();
+    auto* rect = go->AddComponent<RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    ASSERT_NE(rect->worldBasisStamp(), synced);
+    for (float s : {3.0f, 2.5f, 2.0f}) {
+        (void)rect->lossyScale();
+        rect->SetLocalScale({s, s, 1});
+    }
+    rect->SetLocalPosition({1, 0, 0});
+    Physics2D::SyncTransforms();
+    EXPECT_NEAR(box->bounds().size().x, 4.0f, 0.025f);
+    EXPECT_NEAR(box->bounds().size().y, 1.0f, 0.025f);
+    EXPECT_NEAR(box->bounds().center().x, 1.0f, 1e-4f);
+}
+
+// A touch is found by the colliders' addresses and kept by their registrations: once one
+// side is destroyed, a new collider in its place overlapping the same partner begins a
+// touch of its own: both sides hear its enter, nobody hears of the destroyed one, and the
+// stays and the exit follow.
 TEST_F(SyncAndDeliveryTest, ACollidersReplacementWhileTouchingBeginsATouchOfItsOwn) {
     auto* target = Circle("target", {0, 0, 0}, false);
     target->gameObject()->AddComponent<Rigidbody2D>()->SetGravityScale(0);
