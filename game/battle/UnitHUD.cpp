@@ -150,13 +150,9 @@ void UnitHUD::LateUpdate() {
     order.now.push_back(this);
     if (at + 2 * kAhead < order.last.size())
         if (const UnitHUD* far = order.last[at + 2 * kAhead]) {
-            // Its first line (the call's table) and its own fields, after the behaviour's.
-            const char* first = reinterpret_cast<const char*>(far);
-            __builtin_prefetch(first);
-            const char* end = first + sizeof(UnitHUD);
-            for (const char* line = reinterpret_cast<const char*>(&far->healthView); line < end; line += 64)
-                __builtin_prefetch(line);
-            __builtin_prefetch(end - 1);
+            const char* lines = reinterpret_cast<const char*>(far);
+            for (std::size_t offset = 0; offset < sizeof(UnitHUD); offset += 64)
+                __builtin_prefetch(lines + offset);
         }
     if (at + kAhead < order.last.size())
         if (const UnitHUD* next = order.last[at + kAhead]) next->FetchNotedReads();
