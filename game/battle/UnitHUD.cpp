@@ -1,47 +1,15 @@
 #include "game/battle/UnitHUD.h"
 
-#include <algorithm>
 #include <cmath>
-#include <memory>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Text.h"
 #include "framework/runtime/language/LanguageUtil.h"
 #include "game/battle/BattleSys_GameView.h"
 #include "game/battle/HUD_HealthView.h"
 #include "game/battle/UnitActor.h"
-
-namespace {
-
-// The HUDs in the order their late updates ran: in this frame so far, and in the last
-// frame that ran any. A HUD leaves both lists when it is destroyed, so every entry is a
-// live HUD or null; the lists keep their storage from frame to frame.
-struct LateOrder {
-    std::vector<UnitHUD*> last;
-    std::vector<UnitHUD*> now;
-    int32_t frame = -1;
-};
-
-LateOrder& Order() {
-    static LateOrder* order = new LateOrder();  // never destroyed: HUDs may outlive static teardown
-    return *order;
-}
-
-// How many places ahead in the last frame's order an update fetches the noted lines of
-// a HUD, and the HUD's own lines (where the notes lie) twice as far.
-constexpr std::size_t kAhead = 3;
-
-}  // namespace
-
-UnitHUD::~UnitHUD() {
-    LateOrder& order = Order();
-    std::replace(order.last.begin(), order.last.end(), this, static_cast<UnitHUD*>(nullptr));
-    std::replace(order.now.begin(), order.now.end(), this, static_cast<UnitHUD*>(nullptr));
-}
 
 UnitHUD::UnitHUD(const UnitHUD& other)
     : engine::MonoBehaviour(other),
@@ -108,7 +76,6 @@ void UnitHUD::UpdateHPValueAndPosition() {
     engine::GameObject* b = barRoot.Get();
     engine::Transform* txt = t && t->activeSelf() ? t->transform() : nullptr;
     engine::Transform* bar = b && b->activeSelf() ? b->transform() : nullptr;
-    NoteReads(*unit, t, txt, b);
     // Nothing the places come from moved, and nothing moved them since: they hold.
     if (placed_.view == view && placed_.mappingVersion == view->MappingVersion() &&
         placed_.owner == from->worldStamp() && placed_.self == self->worldStamp() && placed_.txtRoot == txt &&
@@ -138,71 +105,5 @@ void UnitHUD::UpdateHPValueAndPosition() {
 }
 
 void UnitHUD::LateUpdate() {
-    if (mode == E_Mode::None) return;
-    LateOrder& order = Order();
-    const int32_t frame = engine::Time::frameCount();
-    if (frame != order.frame) {
-        order.frame = frame;
-        std::swap(order.last, order.now);
-        order.now.clear();
-    }
-    const std::size_t at = order.now.size();
-    order.now.push_back(this);
-    if (at + 2 * kAhead < order.last.size())
-        if (const UnitHUD* far = order.last[at + 2 * kAhead]) {
-            const char* lines = reinterpret_cast<const char*>(far);
-            for (std::size_t offset = 0; offset < sizeof(UnitHUD); offset += 64)
-                __builtin_prefetch(lines + offset);
-        }
-    if (at + kAhead < order.last.size())
-        if (const UnitHUD* next = order.last[at + kAhead]) next->FetchNotedReads();
-    UpdateHPValueAndPosition();
-}
-
-const void* UnitHUD::TokenOf(const engine::RefBase& ref, TokenAt& at) {
-    const engine::Object* object = ref.RawAddress();
-    if (object != at.object) {
-        at.object = object;
-        at.token = nullptr;
-        if (const engine::Object* alive = ref.GetObject())
-            // The token's counts lie just before the byte it points at (one block).
-            if (const std::shared_ptr<const void> token = alive->LifeToken().lock())
-                at.token = static_cast<const char*>(token.get()) - 8;
-    }
-    return at.token;
-}
-
-void UnitHUD::NoteReads(const UnitActor& unit, const engine::GameObject* txtObject, const engine::Transform* txt,
-                        const engine::GameObject* barObject) {
-    uint32_t n = 0;
-    auto note = [this, &n](const void* address, std::ptrdiff_t offset = 0) {
-        if (address && n < kNotedLines) notedLines_[n++] = static_cast<const char*>(address) + offset;
-    };
-    note(TokenOf(healthView, tokens_[0]));
-    note(TokenOf(txtRoot, tokens_[1]));
-    note(TokenOf(barRoot, tokens_[2]));
-    // The unit's health (first of its own fields, just before the buffs) and the cached
-    // maximum of its properties; its object's transform; that transform's stamp.
-    note(&unit.buffCmpt, -1);
-    note(&unit.propertyCmpt);
-    note(unit.gameObject(), 64);
-    note(unit.transform()->worldStampAddress());
-    // The HUD's object and transform, the health view and its object, the roots' objects
-    // (their activity and transform) and the number's transform.
-    note(gameObject(), 64);
-    note(transform()->worldStampAddress());
-    if (const HUD_HealthView* view = healthView.Get()) {
-        note(&view->m_LastHP);
-        note(view->gameObject(), 128);
-    }
-    note(txtObject, 64);
-    note(txtObject, 128);
-    if (txt) note(txt->worldStampAddress());
-    note(barObject, 128);
-    notedCount_ = n;
-}
-
-void UnitHUD::FetchNotedReads() const {
-    for (uint32_t k = 0; k < notedCount_; ++k)
-        __builtin_prefetch(notedLines_[k]);
+    if (mode != E_Mode::None) UpdateHPValueAndPosition();
 }

@@ -3,7 +3,6 @@
 // number, its health bar, or both (E_Mode), placed over the unit by its HUD
 // component each frame.
 
-#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/MonoBehaviour.h"
@@ -24,7 +23,6 @@ public:
 
     UnitHUD() = default;
     UnitHUD(const UnitHUD& other);
-    ~UnitHUD() override;
 
     engine::Ref<HUD_HealthView> healthView;
     engine::Ref<engine::Text> numTxt;
@@ -54,19 +52,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    // Where the life token of a reference lies (what the handle's test reads), kept with
-    // the object it was found for.
-    struct TokenAt {
-        const void* object = nullptr;
-        const void* token = nullptr;
-    };
-    static const void* TokenOf(const engine::RefBase& ref, TokenAt& at);
-    // The lines an update reads beyond the HUD's own, noted for the next frame's fetch.
-    void NoteReads(const UnitActor& unit, const engine::GameObject* txtObject, const engine::Transform* txt,
-                   const engine::GameObject* barObject);
-    // Fetches the lines the HUD's next update will read (as its last update noted them).
-    void FetchNotedReads() const;
-
     // What the last write of the places was made from (view null: nothing written).
     struct Placed {
         const void* view = nullptr;
@@ -79,14 +64,4 @@ private:
 
     int32_t shownHealth_ = -1;
     Placed placed_;
-    // The HUDs' late updates run one after another, each waiting on its own chain of
-    // reads (the life tokens of its references, its unit, the objects and transforms of
-    // the HUD, the unit and the roots). Each update notes where those reads went, and the
-    // HUDs keep the order their updates ran in the last frame, so that an update fetches
-    // the noted lines of the HUD that ran some places after it then (see UnitHUD.cpp).
-    // Only hints, never read through (what they name may be gone since).
-    static constexpr std::size_t kNotedLines = 16;
-    const void* notedLines_[kNotedLines] = {};
-    uint32_t notedCount_ = 0;
-    TokenAt tokens_[3];
 };

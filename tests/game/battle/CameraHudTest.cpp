@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "content/BattleViewContent.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Mathf.h"
@@ -231,68 +229,6 @@ TEST_F(CameraHud, AHiddenRootIsOverItsOwnerOnceItShows) {
     Step();
     EXPECT_TRUE(over(hud->txtRoot->transform(), hud->txtRootHeight));
     engine::Object::Destroy(hud->gameObject());
-}
-
-// HUDs come and go between frames (destroyed, made, turned off) while the others keep
-// updating in the order they ran before: every HUD left is over its owner and shows its
-// health, and nothing reads a HUD that is gone (the sanitizer build would tell).
-TEST_F(CameraHud, HudsThatComeAndGoLeaveTheOthersOverTheirOwners) {
-    BattleSys_GameView* view = BattleSys_GameView::Instance();
-    ASSERT_NE(view, nullptr);
-    struct Shown {
-        UnitHUD* hud;
-        ActorGuid<UnitActor> goblin;
-    };
-    std::vector<Shown> shown;
-    auto add = [&] {
-        Shown s{};
-        s.hud = HudOverStandingGoblin(UnitHUD::E_Mode::All, s.goblin);
-        ASSERT_NE(s.hud, nullptr);
-        s.goblin.Actor()->transform()->SetPosition(
-            engine::Vector3(static_cast<float>(shown.size()) * 0.7F - 2.0F, 1.0F, 0.0F));
-        shown.push_back(s);
-    };
-    for (int i = 0; i < 8; ++i)
-        add();
-    auto moveAndCheck = [&](const char* after) {
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            UnitActor* goblin = shown[i].goblin.Actor();
-            goblin->transform()->SetPosition(goblin->transform()->position() + engine::Vector3(0.1F, 0.05F, 0.0F));
-            goblin->SetHealth(goblin->Health() - 1.0F);
-        }
-        Step();
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            UnitHUD* hud = shown[i].hud;
-            if (hud->mode == UnitHUD::E_Mode::None) continue;
-            UnitActor* goblin = shown[i].goblin.Actor();
-            const engine::Vector3 at = goblin->transform()->position();
-            EXPECT_LT((hud->transform()->position() - view->ToContainer(at)).magnitude(), 1e-3F) << after << i;
-            EXPECT_LT((hud->txtRoot->transform()->position() -
-                       view->ToContainer(at + engine::Vector3(0.0F, hud->txtRootHeight, 0.0F)))
-                          .magnitude(),
-                      1e-3F)
-                << after << i;
-            EXPECT_EQ(hud->numTxt->text(), LanguageUtil::GetFormatNum(engine::Mathf::CeilToInt(goblin->Health())))
-                << after << i;
-        }
-    };
-    moveAndCheck("all of them, ");
-    moveAndCheck("again, ");
-    // Gone in the middle and at the end of last frame's order, one made, one turned off.
-    for (std::size_t i : {6U, 3U, 1U}) {
-        engine::Object::DestroyImmediate(shown[i].hud->gameObject());
-        shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-    engine::Object::Destroy(shown.back().hud->gameObject());
-    shown.pop_back();
-    add();
-    shown[0].hud->mode = UnitHUD::E_Mode::None;
-    moveAndCheck("some gone, one new, one off, ");
-    moveAndCheck("the frame after, ");
-    shown[0].hud->mode = UnitHUD::E_Mode::All;
-    moveAndCheck("the first on again, ");
-    for (const Shown& s : shown)
-        engine::Object::Destroy(s.hud->gameObject());
 }
 
 }  // namespace
