@@ -183,33 +183,6 @@ BattleSys_GameView::MappingKey BattleSys_GameView::CurrentKey() const {
     return key;
 }
 
-bool BattleSys_GameView::KeyHolds() const {
-    // The key last built came from CurrentKey (or is the first, whose frame never
-    // matches): where it holds no camera, rect, canvas or eye, what would be read from
-    // one is its default there, as in a key made now without it.
-    const MappingKey& last = mappingKey_;
-    if (last.frame != engine::Time::frameCount()) return false;
-    const engine::Camera* camera = engine::Camera::main();
-    if (camera != last.camera) return false;
-    if (camera && (camera->transform()->worldStamp() != last.cameraStamp || !(LensOf(*camera) == last.cameraLens)))
-        return false;
-    engine::RectTransform* rect = container.Get();
-    if (rect != last.rect) return false;
-    const engine::Canvas* canvas = nullptr;
-    if (rect) {
-        if (rect->worldStamp() != last.rectStamp) return false;
-        canvas = rect->gameObject()->GetComponentInParent<engine::Canvas>();
-    }
-    if (canvas != last.canvas) return false;
-    const engine::Camera* eye = nullptr;
-    if (canvas) {
-        if (static_cast<int32_t>(canvas->renderMode()) != last.renderMode) return false;
-        if (canvas->renderMode() != engine::RenderMode::ScreenSpaceOverlay) eye = canvas->worldCamera();
-    }
-    if (eye != last.eye) return false;
-    return !eye || (eye->transform()->worldStamp() == last.eyeStamp && LensOf(*eye) == last.eyeLens);
-}
-
 bool BattleSys_GameView::ExactToContainer(const MappingKey& key, const engine::Vector3& world,
                                           engine::Vector3& on) const {
     if (!key.camera || !key.rect) return false;
@@ -258,7 +231,8 @@ void BattleSys_GameView::BuildPlaneMapping(const MappingKey& key) const {
 }
 
 const ContainerMapping& BattleSys_GameView::Mapping() const {
-    if (!KeyHolds()) BuildMapping(CurrentKey());
+    const MappingKey key = CurrentKey();
+    if (!(key == mappingKey_)) BuildMapping(key);
     return mapping_;
 }
 

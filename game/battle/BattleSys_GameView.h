@@ -285,10 +285,6 @@ private:
 
     static Lens LensOf(const engine::Camera& camera);
     MappingKey CurrentKey() const;
-    // Whether CurrentKey() would equal the key the mapping was last built from: the same
-    // reads, each compared as it is made (no key is put together; the first difference
-    // ends the test).
-    bool KeyHolds() const;
     // The exact conversion; false when the point cannot be put on the plane.
     bool ExactToContainer(const MappingKey& key, const engine::Vector3& world, engine::Vector3& on) const;
     // The exact conversion through the camera, canvas and container the mapping
