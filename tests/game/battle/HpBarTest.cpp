@@ -219,6 +219,56 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     NameOf);
 
+// On a camera canvas whose camera is not the main one, what the mapping reads of that
+// camera (its placement, its lens) and which canvas is above the container are watched
+// as well: a change within the frame is seen by the next conversion.
+TEST_F(HpBars, ACameraCanvasOwnCameraAndTheCanvasAboveTheContainerAreWatched) {
+    auto makeEye = [](const char* name, const engine::Vector3& at, float size) {
+        auto* object = engine::GameObject::Create(name);
+        auto* eye = object->AddComponent<engine::Camera>();
+        eye->SetOrthographic(true);
+        eye->SetOrthographicSize(size);
+        object->transform()->SetPosition(at);
+        return eye;
+    };
+    engine::Camera* eye = makeEye("Canvas Camera", engine::Vector3(1.0F, -2.0F, -10.0F), 6.0F);
+    ToCameraCanvas(*view, *eye);
+    const struct {
+        const char* name;
+        std::function<void()> apply;
+    } changes[] = {
+        {"the canvas camera moved",
+         [&] { eye->transform()->SetPosition(eye->transform()->position() + engine::Vector3(3.0F, 2.0F, 0.0F)); }},
+        {"the canvas camera zoomed", [&] { eye->SetOrthographicSize(eye->orthographicSize() * 1.25F); }},
+        {"the container under another camera canvas",
+         [&] {
+             auto* other = engine::GameObject::Create("Other Canvas", true);
+             auto* canvas = other->AddComponent<engine::Canvas>();
+             canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+             canvas->SetWorldCamera(makeEye("Other Canvas Camera", engine::Vector3(-3.0F, 2.0F, -10.0F), 4.0F));
+             engine::Canvas::ForceUpdateCanvases();
+             view->container->SetParent(other->transform(), false);
+         }},
+    };
+    const int32_t frame = engine::Time::frameCount();
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        std::vector<engine::Vector3> before;
+        for (const engine::Vector3& p : Probes())
+            before.push_back(view->ToContainer(p));
+        change.apply();
+        ASSERT_EQ(engine::Time::frameCount(), frame);
+        bool moved = false;
+        for (std::size_t i = 0; i < Probes().size(); ++i) {
+            SCOPED_TRACE(Probes()[i].ToString());
+            const engine::Vector3 exact = Exact(*view, Probes()[i]);
+            moved = moved || (exact - before[i]).magnitude() > 1.0F;
+            ExpectNear(view->ToContainer(Probes()[i]), exact);
+        }
+        EXPECT_TRUE(moved) << "the change should move the probes";
+    }
+}
+
 // The world frame places each shown bar over its unit; a bar is written again when
 // its unit moved, when something else moved the bar, and when its container moved.
 TEST_F(HpBars, BarsFollowTheirUnitsAndArePutBackWhenMovedByAnythingElse) {
