@@ -7,6 +7,7 @@
 // scene, mode changes and frames).
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -44,8 +45,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// One per process: two runs side by side (a shared machine) must not clear each other's.
 const std::filesystem::path& DataDir() {
-    static const std::filesystem::path dir = std::filesystem::temp_directory_path() / "korvo-bench-startup";
+    static const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("korvo-bench-startup-" + std::to_string(getpid()));
     return dir;
 }
 

@@ -1,8 +1,10 @@
 #include "engine/assets/AssetDatabase.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -130,26 +132,29 @@ std::string FileKey(std::string_view address, const std::type_info& kind) {
 
 // ---- reading ahead ----
 
-// Files read ahead by one worker thread until a load takes them. A list's entries are queued
-// by their stems (the path without the extension), each read at the first of its kind's
-// extensions that is a file, as the load looks for them; a text waits under its file's path.
-// The worker reads through FileSystem and this cache only; everything else stays on the main
-// thread.
+// Files read ahead by one worker thread until a load takes them. A list is queued by its
+// file's stem (its path without ".json"): the worker reads it, keeps its text for its load and
+// queues its entries by their stems (the path without the extension), each read at the first of
+// its kind's extensions that is a file, as the load looks for them; a text waits under its
+// file's path. Entries are read whatever answers their addresses: a load answered otherwise
+// forgets its entry's text (Forget). The worker reads through FileSystem and this cache only;
+// everything else stays on the main thread.
 class ReadAheadCache {
 public:
     ~ReadAheadCache() { End(); }
 
-    // Queues the stems not queued or read yet, to be read at the first of `extensions` that
-    // is a file, and starts the worker when it is not running.
-    void Add(std::vector<std::string> stems, const std::vector<std::string>& extensions) {
+    // Queues the list whose file is `stem` + ".json" unless it was queued since the last end;
+    // its entries become `prefix` + the entry (`root` / the entry for an empty or absolute one).
+    // Starts the worker when it is not running.
+    void AddList(std::string stem, std::string prefix, std::string root, const std::vector<std::string>& extensions) {
         std::unique_lock lock(mutex_);
         if (extensions_.empty()) extensions_ = extensions;
-        for (auto& stem : stems)
-            if (seen_.insert(stem).second) {
-                stems_.emplace(stem, Stem::Queued);
-                queue_.push_back(std::move(stem));
-            }
-        if (working_ || queue_.empty()) return;
+        if (!seen_.insert(stem).second) return;
+        stems_.emplace(stem, Stem::Queued);
+        lists_.emplace(stem, ListPlace{std::move(prefix), std::move(root)});
+        queue_.push_back(std::move(stem));
+        active_.store(true, std::memory_order_relaxed);
+        if (working_) return;
         if (worker_.joinable()) {
             lock.unlock();
             worker_.join();  // it has finished: it cleared working_ on its way out
@@ -160,25 +165,13 @@ public:
             working_ = true;
         } catch (const std::system_error&) {
             // No thread to be had: every queued file is left to its load.
-            for (const auto& stem : queue_) stems_.erase(stem);
+            for (const auto& queued : queue_) stems_.erase(queued);
             queue_.clear();
         }
     }
 
-    // A text read before the worker starts (the list itself).
-    void Put(const std::filesystem::path& file, std::string text) {
-        std::lock_guard lock(mutex_);
-        texts_[file.native()] = std::move(text);
-    }
-
-    // Whether a list of this text has had its files queued since reading ahead last ended
-    // (records it when not): lists of the same text name the same files.
-    bool ListSeen(const std::string& text) {
-        std::lock_guard lock(mutex_);
-        if (std::find(lists_.begin(), lists_.end(), text) != lists_.end()) return true;
-        lists_.push_back(text);
-        return false;
-    }
+    // Whether anything is queued, being read or waiting (since reading ahead last ended).
+    bool Active() const { return active_.load(std::memory_order_relaxed); }
 
     // Whether the file's text was read ahead and waits to be taken.
     bool Holds(const std::filesystem::path& file) {
@@ -189,7 +182,8 @@ public:
     // The file's text when it was read ahead; nothing when it was not queued, the worker could
     // not read it, or the worker has not finished it (the caller then reads it itself: the
     // main thread never waits for the worker, which a busy machine may hold back, and the
-    // worker drops its read of that file).
+    // worker drops its read of that file; a list taken so is the load's from then on, its
+    // entries not queued).
     std::optional<std::string> Take(const std::filesystem::path& file) {
         std::lock_guard lock(mutex_);
         const std::string& path = file.native();
@@ -203,19 +197,25 @@ public:
             if (path.size() < extension.size() || path.compare(path.size() - extension.size(), extension.size(),
                                                                extension) != 0)
                 continue;
-            auto it = stems_.find(path.substr(0, path.size() - extension.size()));
-            if (it == stems_.end()) continue;
-            if (it->second == Stem::Queued) queue_.erase(std::find(queue_.begin(), queue_.end(), it->first));
-            stems_.erase(it);  // a read still going on is dropped when it ends
+            DropLocked(path.substr(0, path.size() - extension.size()));
         }
         return text;
     }
 
-    // Stops the worker after its current file and forgets every text.
+    // An entry whose load was answered otherwise (a builder, a catalogue entry, an asset
+    // already loaded): its text, read or to be read, is dropped.
+    void Forget(const std::string& stem) {
+        std::lock_guard lock(mutex_);
+        for (const std::string& extension : extensions_) texts_.erase(stem + extension);
+        DropLocked(stem);
+    }
+
+    // Stops the worker after its current file (whose text it drops) and forgets every text.
     void End() {
         {
             std::lock_guard lock(mutex_);
             queue_.clear();
+            stems_.clear();
         }
         if (worker_.joinable()) worker_.join();
         std::lock_guard lock(mutex_);
@@ -223,8 +223,10 @@ public:
         stems_.clear();
         seen_.clear();
         lists_.clear();
+        listTexts_.clear();
         extensions_.clear();
         working_ = false;
+        active_.store(false, std::memory_order_relaxed);
     }
 
     int32_t Count() {
@@ -234,6 +236,51 @@ public:
 
 private:
     enum class Stem : unsigned char { Queued, Reading };
+    struct ListPlace {
+        std::string prefix;
+        std::string root;
+    };
+
+    void DropLocked(const std::string& stem) {
+        auto it = stems_.find(stem);
+        if (it == stems_.end()) return;
+        if (it->second == Stem::Queued) queue_.erase(std::find(queue_.begin(), queue_.end(), it->first));
+        stems_.erase(it);  // a read still going on is dropped when it ends
+    }
+
+    // The entries' stems of a list's text, as `root / name` spells them (a load finds its
+    // file's text by the same spelling), from the list's end: a load that catches up with the
+    // worker reads from the front what the worker has not come to, and the two meet instead
+    // of taking turns. Nothing for a text that is not a JSON array.
+    static std::vector<std::string> EntriesOf(const std::string& text, const ListPlace& place) {
+        std::vector<std::string> files;
+        const Json list = Json::parse(text, nullptr, false);
+        if (!list.is_array()) return files;
+        for (const Json& entry : list) {
+            const Json* address = &entry;
+            if (entry.is_object()) {
+                auto it = entry.find("address");
+                if (it == entry.end()) continue;
+                address = &*it;
+            }
+            if (!address->is_string()) continue;
+            const std::string& name = address->get_ref<const std::string&>();
+            if (name.empty() || name.front() == '/') {
+                files.push_back((std::filesystem::path(place.root) / name).native());
+                continue;
+            }
+            std::string file;
+            file.reserve(place.prefix.size() + name.size());
+            file.append(place.prefix).append(name);
+            files.push_back(std::move(file));
+        }
+        std::reverse(files.begin(), files.end());
+        return files;
+    }
+
+    bool ListSeenLocked(const std::string& text) const {
+        return std::find(listTexts_.begin(), listTexts_.end(), text) != listTexts_.end();
+    }
 
     void Run() {
         std::unique_lock lock(mutex_);
@@ -243,7 +290,9 @@ private:
             auto it = stems_.find(stem);
             if (it == stems_.end()) continue;
             it->second = Stem::Reading;
-            const std::vector<std::string> extensions = extensions_;
+            std::optional<ListPlace> list;
+            if (auto l = lists_.find(stem); l != lists_.end()) list = l->second;
+            const std::vector<std::string> extensions = list ? std::vector<std::string>{".json"} : extensions_;
             lock.unlock();
             std::string file;
             std::optional<std::string> text;
@@ -256,10 +305,30 @@ private:
                 // Left to the load, which reads it again and reports what it meets.
                 text.reset();
             }
+            std::vector<std::string> entries;
+            if (list && text) {
+                // A list of the same text as one queued before names the same files.
+                lock.lock();
+                const bool seen = ListSeenLocked(*text);
+                lock.unlock();
+                if (!seen) entries = EntriesOf(*text, *list);
+            }
             lock.lock();
             // Taken meanwhile: the load read it itself.
             if (auto at = stems_.find(stem); at != stems_.end()) {
                 stems_.erase(at);
+                if (list && text && !ListSeenLocked(*text)) {
+                    listTexts_.push_back(*text);
+                    // Read next, before the lists queued after this one, as the loading takes them.
+                    std::vector<std::string> next;
+                    for (auto& entry : entries)
+                        if (seen_.insert(entry).second) {
+                            stems_.emplace(entry, Stem::Queued);
+                            next.push_back(std::move(entry));
+                        }
+                    queue_.insert(queue_.begin(), std::make_move_iterator(next.begin()),
+                                  std::make_move_iterator(next.end()));
+                }
                 if (text) texts_[file] = std::move(*text);
             }
         }
@@ -270,16 +339,34 @@ private:
     std::unordered_map<std::string, std::string> texts_;  // by path: read, waiting to be taken
     std::unordered_map<std::string, Stem> stems_;         // queued or being read
     std::unordered_set<std::string> seen_;                // every stem queued since the last end
+    std::unordered_map<std::string, ListPlace> lists_;    // the lists' stems, with their entries' place
     std::deque<std::string> queue_;
     std::vector<std::string> extensions_;  // the entries' kind's, in the order a load tries them
-    std::vector<std::string> lists_;       // the texts of the lists whose files were queued
+    std::vector<std::string> listTexts_;   // the texts of the lists whose files were queued
     std::thread worker_;
     bool working_ = false;
+    std::atomic<bool> active_{false};
 };
 
 ReadAheadCache& ReadAheads() {
     static ReadAheadCache* cache = new ReadAheadCache();  // never destroyed, as the state
     return *cache;
+}
+
+// A list entry's load answered by other than its file: the text read ahead for it, if any, is
+// dropped (entries are read ahead under `root / address`, as EntriesOf spells them).
+void ForgetReadAhead(std::string_view address) {
+    if (!ReadAheads().Active()) return;
+    const std::filesystem::path root = Application::dataPath();
+    std::string stem;
+    if (address.empty() || address.front() == '/') {
+        stem = (root / std::string(address)).native();
+    } else {
+        stem = root.native();
+        if (!stem.empty() && stem.back() != '/') stem.push_back('/');
+        stem.append(address);
+    }
+    ReadAheads().Forget(stem);
 }
 
 // A file's text: the one read ahead, or read now.
@@ -613,6 +700,7 @@ Object* AssetDatabase::LoadNow(std::string_view address, const std::type_info& k
         Object* object = loaded->ref.GetObject();
         if (!accepts(object)) ThrowMismatch(address, object, kind);
         owned = loaded->owned;
+        ForgetReadAhead(address);
         return object;
     }
 
@@ -638,6 +726,7 @@ Object* AssetDatabase::LoadNow(std::string_view address, const std::type_info& k
         Object* object = loaded->ref.GetObject();
         if (!accepts(object)) ThrowMismatch(address, object, kind);
         owned = loaded->owned;
+        ForgetReadAhead(address);
         return object;
     }
 
@@ -649,6 +738,7 @@ Object* AssetDatabase::LoadNow(std::string_view address, const std::type_info& k
         const std::string key = FileKey(address, *fk->second->kind);
         if (auto l = s.loaded.find(key); l != s.loaded.end() && l->second.ref) {
             owned = l->second.owned;
+            ForgetReadAhead(address);
             return l->second.ref.GetObject();
         }
         const std::shared_ptr<const FileKind> held = fk->second;
@@ -735,57 +825,17 @@ void AssetDatabase::ReadAhead(std::string_view listAddress) {
     Ensure();
     auto& s = S();
     // Only what LoadNow would read from a file: a list answered otherwise is not read here.
-    auto answered = [&s](std::string_view address, const std::type_info& kind) {
-        return address.empty() || s.failures.count(address) || s.builders.count(address) ||
-               s.catalog.count(address) || s.loaded.count(FileKey(address, kind));
-    };
-    if (answered(listAddress, typeid(AssetList))) return;
-    const std::filesystem::path root = Application::dataPath();
-    const std::filesystem::path listFile = root / (std::string(listAddress) + ".json");
-    std::optional<std::string> text;
-    try {
-        text = ReadText(listFile);
-    } catch (const std::exception&) {
-        return;  // the list's load meets it and says so
-    }
-    if (!text) return;
-    if (ReadAheads().ListSeen(*text)) {
-        // Another list of the same text (a set each user group names alike) queued the files.
-        ReadAheads().Put(listFile, std::move(*text));
+    if (listAddress.empty() || s.failures.count(listAddress) || s.builders.count(listAddress) ||
+        s.catalog.count(listAddress) || s.loaded.count(FileKey(listAddress, typeid(AssetList))))
         return;
-    }
-    // The entries' stems as `root / name` spells them, made as texts: the worker makes each
-    // path, and a load finds its file's text by the same spelling.
+    const std::filesystem::path root = Application::dataPath();
+    // The list's file as its load spells it, without its extension.
+    std::string stem = (root / (std::string(listAddress) + ".json")).native();
+    stem.resize(stem.size() - 5);
     std::string prefix = root.native();
     if (!prefix.empty() && prefix.back() != '/') prefix.push_back('/');
-    std::vector<std::string> files;
-    const Json list = Json::parse(*text, nullptr, false);
-    if (list.is_array()) {
-        for (const Json& entry : list) {
-            const Json* address = &entry;
-            if (entry.is_object()) {
-                auto it = entry.find("address");
-                if (it == entry.end()) continue;
-                address = &*it;
-            }
-            if (!address->is_string()) continue;
-            const std::string& name = address->get_ref<const std::string&>();
-            if (answered(name, typeid(TextAsset))) continue;
-            if (name.empty() || name.front() == '/') {
-                files.push_back((root / name).native());
-                continue;
-            }
-            std::string file;
-            file.reserve(prefix.size() + name.size());
-            file.append(prefix).append(name);
-            files.push_back(std::move(file));
-        }
-    }
-    // The worker starts from the list's end: a load that catches up with it reads from the
-    // front what the worker has not come to, and the two meet instead of taking turns.
-    std::reverse(files.begin(), files.end());
-    ReadAheads().Put(listFile, std::move(*text));
-    ReadAheads().Add(std::move(files), s.fileKinds.at(std::type_index(typeid(TextAsset)))->extensions);
+    ReadAheads().AddList(std::move(stem), std::move(prefix), root.native(),
+                         s.fileKinds.at(std::type_index(typeid(TextAsset)))->extensions);
 }
 
 void AssetDatabase::EndReadAhead() {

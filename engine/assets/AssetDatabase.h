@@ -130,19 +130,19 @@ public:
 
     // ---- reading ahead ----
 
-    // Starts reading, on a worker thread, the files of the text assets that the asset list at
-    // `listAddress` names (each entry's file at the first of the text kind's extensions that is
-    // a file, as its load looks for it), so that they are in memory
-    // when the list loads: the load takes the text read ahead instead of reading the file
-    // again, and reads a file the worker has not finished itself (it never waits for the
-    // worker; the worker starts from the list's end). The loads are otherwise
-    // as without it: a list or entry answered by a builder, a catalogue entry, a failure set
-    // or an asset already loaded is not read ahead, and an entry whose file is not there or
-    // cannot be read is left to its load, which fails as it would. Does nothing for a list
-    // that is not a file of the asset folder, or one that is not a JSON array. A list of the
-    // same text as one read ahead before it (since reading ahead last ended) is only read:
-    // its files are queued already. A file whose text waits read ahead is loaded without
-    // looking for the file first.
+    // Starts reading, on a worker thread, the asset list at `listAddress` and the files of the
+    // text assets it names (each entry's file at the first of the text kind's extensions that
+    // is a file, as its load looks for it), so that they are in memory when the list loads:
+    // the load takes the text read ahead instead of reading the file again, and reads a file
+    // the worker has not finished itself (it never waits for the worker; the worker starts
+    // from the list's end). The loads are otherwise as without it: a list answered by a
+    // builder, a catalogue entry, a failure set or an asset already loaded is not read ahead;
+    // an entry answered so still answers its load, which drops what was read for it; an entry
+    // whose file is not there or cannot be read is left to its load, which fails as it would.
+    // Does nothing for a list that is not a file of the asset folder, or one that is not a
+    // JSON array. A list of the same text as one read ahead before it (since reading ahead
+    // last ended) is only read: its files are queued already. A file whose text waits read
+    // ahead is loaded without looking for the file first.
     static void ReadAhead(std::string_view listAddress);
     // Waits for the worker and forgets every text read ahead and not taken (a later load
     // reads its file). Reset does this too.

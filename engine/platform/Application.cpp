@@ -101,13 +101,18 @@ std::filesystem::path Application::DefaultPersistentDataPath() {
     return std::filesystem::path(home) / ".local" / "share" / "korvo";
 }
 
-std::filesystem::path Application::persistentDataPath() {
+std::filesystem::path Application::PersistentDataPathUnmade() {
     std::filesystem::path dir;
     {
         std::lock_guard lock(Mutex());
         dir = State().persistentDataPath;
     }
     if (dir.empty()) dir = DefaultPersistentDataPath();
+    return dir;
+}
+
+std::filesystem::path Application::persistentDataPath() {
+    std::filesystem::path dir = PersistentDataPathUnmade();
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) {
         std::filesystem::create_directories(dir, ec);

@@ -99,6 +99,9 @@ public:
     // the path set by SetPersistentDataPath (the app's --data-dir), else DefaultPersistentDataPath().
     // The directory is created when missing (a failure is logged; the path still comes back).
     static std::filesystem::path persistentDataPath();
+    // The same path without looking for the directory or making it (for a caller that makes
+    // it itself, such as the stored settings opened ahead on their worker).
+    static std::filesystem::path PersistentDataPathUnmade();
     // An empty path returns to the default.
     static void SetPersistentDataPath(const std::filesystem::path& dir);
     // $XDG_DATA_HOME/korvo when XDG_DATA_HOME is an absolute path, else $HOME/.local/share/korvo

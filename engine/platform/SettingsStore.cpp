@@ -122,9 +122,12 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
 
 SettingsStore::SettingsStore(fs::path file, Opening opening) : file_(std::move(file)) {
     if (opening == Opening::AheadWhenFresh) {
+        // A directory that is not there holds no file yet: the worker makes both.
         std::error_code ec;
-        if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
-        if (fs::status(file_, ec).type() == fs::file_type::not_found) {
+        const fs::file_type folder =
+            file_.has_parent_path() ? fs::status(file_.parent_path(), ec).type() : fs::file_type::directory;
+        if (folder == fs::file_type::not_found ||
+            (folder == fs::file_type::directory && fs::status(file_, ec).type() == fs::file_type::not_found)) {
             try {
                 opener_ = std::thread([this] {
                     if (!openingClaimed_.exchange(true)) openedAhead_ = OpenFreshAhead();
@@ -167,6 +170,10 @@ void SettingsStore::Open() {
 
 // On the worker: touches the connection and the mode only, never the values, and logs nothing.
 bool SettingsStore::OpenFreshAhead() {
+    if (file_.has_parent_path()) {
+        std::error_code ec;
+        fs::create_directories(file_.parent_path(), ec);  // a failure shows at the open below
+    }
     if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         CloseDb();
         return false;

@@ -32,7 +32,7 @@
 // Thread-safe: every operation takes the store's lock.
 //
 // Opening ahead (Opening::AheadWhenFresh): a file that is not there yet is made on a worker
-// thread while the caller goes on (the file opened, put in WAL mode, its log's files made and
+// thread while the caller goes on (its directory made when that is missing too, the file opened, put in WAL mode, its log's files made and
 // the first Save's transaction begun with its table: the work the first Save would otherwise
 // do before its first row; nothing is committed before that Save). The store has no values
 // until its first Save in that case, so the getters and setters answer at once; Save, the

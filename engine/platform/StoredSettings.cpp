@@ -34,7 +34,10 @@ SettingsStore& StoredSettings::Store() {
 void StoredSettings::OpenAhead() {
     std::lock_guard lock(Mutex());
     auto& slot = Slot();
-    if (!slot) slot = std::make_unique<SettingsStore>(FilePath(), SettingsStore::Opening::AheadWhenFresh);
+    // A first start's data directory is made on the store's worker with the file.
+    if (!slot)
+        slot = std::make_unique<SettingsStore>(Application::PersistentDataPathUnmade() / "settings.db",
+                                               SettingsStore::Opening::AheadWhenFresh);
 }
 
 void StoredSettings::ResetForTests() {

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string_view>
+#include <vector>
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/platform/FileSystem.h"
 #include "lang/Exceptions.h"
@@ -42,6 +45,241 @@ std::string Text(const Json& e, const char* key, const std::string& where) {
     return e[key].get<std::string>();
 }
 
+// The plain form the shipped configuration is written in, read without building a document:
+// objects, arrays, texts without escapes (printable ASCII), integers of up to nine digits
+// without a sign, true and false, each key of an entry at most once. A text in any other form,
+// or one whose entries the checks of FromJson would refuse, is left to the full reader
+// (nothing is returned), so the two give the same configuration or the full reader's error.
+class PlainUIConfigReader {
+public:
+    explicit PlainUIConfigReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+    std::shared_ptr<UIConfig> Read(const std::string& name) {
+        Raw raw;
+        if (!Root(raw)) return nullptr;
+        Space();
+        if (p_ != end_ || !raw.layers || !raw.pages) return nullptr;
+        auto config = std::make_shared<UIConfig>(name);
+        config->m_layerDef.reserve(raw.layerList.size());
+        for (const RawLayer& e : raw.layerList) {
+            if (!e.object || e.name.kind != Kind::Text || !FlagOr(e.multiPages, true) ||
+                !FlagOr(e.ignoreLowLayerManage, false))
+                return nullptr;
+            UILayerSetting layer;
+            layer.m_layerName = std::string(e.name.text);
+            layer.m_multiPages = FlagValue(e.multiPages, true);
+            layer.m_ignoreLowLayerManage = FlagValue(e.ignoreLowLayerManage, false);
+            config->m_layerDef.push_back(std::move(layer));
+        }
+        config->m_configs.reserve(raw.pageList.size());
+        for (const RawPage& e : raw.pageList) {
+            if (!e.object) return nullptr;
+            auto info = std::make_shared<UIConfigInfo>();
+            if (e.type.kind == Kind::Text) {
+                if (!TryParseUIPageType(e.type.text, info->m_uiPageType)) return nullptr;
+            } else if (e.type.kind == Kind::Number) {
+                info->m_uiPageType = static_cast<E_UIPageType>(e.type.number);
+                if (EnumName(info->m_uiPageType) == nullptr) return nullptr;
+            } else {
+                return nullptr;
+            }
+            if (e.reference.kind != Kind::Text) return nullptr;
+            info->m_pageReference = engine::AssetReference(std::string(e.reference.text));
+            if (e.layer.kind == Kind::Text) {
+                info->m_layer = config->GetLayerByName(std::string(e.layer.text));
+                if (info->m_layer < 0) return nullptr;
+            } else if (e.layer.kind == Kind::Number) {
+                info->m_layer = e.layer.number;
+            } else {
+                return nullptr;
+            }
+            if (info->m_layer >= static_cast<int32_t>(config->m_layerDef.size())) return nullptr;
+            if (!FlagOr(e.multiPages, true) || !FlagOr(e.cache, false) || !FlagOr(e.isPage, true)) return nullptr;
+            info->m_multiPages = FlagValue(e.multiPages, true);
+            info->m_cache = FlagValue(e.cache, false);
+            info->m_isPage = FlagValue(e.isPage, true);
+            if (e.zIndex.kind == Kind::Number) {
+                info->m_zIndex = e.zIndex.number;
+            } else if (e.zIndex.kind != Kind::Absent) {
+                return nullptr;
+            }
+            if (info->m_zIndex > UIConfigInfo::IndexMax) return nullptr;
+            config->m_configs.push_back(std::move(info));
+        }
+        return config;
+    }
+
+private:
+    enum class Kind : unsigned char { Absent, Text, Number, Flag, Other };
+    struct Value {
+        Kind kind = Kind::Absent;
+        std::string_view text;
+        int32_t number = 0;
+        bool flag = false;
+    };
+    struct RawLayer {
+        bool object = false;
+        Value name, multiPages, ignoreLowLayerManage;
+    };
+    struct RawPage {
+        bool object = false;
+        Value type, reference, layer, multiPages, cache, isPage, zIndex;
+    };
+    struct Raw {
+        bool layers = false, pages = false;
+        std::vector<RawLayer> layerList;
+        std::vector<RawPage> pageList;
+    };
+
+    // A flag left out, or given as true or false.
+    static bool FlagOr(const Value& v, bool) { return v.kind == Kind::Absent || v.kind == Kind::Flag; }
+    static bool FlagValue(const Value& v, bool fallback) { return v.kind == Kind::Flag ? v.flag : fallback; }
+
+    void Space() {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+    bool Take(char c) {
+        Space();
+        if (p_ == end_ || *p_ != c) return false;
+        ++p_;
+        return true;
+    }
+    bool Peek(char c) {
+        Space();
+        return p_ != end_ && *p_ == c;
+    }
+    bool Text(std::string_view& out) {
+        if (!Take('"')) return false;
+        const char* start = p_;
+        while (p_ != end_ && *p_ != '"') {
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c < 0x20 || c > 0x7E || c == '\\') return false;
+            ++p_;
+        }
+        if (p_ == end_) return false;
+        out = std::string_view(start, static_cast<std::size_t>(p_ - start));
+        ++p_;
+        return true;
+    }
+    bool Word(std::string_view word) {
+        if (static_cast<std::size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word)
+            return false;
+        p_ += word.size();
+        return true;
+    }
+    // One value: a text, an integer or a flag kept; an object or array skipped (kind Other).
+    bool Scalar(Value& v, int depth = 0) {
+        Space();
+        if (p_ == end_ || depth > 64) return false;
+        const char c = *p_;
+        if (c == '"') {
+            v.kind = Kind::Text;
+            return Text(v.text);
+        }
+        if (c >= '0' && c <= '9') {
+            const char* start = p_;
+            int32_t n = 0;
+            while (p_ != end_ && *p_ >= '0' && *p_ <= '9') n = n * 10 + (*p_++ - '0');
+            const auto digits = p_ - start;
+            if (digits > 9 || (digits > 1 && *start == '0')) return false;
+            if (p_ != end_ && (*p_ == '.' || *p_ == 'e' || *p_ == 'E')) return false;
+            v.kind = Kind::Number;
+            v.number = n;
+            return true;
+        }
+        if (c == 't' || c == 'f') {
+            v.kind = Kind::Flag;
+            v.flag = c == 't';
+            return Word(v.flag ? "true" : "false");
+        }
+        if (c == '{' || c == '[') {
+            v.kind = Kind::Other;
+            const char close = c == '{' ? '}' : ']';
+            ++p_;
+            if (Take(close)) return true;
+            do {
+                if (c == '{') {
+                    std::string_view key;
+                    if (!Text(key) || !Take(':')) return false;
+                }
+                Value inner;
+                if (!Scalar(inner, depth + 1)) return false;
+            } while (Take(','));
+            return Take(close);
+        }
+        return false;
+    }
+    // An object's members, each handed to `member(key)`, which reads its value.
+    template <class Member>
+    bool Members(Member&& member) {
+        if (!Take('{')) return false;
+        if (Take('}')) return true;
+        do {
+            std::string_view key;
+            if (!Text(key) || !Take(':') || !member(key)) return false;
+        } while (Take(','));
+        return Take('}');
+    }
+    template <class Entry>
+    bool Entries(Entry&& entry) {
+        if (!Take('[')) return false;
+        if (Take(']')) return true;
+        do {
+            if (!entry()) return false;
+        } while (Take(','));
+        return Take(']');
+    }
+    // A member read once: a key given twice is the full reader's to settle.
+    bool Once(Value& v) { return v.kind == Kind::Absent && Scalar(v); }
+    bool Skip() {
+        Value ignored;
+        return Scalar(ignored);
+    }
+
+    bool Root(Raw& raw) {
+        return Members([&](std::string_view key) {
+            if (key == "m_layerDef") {
+                if (raw.layers) return false;
+                raw.layers = true;
+                return Entries([&] {
+                    RawLayer& e = raw.layerList.emplace_back();
+                    if (!Peek('{')) return false;
+                    e.object = true;
+                    return Members([&](std::string_view k) {
+                        if (k == "m_layerName") return Once(e.name);
+                        if (k == "m_multiPages") return Once(e.multiPages);
+                        if (k == "m_ignoreLowLayerManage") return Once(e.ignoreLowLayerManage);
+                        return Skip();
+                    });
+                });
+            }
+            if (key == "m_configs") {
+                if (raw.pages) return false;
+                raw.pages = true;
+                return Entries([&] {
+                    RawPage& e = raw.pageList.emplace_back();
+                    if (!Peek('{')) return false;
+                    e.object = true;
+                    return Members([&](std::string_view k) {
+                        if (k == "m_uiPageType") return Once(e.type);
+                        if (k == "m_pageReference") return Once(e.reference);
+                        if (k == "m_layer") return Once(e.layer);
+                        if (k == "m_multiPages") return Once(e.multiPages);
+                        if (k == "m_cache") return Once(e.cache);
+                        if (k == "m_isPage") return Once(e.isPage);
+                        if (k == "m_zIndex") return Once(e.zIndex);
+                        return Skip();
+                    });
+                });
+            }
+            return Skip();
+        });
+    }
+
+    const char* p_;
+    const char* end_;
+};
+
 }  // namespace
 
 void UIConfig::Init() {
@@ -69,6 +307,8 @@ int32_t UIConfig::GetLayerByName(const std::string& name) const {
 }
 
 std::shared_ptr<UIConfig> UIConfig::FromJson(const std::string& name, const std::string& text) {
+    // The plain form first; any other text, and any error, through the full reader below.
+    if (std::shared_ptr<UIConfig> plain = PlainUIConfigReader(text).Read(name)) return plain;
     const std::string what = "UI configuration " + name;
     const Json root = Parse(what, text);
     auto config = std::make_shared<UIConfig>(name);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <functional>
@@ -245,8 +246,8 @@ TEST_F(AssetTest, ResetForgetsRegistrationsAndPendingRequests) {
     EXPECT_FALSE(pending.IsDone());
 }
 
-// A list read ahead loads as it does without: the same entries and texts, a builder still
-// answers its address, a missing entry fails with the same message; what was read ahead is
+// A list read ahead loads as it does without: the same entries and texts, a builder, a
+// catalogue entry or an earlier load still answers its address, a missing entry fails with the same message; what was read ahead is
 // taken once, and what no load took is dropped when reading ahead ends.
 TEST_F(AssetTest, AListReadAheadLoadsAsItDoesWithout) {
     struct Case {
@@ -266,6 +267,19 @@ TEST_F(AssetTest, AListReadAheadLoadsAsItDoesWithout) {
              Write("Lists/set.json", R"(["Lists/a"])");
              AssetDatabase::RegisterAsset<engine::TextAsset>(
                  "Lists/a", [] { return std::make_shared<engine::TextAsset>("a", "from the builder"); });
+         }},
+        {"a catalogue entry before the file",
+         [&] {
+             Write("Lists/a.json", "from the file");
+             Write("Lists/set.json", R"(["Lists/a"])");
+             AssetDatabase::AddCatalogEntry("Lists/a", "TextAsset", nlohmann::ordered_json{{"text", "from the catalogue"}});
+         }},
+        {"an entry loaded before the list",
+         [&] {
+             Write("Lists/a.json", "loaded");
+             Write("Lists/set.json", R"(["Lists/a"])");
+             AssetDatabase::LoadAssetImmediate<engine::TextAsset>("Lists/a");
+             Write("Lists/a.json", "changed since");
          }},
         {"a missing entry",
          [&] {

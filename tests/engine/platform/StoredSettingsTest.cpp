@@ -497,6 +497,28 @@ TEST_F(StoredSettingsTest, AStoreOpenedAheadKeepsWhatAnOrdinaryOneKeeps) {
         EXPECT_EQ(reread.GetInt("b"), 3);
     }
 
+    // In a directory not made yet the worker makes it with the file; where it cannot be made
+    // (under a plain file) the store says what an ordinary one says and keeps its values in memory.
+    const auto nested = dir / "not" / "made" / "yet.db";
+    {
+        SettingsStore store(nested, ahead);
+        store.SetInt("a", 4);
+        ASSERT_TRUE(store.Save());
+        EXPECT_TRUE(store.IsPersistent());
+    }
+    EXPECT_EQ(SettingsStore(nested).GetInt("a"), 4);
+    engine::FileSystem::WriteAllText(dir / "plain", "a file, not a directory");
+    auto unmakeable = [&](SettingsStore::Opening opening) {
+        engine::LogCapture capture;
+        SettingsStore store(dir / "plain" / "under" / "it.db", opening);
+        store.SetInt("a", 5);
+        EXPECT_FALSE(store.Save());
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_EQ(store.GetInt("a"), 5);
+        return capture.Count(engine::LogType::Error);
+    };
+    EXPECT_EQ(unmakeable(ahead), unmakeable(SettingsStore::Opening::Now));
+
     // A store opened ahead and closed without a Save leaves a file that opens empty.
     const auto unsaved = dir / "unsaved.db";
     { SettingsStore store(unsaved, ahead); }
