@@ -9,14 +9,14 @@ cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 scripts/setup.sh
 jobs="${KORVO_JOBS:-$(nproc)}"
-targets=(fuzz_ScriptTextFuzz fuzz_ExpressionFuzz fuzz_TableFuzz fuzz_SaveRecordFuzz)
+targets=(fuzz_ScriptTextFuzz fuzz_ExpressionFuzz fuzz_TableFuzz fuzz_SaveRecordFuzz fuzz_UIConfigFuzz)
 cmake --preset fuzz -DKORVO_WERROR=ON -DKORVO_LEAN_DEBUG_INFO=ON >/dev/null
 cmake --build --preset fuzz -j"$jobs" --target "${targets[@]}"
 
 out=build/fuzz
 seeds="$out/seeds"
 rm -rf "$seeds"
-mkdir -p "$seeds"/{ScriptTextFuzz,ExpressionFuzz,TableFuzz,SaveRecordFuzz}
+mkdir -p "$seeds"/{ScriptTextFuzz,ExpressionFuzz,TableFuzz,SaveRecordFuzz,UIConfigFuzz}
 
 # Scripts: every shipped script text.
 cp assets/Config/Scripts/*.txt "$seeds/ScriptTextFuzz/"
@@ -42,6 +42,8 @@ for kind in $(seq 0 10); do
   printf "\\x$(printf '%02x' "$kind"){}" > "$seeds/SaveRecordFuzz/empty_$kind"
   printf "\\x$(printf '%02x' "$kind")"'{"a":[1,2.5,"x",{"b":null}],"c":true}' > "$seeds/SaveRecordFuzz/small_$kind"
 done
+# UI configuration: the shipped file.
+cp assets/Config/UIConfig.json "$seeds/UIConfigFuzz/"
 
 status=0
 for target in "${targets[@]}"; do

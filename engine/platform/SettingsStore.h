@@ -32,9 +32,9 @@
 // Thread-safe: every operation takes the store's lock.
 //
 // Opening ahead (Opening::AheadWhenFresh): a file that is not there yet is made on a worker
-// thread while the caller goes on (its directory made when that is missing too, the file opened, put in WAL mode, its log's files made and
-// the first Save's transaction begun with its table: the work the first Save would otherwise
-// do before its first row; nothing is committed before that Save). The store has no values
+// thread while the caller goes on (its directory made when that is missing too, the file
+// opened, put in WAL mode, its log's files made and the first Save's transaction begun with its
+// table: the work the first Save would otherwise do before its first row; nothing is committed before that Save). The store has no values
 // until its first Save in that case, so the getters and setters answer at once; Save, the
 // persistence and move-aside queries and the destructor wait for the worker first. A worker
 // that could not make the file leaves it to the ordinary opening, run when it is waited for,
