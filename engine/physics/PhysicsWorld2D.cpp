@@ -183,6 +183,8 @@ struct PhysicsWorld2D::SensorGrid {
         b2Filter filter;
         int32_t layer;  // its owner's step layer, or -1 (no layer rule)
         bool circle;
+        bool askLayer;  // the owner keeps no step layer: PhysicsLayer() is asked every pass
+        const FixtureOwner2D* owner;
         b2Vec2 centre;  // a circle's centre in world space
         float radius;
         uint32_t seen;  // the search that last tested it
@@ -312,6 +314,9 @@ struct PhysicsWorld2D::SensorGrid {
     std::vector<b2AABB> few;
     uint32_t search = 0;
     uint32_t passes = 0;
+    // stepLayerChanges_ as of the last pass, and whether it still is this pass's value.
+    uint64_t layersSeen = 0;
+    bool layersHeld = false;
     // Moves on whenever the standing cells are built again (never 0, within kVersionBits).
     uint32_t version = 0;
 
@@ -391,6 +396,8 @@ struct PhysicsWorld2D::SensorGrid {
         ++passes;
         search = 0;
         const bool first = version == 0;
+        layersHeld = !first && layersSeen == FixtureOwner2D::stepLayerChanges_;
+        layersSeen = FixtureOwner2D::stepLayerChanges_;
         if (handedFresh) {
             for (const auto& [proxyId, f] : handed)
                 Take(proxyId, f, layerOf);
@@ -512,9 +519,7 @@ struct PhysicsWorld2D::SensorGrid {
         e.box.lowerBound -= margin;
         e.box.upperBound += margin;
         e.filter = f->GetFilterData();
-        const FixtureOwner2D* owner = PhysicsWorld2D::OwnerOf(f);
-        const int32_t layer = owner ? layerOf(owner) : -1;
-        e.layer = layer >= 0 && layer < 32 ? layer : -1;
+        e.owner = PhysicsWorld2D::OwnerOf(f);
         e.circle = shape->GetType() == b2Shape::e_circle;
         if (e.circle) {
             e.centre = b2Mul(xf, static_cast<const b2CircleShape*>(shape)->m_p);
@@ -525,6 +530,17 @@ struct PhysicsWorld2D::SensorGrid {
         int32_t s = slotOfProxy[proxy];
         // A slot holds a place, not a fixture: whatever sits there is tested by its own box.
         if (s >= 0 && reported[static_cast<std::size_t>(s)] == passes) s = -1;  // (not twice)
+        // The owner's step layer as the slot holds it when the same fixture of the same owner
+        // held it in the last pass and no owner's step layer changed since (see
+        // FixtureOwner2D::stepLayerChanges_): the owner itself is not read.
+        const Entry* before = s >= 0 ? &entries[static_cast<std::size_t>(s)] : nullptr;
+        if (before && layersHeld && !before->askLayer && before->fixture == f && before->owner == e.owner) {
+            e.layer = before->layer;
+        } else {
+            const int32_t layer = e.owner ? layerOf(e.owner) : -1;
+            e.layer = layer >= 0 && layer < 32 ? layer : -1;
+            e.askLayer = e.owner && e.owner->stepLayer_ == FixtureOwner2D::kLayerUnknown;
+        }
         if (s < 0) {
             s = NewSlot();
             slotOfProxy[proxy] = s;

@@ -683,13 +683,22 @@ TEST(PhysicsWorld2D, StillFreeSensorsHearEveryRuleChange) {
     PhysicsWorld2D w;
     w.world().SetGravity(b2Vec2(0, 0));
     w.IgnoreLayerCollision(0, 6);
-    // A field of units, each a damage circle (layer 1) and a body outline (layer 6) on the same spot.
+    // A field of units, each a damage circle (layer 1) and a body outline (layer 6) on the same spot;
+    // every other unit's owners keep a step layer (as colliders do), the others are asked.
     constexpr int kSide = 5, kSensors = 40;
-    std::vector<Owner> owners(2 * kSide * kSide, Owner(1));
+    std::vector<SteppedOwner> owners(2 * kSide * kSide, SteppedOwner(1));
+    const auto setLayer = [&owners](int i, int32_t layer) {
+        SteppedOwner& o = owners[static_cast<std::size_t>(i)];
+        if (i / 2 % 2 == 0)
+            o.Rule(layer);
+        else
+            o.layer = layer;
+    };
     std::vector<b2Body*> bodies;
     for (int i = 0; i < kSide * kSide; ++i) {
         const Vector2 at(0.65f * static_cast<float>(i % kSide), 0.65f * static_cast<float>(i / kSide));
-        owners[static_cast<std::size_t>(2 * i + 1)].layer = 6;
+        setLayer(2 * i, 1);
+        setLayer(2 * i + 1, 6);
         bodies.push_back(Make(w, owners[static_cast<std::size_t>(2 * i)], {at, 0.3f, true}, b2_dynamicBody, false,
                               b2Filter()));
         bodies.push_back(Make(w, owners[static_cast<std::size_t>(2 * i + 1)], {at, 0.3f, false}, b2_dynamicBody,
@@ -714,7 +723,7 @@ TEST(PhysicsWorld2D, StillFreeSensorsHearEveryRuleChange) {
         [] {},
         [&] {  // outlines taken onto the circles' layer
             for (int i = 1; i < 2 * kSide * kSide; i += 6)
-                owners[static_cast<std::size_t>(i)].layer = 1;
+                setLayer(i, 1);
         },
         [&] {  // circles that hear nothing
             for (int i = 0; i < 2 * kSide * kSide; i += 4)
