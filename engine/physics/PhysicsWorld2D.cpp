@@ -123,8 +123,19 @@ struct PhysicsWorld2D::FreeSensorLanes {
         b2AABB box{};
         uint32_t kinematicPairs = 0;
     };
+    // A copy of a sensor's pairs as its last pass left them, when it has one fixture and at
+    // most kCapacity pairs (count: kNotKept when not): a search that finds the same pairs
+    // again has nothing to report and reads no more of the sensor. Taken off when its
+    // pairs change outside the passes.
+    struct alignas(32) PairsKept {
+        static constexpr std::size_t kCapacity = 3;
+        static constexpr uint32_t kNotKept = UINT32_MAX;
+        const b2Fixture* other[kCapacity] = {};  // the other side of each (null past count)
+        uint32_t count = 0;
+    };
     std::vector<Side> sides;
     std::vector<Reach> reaches;
+    std::vector<PairsKept> kept;
 };
 
 class PhysicsWorld2D::Filter : public b2ContactFilter {
@@ -846,6 +857,7 @@ void PhysicsWorld2D::AddFreeSensor(FreeSensor2D* sensor) {
     freeHot_.push_back(hot);
     lanes_->sides.push_back(side);
     lanes_->reaches.emplace_back();
+    lanes_->kept.emplace_back();
     for (auto& candidates : freeCandidates_)
         candidates.emplace_back();
 }
@@ -868,6 +880,8 @@ void PhysicsWorld2D::RemoveFreeSensor(FreeSensor2D* sensor) {
     lanes_->sides.pop_back();
     lanes_->reaches[slot] = lanes_->reaches.back();
     lanes_->reaches.pop_back();
+    lanes_->kept[slot] = lanes_->kept.back();
+    lanes_->kept.pop_back();
     for (auto& candidates : freeCandidates_) {
         candidates[slot] = candidates.back();
         candidates.pop_back();
@@ -1113,6 +1127,7 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
     std::vector<SensorCandidates>& candidates = freeCandidates_[pass];
     std::vector<FreeSensorLanes::Side>& sides = lanes_->sides;
     std::vector<FreeSensorLanes::Reach>& reaches = lanes_->reaches;
+    std::vector<FreeSensorLanes::PairsKept>& pairsKept = lanes_->kept;
     // (Candidates not yet taken count as none: a sensor far from everything takes none. The
     // kinematic pass looks ahead only at the reaches: most sensors never read more there.)
     const auto likelySearched = [this, kinematic, &reaches](std::size_t i) {
@@ -1132,7 +1147,10 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             if (kinematic) __builtin_prefetch(&freeHot_[i + kPairs]);
             __builtin_prefetch(&sides[i + kPairs]);
             __builtin_prefetch(&candidates[i + kPairs]);
-            if (kinematic || freeHot_[i + kPairs].pairs > 0) __builtin_prefetch(sides[i + kPairs].pairsAt);
+            if (kinematic || freeHot_[i + kPairs].pairs > 0) {
+                __builtin_prefetch(sides[i + kPairs].pairsAt);
+                __builtin_prefetch(&pairsKept[i + kPairs]);
+            }
         }
         if (i + kFixture < sensors && !sides[i + kFixture].fixture && likelySearched(i + kFixture))
             if (const b2Body* ahead = sides[i + kFixture].body) __builtin_prefetch(ahead->GetFixtureList());
@@ -1199,6 +1217,19 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
         if (gridded) {
             if (plan.standing || plan.moving) gridSearch(i, xf, plan);
             if (found_.empty() && hot.pairs == 0) continue;  // nothing began, nothing to end
+            // The pairs it had, found again and no others (the found pairs are distinct, the
+            // copy's unused places null): nothing begins or ends, and what the kinematic pass
+            // counts is what the pairs' kinds were.
+            const FreeSensorLanes::PairsKept& was = pairsKept[i];
+            if (was.count == found_.size()) {
+                bool same = true;
+                for (const auto& p : found_)
+                    same &= p.second == was.other[0] || p.second == was.other[1] || p.second == was.other[2];
+                if (same) {
+                    reach.kinematicPairs = kinematic ? was.count : 0u;
+                    continue;
+                }
+            }
             if (found_.size() > 1) {
                 const FreeSensor2D* sensor = freeSensors_[i];
                 std::size_t fresh = 0;
@@ -1242,6 +1273,14 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
         }
         hot.pairs = static_cast<uint32_t>(touching.size());
         sides[i].pairsAt = touching.data();
+        FreeSensorLanes::PairsKept& now = pairsKept[i];
+        if (sides[i].fixture && touching.size() <= FreeSensorLanes::PairsKept::kCapacity) {
+            now.count = static_cast<uint32_t>(touching.size());
+            for (std::size_t k = 0; k < FreeSensorLanes::PairsKept::kCapacity; ++k)
+                now.other[k] = k < touching.size() ? touching[k].second : nullptr;
+        } else {
+            now.count = FreeSensorLanes::PairsKept::kNotKept;
+        }
         // Body kinds do not change inside a step: the count holds for the kinematic pass.
         reach.kinematicPairs = kinematicPairs;
     }
@@ -1274,6 +1313,8 @@ void PhysicsWorld2D::EndPairsWith(FreeSensor2D* sensor, const b2Fixture* other) 
     auto& touching = sensor->touching;
     for (std::size_t k = 0; k < touching.size();) {
         if (touching[k].second == other) {
+            if (sensor->world == this && sensor->slot >= 0)  // (its copy no longer holds)
+                lanes_->kept[static_cast<std::size_t>(sensor->slot)].count = FreeSensorLanes::PairsKept::kNotKept;
             QueueTrigger(ContactEvent2D::Kind::End, touching[k].first, touching[k].second);
             UnnotePartner(other, sensor);
             touching.erase(touching.begin() + static_cast<std::ptrdiff_t>(k));

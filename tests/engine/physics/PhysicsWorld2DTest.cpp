@@ -618,7 +618,8 @@ TEST(PhysicsWorld2D, FreeSensorsAmongMovingBodiesHearWhatBox2DsTreeGives) {
 // With many free sensors a sensor far from every body and without pairs is passed over;
 // one with a pair is searched again whatever moved: its pairs with a kinematic body that
 // turns dynamic and back go on, and end when the body or the sensor moves away or the
-// body stops, as with a single sensor (found through Box2D's tree).
+// body stops, and a fixture made anew where one went begins anew, as with a single
+// sensor (found through Box2D's tree).
 TEST(PhysicsWorld2D, FreeSensorsPassedOverStillHearEveryChange) {
     struct Heard {
         std::vector<ContactEvent2D::Kind> kinds;
@@ -645,9 +646,19 @@ TEST(PhysicsWorld2D, FreeSensorsPassedOverStillHearEveryChange) {
             [&] { kinematic->SetType(b2_kinematicBody); },                 // 3: goes on
             [&] { kinematic->SetTransform(b2Vec2(3, 0), 0); },             // 4: ends
             [&] { dynamic->SetTransform(b2Vec2(0.5f, 0.2f), 0); },         // 5: begins
-            [&] { sensorBody->SetTransform(b2Vec2(10, 10), 0.3f); },       // 6: ends
-            [&] { kinematic->SetTransform(b2Vec2(10.5f, 10.5f), 0); },     // 7: begins
-            [&] { kinematic->SetEnabled(false); },                         // 8: ends
+            [&] {  // 6: ends, and the fixture made anew in its place (its memory, as a rule) begins
+                w.DestroyFixture(dynamic->GetFixtureList());
+                b2PolygonShape shape;
+                shape.SetAsBox(0.5f, 0.5f);
+                b2FixtureDef fd;
+                fd.shape = &shape;
+                fd.density = 1.0f;
+                PhysicsWorld2D::SetOwner(fd, &d);
+                dynamic->CreateFixture(&fd);
+            },
+            [&] { sensorBody->SetTransform(b2Vec2(10, 10), 0.3f); },       // 7: ends
+            [&] { kinematic->SetTransform(b2Vec2(10.5f, 10.5f), 0); },     // 8: begins
+            [&] { kinematic->SetEnabled(false); },                         // 9: ends
         };
         for (std::size_t step = 0; step < changes.size(); ++step) {
             changes[step]();
@@ -666,9 +677,10 @@ TEST(PhysicsWorld2D, FreeSensorsPassedOverStillHearEveryChange) {
     };
     using K = ContactEvent2D::Kind;
     const Heard alone = play(0);
-    EXPECT_EQ(alone.kinds, (std::vector<K>{K::Begin, K::End, K::Begin, K::End, K::Begin, K::End}));
-    EXPECT_EQ(alone.steps, (std::vector<int>{0, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(alone.others, (std::vector<char>{'k', 'k', 'd', 'd', 'k', 'k'}));
+    EXPECT_EQ(alone.kinds,
+              (std::vector<K>{K::Begin, K::End, K::Begin, K::End, K::Begin, K::End, K::Begin, K::End}));
+    EXPECT_EQ(alone.steps, (std::vector<int>{0, 4, 5, 6, 6, 7, 8, 9}));
+    EXPECT_EQ(alone.others, (std::vector<char>{'k', 'k', 'd', 'd', 'd', 'd', 'k', 'k'}));
     const Heard among = play(40);
     EXPECT_EQ(among.kinds, alone.kinds);
     EXPECT_EQ(among.steps, alone.steps);
