@@ -318,6 +318,10 @@ struct PhysicsWorld2D::SensorGrid {
     // The fixtures of this pass's kind the other pass found in the same step (proxy, fixture).
     std::vector<std::pair<int32, b2Fixture*>> handed;
     bool handedFresh = false;
+    // (The kinematic pass's grid.) Whether this step's dynamic pass left any sensor with a
+    // pair whose other body is kinematic: with none, and no kinematic fixture, the kinematic
+    // pass has nothing to find and nothing to end.
+    bool kinematicPairsLeft = true;
     // Every fixture of the pass: how many, the box round them, their boxes when few.
     static constexpr std::size_t kFew = 8;
     int32_t live = 0;
@@ -792,7 +796,10 @@ void PhysicsWorld2D::RefilterAll() {
 
 void PhysicsWorld2D::Step(float deltaTime) {
     if (!(deltaTime > 0.0f) || !std::isfinite(deltaTime)) return;
-    if (grids_[1]) grids_[1]->handedFresh = false;  // (this step's dynamic pass hands them)
+    if (grids_[1]) {
+        grids_[1]->handedFresh = false;  // (this step's dynamic pass hands them)
+        grids_[1]->kinematicPairsLeft = true;  // (and counts these)
+    }
     UpdateFreeSensors(false);
     world_->Step(deltaTime, velocityIterations, positionIterations);
     UpdateKinematicTriggers();
@@ -1006,6 +1013,10 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
     if (gridded)
         grid.Build(*world_, kinematic, [](const FixtureOwner2D* owner) { return StepLayerOf(owner); },
                    kinematic ? nullptr : grids_[1].get());
+    if (kinematic && gridded && grid.live == 0 && !grid.kinematicPairsLeft) return;
+    // (Counted over the sensors the dynamic pass reaches the end of: one it passes over has
+    // no pairs, so none with a kinematic body.)
+    uint32_t kinematicPairsLeft = 0;
     const auto treeSearch = [this, &query](b2Body* body, const b2Transform& xf) {
         query.selfXf = &xf;
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
@@ -1152,9 +1163,9 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
                 __builtin_prefetch(&pairsKept[i + kPairs]);
             }
         }
-        if (i + kFixture < sensors && !sides[i + kFixture].fixture && likelySearched(i + kFixture))
+        if (i + kFixture < sensors && likelySearched(i + kFixture) && !sides[i + kFixture].fixture)
             if (const b2Body* ahead = sides[i + kFixture].body) __builtin_prefetch(ahead->GetFixtureList());
-        if (i + kShape < sensors && !sides[i + kShape].fixture && likelySearched(i + kShape))
+        if (i + kShape < sensors && likelySearched(i + kShape) && !sides[i + kShape].fixture)
             if (b2Body* ahead = sides[i + kShape].body)
                 if (b2Fixture* f = ahead->GetFixtureList()) {
                     __builtin_prefetch(f->GetShape());
@@ -1215,7 +1226,38 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
         b2Body* body = sides[i].body;
         found_.clear();
         if (gridded) {
-            if (plan.standing || plan.moving) gridSearch(i, xf, plan);
+            const FreeSensorLanes::Side& side = sides[i];
+            if (plan.candidates && plan.candidates->picked && !plan.moving && side.circle && side.fixture) {
+                // The common case (a bullet's circle against the candidates its rule picked)
+                // worked out here as gridSearch works it out, without the rule: every picked
+                // candidate is one it allows.
+                const b2Vec2 centre = b2Mul(xf, side.circleCentre);
+                const float radius = side.radius;
+                b2AABB circleBox;  // as b2CircleShape::ComputeAABB makes it
+                circleBox.lowerBound.Set(centre.x - radius, centre.y - radius);
+                circleBox.upperBound.Set(centre.x + radius, centre.y + radius);
+                const SensorCandidates& kept = *plan.candidates;
+                uint32_t hits = 0;
+                for (int32_t k = 0; k < kept.count; ++k)
+                    hits |= static_cast<uint32_t>(
+                                !SensorGrid::Apart(grid.boxes[static_cast<std::size_t>(kept.entries[k])], circleBox))
+                            << k;
+                for (; hits != 0; hits &= hits - 1) {
+                    const SensorGrid::Entry& e = grid.entries[static_cast<std::size_t>(kept.entries[__builtin_ctz(hits)])];
+                    if (Contains(found_, side.fixture, e.fixture)) continue;
+                    bool overlap;
+                    if (e.circle) {  // as ShapesOverlap works it out
+                        const float centres = b2Distance(centre, e.centre);
+                        const float distance = centres < b2_epsilon ? 0.0f : b2Max(0.0f, centres - radius - e.radius);
+                        overlap = distance < 10.0f * b2_epsilon;
+                    } else {
+                        overlap = FixturesOverlap(side.fixture, xf, e.fixture);
+                    }
+                    if (overlap) found_.emplace_back(side.fixture, e.fixture);
+                }
+            } else if (plan.standing || plan.moving) {
+                gridSearch(i, xf, plan);
+            }
             if (found_.empty() && hot.pairs == 0) continue;  // nothing began, nothing to end
             // The pairs it had, found again and no others (the found pairs are distinct, the
             // copy's unused places null): nothing begins or ends, and what the kinematic pass
@@ -1227,6 +1269,7 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
                     same &= p.second == was.other[0] || p.second == was.other[1] || p.second == was.other[2];
                 if (same) {
                     reach.kinematicPairs = kinematic ? was.count : 0u;
+                    kinematicPairsLeft += reach.kinematicPairs;
                     continue;
                 }
             }
@@ -1283,7 +1326,9 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
         }
         // Body kinds do not change inside a step: the count holds for the kinematic pass.
         reach.kinematicPairs = kinematicPairs;
+        kinematicPairsLeft += kinematicPairs;
     }
+    if (!kinematic) grids_[1]->kinematicPairsLeft = kinematicPairsLeft > 0;
 }
 
 void PhysicsWorld2D::NotePartner(const b2Fixture* other, FreeSensor2D* sensor) {
