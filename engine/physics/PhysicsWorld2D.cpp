@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -602,6 +606,13 @@ struct PhysicsWorld2D::SensorGrid {
         constexpr int32_t kChunk = 32;
         int32_t near[kChunk];
         const int32_t columns = standing.columns;
+#if defined(__SSE__)
+        // Lanes: a room's lower x, y, upper x, y; each compared with the bound of the box it
+        // must not pass (the other lanes' bounds let everything through).
+        const float inf = std::numeric_limits<float>::infinity();
+        const __m128 upper = _mm_setr_ps(box.upperBound.x, box.upperBound.y, inf, inf);
+        const __m128 lower = _mm_setr_ps(-inf, -inf, box.lowerBound.x, box.lowerBound.y);
+#endif
         for (int32_t y = cy0; y <= cy1; ++y)
             for (int32_t x = cx0; x <= cx1; ++x) {
                 const std::size_t c = static_cast<std::size_t>(y * columns + x);
@@ -609,11 +620,24 @@ struct PhysicsWorld2D::SensorGrid {
                 for (int32_t m0 = standing.cellStart[c]; m0 < end; m0 += kChunk) {
                     const int32_t m1 = std::min(end, m0 + kChunk);
                     int32_t n = 0;
+#if defined(__SSE__)
+                    // Apart(room, box) on the room's four bounds at once: a room stays unless
+                    // a lower bound is past the box's upper one or an upper bound short of the
+                    // box's lower one (the same decisions, NaN included, as the subtractions).
+                    for (int32_t m = m0; m < m1; ++m) {
+                        const Member& member = members[static_cast<std::size_t>(m)];
+                        const __m128 room = _mm_loadu_ps(&member.room.lowerBound.x);
+                        const __m128 stays = _mm_and_ps(_mm_cmpngt_ps(room, upper), _mm_cmpnlt_ps(room, lower));
+                        near[n] = member.index;
+                        n += _mm_movemask_ps(stays) == 0xF ? 1 : 0;
+                    }
+#else
                     for (int32_t m = m0; m < m1; ++m) {
                         const Member& member = members[static_cast<std::size_t>(m)];
                         near[n] = member.index;
                         n += Apart(member.room, box) ? 0 : 1;
                     }
+#endif
                     for (int32_t k = 0; k < n; ++k) {
                         const auto i = static_cast<std::size_t>(near[k]);
                         Entry& e = entries[i];
@@ -1238,10 +1262,24 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
                 circleBox.upperBound.Set(centre.x + radius, centre.y + radius);
                 const SensorCandidates& kept = *plan.candidates;
                 uint32_t hits = 0;
+#if defined(__SSE__)
+                {  // SensorGrid::Apart on the four bounds at once (see ForEachRoom)
+                    const float inf = std::numeric_limits<float>::infinity();
+                    const __m128 upper = _mm_setr_ps(circleBox.upperBound.x, circleBox.upperBound.y, inf, inf);
+                    const __m128 lower = _mm_setr_ps(-inf, -inf, circleBox.lowerBound.x, circleBox.lowerBound.y);
+                    for (int32_t k = 0; k < kept.count; ++k) {
+                        const __m128 b =
+                            _mm_loadu_ps(&grid.boxes[static_cast<std::size_t>(kept.entries[k])].lowerBound.x);
+                        const __m128 stays = _mm_and_ps(_mm_cmpngt_ps(b, upper), _mm_cmpnlt_ps(b, lower));
+                        hits |= static_cast<uint32_t>(_mm_movemask_ps(stays) == 0xF) << k;
+                    }
+                }
+#else
                 for (int32_t k = 0; k < kept.count; ++k)
                     hits |= static_cast<uint32_t>(
                                 !SensorGrid::Apart(grid.boxes[static_cast<std::size_t>(kept.entries[k])], circleBox))
                             << k;
+#endif
                 for (; hits != 0; hits &= hits - 1) {
                     const SensorGrid::Entry& e = grid.entries[static_cast<std::size_t>(kept.entries[__builtin_ctz(hits)])];
                     if (Contains(found_, side.fixture, e.fixture)) continue;
