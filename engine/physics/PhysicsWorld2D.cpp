@@ -1157,7 +1157,7 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
     // once the one it is reached through has come.
     constexpr std::size_t kHotBody = 8, kRecord = 8, kPairs = 6, kFixture = 4, kShape = 2;
     // The room of a sensor's box: a bullet at the fight's speeds crosses it in a few steps.
-    constexpr float kSensorRoom = 0.35f;
+    constexpr float kSensorRoom = 0.25f;
     const std::size_t sensors = freeSensors_.size();
     std::vector<SensorCandidates>& candidates = freeCandidates_[pass];
     std::vector<FreeSensorLanes::Side>& sides = lanes_->sides;
