@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -123,8 +127,19 @@ struct PhysicsWorld2D::FreeSensorLanes {
         b2AABB box{};
         uint32_t kinematicPairs = 0;
     };
+    // A copy of a sensor's pairs as its last pass left them, when it has one fixture and at
+    // most kCapacity pairs (count: kNotKept when not): a search that finds the same pairs
+    // again has nothing to report and reads no more of the sensor. Taken off when its
+    // pairs change outside the passes.
+    struct alignas(32) PairsKept {
+        static constexpr std::size_t kCapacity = 3;
+        static constexpr uint32_t kNotKept = UINT32_MAX;
+        const b2Fixture* other[kCapacity] = {};  // the other side of each (null past count)
+        uint32_t count = 0;
+    };
     std::vector<Side> sides;
     std::vector<Reach> reaches;
+    std::vector<PairsKept> kept;
 };
 
 class PhysicsWorld2D::Filter : public b2ContactFilter {
@@ -183,6 +198,8 @@ struct PhysicsWorld2D::SensorGrid {
         b2Filter filter;
         int32_t layer;  // its owner's step layer, or -1 (no layer rule)
         bool circle;
+        bool askLayer;  // the owner keeps no step layer: PhysicsLayer() is asked every pass
+        const FixtureOwner2D* owner;
         b2Vec2 centre;  // a circle's centre in world space
         float radius;
         uint32_t seen;  // the search that last tested it
@@ -305,6 +322,10 @@ struct PhysicsWorld2D::SensorGrid {
     // The fixtures of this pass's kind the other pass found in the same step (proxy, fixture).
     std::vector<std::pair<int32, b2Fixture*>> handed;
     bool handedFresh = false;
+    // (The kinematic pass's grid.) Whether this step's dynamic pass left any sensor with a
+    // pair whose other body is kinematic: with none, and no kinematic fixture, the kinematic
+    // pass has nothing to find and nothing to end.
+    bool kinematicPairsLeft = true;
     // Every fixture of the pass: how many, the box round them, their boxes when few.
     static constexpr std::size_t kFew = 8;
     int32_t live = 0;
@@ -312,6 +333,9 @@ struct PhysicsWorld2D::SensorGrid {
     std::vector<b2AABB> few;
     uint32_t search = 0;
     uint32_t passes = 0;
+    // stepLayerChanges_ as of the last pass, and whether it still is this pass's value.
+    uint64_t layersSeen = 0;
+    bool layersHeld = false;
     // Moves on whenever the standing cells are built again (never 0, within kVersionBits).
     uint32_t version = 0;
 
@@ -391,6 +415,8 @@ struct PhysicsWorld2D::SensorGrid {
         ++passes;
         search = 0;
         const bool first = version == 0;
+        layersHeld = !first && layersSeen == FixtureOwner2D::stepLayerChanges_;
+        layersSeen = FixtureOwner2D::stepLayerChanges_;
         if (handedFresh) {
             for (const auto& [proxyId, f] : handed)
                 Take(proxyId, f, layerOf);
@@ -512,9 +538,7 @@ struct PhysicsWorld2D::SensorGrid {
         e.box.lowerBound -= margin;
         e.box.upperBound += margin;
         e.filter = f->GetFilterData();
-        const FixtureOwner2D* owner = PhysicsWorld2D::OwnerOf(f);
-        const int32_t layer = owner ? layerOf(owner) : -1;
-        e.layer = layer >= 0 && layer < 32 ? layer : -1;
+        e.owner = PhysicsWorld2D::OwnerOf(f);
         e.circle = shape->GetType() == b2Shape::e_circle;
         if (e.circle) {
             e.centre = b2Mul(xf, static_cast<const b2CircleShape*>(shape)->m_p);
@@ -525,6 +549,17 @@ struct PhysicsWorld2D::SensorGrid {
         int32_t s = slotOfProxy[proxy];
         // A slot holds a place, not a fixture: whatever sits there is tested by its own box.
         if (s >= 0 && reported[static_cast<std::size_t>(s)] == passes) s = -1;  // (not twice)
+        // The owner's step layer as the slot holds it when the same fixture of the same owner
+        // held it in the last pass and no owner's step layer changed since (see
+        // FixtureOwner2D::stepLayerChanges_): the owner itself is not read.
+        const Entry* before = s >= 0 ? &entries[static_cast<std::size_t>(s)] : nullptr;
+        if (before && layersHeld && !before->askLayer && before->fixture == f && before->owner == e.owner) {
+            e.layer = before->layer;
+        } else {
+            const int32_t layer = e.owner ? layerOf(e.owner) : -1;
+            e.layer = layer >= 0 && layer < 32 ? layer : -1;
+            e.askLayer = e.owner && e.owner->stepLayer_ == FixtureOwner2D::kLayerUnknown;
+        }
         if (s < 0) {
             s = NewSlot();
             slotOfProxy[proxy] = s;
@@ -571,6 +606,13 @@ struct PhysicsWorld2D::SensorGrid {
         constexpr int32_t kChunk = 32;
         int32_t near[kChunk];
         const int32_t columns = standing.columns;
+#if defined(__SSE__)
+        // Lanes: a room's lower x, y, upper x, y; each compared with the bound of the box it
+        // must not pass (the other lanes' bounds let everything through).
+        const float inf = std::numeric_limits<float>::infinity();
+        const __m128 upper = _mm_setr_ps(box.upperBound.x, box.upperBound.y, inf, inf);
+        const __m128 lower = _mm_setr_ps(-inf, -inf, box.lowerBound.x, box.lowerBound.y);
+#endif
         for (int32_t y = cy0; y <= cy1; ++y)
             for (int32_t x = cx0; x <= cx1; ++x) {
                 const std::size_t c = static_cast<std::size_t>(y * columns + x);
@@ -578,11 +620,24 @@ struct PhysicsWorld2D::SensorGrid {
                 for (int32_t m0 = standing.cellStart[c]; m0 < end; m0 += kChunk) {
                     const int32_t m1 = std::min(end, m0 + kChunk);
                     int32_t n = 0;
+#if defined(__SSE__)
+                    // Apart(room, box) on the room's four bounds at once: a room stays unless
+                    // a lower bound is past the box's upper one or an upper bound short of the
+                    // box's lower one (the same decisions, NaN included, as the subtractions).
+                    for (int32_t m = m0; m < m1; ++m) {
+                        const Member& member = members[static_cast<std::size_t>(m)];
+                        const __m128 room = _mm_loadu_ps(&member.room.lowerBound.x);
+                        const __m128 stays = _mm_and_ps(_mm_cmpngt_ps(room, upper), _mm_cmpnlt_ps(room, lower));
+                        near[n] = member.index;
+                        n += _mm_movemask_ps(stays) == 0xF ? 1 : 0;
+                    }
+#else
                     for (int32_t m = m0; m < m1; ++m) {
                         const Member& member = members[static_cast<std::size_t>(m)];
                         near[n] = member.index;
                         n += Apart(member.room, box) ? 0 : 1;
                     }
+#endif
                     for (int32_t k = 0; k < n; ++k) {
                         const auto i = static_cast<std::size_t>(near[k]);
                         Entry& e = entries[i];
@@ -765,7 +820,10 @@ void PhysicsWorld2D::RefilterAll() {
 
 void PhysicsWorld2D::Step(float deltaTime) {
     if (!(deltaTime > 0.0f) || !std::isfinite(deltaTime)) return;
-    if (grids_[1]) grids_[1]->handedFresh = false;  // (this step's dynamic pass hands them)
+    if (grids_[1]) {
+        grids_[1]->handedFresh = false;  // (this step's dynamic pass hands them)
+        grids_[1]->kinematicPairsLeft = true;  // (and counts these)
+    }
     UpdateFreeSensors(false);
     world_->Step(deltaTime, velocityIterations, positionIterations);
     UpdateKinematicTriggers();
@@ -830,6 +888,7 @@ void PhysicsWorld2D::AddFreeSensor(FreeSensor2D* sensor) {
     freeHot_.push_back(hot);
     lanes_->sides.push_back(side);
     lanes_->reaches.emplace_back();
+    lanes_->kept.emplace_back();
     for (auto& candidates : freeCandidates_)
         candidates.emplace_back();
 }
@@ -852,6 +911,8 @@ void PhysicsWorld2D::RemoveFreeSensor(FreeSensor2D* sensor) {
     lanes_->sides.pop_back();
     lanes_->reaches[slot] = lanes_->reaches.back();
     lanes_->reaches.pop_back();
+    lanes_->kept[slot] = lanes_->kept.back();
+    lanes_->kept.pop_back();
     for (auto& candidates : freeCandidates_) {
         candidates[slot] = candidates.back();
         candidates.pop_back();
@@ -976,6 +1037,10 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
     if (gridded)
         grid.Build(*world_, kinematic, [](const FixtureOwner2D* owner) { return StepLayerOf(owner); },
                    kinematic ? nullptr : grids_[1].get());
+    if (kinematic && gridded && grid.live == 0 && !grid.kinematicPairsLeft) return;
+    // (Counted over the sensors the dynamic pass reaches the end of: one it passes over has
+    // no pairs, so none with a kinematic body.)
+    uint32_t kinematicPairsLeft = 0;
     const auto treeSearch = [this, &query](b2Body* body, const b2Transform& xf) {
         query.selfXf = &xf;
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
@@ -1097,6 +1162,7 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
     std::vector<SensorCandidates>& candidates = freeCandidates_[pass];
     std::vector<FreeSensorLanes::Side>& sides = lanes_->sides;
     std::vector<FreeSensorLanes::Reach>& reaches = lanes_->reaches;
+    std::vector<FreeSensorLanes::PairsKept>& pairsKept = lanes_->kept;
     // (Candidates not yet taken count as none: a sensor far from everything takes none. The
     // kinematic pass looks ahead only at the reaches: most sensors never read more there.)
     const auto likelySearched = [this, kinematic, &reaches](std::size_t i) {
@@ -1116,11 +1182,14 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             if (kinematic) __builtin_prefetch(&freeHot_[i + kPairs]);
             __builtin_prefetch(&sides[i + kPairs]);
             __builtin_prefetch(&candidates[i + kPairs]);
-            if (kinematic || freeHot_[i + kPairs].pairs > 0) __builtin_prefetch(sides[i + kPairs].pairsAt);
+            if (kinematic || freeHot_[i + kPairs].pairs > 0) {
+                __builtin_prefetch(sides[i + kPairs].pairsAt);
+                __builtin_prefetch(&pairsKept[i + kPairs]);
+            }
         }
-        if (i + kFixture < sensors && !sides[i + kFixture].fixture && likelySearched(i + kFixture))
+        if (i + kFixture < sensors && likelySearched(i + kFixture) && !sides[i + kFixture].fixture)
             if (const b2Body* ahead = sides[i + kFixture].body) __builtin_prefetch(ahead->GetFixtureList());
-        if (i + kShape < sensors && !sides[i + kShape].fixture && likelySearched(i + kShape))
+        if (i + kShape < sensors && likelySearched(i + kShape) && !sides[i + kShape].fixture)
             if (b2Body* ahead = sides[i + kShape].body)
                 if (b2Fixture* f = ahead->GetFixtureList()) {
                     __builtin_prefetch(f->GetShape());
@@ -1181,8 +1250,67 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
         b2Body* body = sides[i].body;
         found_.clear();
         if (gridded) {
-            if (plan.standing || plan.moving) gridSearch(i, xf, plan);
+            const FreeSensorLanes::Side& side = sides[i];
+            if (plan.candidates && plan.candidates->picked && !plan.moving && side.circle && side.fixture) {
+                // The common case (a bullet's circle against the candidates its rule picked)
+                // worked out here as gridSearch works it out, without the rule: every picked
+                // candidate is one it allows.
+                const b2Vec2 centre = b2Mul(xf, side.circleCentre);
+                const float radius = side.radius;
+                b2AABB circleBox;  // as b2CircleShape::ComputeAABB makes it
+                circleBox.lowerBound.Set(centre.x - radius, centre.y - radius);
+                circleBox.upperBound.Set(centre.x + radius, centre.y + radius);
+                const SensorCandidates& kept = *plan.candidates;
+                uint32_t hits = 0;
+#if defined(__SSE__)
+                {  // SensorGrid::Apart on the four bounds at once (see ForEachRoom)
+                    const float inf = std::numeric_limits<float>::infinity();
+                    const __m128 upper = _mm_setr_ps(circleBox.upperBound.x, circleBox.upperBound.y, inf, inf);
+                    const __m128 lower = _mm_setr_ps(-inf, -inf, circleBox.lowerBound.x, circleBox.lowerBound.y);
+                    for (int32_t k = 0; k < kept.count; ++k) {
+                        const __m128 b =
+                            _mm_loadu_ps(&grid.boxes[static_cast<std::size_t>(kept.entries[k])].lowerBound.x);
+                        const __m128 stays = _mm_and_ps(_mm_cmpngt_ps(b, upper), _mm_cmpnlt_ps(b, lower));
+                        hits |= static_cast<uint32_t>(_mm_movemask_ps(stays) == 0xF) << k;
+                    }
+                }
+#else
+                for (int32_t k = 0; k < kept.count; ++k)
+                    hits |= static_cast<uint32_t>(
+                                !SensorGrid::Apart(grid.boxes[static_cast<std::size_t>(kept.entries[k])], circleBox))
+                            << k;
+#endif
+                for (; hits != 0; hits &= hits - 1) {
+                    const SensorGrid::Entry& e = grid.entries[static_cast<std::size_t>(kept.entries[__builtin_ctz(hits)])];
+                    if (Contains(found_, side.fixture, e.fixture)) continue;
+                    bool overlap;
+                    if (e.circle) {  // as ShapesOverlap works it out
+                        const float centres = b2Distance(centre, e.centre);
+                        const float distance = centres < b2_epsilon ? 0.0f : b2Max(0.0f, centres - radius - e.radius);
+                        overlap = distance < 10.0f * b2_epsilon;
+                    } else {
+                        overlap = FixturesOverlap(side.fixture, xf, e.fixture);
+                    }
+                    if (overlap) found_.emplace_back(side.fixture, e.fixture);
+                }
+            } else if (plan.standing || plan.moving) {
+                gridSearch(i, xf, plan);
+            }
             if (found_.empty() && hot.pairs == 0) continue;  // nothing began, nothing to end
+            // The pairs it had, found again and no others (the found pairs are distinct, the
+            // copy's unused places null): nothing begins or ends, and what the kinematic pass
+            // counts is what the pairs' kinds were.
+            const FreeSensorLanes::PairsKept& was = pairsKept[i];
+            if (was.count == found_.size()) {
+                bool same = true;
+                for (const auto& p : found_)
+                    same &= p.second == was.other[0] || p.second == was.other[1] || p.second == was.other[2];
+                if (same) {
+                    reach.kinematicPairs = kinematic ? was.count : 0u;
+                    kinematicPairsLeft += reach.kinematicPairs;
+                    continue;
+                }
+            }
             if (found_.size() > 1) {
                 const FreeSensor2D* sensor = freeSensors_[i];
                 std::size_t fresh = 0;
@@ -1226,9 +1354,19 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
         }
         hot.pairs = static_cast<uint32_t>(touching.size());
         sides[i].pairsAt = touching.data();
+        FreeSensorLanes::PairsKept& now = pairsKept[i];
+        if (sides[i].fixture && touching.size() <= FreeSensorLanes::PairsKept::kCapacity) {
+            now.count = static_cast<uint32_t>(touching.size());
+            for (std::size_t k = 0; k < FreeSensorLanes::PairsKept::kCapacity; ++k)
+                now.other[k] = k < touching.size() ? touching[k].second : nullptr;
+        } else {
+            now.count = FreeSensorLanes::PairsKept::kNotKept;
+        }
         // Body kinds do not change inside a step: the count holds for the kinematic pass.
         reach.kinematicPairs = kinematicPairs;
+        kinematicPairsLeft += kinematicPairs;
     }
+    if (!kinematic) grids_[1]->kinematicPairsLeft = kinematicPairsLeft > 0;
 }
 
 void PhysicsWorld2D::NotePartner(const b2Fixture* other, FreeSensor2D* sensor) {
@@ -1258,6 +1396,8 @@ void PhysicsWorld2D::EndPairsWith(FreeSensor2D* sensor, const b2Fixture* other) 
     auto& touching = sensor->touching;
     for (std::size_t k = 0; k < touching.size();) {
         if (touching[k].second == other) {
+            if (sensor->world == this && sensor->slot >= 0)  // (its copy no longer holds)
+                lanes_->kept[static_cast<std::size_t>(sensor->slot)].count = FreeSensorLanes::PairsKept::kNotKept;
             QueueTrigger(ContactEvent2D::Kind::End, touching[k].first, touching[k].second);
             UnnotePartner(other, sensor);
             touching.erase(touching.begin() + static_cast<std::ptrdiff_t>(k));

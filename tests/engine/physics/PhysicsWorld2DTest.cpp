@@ -618,7 +618,8 @@ TEST(PhysicsWorld2D, FreeSensorsAmongMovingBodiesHearWhatBox2DsTreeGives) {
 // With many free sensors a sensor far from every body and without pairs is passed over;
 // one with a pair is searched again whatever moved: its pairs with a kinematic body that
 // turns dynamic and back go on, and end when the body or the sensor moves away or the
-// body stops, as with a single sensor (found through Box2D's tree).
+// body stops, and a fixture made anew where one went begins anew, as with a single
+// sensor (found through Box2D's tree).
 TEST(PhysicsWorld2D, FreeSensorsPassedOverStillHearEveryChange) {
     struct Heard {
         std::vector<ContactEvent2D::Kind> kinds;
@@ -645,9 +646,19 @@ TEST(PhysicsWorld2D, FreeSensorsPassedOverStillHearEveryChange) {
             [&] { kinematic->SetType(b2_kinematicBody); },                 // 3: goes on
             [&] { kinematic->SetTransform(b2Vec2(3, 0), 0); },             // 4: ends
             [&] { dynamic->SetTransform(b2Vec2(0.5f, 0.2f), 0); },         // 5: begins
-            [&] { sensorBody->SetTransform(b2Vec2(10, 10), 0.3f); },       // 6: ends
-            [&] { kinematic->SetTransform(b2Vec2(10.5f, 10.5f), 0); },     // 7: begins
-            [&] { kinematic->SetEnabled(false); },                         // 8: ends
+            [&] {  // 6: ends, and the fixture made anew in its place (its memory, as a rule) begins
+                w.DestroyFixture(dynamic->GetFixtureList());
+                b2PolygonShape shape;
+                shape.SetAsBox(0.5f, 0.5f);
+                b2FixtureDef fd;
+                fd.shape = &shape;
+                fd.density = 1.0f;
+                PhysicsWorld2D::SetOwner(fd, &d);
+                dynamic->CreateFixture(&fd);
+            },
+            [&] { sensorBody->SetTransform(b2Vec2(10, 10), 0.3f); },       // 7: ends
+            [&] { kinematic->SetTransform(b2Vec2(10.5f, 10.5f), 0); },     // 8: begins
+            [&] { kinematic->SetEnabled(false); },                         // 9: ends
         };
         for (std::size_t step = 0; step < changes.size(); ++step) {
             changes[step]();
@@ -666,9 +677,10 @@ TEST(PhysicsWorld2D, FreeSensorsPassedOverStillHearEveryChange) {
     };
     using K = ContactEvent2D::Kind;
     const Heard alone = play(0);
-    EXPECT_EQ(alone.kinds, (std::vector<K>{K::Begin, K::End, K::Begin, K::End, K::Begin, K::End}));
-    EXPECT_EQ(alone.steps, (std::vector<int>{0, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(alone.others, (std::vector<char>{'k', 'k', 'd', 'd', 'k', 'k'}));
+    EXPECT_EQ(alone.kinds,
+              (std::vector<K>{K::Begin, K::End, K::Begin, K::End, K::Begin, K::End, K::Begin, K::End}));
+    EXPECT_EQ(alone.steps, (std::vector<int>{0, 4, 5, 6, 6, 7, 8, 9}));
+    EXPECT_EQ(alone.others, (std::vector<char>{'k', 'k', 'd', 'd', 'd', 'd', 'k', 'k'}));
     const Heard among = play(40);
     EXPECT_EQ(among.kinds, alone.kinds);
     EXPECT_EQ(among.steps, alone.steps);
@@ -683,13 +695,22 @@ TEST(PhysicsWorld2D, StillFreeSensorsHearEveryRuleChange) {
     PhysicsWorld2D w;
     w.world().SetGravity(b2Vec2(0, 0));
     w.IgnoreLayerCollision(0, 6);
-    // A field of units, each a damage circle (layer 1) and a body outline (layer 6) on the same spot.
+    // A field of units, each a damage circle (layer 1) and a body outline (layer 6) on the same spot;
+    // every other unit's owners keep a step layer (as colliders do), the others are asked.
     constexpr int kSide = 5, kSensors = 40;
-    std::vector<Owner> owners(2 * kSide * kSide, Owner(1));
+    std::vector<SteppedOwner> owners(2 * kSide * kSide, SteppedOwner(1));
+    const auto setLayer = [&owners](int i, int32_t layer) {
+        SteppedOwner& o = owners[static_cast<std::size_t>(i)];
+        if (i / 2 % 2 == 0)
+            o.Rule(layer);
+        else
+            o.layer = layer;
+    };
     std::vector<b2Body*> bodies;
     for (int i = 0; i < kSide * kSide; ++i) {
         const Vector2 at(0.65f * static_cast<float>(i % kSide), 0.65f * static_cast<float>(i / kSide));
-        owners[static_cast<std::size_t>(2 * i + 1)].layer = 6;
+        setLayer(2 * i, 1);
+        setLayer(2 * i + 1, 6);
         bodies.push_back(Make(w, owners[static_cast<std::size_t>(2 * i)], {at, 0.3f, true}, b2_dynamicBody, false,
                               b2Filter()));
         bodies.push_back(Make(w, owners[static_cast<std::size_t>(2 * i + 1)], {at, 0.3f, false}, b2_dynamicBody,
@@ -714,7 +735,7 @@ TEST(PhysicsWorld2D, StillFreeSensorsHearEveryRuleChange) {
         [] {},
         [&] {  // outlines taken onto the circles' layer
             for (int i = 1; i < 2 * kSide * kSide; i += 6)
-                owners[static_cast<std::size_t>(i)].layer = 1;
+                setLayer(i, 1);
         },
         [&] {  // circles that hear nothing
             for (int i = 0; i < 2 * kSide * kSide; i += 4)
