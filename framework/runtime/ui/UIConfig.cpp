@@ -179,9 +179,11 @@ private:
         if (c >= '0' && c <= '9') {
             const char* start = p_;
             int32_t n = 0;
-            while (p_ != end_ && *p_ >= '0' && *p_ <= '9') n = n * 10 + (*p_++ - '0');
-            const auto digits = p_ - start;
-            if (digits > 9 || (digits > 1 && *start == '0')) return false;
+            while (p_ != end_ && *p_ >= '0' && *p_ <= '9') {
+                if (p_ - start == 9) return false;  // ten digits or more: the full reader's
+                n = n * 10 + (*p_++ - '0');
+            }
+            if (p_ - start > 1 && *start == '0') return false;
             if (p_ != end_ && (*p_ == '.' || *p_ == 'e' || *p_ == 'E')) return false;
             v.kind = Kind::Number;
             v.number = n;
