@@ -270,7 +270,7 @@ TEST_F(SceneTest, DeliverHookFollowsTheBehavioursAsTheyComeAndGo) {
     EXPECT_EQ(deliver(), (std::vector<int>{1, 2}));
     // One taken out and another added: as many components as before, a new receiver.
     engine::Object::Destroy(first);
-    EXPECT_EQ(deliver(), (std::vector<int>{2}));  // destroyed: not reached while it waits
+    EXPECT_EQ(deliver(), (std::vector<int>{1, 2}));  // its destruction waits for the frame's end
     Engine::Step(0.02F);
     add(3);
     EXPECT_EQ(deliver(), (std::vector<int>{2, 3}));
