@@ -2,6 +2,7 @@
 
 #include "engine/core/ContactHooks.h"
 #include "engine/core/EngineInternal.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "lang/Exceptions.h"
@@ -78,10 +79,35 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, detail::Clon
     if ((hookMask & ~hooks_ & (detail::kHookTriggerStay2D | detail::kHookCollisionStay2D)) != 0)
         ++detail::stayHookGrowth;
     hooks_ |= hookMask;
+    ++attaches_;
     Component* raw = component.get();
     components_.push_back(std::move(component));
     detail::World::Refresh(raw);
     return raw;
+}
+
+bool GameObject::ListBehaviours(Listed& out) {
+    const auto size = static_cast<uint32_t>(components_.size());
+    if (listedCount_ == kNotListed || listedAttaches_ != attaches_ || listedSize_ != size) {
+        uint8_t count = 0;
+        for (const auto& c : components_) {
+            Component* component = c.get();
+            if (!component->isMonoBehaviour_) continue;
+            if (count == kListed) {
+                count = kListed + 1;
+                break;
+            }
+            listed_[count] = static_cast<MonoBehaviour*>(component);
+            listedHooks_[count] = component->hookMask_;
+            ++count;
+        }
+        listedCount_ = count;
+        listedAttaches_ = attaches_;
+        listedSize_ = size;
+    }
+    if (listedCount_ > kListed) return false;
+    out = Listed{listedCount_, listedHooks_, listed_};
+    return true;
 }
 
 void GameObject::ReportBadTransformAdd(const GameObject* target) {

@@ -18,6 +18,7 @@
 
 namespace engine {
 
+class MonoBehaviour;
 class RectTransform;
 
 class GameObject final : public Object {
@@ -116,6 +117,7 @@ private:
     friend struct detail::World;
     friend class Transform;
     friend class RectTransform;
+    friend class MonoBehaviour;
     struct PassKey {};
 
 public:
@@ -123,6 +125,16 @@ public:
 
 private:
     Component* Attach(std::unique_ptr<Component> component, detail::CloneFunction clone, uint32_t hookMask);
+    // The object's behaviours in attach order with their hook bits, as last listed, when
+    // that listing still holds (null otherwise, or when there are more than kListed): see
+    // listed_ below. MonoBehaviour::DeliverTo reads it instead of walking the components.
+    static constexpr std::size_t kListed = 3;
+    struct Listed {
+        uint32_t count;
+        const uint32_t* hooks;
+        MonoBehaviour* const* behaviours;
+    };
+    bool ListBehaviours(Listed& out);
     RectTransform* AddRectTransform();
     static void ReportBadTransformAdd(const GameObject* target);
 
@@ -141,6 +153,20 @@ private:
     bool destroyQueued_ = false;
     bool dying_ = false;
     bool dead_ = false;
+    // The behaviours as ListBehaviours last found them, beside the flags a delivery reads
+    // first. The list of components only grows by Attach (which counts in attaches_) once
+    // the object exists (a copy's components are added before any hook runs), and shrinks
+    // only by taking one out or clearing it; a component's hook bits never change. So the
+    // listing holds while the count of attaches and the component count it was made at
+    // both stand. listedCount_ is kNotListed before the first listing, kListed + 1 when
+    // there were too many behaviours to list.
+    static constexpr uint8_t kNotListed = 0xFF;
+    uint8_t listedCount_ = kNotListed;
+    uint32_t attaches_ = 0;
+    uint32_t listedAttaches_ = 0;
+    uint32_t listedSize_ = 0;
+    uint32_t listedHooks_[kListed] = {};
+    MonoBehaviour* listed_[kListed] = {};
 };
 
 inline Transform* Component::transform() const {

@@ -148,28 +148,34 @@ void MonoBehaviour::DeliverTo(GameObject* target, bool includeDisabled, uint32_t
                               void (*call)(MonoBehaviour*, void*), void* context) {
     if (!target || !target->activeInHierarchy()) return;
     if (hooks != 0 && (detail::World::HooksOf(target) & hooks) == 0) return;
-    // The receivers are taken first, in one walk: a call may add or remove components.
-    // Most objects have a few behaviours: they are taken on the stack, more into a
-    // scratch list.
-    const auto& components = detail::World::ComponentsOf(target);
+    // The receivers are taken first: a call may add or remove components. An object with
+    // a few behaviours keeps them listed with their hook bits (GameObject::ListBehaviours),
+    // so they are taken without reading the other components; otherwise they are taken in
+    // one walk, on the stack, more into a scratch list.
     constexpr std::size_t kOnStack = 16;
+    static_assert(GameObject::kListed <= kOnStack);
     MonoBehaviour* onStack[kOnStack];
     std::size_t count = 0;
     std::optional<detail::ScratchVector<MonoBehaviour*>> more;
-    for (const auto& c : components) {
-        Component* component = c.get();
-        if (!component->isMonoBehaviour_ || (hooks != 0 && (component->hookMask_ & hooks) == 0)) continue;
-        auto* b = static_cast<MonoBehaviour*>(component);
-        if (count < kOnStack) {
-            onStack[count++] = b;
-            continue;
+    if (GameObject::Listed listed; target->ListBehaviours(listed)) {
+        for (uint32_t i = 0; i < listed.count; ++i)
+            if (hooks == 0 || (listed.hooks[i] & hooks) != 0) onStack[count++] = listed.behaviours[i];
+    } else {
+        for (const auto& c : detail::World::ComponentsOf(target)) {
+            Component* component = c.get();
+            if (!component->isMonoBehaviour_ || (hooks != 0 && (component->hookMask_ & hooks) == 0)) continue;
+            auto* b = static_cast<MonoBehaviour*>(component);
+            if (count < kOnStack) {
+                onStack[count++] = b;
+                continue;
+            }
+            if (!more) {
+                more.emplace();
+                (*more)->assign(onStack, onStack + kOnStack);
+            }
+            (*more)->push_back(b);
+            ++count;
         }
-        if (!more) {
-            more.emplace();
-            (*more)->assign(onStack, onStack + kOnStack);
-        }
-        (*more)->push_back(b);
-        ++count;
     }
     MonoBehaviour* const* receivers = more ? (*more)->data() : onStack;
     for (std::size_t i = 0; i < count; ++i) {

@@ -79,7 +79,7 @@ Actor::~Actor() {
 
 void Actor::NotifyRelease() {
     if (worldListings_ > 0)
-        if (World* world = listingWorld_.Get()) world->sweepNeeded_ = true;
+        if (World* world = listingWorld_.Get()) world->NoteRelease(this);
 }
 
 void Actor::SetRuning(bool value) {

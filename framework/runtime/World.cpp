@@ -144,7 +144,7 @@ void World::AddActor(Actor* actor, bool worldParent) {
     try {
         actor->InitActor(this);
     } catch (...) {
-        sweepNeeded_ = true;  // listed but not initialised: the next sweep drops it
+        AskFullSweep();  // listed but not initialised: the next sweep drops it
         throw;
     }
     MapActor(actor->GUID(), actor);
@@ -202,6 +202,10 @@ void World::Append(IReleaseUpdate* updater) {
         entry.aux = reinterpret_cast<uintptr_t>(actor);
         MarkWalk(entry, actor->walk_);
         if (actor->listingWorld_.RawAddress() != static_cast<const engine::Object*>(this)) {
+            // The world that still lists it hears of its releases no more: its sweeps read
+            // every listed actor from now on.
+            if (World* before = actor->listingWorld_.Get(); before && actor->worldListings_ > 0)
+                before->actorsListedElsewhere_ = true;
             actor->listingWorld_ = engine::Ref<World>(this);
             actor->worldListings_ = 0;
         }
@@ -241,7 +245,7 @@ void World::ForgetDestroyed(Actor* actor) {
     for (auto& entry : _updaters) {
         if (entry.actor() == actor) {
             entry = FrameEntry{};  // the sweep drops the empty entry
-            sweepNeeded_ = true;
+            AskFullSweep();
         }
     }
     if (auto own = _mapUpdaterTag.find(actor); own != _mapUpdaterTag.end()) {
@@ -289,7 +293,7 @@ void World::AddTagKey(IReleaseUpdate* updater, TagKey tag) {
 void World::RemoveUpdater(IReleaseUpdate* updater) {
     if (!updater) return;
     updater->SetReleaseTag(true);
-    sweepNeeded_ = true;
+    AskFullSweep();
 }
 
 void World::RemoveUpdaterByTagKey(TagKey tag) {
@@ -298,11 +302,19 @@ void World::RemoveUpdaterByTagKey(TagKey tag) {
     // Taken out before the walk: a release that asks for the same tag finds nothing.
     std::shared_ptr<ListNode<UpdaterRef>> chain = std::move(it->second);
     _mapTag.erase(it);
+    // An actor's release is noted by the world that lists it (Actor::NotifyRelease), and
+    // updaters that are not actors are read by every sweep; an actor listed by another
+    // world than the one it reports to has every listed actor read.
+    bool readAll = false;
     for (auto node = chain; node; node = node->next) {
         const UpdaterRef ref = node->value;
-        if (ref.Alive()) ref.ptr->SetReleaseTag(true);
+        if (!ref.Alive()) continue;
+        if (ref.actor && ref.actor->listingWorld_.RawAddress() != static_cast<const engine::Object*>(this))
+            readAll = true;
+        ref.ptr->SetReleaseTag(true);
     }
     sweepNeeded_ = true;
+    if (readAll) sweepAll_ = true;
     _nodePool.AddNodeWithClear(std::move(chain));
 }
 
@@ -343,9 +355,31 @@ void World::OnUpdate(float delta) {
     Sweep();
 }
 
+void World::NoteRelease(const Actor* actor) {
+    sweepNeeded_ = true;
+    if (sweepAll_) return;
+    if (releaseNotes_.size() == kReleaseNotes) {
+        sweepAll_ = true;  // many at once: the sweep reads every actor
+        return;
+    }
+    if (releaseNotes_.capacity() < kReleaseNotes) releaseNotes_.reserve(kReleaseNotes);
+    releaseNotes_.push_back(actor);
+    const std::size_t bit = FilterBit(actor);
+    releaseFilter_[bit >> 6U] |= uint64_t{1} << (bit & 63U);
+}
+
+bool World::Noted(const Actor* actor) const {
+    const std::size_t bit = FilterBit(actor);
+    if ((releaseFilter_[bit >> 6U] & (uint64_t{1} << (bit & 63U))) == 0) return false;
+    return std::find(releaseNotes_.begin(), releaseNotes_.end(), actor) != releaseNotes_.end();
+}
+
 void World::Sweep() {
     if (!sweepNeeded_ && unreportedCount_ == 0) return;
     sweepNeeded_ = false;  // a release during the callbacks below is swept next frame
+    // Every release since the last sweep was noted unless something asked for a full one:
+    // an actor that is not noted keeps its release tag false and is passed by its entry.
+    const bool readAll = sweepAll_ || actorsListedElsewhere_;
     indexes.clear();
     // The list of released updaters borrows the world's kept buffer and gives it
     // back on every way out (a sweep started by a release gets an empty one).
@@ -365,15 +399,24 @@ void World::Sweep() {
     constexpr std::size_t kAhead = 8;
     const std::size_t count = _updaters.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count)
-            if (const Actor* ahead = _updaters[i + kAhead].actor()) __builtin_prefetch(&ahead->inited_, 0, 3);
         const FrameEntry& entry = _updaters[i];
         const Actor* actor = entry.actor();
+        if (readAll) {
+            if (i + kAhead < count)
+                if (const Actor* ahead = _updaters[i + kAhead].actor()) __builtin_prefetch(&ahead->inited_, 0, 3);
+        } else if (actor && !Noted(actor)) {
+            continue;
+        }
         if (actor ? actor->ReleaseTag() : (!Alive(entry) || entry.ptr->ReleaseTag())) {
             indexes.push_back(static_cast<int32_t>(i));
             released.push_back(RefOf(entry));
         }
     }
+    // Releases from the callbacks below are noted for the next sweep.
+    releaseNotes_.clear();
+    for (uint64_t& word : releaseFilter_)
+        word = 0;
+    sweepAll_ = false;
     if (indexes.empty()) return;
     const uint64_t clears = clearCount_;
     for (std::size_t k = released.size(); k-- > 0;) {
@@ -426,7 +469,7 @@ void World::OnGameQuit() {
     const std::vector<UpdaterRef> updaters = Refs();
     for (std::size_t i = updaters.size(); i-- > 0;)
         if (updaters[i].Alive()) updaters[i].ptr->SetReleaseTag(true);
-    sweepNeeded_ = true;
+    AskFullSweep();
 }
 
 void World::ClearActor() {
@@ -447,6 +490,11 @@ void World::ClearActor() {
     _freeLives.clear();
     unreportedCount_ = 0;
     sweepNeeded_ = false;
+    sweepAll_ = false;
+    actorsListedElsewhere_ = false;  // it lists nothing now
+    releaseNotes_.clear();
+    for (uint64_t& word : releaseFilter_)
+        word = 0;
     UnmapAll();
     _gameMode = nullptr;
     Actor::ClearGuid();

@@ -163,7 +163,7 @@ public:
     void AddUpdater(IReleaseUpdate* updater, const Tag* updaterTag = nullptr) {
         if (!updater) return;
         Append(updater);
-        if (updater->ReleaseTag()) sweepNeeded_ = true;
+        if (updater->ReleaseTag()) AskFullSweep();
         if (updaterTag) AddTagKey(updater, TagOf(updaterTag));
     }
     // Links an updater and a tag (any object) both ways; a null tag does nothing.
@@ -313,6 +313,26 @@ private:
     // released, or while updaters that do not report releases are listed.
     bool sweepNeeded_ = false;
     int32_t unreportedCount_ = 0;
+    // The actors that said since the last sweep that their release tag may have turned
+    // true (Actor::NotifyRelease), and a filter of their addresses. While nothing else
+    // asked for a sweep (sweepAll_), a listed actor with its release tag true is one of
+    // them, so the sweep reads the release tags of these actors only (and those of the
+    // updaters that are not actors), not every listed actor's.
+    static constexpr std::size_t kReleaseNotes = 64;
+    std::vector<const Actor*> releaseNotes_;
+    uint64_t releaseFilter_[4] = {};
+    bool sweepAll_ = false;
+    bool actorsListedElsewhere_ = false;  // an actor it lists was listed by another world since
+    void NoteRelease(const Actor* actor);
+    static std::size_t FilterBit(const Actor* actor) {
+        const auto a = reinterpret_cast<std::uintptr_t>(actor);
+        return ((a >> 6U) ^ (a >> 14U)) & 255U;
+    }
+    bool Noted(const Actor* actor) const;
+    void AskFullSweep() {
+        sweepNeeded_ = true;
+        sweepAll_ = true;
+    }
 
     static inline engine::Ref<World> current_{};
     static inline const World* currentAddress_ = nullptr;

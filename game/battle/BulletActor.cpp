@@ -372,16 +372,16 @@ void BulletActor::SetColliderEnable(bool enable) {
 std::vector<uint64_t> BulletActor::StayUnits() const {
     std::vector<uint64_t> ids;
     ids.reserve(_stays.size());
-    for (const Stay& stay : _stays)
-        ids.push_back(stay.id);
+    for (std::size_t i = 0; i < _stays.size(); ++i)
+        ids.push_back(_stays[i].id);
     return ids;
 }
 
 namespace {
 template <class Stays>
 bool Staying(const Stays& stays, uint64_t unitId) {
-    for (const auto& stay : stays)
-        if (stay.id == unitId) return true;
+    for (std::size_t i = 0; i < stays.size(); ++i)
+        if (stays[i].id == unitId) return true;
     return false;
 }
 }  // namespace
@@ -471,8 +471,8 @@ float BulletActor::CooldownOf(uint64_t unitId) const {
 }
 
 void BulletActor::SetCooldown(uint64_t unitId, float until) {
-    for (Stay& stay : _stays)
-        if (stay.id == unitId) stay.until = until;
+    for (std::size_t i = 0; i < _stays.size(); ++i)
+        if (_stays[i].id == unitId) _stays[i].until = until;
     for (auto& entry : _lastDamageTime) {
         if (entry.first == unitId) {
             entry.second = until;
@@ -493,9 +493,9 @@ void BulletActor::ForgetCooldown(uint64_t unitId) {
 }
 
 void BulletActor::OnUpdate(float delta) {
-    // The damage step of a bullet on some unit reads its contact list, a heap block of
-    // its own: it is fetched while the motion steps.
-    if (!_stays.empty()) __builtin_prefetch(_stays.data());
+    // The damage step of a bullet on some unit reads its contact list's first entries,
+    // inside the bullet just past its frame fields: they are fetched while the motion steps.
+    if (!_stays.empty()) __builtin_prefetch(_stays.front_address());
     StepMotion(delta);
     if (!UpdateDamage() && inited() && drainsLife_) {
         lifeCycle -= flightFactor_ * delta;

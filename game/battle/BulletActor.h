@@ -97,6 +97,45 @@ private:
         // Still the same lifetime of the unit, mapped under the id by the current world.
         bool Holds() const;
     };
+    // The contact list: a list of Stay entries whose first kInline lie inside the bullet,
+    // beside the frame's fields (a bullet stays on one or two units at a time), and the
+    // rest in a heap list of its own; the order and the places are a plain list's.
+    class StayList {
+    public:
+        static constexpr std::size_t kInline = 2;
+        std::size_t size() const { return count_; }
+        bool empty() const { return count_ == 0; }
+        Stay& operator[](std::size_t i) { return i < kInline ? inline_[i] : more_[i - kInline]; }
+        const Stay& operator[](std::size_t i) const { return i < kInline ? inline_[i] : more_[i - kInline]; }
+        Stay& back() { return (*this)[count_ - 1]; }
+        // A new entry at the end, as a fresh Stay.
+        Stay& emplace_back() {
+            Stay& stay = count_ < kInline ? inline_[count_] : more_.emplace_back();
+            stay = Stay{};
+            ++count_;
+            return stay;
+        }
+        void pop_back() {
+            --count_;
+            if (count_ >= kInline) more_.pop_back();
+        }
+        void clear() {
+            count_ = 0;
+            more_.clear();
+        }
+        // Room for `n` entries in all (the heap list keeps its room when emptied).
+        void reserve(std::size_t n) {
+            if (n > kInline) more_.reserve(n - kInline);
+        }
+        std::size_t capacity() const { return kInline + more_.capacity(); }
+        // The first entry's place, to fetch ahead.
+        const void* front_address() const { return inline_; }
+
+    private:
+        uint32_t count_ = 0;
+        Stay inline_[kInline];
+        std::vector<Stay> more_;  // the entries from kInline on
+    };
     float rawFrameTime_ = 0.0F;
     float flightFactor_ = 1.0F;  // 1 + Flight_Speed
     float lifeCycle = 0.0F;
@@ -114,7 +153,7 @@ public:
 
 private:
     // The units the bullet stays on, in contact order.
-    std::vector<Stay> _stays;
+    StayList _stays;
     BulletActorFsmMgr _fsmMgr;
 
 public:

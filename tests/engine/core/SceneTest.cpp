@@ -5,6 +5,7 @@
 
 #include "engine/LogConsole.h"
 #include "engine/MainThread.h"
+#include "engine/core/ContactHooks.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -227,6 +228,80 @@ TEST_F(SceneTest, DeliverReachesAwakeBehavioursOfAnActiveObject) {
     go->SetActive(false);
     engine::MonoBehaviour::Deliver(go, hit);
     EXPECT_EQ(first->hits, 2);
+}
+
+// Receivers that note their label, in delivery order; one may add another receiver.
+std::vector<int> reached;
+class Labelled : public engine::MonoBehaviour {
+public:
+    int label = 0;
+    bool addsOne = false;
+    void OnTriggerEnter2D(engine::Collider2D*) override {
+        reached.push_back(label);
+        if (addsOne) {
+            addsOne = false;
+            gameObject()->AddComponent<Labelled>()->label = 99;
+        }
+    }
+};
+// A behaviour without the hook: never reached by a hook's delivery.
+class Deaf : public engine::MonoBehaviour {
+public:
+    void Update() override {}
+};
+
+TEST_F(SceneTest, DeliverHookFollowsTheBehavioursAsTheyComeAndGo) {
+    GameObject* go = GameObject::Create("target");
+    const auto add = [go](int label) {
+        auto* b = go->AddComponent<Labelled>();
+        b->label = label;
+        return b;
+    };
+    const auto deliver = [go] {
+        reached.clear();
+        engine::MonoBehaviour::DeliverHook(go, engine::detail::kHookTriggerEnter2D,
+                                           [](engine::MonoBehaviour* b) { b->OnTriggerEnter2D(nullptr); });
+        return reached;
+    };
+    Labelled* first = add(1);
+    go->AddComponent<Deaf>();
+    EXPECT_EQ(deliver(), (std::vector<int>{1}));
+    Labelled* second = add(2);
+    EXPECT_EQ(deliver(), (std::vector<int>{1, 2}));
+    // One taken out and another added: as many components as before, a new receiver.
+    engine::Object::Destroy(first);
+    EXPECT_EQ(deliver(), (std::vector<int>{1, 2}));  // its destruction waits for the frame's end
+    Engine::Step(0.02F);
+    add(3);
+    EXPECT_EQ(deliver(), (std::vector<int>{2, 3}));
+    engine::Object::DestroyImmediate(second);
+    EXPECT_EQ(deliver(), (std::vector<int>{3}));
+    // More behaviours than an object keeps listed: all reached, in attach order.
+    add(4);
+    add(5);
+    add(6);
+    EXPECT_EQ(deliver(), (std::vector<int>{3, 4, 5, 6}));
+    // A receiver added by a call is reached from the next delivery on.
+    GameObject* other = GameObject::Create("other");
+    auto* adder = other->AddComponent<Labelled>();
+    adder->label = 7;
+    adder->addsOne = true;
+    const auto deliverOther = [other] {
+        reached.clear();
+        engine::MonoBehaviour::DeliverHook(other, engine::detail::kHookTriggerEnter2D,
+                                           [](engine::MonoBehaviour* b) { b->OnTriggerEnter2D(nullptr); });
+        return reached;
+    };
+    EXPECT_EQ(deliverOther(), (std::vector<int>{7}));
+    EXPECT_EQ(deliverOther(), (std::vector<int>{7, 99}));
+    // A copy delivers to its own behaviours, not to those its original listed.
+    GameObject* copy = engine::Object::Instantiate(other);
+    reached.clear();
+    engine::MonoBehaviour::DeliverHook(copy, engine::detail::kHookTriggerEnter2D, [copy](engine::MonoBehaviour* b) {
+        EXPECT_EQ(b->gameObject(), copy);
+        b->OnTriggerEnter2D(nullptr);
+    });
+    EXPECT_EQ(reached, (std::vector<int>{7, 99}));
 }
 
 }  // namespace

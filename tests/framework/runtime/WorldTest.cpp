@@ -158,6 +158,47 @@ TEST_F(WorldTest, AnActorThatStopsRunningLeavesAtTheNextSweep) {
     EXPECT_EQ(world->UpdaterCount(), 0);
 }
 
+// However an actor is released (taken out or stopped), the next sweep drops it and only it,
+// with a few releases in a frame as with more than the world notes one by one.
+TEST_F(WorldTest, EveryReleasedActorLeavesAtTheNextSweepAndOnlyThey) {
+    for (const int count : {6, 120}) {
+        std::vector<Mover*> movers;
+        for (int i = 0; i < count; ++i)
+            movers.push_back(Spawn("m" + std::to_string(i)));
+        world->OnUpdate(0.1F);
+        std::vector<std::string> kept;
+        int released = 0;
+        for (int i = 0; i < count; ++i) {
+            Mover* mover = movers[static_cast<std::size_t>(i)];
+            if (i % 3 == 0) {
+                world->RemoveActor(mover);
+                ++released;
+            } else if (i % 3 == 1) {
+                mover->SetRuning(false);
+                ++released;
+            } else {
+                kept.push_back(mover->label);
+            }
+        }
+        Events().clear();
+        world->OnUpdate(0.1F);
+        int releases = 0;
+        for (const std::string& e : Events())
+            if (e.find(".release") != std::string::npos) ++releases;
+        EXPECT_EQ(releases, released) << count << " movers";
+        Events().clear();
+        world->OnUpdate(0.1F);
+        std::vector<std::string> updated;
+        for (const std::string& e : Events())
+            updated.push_back(e.substr(0, e.find(".update")));
+        EXPECT_EQ(updated, kept) << count << " movers";
+        EXPECT_EQ(world->UpdaterCount(), static_cast<int32_t>(kept.size())) << count << " movers";
+        world->ClearActor();
+        world->OnUpdate(0.1F);
+        Events().clear();
+    }
+}
+
 TEST_F(WorldTest, AFailingInitialisationLeavesTheActorUnmappedAndTheSweepDropsIt) {
     Actor::SetNextGuid(std::numeric_limits<uint64_t>::max());
     auto* mover = engine::GameObject::Create("x")->AddComponent<Mover>();

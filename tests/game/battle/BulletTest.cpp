@@ -83,6 +83,45 @@ TEST_F(Bullets, AMarkedUnitTheWorldLetsGoIsDroppedAndNotHitAgain) {
     Step();
 }
 
+// A contact list longer than the entries a bullet keeps inside itself behaves as one list:
+// every unit is hit in contact order, and a unit the world lets go gives its place to the
+// last one (as the list always did), across the entries inside and outside the bullet.
+TEST_F(Bullets, ALongContactListKeepsItsOrderAcrossItsParts) {
+    auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 2, 0});
+    std::vector<ActorGuid<UnitActor>> goblins;
+    for (int i = 0; i < 5; ++i)
+        goblins.push_back(Standing("E_Goblin", Korvo::E_Player::P2, {-8.0F + 4.0F * static_cast<float>(i), 9, 0}));
+    const auto row = BulletRow([](cfg::Json& r) {
+        r["hitTimes"] = 0;
+        r["damageCD"] = 0.25F;
+        r["hitBacks"] = cfg::Json::array();
+    });
+    ActorGuid<BulletActor> bullet(Launch(Config("Test_CD"), row, archer.Actor(), {0, 5, 0}));
+    for (const auto& goblin : goblins)
+        bullet->AddStayUnit(goblin.Actor());
+    bullet->AddStayUnit(goblins[2]->GUID());  // no duplicate
+    const auto order = [this] {
+        std::vector<const UnitActor*> targets;
+        for (const auto& d : damage)
+            targets.push_back(d.target);
+        return targets;
+    };
+    damage.clear();
+    Step();
+    EXPECT_EQ(order(), (std::vector<const UnitActor*>{goblins[0].Actor(), goblins[1].Actor(), goblins[2].Actor(),
+                                                       goblins[3].Actor(), goblins[4].Actor()}));
+    UnitActor* gone = goblins[1].Actor();
+    World::Current()->RemoveActor(gone);
+    damage.clear();
+    Step(5, 0.0625F);  // past the cool-down once: one more hit each
+    EXPECT_EQ(order(), (std::vector<const UnitActor*>{goblins[0].Actor(), goblins[4].Actor(), goblins[2].Actor(),
+                                                       goblins[3].Actor()}));
+    EXPECT_EQ(bullet->StayUnits(),
+              (std::vector<uint64_t>{goblins[0]->GUID(), goblins[4]->GUID(), goblins[2]->GUID(), goblins[3]->GUID()}));
+    bullet->RemoveSelf();
+    Step();
+}
+
 // A marked unit whose object comes back at once as a new life (the same object under a
 // new id, before the bullet's next step) is not hit through the old mark: the mark found
 // valid in the frames before is checked again once the unit's identity changed.
