@@ -2,31 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <exception>
 #include <filesystem>
 #include <string>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
+#include "tests/support/UIConfigText.h"
 
 namespace {
 
-// Everything a configuration holds, or the error it could not be read with.
 std::string Read(const std::string& text) {
-    std::shared_ptr<UIConfig> config;
-    try {
-        config = UIConfig::FromJson("UIConfig", text);
-    } catch (const std::exception& e) {
-        return std::string("error: ") + e.what();
-    }
-    std::string out = config->name() + "|";
-    for (const UILayerSetting& layer : config->LayerDef())
-        out += layer.m_layerName + (layer.m_multiPages ? "+m" : "-m") + (layer.m_ignoreLowLayerManage ? "+i;" : "-i;");
-    for (const auto& info : config->Configs())
-        out += ToString(info->m_uiPageType) + "," + info->m_pageReference.address() + "," +
-               std::to_string(info->m_layer) + "," + std::to_string(info->m_multiPages) +
-               std::to_string(info->m_cache) + std::to_string(info->m_isPage) + "," + std::to_string(info->m_zIndex) + ";";
-    return out;
+    return korvo_test::DescribeUIConfig(text);
 }
 
 // A text opening with a byte-order mark is read by the full JSON reader, whatever its form.
