@@ -58,6 +58,26 @@ const std::vector<engine::Vector3>& Probes() {
     return probes;
 }
 
+// A change made within the frame (by `apply`) moves the probes, and the next conversion of each
+// is the exact one for the changed view.
+template <class Apply>
+void ExpectChangeSeenAtOnce(BattleSys_GameView& view, Apply&& apply) {
+    const int32_t frame = engine::Time::frameCount();
+    std::vector<engine::Vector3> before;
+    for (const engine::Vector3& p : Probes())
+        before.push_back(view.ToContainer(p));
+    apply();
+    ASSERT_EQ(engine::Time::frameCount(), frame);
+    bool moved = false;
+    for (std::size_t i = 0; i < Probes().size(); ++i) {
+        SCOPED_TRACE(Probes()[i].ToString());
+        const engine::Vector3 exact = Exact(view, Probes()[i]);
+        moved = moved || (exact - before[i]).magnitude() > 1.0F;
+        ExpectNear(view.ToContainer(Probes()[i]), exact);
+    }
+    EXPECT_TRUE(moved) << "the change should move the probes";
+}
+
 class HpBars : public battletest::BattleTest {
 protected:
     void SetUp() override {
@@ -163,20 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HpBarMappingKinds,
 class HpBarMappingChanges : public HpBarMapping {};
 
 TEST_P(HpBarMappingChanges, AChangeWithinTheFrameIsSeenAtOnce) {
-    const int32_t frame = engine::Time::frameCount();
-    std::vector<engine::Vector3> before;
-    for (const engine::Vector3& p : Probes())
-        before.push_back(view->ToContainer(p));
-    GetParam().apply(*view, *camera);
-    ASSERT_EQ(engine::Time::frameCount(), frame);
-    bool moved = false;
-    for (std::size_t i = 0; i < Probes().size(); ++i) {
-        SCOPED_TRACE(Probes()[i].ToString());
-        const engine::Vector3 exact = Exact(*view, Probes()[i]);
-        moved = moved || (exact - before[i]).magnitude() > 1.0F;
-        ExpectNear(view->ToContainer(Probes()[i]), exact);
-    }
-    EXPECT_TRUE(moved) << "the change should move the probes";
+    ExpectChangeSeenAtOnce(*view, [&] { GetParam().apply(*view, *camera); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -250,22 +257,9 @@ TEST_F(HpBars, ACameraCanvasOwnCameraAndTheCanvasAboveTheContainerAreWatched) {
              view->container->SetParent(other->transform(), false);
          }},
     };
-    const int32_t frame = engine::Time::frameCount();
     for (const auto& change : changes) {
         SCOPED_TRACE(change.name);
-        std::vector<engine::Vector3> before;
-        for (const engine::Vector3& p : Probes())
-            before.push_back(view->ToContainer(p));
-        change.apply();
-        ASSERT_EQ(engine::Time::frameCount(), frame);
-        bool moved = false;
-        for (std::size_t i = 0; i < Probes().size(); ++i) {
-            SCOPED_TRACE(Probes()[i].ToString());
-            const engine::Vector3 exact = Exact(*view, Probes()[i]);
-            moved = moved || (exact - before[i]).magnitude() > 1.0F;
-            ExpectNear(view->ToContainer(Probes()[i]), exact);
-        }
-        EXPECT_TRUE(moved) << "the change should move the probes";
+        ExpectChangeSeenAtOnce(*view, change.apply);
     }
 }
 
