@@ -88,9 +88,13 @@ void Collider2D::Attach() {
         def.type = b2_staticBody;
         def.position.Set(p.x, p.y);
         def.angle = AngleOf(t);
-        // A trigger stays out of Box2D's pair finding: the world tracks its overlaps.
+        // A trigger stays out of Box2D's pair finding: the world tracks its overlaps. Its body
+        // waits in the holding world, out of the list Box2D's step walks.
         def.enabled = !isTrigger_;
-        ownBody_ = system.world().world().CreateBody(&def);
+        ownBody_ = (isTrigger_ ? system.HoldingWorld() : system.world().world()).CreateBody(&def);
+        heldAt_ = def.position;
+        heldAngle_ = def.angle;
+        heldBehindIn_ = 0;
         body_ = ownBody_;
         space.origin = Vector2(offset_.x * space.scale.x, offset_.y * space.scale.y);
     }
@@ -114,6 +118,8 @@ void Collider2D::Attach() {
     basisSynced_ = false;
     SetStepLayer(PhysicsLayer());
     if (ownBody_ && isTrigger_) {
+        // Made in the world's Box2D world, a fixture would have marked it.
+        if (!fixtures_.empty()) system.MarkNewContacts();
         freeSensor_.body = ownBody_;
         system.world().AddFreeSensor(&freeSensor_);
     }
@@ -124,11 +130,23 @@ void Collider2D::Detach() {
     if (!body_) return;
     PhysicsSystem2D* system = PhysicsSystem2D::Find();
     if (system) {
+        // A sensor that leaves has its body brought to its place (as a move of the body).
+        if (freeSensor_.world && heldBehindIn_ == PhysicsSystem2D::heldMoves_.round) {
+            --PhysicsSystem2D::heldMoves_.behind;
+            system->MarkNewContacts();
+        }
+        heldBehindIn_ = 0;
+        const bool held = ownBody_ && freeSensor_.body == ownBody_;
         system->world().RemoveFreeSensor(&freeSensor_);
         // Fixtures go first; their ended contacts are reported by the system.
         for (b2Fixture* f : fixtures_)
             system->world().DestroyFixture(f);
-        if (ownBody_) system->world().DestroyBody(ownBody_);
+        // A free sensor's body, out of the world's list now and without fixtures, has nothing
+        // for the world to end: it goes from its holding world.
+        if (held)
+            ownBody_->GetWorld()->DestroyBody(ownBody_);
+        else if (ownBody_)
+            system->world().DestroyBody(ownBody_);
         system->Unregister(this);
     }
     fixtures_.clear();
@@ -210,6 +228,12 @@ void Collider2D::SyncMoved(Transform* t, int32_t layer) {
         const float angle = syncedAngle_;
         // A free sensor's place is kept by the world (its body is brought up to date for queries).
         if (freeSensor_.world) {
+            // The world's rule for a move that puts its body behind it.
+            if (p.x != heldAt_.x || p.y != heldAt_.y || angle != heldAngle_) {
+                heldAt_.Set(p.x, p.y);
+                heldAngle_ = angle;
+                PhysicsSystem2D::NoteHeldMove(heldBehindIn_);
+            }
             freeSensor_.world->MoveFreeSensor(&freeSensor_, b2Vec2(p.x, p.y), angle);
             return;
         }

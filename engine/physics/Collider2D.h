@@ -108,7 +108,8 @@ private:
     uint32_t syncedBasis_ = 0;
     uint64_t registrations_ = 0;
     b2Body* body_ = nullptr;     // the body the fixtures are on
-    b2Body* ownBody_ = nullptr;  // static body when there is no Rigidbody2D
+    // Static body when there is no Rigidbody2D (a free sensor's in the system's holding world).
+    b2Body* ownBody_ = nullptr;
     Rigidbody2D* attachedBody_ = nullptr;
     // The object's layer when built or last synced is the owner's step layer: the system
     // syncs every collider before the world steps, so the step may rule by it.
@@ -116,6 +117,12 @@ private:
     // with its angle about z in radians.
     uint64_t syncedStamp_ = 0;
     float syncedAngle_ = 0.0f;
+    // A free sensor's place as the world keeps it (where its body was made, then each place
+    // it moved to), and the round of the system's held-body syncs in which it moved from the
+    // place its body has (0: its body is there); see PhysicsSystem2D::HeldMoves.
+    float heldAngle_ = 0.0f;
+    b2Vec2 heldAt_{0.0f, 0.0f};
+    uint32_t heldBehindIn_ = 0;
     bool basisSynced_ = false;
     // A trigger on a body of its own is a free sensor of the world (PhysicsWorld2D.h).
     static constexpr std::size_t kTouchingReserve = 8;

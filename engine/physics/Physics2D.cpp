@@ -57,6 +57,7 @@ int32_t Physics2D::OverlapPointNonAlloc(const Vector2& point, std::span<Collider
     system.SyncTransforms();
     if (results.empty()) return 0;
     std::vector<FixtureOwner2D*> owners(results.size());
+    system.HeldBodiesSynced();  // the world's point test brings them to their places first
     const int32_t n = system.world().OverlapPoint(point, layerMask, owners);
     int32_t written = 0;
     for (int32_t i = 0; i < n; ++i) {
@@ -89,6 +90,8 @@ int32_t Physics2D::RaycastNonAlloc(const Vector2& origin, const Vector2& directi
     system.SyncTransforms();
     if (results.empty()) return 0;
     std::vector<RaycastHit2DData> hits(results.size());
+    // The world's ray cast brings them to their places first, unless it casts nothing.
+    if (direction.magnitude() > 0.0f && distance > 0.0f) system.HeldBodiesSynced();
     const int32_t n = system.world().Raycast(origin, direction, distance, layerMask, hits);
     int32_t written = 0;
     for (int32_t i = 0; i < n; ++i) {

@@ -83,6 +83,34 @@ PhysicsSystem2D* PhysicsSystem2D::Find() {
     return Engine::GetSystem<PhysicsSystem2D>();
 }
 
+PhysicsSystem2D::~PhysicsSystem2D() {
+    // The sensors' bodies go with the holding world: none is behind in the next system.
+    heldMoves_.behind = 0;
+    HeldBodiesSynced();
+}
+
+b2World& PhysicsSystem2D::HoldingWorld() {
+    if (!holding_) holding_ = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
+    return *holding_;
+}
+
+void PhysicsSystem2D::MarkNewContacts() {
+    if (!newContactsMark_) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        newContactsMark_ = world_.world().CreateBody(&def);
+        if (!newContactsMark_) return;
+    }
+    // A body without fixtures moved where it is: nothing in the world changes but the mark.
+    newContactsMark_->SetTransform(b2Vec2(0.0f, 0.0f), 0.0f);
+}
+
+void PhysicsSystem2D::HeldBodiesSynced() {
+    if (heldMoves_.behind > 0) MarkNewContacts();
+    heldMoves_.behind = 0;
+    if (++heldMoves_.round == 0) heldMoves_.round = 1;
+}
+
 PhysicsSystem2D::SyncEntry PhysicsSystem2D::EntryOf(Collider2D* collider) {
     return SyncEntry{collider, collider->gameObject(), collider->syncedStamp_, collider->stepLayer()};
 }

@@ -6,7 +6,10 @@
 // exit as contacts begin and end, stay for contacts that go on). It joins the
 // engine on first use of 2D physics, and again after Engine::Reset.
 
+#include <box2d/box2d.h>
+
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -29,6 +32,7 @@ public:
     static PhysicsSystem2D* Find();
 
     PhysicsWorld2D& world() { return world_; }
+    ~PhysicsSystem2D() override;
 
     void OnFixedStep() override;
     void OnEngineReset() override;
@@ -45,6 +49,37 @@ public:
     void Unregister(Rigidbody2D* body);
 
 private:
+    friend class Collider2D;
+    friend class Physics2D;
+
+    // The free sensors' bodies (a trigger collider's body of its own, see PhysicsWorld2D.h)
+    // stand apart from the world's: they are made in a Box2D world of their own that never
+    // steps, the holding world, so that Box2D's step, which walks its whole body list several
+    // times, does not walk them. A body stands for its sensor's fixtures (the world finds
+    // their overlaps itself); nothing is in Box2D's step that could need them.
+    b2World& HoldingWorld();
+    // Box2D finds the pairs of proxies moved between steps at the start of its next step only
+    // when a body or fixture of its own was made, moved or enabled since the last one. Where
+    // a free sensor's body did such a thing while it lived in the world's own Box2D world (its
+    // fixtures made, its body brought to its place), the change is marked on the world's
+    // Box2D world here, so that its step finds pairs when and as it did then.
+    void MarkNewContacts();
+    // The world brought the free sensors' moved bodies to their places (before a query).
+    void HeldBodiesSynced();
+    // What the holding world's bodies owe to the marks: a sensor's place moved since the world
+    // last brought the bodies to their places (its body is behind it: the world brings it
+    // there at the next query or when the sensor leaves), counted per round of those syncs.
+    struct HeldMoves {
+        uint32_t round = 1;  // never 0 (a sensor's 0: its body is not behind)
+        uint32_t behind = 0;
+    };
+    static inline HeldMoves heldMoves_{1, 0};
+    static void NoteHeldMove(uint32_t& behindIn) {
+        if (behindIn == heldMoves_.round) return;
+        behindIn = heldMoves_.round;
+        ++heldMoves_.behind;
+    }
+
     // Two colliders touching: kept in a slot while it lasts, found by the pair.
     struct Touch {
         Ref<Collider2D> a;
@@ -98,7 +133,11 @@ private:
     // Fetches ahead what a pass over the bodies reads of the body some places after `i`.
     static void PrefetchBodyAhead(const std::vector<Rigidbody2D*>& bodies, std::size_t i);
 
+    // Outlives the world (declared first): the sensors' records go before their bodies.
+    std::unique_ptr<b2World> holding_;
     PhysicsWorld2D world_;
+    // An empty static body of the world's Box2D world that MarkNewContacts moves (made on first use).
+    b2Body* newContactsMark_ = nullptr;
     std::vector<SyncEntry> colliders_;
     bool syncing_ = false;
     bool syncCopied_ = false;
