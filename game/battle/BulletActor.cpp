@@ -203,6 +203,7 @@ UnitActor* BulletActor::TriggerOwnerUnit() const {
 void BulletActor::OnInit() {
     GameActor::OnInit();
     transform_ = transform();
+    flightUpX_ = __builtin_nanf("");  // kept for the transform it was read from only
     _components.push_back(&_fsmMgr);
     SetColliderEnable(true);
 }

@@ -151,7 +151,26 @@ public:
     float angularVelocity = 0.0F;  // degrees per second
     float angle = 0.0F;            // facing about z, degrees
 
+    // The frame transform's world up, x and y (a straight flight's step), kept while the
+    // transform's world basis stands (Transform::worldBasisStamp): the same values to the
+    // bit as reading it afresh, without the rotation's product each frame.
+    void FlightUp(const engine::Transform& t, float& x, float& y) {
+        const uint32_t basis = t.worldBasisStamp();
+        if (basis != flightBasis_ || flightUpX_ != flightUpX_) {  // another basis, or none kept
+            const engine::Vector3 up = t.up();
+            flightUpX_ = up.x;
+            flightUpY_ = up.y;
+            flightBasis_ = t.worldBasisStamp();
+        }
+        x = flightUpX_;
+        y = flightUpY_;
+    }
+
 private:
+    // FlightUp's: the up and the basis count it was read at (x not a number: none kept).
+    float flightUpX_ = __builtin_nanf("");
+    float flightUpY_ = 0.0F;
+    uint32_t flightBasis_ = 0;
     // The units the bullet stays on, in contact order.
     StayList _stays;
     BulletActorFsmMgr _fsmMgr;

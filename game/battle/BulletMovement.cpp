@@ -261,9 +261,14 @@ void BulletMovement::FlyDirection(BulletActor* bullet, float dt) {
         ApplyAngle(bullet);
     }
     engine::Transform* t = bullet->FrameTransform();
-    engine::Vector3 p = t->position() + t->up() * (bullet->linearVelocity * dt);
-    p.z = 0.0F;
-    t->SetPosition(p);
+    // The position first: it makes the world values fresh, the rotation the up is read from
+    // among them. Only x and y of the step count (z is set to 0).
+    const engine::Vector3 at = t->position();
+    float upX = 0.0F;
+    float upY = 0.0F;
+    bullet->FlightUp(*t, upX, upY);
+    const float step = bullet->linearVelocity * dt;
+    t->SetPosition(engine::Vector3(at.x + upX * step, at.y + upY * step, 0.0F));
 }
 
 void BulletMoveDirectionTargetFsm::Start(BulletMgr* mgr) {

@@ -281,6 +281,56 @@ TEST_F(BulletMovements, AStraightFlightMovesOneStepAFrameAcrossEveryHandOver) {
     EXPECT_EQ(still->transform()->position(), engine::Vector3(2, 0, 0));
 }
 
+// The flight keeps its up between frames: every turn of the bullet's transform, of its
+// parent, a move under another parent and the next life's own facing must steer it at once.
+TEST_F(BulletMovements, AStraightFlightFollowsEveryTurnOfItsTransformAndItsParents) {
+    auto archer = Standing("U_Archer", Korvo::E_Player::P1, {0, 12, 0});
+    BulletActor* raw = Fly("Test_StraightTurns", Target::DirectionTarget, Track::Line, Collider::NoCollider,
+                           archer.Actor(), {0, 0, 0}, nullptr, 4.0F, 0.0F);
+    ActorGuid<BulletActor> bullet(raw);
+    engine::Transform* parent = raw->transform()->parent();
+    ASSERT_NE(parent, nullptr);
+    auto* turned = engine::GameObject::Create("Turned")->transform();
+    turned->SetPosition({1, 2, 0});
+    turned->SetRotation(engine::Quaternion::Euler(0, 0, 30));
+    // One frame: the step along the up the transform has now.
+    auto frame = [&](const char* when) {
+        engine::Transform* t = bullet->transform();
+        const engine::Vector3 at = t->position();
+        const engine::Vector3 up = t->up();
+        Step(1, 0.1F);
+        ASSERT_TRUE(bullet.IsValid()) << when;
+        EXPECT_NEAR(t->position().x, at.x + up.x * 0.4F, 1e-5F) << when;
+        EXPECT_NEAR(t->position().y, at.y + up.y * 0.4F, 1e-5F) << when;
+    };
+    frame("launched");
+    frame("straight on");
+    bullet->transform()->SetRotation(engine::Quaternion::Euler(0, 0, 90));
+    frame("its own transform turned");
+    frame("turned, next frame");
+    parent->SetRotation(engine::Quaternion::Euler(0, 0, 45));
+    frame("its parent turned");
+    parent->SetRotation(engine::Quaternion::identity);
+    frame("its parent turned back");
+    bullet->transform()->SetParent(turned, false);
+    frame("under a turned parent");
+    bullet->transform()->SetParent(parent, false);
+    frame("back under its first parent");
+    bullet->RemoveSelf();
+    Step(1, 0.1F);
+    ASSERT_FALSE(bullet.IsValid());
+
+    // The pooled object's next life flies along its own facing.
+    bullet = ActorGuid<BulletActor>(Fly("Test_StraightTurns", Target::DirectionTarget, Track::Line,
+                                        Collider::NoCollider, archer.Actor(), {0, 0, 0},
+                                        [](LaunchBulletArgs& a) { a.rotation = engine::Quaternion::Euler(0, 0, -60); },
+                                        4.0F, 0.0F));
+    ASSERT_TRUE(bullet.IsValid());
+    EXPECT_EQ(bullet.Actor(), raw);
+    frame("the next life");
+    EXPECT_GT(bullet->transform()->position().x, 0.3F);
+}
+
 // After a start state the flight comes through its change order: the manager flies it
 // that frame, and the bullet from the next; a turning flight turns once a frame too.
 TEST_F(BulletMovements, AStraightFlightBehindAStartStateIsHandedToTheBulletTheFrameAfter) {
