@@ -756,8 +756,20 @@ Object* AssetDatabase::LoadNow(std::string_view address, const std::type_info& k
         const std::shared_ptr<const FileKind> held = fk->second;
         const FileKind& fileKind = *held;
         const std::filesystem::path root = Application::dataPath();
+        // `root / (address + extension)` made in one string (the separator where `/` puts one)
+        // and parsed once; an absolute address replaces the root, as `/` has it.
+        const bool relative = address.front() != '/';
+        std::string spelled;
+        if (relative) {
+            spelled = root.native();
+            if (root.has_filename()) spelled.push_back('/');
+        }
+        spelled.append(address);
+        const std::size_t stemSize = spelled.size();
         for (const std::string& extension : fileKind.extensions) {
-            const auto file = root / (std::string(address) + extension);
+            spelled.resize(stemSize);
+            spelled.append(extension);
+            const std::filesystem::path file(spelled);
             std::shared_ptr<Object> made;
             if (fileKind.probe) {
                 made = fileKind.probe(std::string(address), NameOf(address), file);
