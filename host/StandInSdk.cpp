@@ -1,6 +1,11 @@
 #include "host/StandInSdk.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -201,17 +206,61 @@ std::filesystem::path StandInSdk::AnalyticsFilePath() const {
     return engine::Application::persistentDataPath() / options_.analyticsFile;
 }
 
+StandInSdk::~StandInSdk() {
+    CloseAnalyticsFile();
+}
+
+void StandInSdk::CloseAnalyticsFile() {
+    if (analyticsFd_ >= 0) ::close(analyticsFd_);
+    analyticsFd_ = -1;
+    analyticsOpenPath_.clear();
+}
+
+// The file is opened once and kept: each line goes to the system in one append of its own (no
+// buffer here, so nothing waits to be written at exit). It is opened anew when the path changes
+// (another data directory or file name) or when the kept file was removed meanwhile, so that
+// the line reaches the file the path names, as it did when each line opened it.
 void StandInSdk::WriteAnalytics(const std::string& line) {
     if (options_.analyticsToLog) engine::Debug::Log("[analytics] " + line);
-    const std::filesystem::path path = AnalyticsFilePath();
-    if (path.empty()) return;
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    if (out) out << line << '\n';
-    if (!out && !analyticsFileFailed_) {
+    if (options_.analyticsFile.empty()) {
+        CloseAnalyticsFile();
+        return;
+    }
+    std::filesystem::path path = options_.analyticsFile.is_absolute()
+                                     ? options_.analyticsFile
+                                     : engine::Application::PersistentDataPathUnmade() / options_.analyticsFile;
+    if (analyticsFd_ >= 0) {
+        struct stat st {};
+        if (path != analyticsOpenPath_ || ::fstat(analyticsFd_, &st) != 0 || st.st_nlink == 0)
+            CloseAnalyticsFile();
+    }
+    if (analyticsFd_ < 0) {
+        if (!options_.analyticsFile.is_absolute()) path = AnalyticsFilePath();  // makes the data directory
+        std::error_code ignored;
+        std::filesystem::create_directories(path.parent_path(), ignored);
+        analyticsFd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (analyticsFd_ >= 0) analyticsOpenPath_ = std::move(path);
+    }
+    bool written = false;
+    if (analyticsFd_ >= 0) {
+        std::string text;
+        text.reserve(line.size() + 1);
+        text.append(line).push_back('\n');
+        const char* at = text.data();
+        std::size_t left = text.size();
+        while (left > 0) {
+            const ssize_t n = ::write(analyticsFd_, at, left);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            at += n;
+            left -= static_cast<std::size_t>(n);
+        }
+        written = left == 0;
+    }
+    if (!written && !analyticsFileFailed_) {
         analyticsFileFailed_ = true;  // once: the log already has the events
-        engine::Debug::LogWarning("[host] analytics file not writable: " + path.string());
+        engine::Debug::LogWarning("[host] analytics file not writable: " +
+                                  (analyticsFd_ >= 0 ? analyticsOpenPath_ : path).string());
     }
 }
 

@@ -61,6 +61,7 @@ public:
     static StandInSdk& Install(StandInHost& host, SdkNames names, SdkOptions options = {});
 
     StandInSdk(StandInHost& host, SdkNames names, SdkOptions options);
+    ~StandInSdk();
     StandInSdk(const StandInSdk&) = delete;
     StandInSdk& operator=(const StandInSdk&) = delete;
 
@@ -89,6 +90,7 @@ public:
 private:
     void Register(std::string_view plainName, HostHandler handler);
     void WriteAnalytics(const std::string& line);
+    void CloseAnalyticsFile();
     std::string InfoData(std::string_view key) const;
 
     StandInHost& host_;
@@ -101,6 +103,8 @@ private:
     int64_t interstitialEndsAt_ = 0;  // the same for an interstitial
     bool logDebug_ = false;
     bool analyticsFileFailed_ = false;
+    int analyticsFd_ = -1;                    // the analytics file, kept open between lines
+    std::filesystem::path analyticsOpenPath_;  // the path it was opened at
 };
 
 }  // namespace host

@@ -185,28 +185,38 @@ public:
     // worker drops its read of that file; a list taken so is the load's from then on, its
     // entries not queued).
     std::optional<std::string> Take(const std::filesystem::path& file) {
-        std::lock_guard lock(mutex_);
+        if (!Active()) return std::nullopt;  // set and cleared on the main thread, as Take runs
         const std::string& path = file.native();
-        std::optional<std::string> text;
-        if (auto it = texts_.find(path); it != texts_.end()) {
-            text = std::move(it->second);
-            texts_.erase(it);
-        }
-        // The stem this file may be read for: the worker no longer reads it.
+        // The stems this file may be read for, made before the lock is taken (the extensions
+        // change only on this thread): the worker no longer reads them.
+        std::vector<std::string> stems;
+        stems.reserve(extensions_.size());
         for (const std::string& extension : extensions_) {
             if (path.size() < extension.size() || path.compare(path.size() - extension.size(), extension.size(),
                                                                extension) != 0)
                 continue;
-            DropLocked(path.substr(0, path.size() - extension.size()));
+            stems.push_back(path.substr(0, path.size() - extension.size()));
         }
-        return text;
+        decltype(texts_)::node_type taken;
+        {
+            std::lock_guard lock(mutex_);
+            if (auto it = texts_.find(path); it != texts_.end()) taken = texts_.extract(it);
+            for (const std::string& stem : stems) DropLocked(stem);
+        }
+        if (taken) return std::move(taken.mapped());
+        return std::nullopt;
     }
 
     // An entry whose load was answered otherwise (a builder, a catalogue entry, an asset
     // already loaded): its text, read or to be read, is dropped.
     void Forget(const std::string& stem) {
+        std::vector<std::string> files;  // made before the lock, as in Take
+        files.reserve(extensions_.size());
+        for (const std::string& extension : extensions_) files.push_back(stem + extension);
+        std::vector<decltype(texts_)::node_type> dropped;  // freed after the lock
         std::lock_guard lock(mutex_);
-        for (const std::string& extension : extensions_) texts_.erase(stem + extension);
+        for (const std::string& file : files)
+            if (auto it = texts_.find(file); it != texts_.end()) dropped.push_back(texts_.extract(it));
         DropLocked(stem);
     }
 
@@ -244,8 +254,10 @@ private:
     void DropLocked(const std::string& stem) {
         auto it = stems_.find(stem);
         if (it == stems_.end()) return;
-        if (it->second == Stem::Queued) queue_.erase(std::find(queue_.begin(), queue_.end(), it->first));
-        stems_.erase(it);  // a read still going on is dropped when it ends
+        // A queued stem stays in the queue, which skips it (its stem is no longer in stems_, and
+        // seen_ keeps it from being queued again before the end); a read still going on is
+        // dropped when it ends.
+        stems_.erase(it);
     }
 
     // The entries' stems of a list's text, as `root / name` spells them (a load finds its
@@ -744,8 +756,20 @@ Object* AssetDatabase::LoadNow(std::string_view address, const std::type_info& k
         const std::shared_ptr<const FileKind> held = fk->second;
         const FileKind& fileKind = *held;
         const std::filesystem::path root = Application::dataPath();
+        // `root / (address + extension)` made in one string (the separator where `/` puts one)
+        // and parsed once; an absolute address replaces the root, as `/` has it.
+        const bool relative = address.front() != '/';
+        std::string spelled;
+        if (relative) {
+            spelled = root.native();
+            if (root.has_filename()) spelled.push_back('/');
+        }
+        spelled.append(address);
+        const std::size_t stemSize = spelled.size();
         for (const std::string& extension : fileKind.extensions) {
-            const auto file = root / (std::string(address) + extension);
+            spelled.resize(stemSize);
+            spelled.append(extension);
+            const std::filesystem::path file(spelled);
             std::shared_ptr<Object> made;
             if (fileKind.probe) {
                 made = fileKind.probe(std::string(address), NameOf(address), file);

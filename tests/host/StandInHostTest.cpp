@@ -217,6 +217,58 @@ TEST_F(StandInSdkTest, AnalyticsEventsGoToTheLogAndAJsonLinesFileInTheDataDirect
                                         R"({"event_name":"ad","properties":{"k":1},"third_party":2})"}));
 }
 
+// The analytics file is kept open between events; each line still reaches, at once, the file
+// its path names when the event comes, whatever happened to the file or the path meanwhile.
+TEST_F(StandInSdkTest, EachAnalyticsLineReachesTheFileItsPathNamesAtOnce) {
+    auto event = [](const std::string& name) {
+        HostInterop::CallStatic("com.x.R", "logCommonEvent_r", {R"({"event_name":")" + name + R"("})"});
+    };
+    auto lines = [](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::vector<std::string> read;
+        for (std::string line; std::getline(in, line);)
+            read.push_back(line.substr(15, line.size() - 17));  // the name in {"event_name":"..."}
+        return read;
+    };
+    const std::filesystem::path file = dataDir / "analytics.jsonl";
+    event("a");
+    event("b");
+    EXPECT_EQ(lines(file), (std::vector<std::string>{"a", "b"}));  // read while the file is open
+
+    std::filesystem::remove_all(dataDir);  // the data directory cleared under the open file
+    event("c");
+    EXPECT_EQ(lines(file), (std::vector<std::string>{"c"}));
+
+    const std::filesystem::path other = dataDir.string() + "-other";
+    std::filesystem::remove_all(other);
+    engine::Application::SetPersistentDataPath(other);  // another data directory
+    event("d");
+    sdk->options().analyticsFile = "renamed.jsonl";
+    event("e");
+    engine::Application::SetPersistentDataPath(dataDir);
+    sdk->options().analyticsFile = "analytics.jsonl";
+    event("f");
+    EXPECT_EQ(lines(other / "analytics.jsonl"), (std::vector<std::string>{"d"}));
+    EXPECT_EQ(lines(other / "renamed.jsonl"), (std::vector<std::string>{"e"}));
+    EXPECT_EQ(lines(file), (std::vector<std::string>{"c", "f"}));
+
+    sdk->options().analyticsFile.clear();  // no file: the log only
+    event("g");
+    EXPECT_EQ(lines(file), (std::vector<std::string>{"c", "f"}));
+    std::filesystem::remove_all(other);
+}
+
+TEST_F(StandInSdkTest, AnAnalyticsFileThatCannotBeWrittenWarnsOnceAndTheLogKeepsTheEvents) {
+    std::filesystem::create_directories(dataDir / "analytics.jsonl");  // a directory in the file's place
+    engine::LogCapture log;
+    for (int i = 0; i < 3; ++i)
+        HostInterop::CallStatic("com.x.R", "logCommonEvent_r", {R"({"event_name":"x"})"});
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[host] analytics file not writable: " +
+                                                           (dataDir / "analytics.jsonl").string()));
+    EXPECT_EQ(log.Count(engine::LogType::Info), 3);
+}
+
 TEST_F(StandInSdkTest, InfoDataAnswersFromItsTable) {
     lang::Clock::SetForTests(lang::DateTime(2024, 5, 1, 0, 0, 0, lang::DateTimeKind::Utc), lang::TimeSpan());
     auto info = [](const char* key) {
