@@ -5,6 +5,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StructureChanges.h"
 #include "lang/Exceptions.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ GameObject* GameObject::CreateTemplate(std::string name, bool withRectTransform)
 void GameObject::SetTag(std::string tag) {
     if (tag.empty()) throw lang::ArgumentException("A tag cannot be empty.", "tag");
     tag_ = std::move(tag);
+    StructureChanges::Note();
 }
 
 void GameObject::SetLayer(int32_t layer) {
@@ -80,6 +82,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, detail::Clon
         ++detail::stayHookGrowth;
     hooks_ |= hookMask;
     ++attaches_;
+    StructureChanges::Note();
     Component* raw = component.get();
     components_.push_back(std::move(component));
     detail::World::Refresh(raw);

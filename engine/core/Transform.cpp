@@ -17,6 +17,7 @@
 
 #include "engine/core/EngineInternal.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/StructureChanges.h"
 #include "lang/Exceptions.h"
 
 namespace engine {
@@ -367,6 +368,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     DetachFromParentOrScene();
     AttachTo(parent);
+    StructureChanges::Note();
 
     if (worldPositionStays) AdoptWorld(world, worldRotation);
     if (isRect_) {

@@ -25,9 +25,45 @@ void Prune() {
 }
 }  // namespace
 
+void Camera::SetOrthographic(bool value) {
+    orthographic_ = value;
+    Changed();
+}
+
+void Camera::SetOrthographicSize(float value) {
+    orthographicSize_ = value;
+    Changed();
+}
+
+void Camera::SetFieldOfView(float value) {
+    fieldOfView_ = value;
+    Changed();
+}
+
+void Camera::SetNearClipPlane(float value) {
+    nearClipPlane_ = value;
+    Changed();
+}
+
+void Camera::SetFarClipPlane(float value) {
+    farClipPlane_ = value;
+    Changed();
+}
+
+void Camera::SetAspect(float value) {
+    aspect_ = value;
+    Changed();
+}
+
+void Camera::ResetAspect() {
+    aspect_ = 0.f;
+    Changed();
+}
+
 void Camera::SetPixelSize(int32_t width, int32_t height) {
     pixelWidth_ = width;
     pixelHeight_ = height;
+    Changed();
 }
 
 Camera::PixelSize Camera::Pixels() const {
@@ -129,11 +165,13 @@ Vector3 Camera::ViewportToScreenPoint(const Vector3& position) const {
 }
 
 void Camera::OnEnable() {
+    Changed();
     Prune();
     State().enabled.emplace_back(this);
 }
 
 void Camera::OnDisable() {
+    Changed();
     auto& list = State().enabled;
     list.erase(std::remove_if(list.begin(), list.end(),
                               [this](const Ref<Camera>& c) { return !c || c.Get() == this; }),

@@ -23,17 +23,17 @@ public:
     Camera(const Camera&) = default;
 
     bool orthographic() const { return orthographic_; }
-    void SetOrthographic(bool value) { orthographic_ = value; }
+    void SetOrthographic(bool value);
     // Half the view's height in world units (orthographic).
     float orthographicSize() const { return orthographicSize_; }
-    void SetOrthographicSize(float value) { orthographicSize_ = value; }
+    void SetOrthographicSize(float value);
     // Vertical field of view in degrees (perspective).
     float fieldOfView() const { return fieldOfView_; }
-    void SetFieldOfView(float value) { fieldOfView_ = value; }
+    void SetFieldOfView(float value);
     float nearClipPlane() const { return nearClipPlane_; }
-    void SetNearClipPlane(float value) { nearClipPlane_ = value; }
+    void SetNearClipPlane(float value);
     float farClipPlane() const { return farClipPlane_; }
-    void SetFarClipPlane(float value) { farClipPlane_ = value; }
+    void SetFarClipPlane(float value);
     float depth() const { return depth_; }
     void SetDepth(float value) { depth_ = value; }
     // The layers whose objects take pointer events through this camera (bits; all by default).
@@ -46,8 +46,8 @@ public:
     void SetPixelSize(int32_t width, int32_t height);
     // Width over height of the target, unless set explicitly.
     float aspect() const;
-    void SetAspect(float value) { aspect_ = value; }
-    void ResetAspect() { aspect_ = 0.f; }
+    void SetAspect(float value);
+    void ResetAspect();
 
     // World to the camera's view space (x right, y up, looking down -z); ignores scale.
     Matrix4x4 worldToCameraMatrix() const { return View().worldToCamera; }
@@ -65,6 +65,12 @@ public:
     static Camera* main();
     // Every enabled camera on an active object, in enabling order.
     static std::vector<Camera*> allCameras();
+    // A count that moves whenever any camera is enabled or disabled (so destroyed while
+    // enabled) or any camera's lens changes (projection, size, field of view, clip planes,
+    // aspect, pixel size). With StructureChanges (a retag) and the screen's size standing,
+    // main() is the camera it was and every camera's conversions depend only on its
+    // transform (its world stamp): a cache over them compares a few numbers.
+    static uint64_t Changes() { return changes_; }
 
     // Whether depth buffers are reversed (near 1, far 0) on this device.
     static bool usesReversedZBuffer();
@@ -75,6 +81,9 @@ protected:
     void OnDisable() override;
 
 private:
+    static void Changed() { ++changes_; }
+    static inline uint64_t changes_ = 0;
+
     // The view matrices and the world stamp of the camera's transform they were built at:
     // screen conversions of many points in one frame invert the camera's placement once,
     // and a conversion with the camera unmoved checks one stamp.

@@ -57,6 +57,7 @@ Canvas::~Canvas() {
 
 void Canvas::SetRenderMode(RenderMode value) {
     renderMode_ = value;
+    ++viewChanges_;
     UpdateRootRect();
 }
 
@@ -72,6 +73,7 @@ Camera* Canvas::worldCamera() const {
 
 void Canvas::SetWorldCamera(Camera* camera) {
     worldCamera_ = camera;
+    ++viewChanges_;
     UpdateRootRect();
 }
 

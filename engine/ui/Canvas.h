@@ -93,6 +93,10 @@ public:
     // Sets this root canvas's rectangle from the screen (screen modes only).
     void UpdateRootRect();
 
+    // A count that moves whenever any canvas's render mode or world camera is set: with
+    // it standing, a canvas found earlier (and still alive) sees through the same camera.
+    static uint64_t ViewChanges() { return viewChanges_; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -104,6 +108,8 @@ private:
     void RemoveGraphic(Graphic* graphic);
     // Re-registers the enabled graphics at and below this canvas's object with their root canvas.
     void RehomeGraphicsBelow();
+
+    static inline uint64_t viewChanges_ = 0;
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     int32_t sortingOrder_ = 0;

@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/StructureChanges.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -190,7 +192,9 @@ bool BattleSys_GameView::ExactToContainer(const MappingKey& key, const engine::V
     return engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*key.rect, screen, key.eye, on);
 }
 
-void BattleSys_GameView::BuildMapping(const MappingKey& key) const {
+// The builds run once a frame and after a change (the watch keeps the key between them):
+// kept out of the hot text.
+[[gnu::cold]] void BattleSys_GameView::BuildMapping(const MappingKey& key) const {
     const ContainerMapping before = mapping_;
     BuildPlaneMapping(key);
     if (!mapping_.SameAffineMap(before)) ++mappingVersion_;
@@ -208,7 +212,7 @@ void BattleSys_GameView::BuildMapping(const MappingKey& key) const {
     local_.map = map;
 }
 
-void BattleSys_GameView::BuildPlaneMapping(const MappingKey& key) const {
+[[gnu::cold]] void BattleSys_GameView::BuildPlaneMapping(const MappingKey& key) const {
     mappingKey_ = key;
     mapping_ = ContainerMapping{};
     if (!key.camera || !key.rect || !key.cameraLens.orthographic) return;
@@ -230,9 +234,42 @@ void BattleSys_GameView::BuildPlaneMapping(const MappingKey& key) const {
     mapping_ = ContainerMapping{true, o, x - o, y - o, z - o};
 }
 
+bool BattleSys_GameView::KeyStands() const {
+    const KeyWatch& w = watch_;
+    if (!w.armed || w.frame != engine::Time::frameCount() ||
+        w.structure != engine::StructureChanges::Count() || w.cameras != engine::Camera::Changes() ||
+        w.canvases != engine::Canvas::ViewChanges())
+        return false;
+    const engine::Screen::Size screen = engine::Screen::size();
+    if (screen.width != w.screenWidth || screen.height != w.screenHeight) return false;
+    const MappingKey& key = mappingKey_;
+    engine::RectTransform* rect = container.Get();
+    if (rect != key.rect || !rect->gameObject()->activeInHierarchy() || rect->worldStamp() != key.rectStamp)
+        return false;
+    if (key.camera && key.camera->transform()->worldStamp() != key.cameraStamp) return false;
+    if (w.canvas.Get() != key.canvas) return false;
+    return !key.eye || (w.eye.Get() == key.eye && key.eye->transform()->worldStamp() == key.eyeStamp);
+}
+
+void BattleSys_GameView::Watch(const MappingKey& key) const {
+    KeyWatch& w = watch_;
+    w.armed = key.rect && key.rect->gameObject()->activeInHierarchy();
+    w.frame = key.frame;
+    const engine::Screen::Size screen = engine::Screen::size();
+    w.screenWidth = screen.width;
+    w.screenHeight = screen.height;
+    w.structure = engine::StructureChanges::Count();
+    w.cameras = engine::Camera::Changes();
+    w.canvases = engine::Canvas::ViewChanges();
+    w.canvas = key.canvas;
+    w.eye = key.eye;
+}
+
 const ContainerMapping& BattleSys_GameView::Mapping() const {
+    if (KeyStands()) return mapping_;
     const MappingKey key = CurrentKey();
     if (!(key == mappingKey_)) BuildMapping(key);
+    Watch(key);
     return mapping_;
 }
 

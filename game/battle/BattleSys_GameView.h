@@ -246,6 +246,24 @@ private:
         Lens eyeLens;
         bool operator==(const MappingKey&) const = default;
     };
+    // What tells Mapping(), with a few compares, that a key taken now would equal the one
+    // it last checked (armed only while the container is active in the hierarchy, so that
+    // the canvas above it is the nearest one on its chain): the frame; the engine's counts
+    // of structure (reparentings, attaches, retags: which camera is main and which canvas is
+    // above the container), of cameras (enabling, lenses) and of canvases (mode, camera);
+    // the screen's size; the canvas and its camera still alive; and then the key's own
+    // world stamps of the camera, the container and the canvas's camera.
+    struct KeyWatch {
+        bool armed = false;
+        int32_t frame = -1;
+        int32_t screenWidth = 0;
+        int32_t screenHeight = 0;
+        uint64_t structure = 0;
+        uint64_t cameras = 0;
+        uint64_t canvases = 0;
+        engine::Ref<const engine::Canvas> canvas;
+        engine::Ref<const engine::Camera> eye;
+    };
     static constexpr uint32_t kNoUnit = ~0U;
     // A listed bar with what it last showed, kept in two dense arrays that the pass
     // walks front to back, index for index. The gate holds what tells whether the bar
@@ -285,6 +303,9 @@ private:
 
     static Lens LensOf(const engine::Camera& camera);
     MappingKey CurrentKey() const;
+    // Whether the key last checked still holds (see KeyWatch); Watch arms it after a check.
+    bool KeyStands() const;
+    void Watch(const MappingKey& key) const;
     // The exact conversion; false when the point cannot be put on the plane.
     bool ExactToContainer(const MappingKey& key, const engine::Vector3& world, engine::Vector3& on) const;
     // The exact conversion through the camera, canvas and container the mapping
@@ -313,6 +334,7 @@ private:
 
     std::vector<PopupTextData> kinds_;
     mutable MappingKey mappingKey_;
+    mutable KeyWatch watch_;
     mutable ContainerMapping mapping_;
     mutable uint32_t mappingVersion_ = 1;
     mutable LocalMapping local_;

@@ -263,6 +263,60 @@ TEST_F(HpBars, ACameraCanvasOwnCameraAndTheCanvasAboveTheContainerAreWatched) {
     }
 }
 
+// The look-up keeps the key it checked while the engine's counts stand, so every path that
+// can change which camera is main or which canvas is above the container (and through which
+// camera it is seen) must move one of them or end a handle the key keeps. Each change below
+// touches nothing else the key reads: what was set up for it comes before the probes.
+TEST_F(HpBars, EveryPathThatChangesTheMainCameraOrTheCanvasIsSeen) {
+    auto makeCamera = [](const char* name, const engine::Vector3& at, float size) {
+        auto* object = engine::GameObject::Create(name);
+        auto* lens = object->AddComponent<engine::Camera>();
+        lens->SetOrthographic(true);
+        lens->SetOrthographicSize(size);
+        object->transform()->SetPosition(at);
+        return lens;
+    };
+    auto* canvas = view->container->gameObject()->GetComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    {
+        SCOPED_TRACE("a camera enabled before the main one is tagged as the main one");
+        engine::Camera* other = makeCamera("Earlier Camera", engine::Vector3(3.0F, 2.0F, -10.0F), 3.0F);
+        camera->SetEnabled(false);  // the main camera comes after it in the enabling order
+        camera->SetEnabled(true);
+        ASSERT_EQ(engine::Camera::main(), camera);
+        ExpectChangeSeenAtOnce(*view, [&] { other->gameObject()->SetTag("MainCamera"); });
+        ASSERT_EQ(engine::Camera::main(), other);
+        SCOPED_TRACE("that camera untagged: the first main one again");
+        ExpectChangeSeenAtOnce(*view, [&] { other->gameObject()->SetTag("Untagged"); });
+        ASSERT_EQ(engine::Camera::main(), camera);
+    }
+    // A nested canvas between the container and the shipped one, the shipped one seen
+    // through a camera of its own.
+    engine::Camera* eye = makeCamera("Canvas Camera", engine::Vector3(1.0F, -2.0F, -10.0F), 6.0F);
+    ToCameraCanvas(*view, *eye);
+    auto* middle = engine::GameObject::Create("Middle", true);
+    middle->transform()->SetParent(view->container->parent(), false);
+    view->container->SetParent(middle->transform(), false);
+    {
+        SCOPED_TRACE("an overlay canvas attached between the container and the camera canvas");
+        engine::Canvas* nested = nullptr;
+        ExpectChangeSeenAtOnce(*view, [&] { nested = middle->AddComponent<engine::Canvas>(); });
+        SCOPED_TRACE("that canvas destroyed: the camera canvas again");
+        ExpectChangeSeenAtOnce(*view, [&] { engine::Object::DestroyImmediate(nested); });
+    }
+    {
+        SCOPED_TRACE("the container moved out from under the camera canvas");
+        auto* outside = engine::GameObject::Create("Outside", true);
+        ExpectChangeSeenAtOnce(*view, [&] { view->container->SetParent(outside->transform(), false); });
+        view->container->SetParent(middle->transform(), false);
+    }
+    {
+        SCOPED_TRACE("the canvas's own camera, disabled, destroyed: the canvas acts as an overlay");
+        eye->SetEnabled(false);
+        ExpectChangeSeenAtOnce(*view, [&] { engine::Object::DestroyImmediate(eye->gameObject()); });
+    }
+}
+
 // The world frame places each shown bar over its unit; a bar is written again when
 // its unit moved, when something else moved the bar, and when its container moved.
 TEST_F(HpBars, BarsFollowTheirUnitsAndArePutBackWhenMovedByAnythingElse) {
