@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #if defined(__SSE__)
 #include <xmmintrin.h>
 #endif
@@ -1171,33 +1172,61 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
         const uint32_t cached = hot.cached[0];
         return (cached != 0 && (cached & kNoCandidates) == 0) || hot.pairs > 0;
     };
-    for (std::size_t i = 0; i < sensors; ++i) {
-        if (!kinematic && i + kHotBody < sensors && !freeHot_[i + kHotBody].own)
-            __builtin_prefetch(sides[i + kHotBody].body);
+    // The kinematic pass over the grid visits only the sensors near a kinematic fixture or
+    // with a pair with one (picked first, on their reaches alone); every other pass, all.
+    const bool listed = kinematic && gridded;
+    if (listed) {
+        kinematicVisits_.clear();
+        for (std::size_t i = 0; i < sensors; ++i)
+            if (reaches[i].kinematicPairs > 0 || grid.AnyNear(reaches[i].box))
+                kinematicVisits_.push_back(static_cast<uint32_t>(i));
+    }
+    // (One loop for each: the pass over every sensor reads no list.)
+    const auto visitAll = [&](auto listedKind) {
+    constexpr bool kListed = decltype(listedKind)::value;
+    const std::size_t visits = kListed ? kinematicVisits_.size() : sensors;
+    const auto sensorAt = [this](std::size_t j) -> std::size_t {
+        if constexpr (kListed) return kinematicVisits_[j];
+        return j;
+    };
+    for (std::size_t j = 0; j < visits; ++j) {
+        const std::size_t i = sensorAt(j);
+        if (!kinematic && j + kHotBody < visits && !freeHot_[sensorAt(j + kHotBody)].own)
+            __builtin_prefetch(sides[sensorAt(j + kHotBody)].body);
         // (A sensor's record in the list is read only for its pairs: when it has some, or
         // when the search finds one.)
-        if (i + kRecord < sensors && (kinematic ? reaches[i + kRecord].kinematicPairs : freeHot_[i + kRecord].pairs) > 0)
-            __builtin_prefetch(freeSensors_[i + kRecord]);
-        if (i + kPairs < sensors && likelySearched(i + kPairs)) {
-            if (kinematic) __builtin_prefetch(&freeHot_[i + kPairs]);
-            __builtin_prefetch(&sides[i + kPairs]);
-            __builtin_prefetch(&candidates[i + kPairs]);
-            if (kinematic || freeHot_[i + kPairs].pairs > 0) {
-                __builtin_prefetch(sides[i + kPairs].pairsAt);
-                __builtin_prefetch(&pairsKept[i + kPairs]);
+        if (j + kRecord < visits) {
+            const std::size_t ahead = sensorAt(j + kRecord);
+            if ((kinematic ? reaches[ahead].kinematicPairs : freeHot_[ahead].pairs) > 0)
+                __builtin_prefetch(freeSensors_[ahead]);
+        }
+        if (j + kPairs < visits) {
+            const std::size_t ahead = sensorAt(j + kPairs);
+            if (likelySearched(ahead)) {
+                if (kinematic) __builtin_prefetch(&freeHot_[ahead]);
+                __builtin_prefetch(&sides[ahead]);
+                __builtin_prefetch(&candidates[ahead]);
+                if (kinematic || freeHot_[ahead].pairs > 0) {
+                    __builtin_prefetch(sides[ahead].pairsAt);
+                    __builtin_prefetch(&pairsKept[ahead]);
+                }
             }
         }
-        if (i + kFixture < sensors && likelySearched(i + kFixture) && !sides[i + kFixture].fixture)
-            if (const b2Body* ahead = sides[i + kFixture].body) __builtin_prefetch(ahead->GetFixtureList());
-        if (i + kShape < sensors && likelySearched(i + kShape) && !sides[i + kShape].fixture)
-            if (b2Body* ahead = sides[i + kShape].body)
-                if (b2Fixture* f = ahead->GetFixtureList()) {
-                    __builtin_prefetch(f->GetShape());
-                    __builtin_prefetch(reinterpret_cast<const void*>(f->GetUserData().pointer));
-                }
+        if (j + kFixture < visits) {
+            const std::size_t ahead = sensorAt(j + kFixture);
+            if (likelySearched(ahead) && !sides[ahead].fixture)
+                if (const b2Body* body = sides[ahead].body) __builtin_prefetch(body->GetFixtureList());
+        }
+        if (j + kShape < visits) {
+            const std::size_t ahead = sensorAt(j + kShape);
+            if (likelySearched(ahead) && !sides[ahead].fixture)
+                if (b2Body* body = sides[ahead].body)
+                    if (b2Fixture* f = body->GetFixtureList()) {
+                        __builtin_prefetch(f->GetShape());
+                        __builtin_prefetch(reinterpret_cast<const void*>(f->GetUserData().pointer));
+                    }
+        }
         FreeSensorLanes::Reach& reach = reaches[i];
-        // With no kinematic body near and no pair with one, nothing to find, nothing to end.
-        if (kinematic && gridded && reach.kinematicPairs == 0 && !grid.AnyNear(reach.box)) continue;
         FreeSensorHot& hot = freeHot_[i];
         if (!hot.hasBody) continue;
         const b2Transform& xf = hot.own ? hot.xf : sides[i].body->GetTransform();
@@ -1366,6 +1395,11 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
         reach.kinematicPairs = kinematicPairs;
         kinematicPairsLeft += kinematicPairs;
     }
+    };
+    if (listed)
+        visitAll(std::true_type{});
+    else
+        visitAll(std::false_type{});
     if (!kinematic) grids_[1]->kinematicPairsLeft = kinematicPairsLeft > 0;
 }
 
