@@ -302,6 +302,15 @@ struct PhysicsWorld2D::SensorGrid {
     std::vector<uint32_t> lastMoved;  // the pass its box last changed in
     std::vector<int32_t> freeSlots;
     std::vector<int32_t> slotOfProxy;  // -1: none
+    // The tree's proxies as this pass's walk gathered them, and per proxy number what the
+    // proxy led to when last read (only fetched ahead: a proxy's own fields are what is read).
+    std::vector<std::pair<int32, const b2FixtureProxy*>> walked;
+    struct LedTo {
+        const b2Fixture* fixture = nullptr;
+        const b2Body* body = nullptr;
+        const b2Shape* shape = nullptr;
+    };
+    std::vector<LedTo> ledTo;
     // The standing cells: members with their rooms beside them (a search reads a slot only
     // when its room overlaps).
     struct Member {
@@ -424,36 +433,53 @@ struct PhysicsWorld2D::SensorGrid {
             handedFresh = false;
         } else {
             // Every proxy of the tree, for the fixtures of the pass's kind (a fixture once, at
-            // its first child's proxy, with the box round all its children).
+            // its first child's proxy, with the box round all its children): the tree's walk
+            // gathers the proxies only, then each is read in the tree's order, with what it
+            // leads to (its fixture, body and shape, as the proxy's number led to them in the
+            // last pass) fetched ahead rather than reached one after another.
             struct Collect {
-                SensorGrid* grid;
-                SensorGrid* other;
-                bool kinematic;
-                const LayerOf* layerOf;
+                std::vector<std::pair<int32, const b2FixtureProxy*>>* walked;
                 const b2BroadPhase* broadPhase;
                 bool QueryCallback(int32 proxyId) {
-                    const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-                    if (proxy->childIndex != 0) return true;
-                    b2Fixture* f = proxy->fixture;
-                    const b2BodyType type = f->GetBody()->GetType();
-                    if (type == b2_staticBody) return true;
-                    if ((type == b2_kinematicBody) == kinematic)
-                        grid->Take(proxyId, f, *layerOf);
-                    else if (other)
-                        other->handed.emplace_back(proxyId, f);
+                    walked->emplace_back(proxyId, static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId)));
                     return true;
                 }
             } collect;
-            collect.grid = this;
-            collect.other = other;
-            collect.kinematic = kinematic;
-            collect.layerOf = &layerOf;
+            collect.walked = &walked;
             collect.broadPhase = &world.GetContactManager().m_broadPhase;
+            walked.clear();
             if (other) other->handed.clear();
             b2AABB everywhere;
             everywhere.lowerBound = b2Vec2(-b2_maxFloat, -b2_maxFloat);
             everywhere.upperBound = b2Vec2(b2_maxFloat, b2_maxFloat);
             collect.broadPhase->Query(&collect, everywhere);
+            constexpr std::size_t kAhead = 8;
+            for (std::size_t k = 0; k < walked.size(); ++k) {
+                if (k + kAhead < walked.size()) {
+                    const auto& [aheadId, aheadProxy] = walked[k + kAhead];
+                    __builtin_prefetch(aheadProxy);
+                    if (static_cast<std::size_t>(aheadId) < ledTo.size()) {
+                        const LedTo& last = ledTo[static_cast<std::size_t>(aheadId)];
+                        __builtin_prefetch(last.fixture);
+                        __builtin_prefetch(reinterpret_cast<const char*>(last.fixture) + 64);
+                        __builtin_prefetch(last.body);
+                        __builtin_prefetch(last.shape);
+                    }
+                }
+                const auto& [proxyId, proxy] = walked[k];
+                if (proxy->childIndex != 0) continue;
+                b2Fixture* f = proxy->fixture;
+                const b2Body* body = f->GetBody();
+                const auto id = static_cast<std::size_t>(proxyId);
+                if (id >= ledTo.size()) ledTo.resize(id + 1);
+                ledTo[id] = LedTo{f, body, f->GetShape()};
+                const b2BodyType type = body->GetType();
+                if (type == b2_staticBody) continue;
+                if ((type == b2_kinematicBody) == kinematic)
+                    Take(proxyId, f, layerOf);
+                else if (other)
+                    other->handed.emplace_back(proxyId, f);
+            }
             if (other) other->handedFresh = true;
         }
         // The slots not found this pass are free again (their fixture or its proxy went,
