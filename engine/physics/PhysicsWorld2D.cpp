@@ -908,8 +908,13 @@ void PhysicsWorld2D::AddFreeSensor(FreeSensor2D* sensor) {
         }
         if (any) {
             hot.localCentre = all.GetCenter();
-            // Widened a little past rounding: the box must hold the exact one.
-            hot.reach = all.GetExtents().Length() * (1.0f + 1.0e-4f) + 1.0e-4f;
+            // Widened a little past rounding: the box must hold the exact one. A circle alone
+            // (a bullet's) is held by its radius round its centre at any angle; other shapes
+            // by the half diagonal of their box in the body's space.
+            const b2Shape* shape = side.fixture ? side.fixture->GetShape() : nullptr;
+            const float reach = shape && shape->GetType() == b2Shape::e_circle ? shape->m_radius
+                                                                                : all.GetExtents().Length();
+            hot.reach = reach * (1.0f + 1.0e-4f) + 1.0e-4f;
         }
     }
     freeHot_.push_back(hot);
