@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #if defined(__SSE__)
 #include <xmmintrin.h>
 #endif
@@ -301,6 +302,15 @@ struct PhysicsWorld2D::SensorGrid {
     std::vector<uint32_t> lastMoved;  // the pass its box last changed in
     std::vector<int32_t> freeSlots;
     std::vector<int32_t> slotOfProxy;  // -1: none
+    // The tree's proxies as this pass's walk gathered them, and per proxy number what the
+    // proxy led to when last read (only fetched ahead: a proxy's own fields are what is read).
+    std::vector<std::pair<int32, const b2FixtureProxy*>> walked;
+    struct LedTo {
+        const b2Fixture* fixture = nullptr;
+        const b2Body* body = nullptr;
+        const b2Shape* shape = nullptr;
+    };
+    std::vector<LedTo> ledTo;
     // The standing cells: members with their rooms beside them (a search reads a slot only
     // when its room overlaps).
     struct Member {
@@ -423,36 +433,53 @@ struct PhysicsWorld2D::SensorGrid {
             handedFresh = false;
         } else {
             // Every proxy of the tree, for the fixtures of the pass's kind (a fixture once, at
-            // its first child's proxy, with the box round all its children).
+            // its first child's proxy, with the box round all its children): the tree's walk
+            // gathers the proxies only, then each is read in the tree's order, with what it
+            // leads to (its fixture, body and shape, as the proxy's number led to them in the
+            // last pass) fetched ahead rather than reached one after another.
             struct Collect {
-                SensorGrid* grid;
-                SensorGrid* other;
-                bool kinematic;
-                const LayerOf* layerOf;
+                std::vector<std::pair<int32, const b2FixtureProxy*>>* walked;
                 const b2BroadPhase* broadPhase;
                 bool QueryCallback(int32 proxyId) {
-                    const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-                    if (proxy->childIndex != 0) return true;
-                    b2Fixture* f = proxy->fixture;
-                    const b2BodyType type = f->GetBody()->GetType();
-                    if (type == b2_staticBody) return true;
-                    if ((type == b2_kinematicBody) == kinematic)
-                        grid->Take(proxyId, f, *layerOf);
-                    else if (other)
-                        other->handed.emplace_back(proxyId, f);
+                    walked->emplace_back(proxyId, static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId)));
                     return true;
                 }
             } collect;
-            collect.grid = this;
-            collect.other = other;
-            collect.kinematic = kinematic;
-            collect.layerOf = &layerOf;
+            collect.walked = &walked;
             collect.broadPhase = &world.GetContactManager().m_broadPhase;
+            walked.clear();
             if (other) other->handed.clear();
             b2AABB everywhere;
             everywhere.lowerBound = b2Vec2(-b2_maxFloat, -b2_maxFloat);
             everywhere.upperBound = b2Vec2(b2_maxFloat, b2_maxFloat);
             collect.broadPhase->Query(&collect, everywhere);
+            constexpr std::size_t kAhead = 8;
+            for (std::size_t k = 0; k < walked.size(); ++k) {
+                if (k + kAhead < walked.size()) {
+                    const auto& [aheadId, aheadProxy] = walked[k + kAhead];
+                    __builtin_prefetch(aheadProxy);
+                    if (static_cast<std::size_t>(aheadId) < ledTo.size()) {
+                        const LedTo& last = ledTo[static_cast<std::size_t>(aheadId)];
+                        __builtin_prefetch(last.fixture);
+                        __builtin_prefetch(reinterpret_cast<const char*>(last.fixture) + 64);
+                        __builtin_prefetch(last.body);
+                        __builtin_prefetch(last.shape);
+                    }
+                }
+                const auto& [proxyId, proxy] = walked[k];
+                if (proxy->childIndex != 0) continue;
+                b2Fixture* f = proxy->fixture;
+                const b2Body* body = f->GetBody();
+                const auto id = static_cast<std::size_t>(proxyId);
+                if (id >= ledTo.size()) ledTo.resize(id + 1);
+                ledTo[id] = LedTo{f, body, f->GetShape()};
+                const b2BodyType type = body->GetType();
+                if (type == b2_staticBody) continue;
+                if ((type == b2_kinematicBody) == kinematic)
+                    Take(proxyId, f, layerOf);
+                else if (other)
+                    other->handed.emplace_back(proxyId, f);
+            }
             if (other) other->handedFresh = true;
         }
         // The slots not found this pass are free again (their fixture or its proxy went,
@@ -881,8 +908,13 @@ void PhysicsWorld2D::AddFreeSensor(FreeSensor2D* sensor) {
         }
         if (any) {
             hot.localCentre = all.GetCenter();
-            // Widened a little past rounding: the box must hold the exact one.
-            hot.reach = all.GetExtents().Length() * (1.0f + 1.0e-4f) + 1.0e-4f;
+            // Widened a little past rounding: the box must hold the exact one. A circle alone
+            // (a bullet's) is held by its radius round its centre at any angle; other shapes
+            // by the half diagonal of their box in the body's space.
+            const b2Shape* shape = side.fixture ? side.fixture->GetShape() : nullptr;
+            const float reach = shape && shape->GetType() == b2Shape::e_circle ? shape->m_radius
+                                                                                : all.GetExtents().Length();
+            hot.reach = reach * (1.0f + 1.0e-4f) + 1.0e-4f;
         }
     }
     freeHot_.push_back(hot);
@@ -1171,33 +1203,61 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
         const uint32_t cached = hot.cached[0];
         return (cached != 0 && (cached & kNoCandidates) == 0) || hot.pairs > 0;
     };
-    for (std::size_t i = 0; i < sensors; ++i) {
-        if (!kinematic && i + kHotBody < sensors && !freeHot_[i + kHotBody].own)
-            __builtin_prefetch(sides[i + kHotBody].body);
+    // The kinematic pass over the grid visits only the sensors near a kinematic fixture or
+    // with a pair with one (picked first, on their reaches alone); every other pass, all.
+    const bool listed = kinematic && gridded;
+    if (listed) {
+        kinematicVisits_.clear();
+        for (std::size_t i = 0; i < sensors; ++i)
+            if (reaches[i].kinematicPairs > 0 || grid.AnyNear(reaches[i].box))
+                kinematicVisits_.push_back(static_cast<uint32_t>(i));
+    }
+    // (One loop for each: the pass over every sensor reads no list.)
+    const auto visitAll = [&](auto listedKind) {
+    constexpr bool kListed = decltype(listedKind)::value;
+    const std::size_t visits = kListed ? kinematicVisits_.size() : sensors;
+    const auto sensorAt = [this](std::size_t j) -> std::size_t {
+        if constexpr (kListed) return kinematicVisits_[j];
+        return j;
+    };
+    for (std::size_t j = 0; j < visits; ++j) {
+        const std::size_t i = sensorAt(j);
+        if (!kinematic && j + kHotBody < visits && !freeHot_[sensorAt(j + kHotBody)].own)
+            __builtin_prefetch(sides[sensorAt(j + kHotBody)].body);
         // (A sensor's record in the list is read only for its pairs: when it has some, or
         // when the search finds one.)
-        if (i + kRecord < sensors && (kinematic ? reaches[i + kRecord].kinematicPairs : freeHot_[i + kRecord].pairs) > 0)
-            __builtin_prefetch(freeSensors_[i + kRecord]);
-        if (i + kPairs < sensors && likelySearched(i + kPairs)) {
-            if (kinematic) __builtin_prefetch(&freeHot_[i + kPairs]);
-            __builtin_prefetch(&sides[i + kPairs]);
-            __builtin_prefetch(&candidates[i + kPairs]);
-            if (kinematic || freeHot_[i + kPairs].pairs > 0) {
-                __builtin_prefetch(sides[i + kPairs].pairsAt);
-                __builtin_prefetch(&pairsKept[i + kPairs]);
+        if (j + kRecord < visits) {
+            const std::size_t ahead = sensorAt(j + kRecord);
+            if ((kinematic ? reaches[ahead].kinematicPairs : freeHot_[ahead].pairs) > 0)
+                __builtin_prefetch(freeSensors_[ahead]);
+        }
+        if (j + kPairs < visits) {
+            const std::size_t ahead = sensorAt(j + kPairs);
+            if (likelySearched(ahead)) {
+                if (kinematic) __builtin_prefetch(&freeHot_[ahead]);
+                __builtin_prefetch(&sides[ahead]);
+                __builtin_prefetch(&candidates[ahead]);
+                if (kinematic || freeHot_[ahead].pairs > 0) {
+                    __builtin_prefetch(sides[ahead].pairsAt);
+                    __builtin_prefetch(&pairsKept[ahead]);
+                }
             }
         }
-        if (i + kFixture < sensors && likelySearched(i + kFixture) && !sides[i + kFixture].fixture)
-            if (const b2Body* ahead = sides[i + kFixture].body) __builtin_prefetch(ahead->GetFixtureList());
-        if (i + kShape < sensors && likelySearched(i + kShape) && !sides[i + kShape].fixture)
-            if (b2Body* ahead = sides[i + kShape].body)
-                if (b2Fixture* f = ahead->GetFixtureList()) {
-                    __builtin_prefetch(f->GetShape());
-                    __builtin_prefetch(reinterpret_cast<const void*>(f->GetUserData().pointer));
-                }
+        if (j + kFixture < visits) {
+            const std::size_t ahead = sensorAt(j + kFixture);
+            if (likelySearched(ahead) && !sides[ahead].fixture)
+                if (const b2Body* body = sides[ahead].body) __builtin_prefetch(body->GetFixtureList());
+        }
+        if (j + kShape < visits) {
+            const std::size_t ahead = sensorAt(j + kShape);
+            if (likelySearched(ahead) && !sides[ahead].fixture)
+                if (b2Body* body = sides[ahead].body)
+                    if (b2Fixture* f = body->GetFixtureList()) {
+                        __builtin_prefetch(f->GetShape());
+                        __builtin_prefetch(reinterpret_cast<const void*>(f->GetUserData().pointer));
+                    }
+        }
         FreeSensorLanes::Reach& reach = reaches[i];
-        // With no kinematic body near and no pair with one, nothing to find, nothing to end.
-        if (kinematic && gridded && reach.kinematicPairs == 0 && !grid.AnyNear(reach.box)) continue;
         FreeSensorHot& hot = freeHot_[i];
         if (!hot.hasBody) continue;
         const b2Transform& xf = hot.own ? hot.xf : sides[i].body->GetTransform();
@@ -1366,6 +1426,11 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
         reach.kinematicPairs = kinematicPairs;
         kinematicPairsLeft += kinematicPairs;
     }
+    };
+    if (listed)
+        visitAll(std::true_type{});
+    else
+        visitAll(std::false_type{});
     if (!kinematic) grids_[1]->kinematicPairsLeft = kinematicPairsLeft > 0;
 }
 

@@ -232,6 +232,8 @@ private:
     std::vector<std::pair<b2Fixture*, b2Fixture*>> found_;
     std::vector<std::pair<b2Fixture*, b2Fixture*>> kinematicNow_;
     std::vector<FreeSensor2D*> partnersScratch_;
+    // The sensors the kinematic pass visits (scratch, kept for its capacity).
+    std::vector<uint32_t> kinematicVisits_;
     std::unique_ptr<b2World> world_;
 };
 

@@ -848,3 +848,74 @@ TEST(PhysicsWorld2D, KinematicTriggersHearTheSameAmongManyFreeSensors) {
     EXPECT_GE(alone.size(), 8u);  // the changes are heard
     EXPECT_EQ(play(40), alone);
 }
+
+// A free sensor's circle away from its body's origin swings round the origin as the body
+// turns: with many sensors (the grid's passes) each one's pairs are those Box2D's own
+// overlap test gives at every angle, turned through MoveFreeSensor or the body's own
+// SetTransform, with small and large circles.
+TEST(PhysicsWorld2D, FreeSensorCirclesOffTheirBodysOriginFindWhatTheyTouchAtEveryAngle) {
+    constexpr int kSensors = 40;
+    PhysicsWorld2D w;
+    w.world().SetGravity(b2Vec2(0, 0));
+    Owner bodyOwner(0), sensorOwner(0);
+    // A ring of small bodies round each sensor's origin, at the radius its circle swings on.
+    std::vector<b2Body*> bodies;
+    std::vector<engine::FreeSensor2D> sensors(kSensors);
+    std::vector<float> arms;
+    for (int i = 0; i < kSensors; ++i) {
+        const b2Vec2 origin(4.0f * static_cast<float>(i % 8), 4.0f * static_cast<float>(i / 8));
+        const float arm = i % 2 == 0 ? 0.6f : 1.2f;
+        const float radius = i % 4 < 2 ? 0.1f : 0.3f;
+        arms.push_back(arm);
+        for (int k = 0; k < 6; ++k) {
+            const float a = 1.047f * static_cast<float>(k) + 0.3f;
+            bodies.push_back(Make(w, bodyOwner, {{origin.x + arm * std::cos(a), origin.y + arm * std::sin(a)}, 0.08f, true},
+                                  b2_dynamicBody, false, b2Filter()));
+        }
+        b2BodyDef bd;
+        bd.type = b2_staticBody;
+        bd.position = origin;
+        bd.enabled = false;
+        b2Body* body = w.world().CreateBody(&bd);
+        b2CircleShape circle;
+        circle.m_p.Set(arm, 0.0f);
+        circle.m_radius = radius;
+        b2FixtureDef fd;
+        fd.shape = &circle;
+        fd.isSensor = true;
+        PhysicsWorld2D::SetOwner(fd, &sensorOwner);
+        body->CreateFixture(&fd);
+        sensors[static_cast<std::size_t>(i)].body = body;
+        w.AddFreeSensor(&sensors[static_cast<std::size_t>(i)]);
+    }
+    int touching = 0;
+    for (int step = 0; step < 90; ++step) {
+        const float angle = 0.07f * static_cast<float>(step);
+        for (int i = 0; i < kSensors; ++i) {
+            engine::FreeSensor2D& s = sensors[static_cast<std::size_t>(i)];
+            if (i % 3 == 0)
+                s.body->SetTransform(s.body->GetPosition(), angle);
+            else
+                w.MoveFreeSensor(&s, s.body->GetPosition(), angle);
+        }
+        w.Step(1.0f / 60.0f);
+        w.TakeContactEvents();
+        for (int i = 0; i < kSensors; ++i) {
+            const engine::FreeSensor2D& s = sensors[static_cast<std::size_t>(i)];
+            b2Fixture* own = s.body->GetFixtureList();
+            const b2Transform& xf = w.TransformOf(s.body);
+            std::size_t want = 0;
+            for (b2Body* b : bodies) {
+                b2Fixture* other = b->GetFixtureList();
+                const bool is = b2TestOverlap(own->GetShape(), 0, other->GetShape(), 0, xf, b->GetTransform());
+                want += is ? 1 : 0;
+                EXPECT_EQ(Contains(s.touching, own, other), is) << "sensor " << i << " step " << step;
+            }
+            EXPECT_EQ(s.touching.size(), want) << "sensor " << i << " step " << step;
+            touching += static_cast<int>(want);
+        }
+    }
+    EXPECT_GT(touching, 500);  // the circles do meet the ring as they swing
+    for (auto& s : sensors)
+        w.RemoveFreeSensor(&s);
+}
