@@ -92,8 +92,6 @@ void Collider2D::Attach() {
         // waits in the holding world, out of the list Box2D's step walks.
         def.enabled = !isTrigger_;
         ownBody_ = (isTrigger_ ? system.HoldingWorld() : system.world().world()).CreateBody(&def);
-        heldAt_ = def.position;
-        heldAngle_ = def.angle;
         heldBehindIn_ = 0;
         body_ = ownBody_;
         space.origin = Vector2(offset_.x * space.scale.x, offset_.y * space.scale.y);
@@ -228,13 +226,9 @@ void Collider2D::SyncMoved(Transform* t, int32_t layer) {
         const float angle = syncedAngle_;
         // A free sensor's place is kept by the world (its body is brought up to date for queries).
         if (freeSensor_.world) {
-            // The world's rule for a move that puts its body behind it.
-            if (p.x != heldAt_.x || p.y != heldAt_.y || angle != heldAngle_) {
-                heldAt_.Set(p.x, p.y);
-                heldAngle_ = angle;
+            // A move that puts its body behind it is owed to the stepping world's marks.
+            if (freeSensor_.world->MoveFreeSensor(&freeSensor_, b2Vec2(p.x, p.y), angle))
                 PhysicsSystem2D::NoteHeldMove(heldBehindIn_);
-            }
-            freeSensor_.world->MoveFreeSensor(&freeSensor_, b2Vec2(p.x, p.y), angle);
             return;
         }
         const b2Vec2 at = ownBody_->GetPosition();

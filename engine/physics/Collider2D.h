@@ -117,11 +117,8 @@ private:
     // with its angle about z in radians.
     uint64_t syncedStamp_ = 0;
     float syncedAngle_ = 0.0f;
-    // A free sensor's place as the world keeps it (where its body was made, then each place
-    // it moved to), and the round of the system's held-body syncs in which it moved from the
-    // place its body has (0: its body is there); see PhysicsSystem2D::HeldMoves.
-    float heldAngle_ = 0.0f;
-    b2Vec2 heldAt_{0.0f, 0.0f};
+    // The round of the system's held-body syncs in which a free sensor moved from the place
+    // its body has (0: its body is there); see PhysicsSystem2D::HeldMoves.
     uint32_t heldBehindIn_ = 0;
     bool basisSynced_ = false;
     // A trigger on a body of its own is a free sensor of the world (PhysicsWorld2D.h).

@@ -954,18 +954,18 @@ void PhysicsWorld2D::RemoveFreeSensor(FreeSensor2D* sensor) {
     if (sensor->body) sensor->body->GetUserData().pointer = 0;
 }
 
-void PhysicsWorld2D::MoveFreeSensor(FreeSensor2D* sensor, const b2Vec2& position, float angle) {
-    if (!sensor || sensor->slot < 0 || sensor->world != this) return;
+bool PhysicsWorld2D::MoveFreeSensor(FreeSensor2D* sensor, const b2Vec2& position, float angle) {
+    if (!sensor || sensor->slot < 0 || sensor->world != this) return false;
     const auto slot = static_cast<std::size_t>(sensor->slot);
     FreeSensorHot& hot = freeHot_[slot];
-    if (!hot.hasBody) return;
+    if (!hot.hasBody) return false;
     if (!hot.own) {
         const b2Body* body = lanes_->sides[slot].body;
         hot.xf = body->GetTransform();
         hot.angle = body->GetAngle();
         hot.own = true;
     }
-    if (position.x == hot.xf.p.x && position.y == hot.xf.p.y && angle == hot.angle) return;
+    if (position.x == hot.xf.p.x && position.y == hot.xf.p.y && angle == hot.angle) return false;
     // As b2Body::SetTransform sets it, with the sine and cosine only for a new angle.
     if (angle != hot.angle) {
         hot.xf.q.Set(angle);
@@ -973,6 +973,7 @@ void PhysicsWorld2D::MoveFreeSensor(FreeSensor2D* sensor, const b2Vec2& position
     }
     hot.xf.p = position;
     hot.bodyStale = true;
+    return true;
 }
 
 const b2Transform& PhysicsWorld2D::TransformOf(const b2Body* body) const {

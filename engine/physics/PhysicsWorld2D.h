@@ -164,8 +164,9 @@ public:
     // more than its transform): the body's own transform is brought up to date before a
     // query of the world and when the sensor is removed. A sensor moved here once is
     // moved only here from then on (until removed); one never moved here follows its
-    // body's SetTransform.
-    void MoveFreeSensor(FreeSensor2D* sensor, const b2Vec2& position, float angle);
+    // body's SetTransform. True when the sensor's place changed (its body is then behind it
+    // until the next query or its removal brings it there).
+    bool MoveFreeSensor(FreeSensor2D* sensor, const b2Vec2& position, float angle);
     // Where an added free sensor is (its body's transform for any other body).
     const b2Transform& TransformOf(const b2Body* body) const;
     // Sets a fixture's filter: the way to change a free sensor's filter, which the world
