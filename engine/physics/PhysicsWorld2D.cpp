@@ -1217,7 +1217,7 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
     const auto visitAll = [&](auto listedKind) {
     constexpr bool kListed = decltype(listedKind)::value;
     const std::size_t visits = kListed ? kinematicVisits_.size() : sensors;
-    const auto sensorAt = [this](std::size_t j) -> std::size_t {
+    const auto sensorAt = [&](std::size_t j) -> std::size_t {
         if constexpr (kListed) return kinematicVisits_[j];
         return j;
     };
