@@ -1,6 +1,7 @@
 #include "game/battle/SnakeUnit.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -41,16 +42,6 @@ int32_t CurrentWave() {
     return loop ? std::max(loop->CurWaveIdx(), 0) : 0;
 }
 
-// Whether a movement (x, y) lies within `limit` degrees of one of the four axes. The
-// angle to an axis only falls as the dot product with it grows (the same length
-// divides each), so the nearest axis, the one of the largest dot product, decides.
-bool NearAnAxis(const engine::Vector2& m, float limit) {
-    const engine::Vector2& axis = std::fabs(m.x) > std::fabs(m.y)
-                                      ? (m.x > 0.0F ? engine::Vector2::right : engine::Vector2::left)
-                                      : (m.y >= 0.0F ? engine::Vector2::up : engine::Vector2::down);
-    return engine::Vector2::Angle(m, axis) < limit;
-}
-
 // Starts a retreat to `progress` (clamped to the path), or takes one under way
 // further back; it never shortens.
 void Retreat(float progress, float pathLength, bool& isRetreat, float& retreatDistance) {
@@ -88,6 +79,39 @@ UnitActor* SnakePart::Unit() const {
     return gameObject()->GetComponent<UnitActor>();
 }
 
+// The angle to an axis only falls as the dot product with it grows (the same length
+// divides each), so the nearest axis, the one of the largest dot product, decides. The
+// angle is Vector2::Angle's: its clamped cosine, then the arc cosine in degrees. The
+// arc cosine falls as the cosine grows, so a cosine clearly above the limit's (that of
+// a hundredth of a degree less) is within it and one clearly below (a hundredth more)
+// is not, whatever the last bits of the arc cosine; only a cosine between the two,
+// or one that is not a number, takes the arc cosine, and the answer is the same.
+bool SnakePart::NearAnAxis(const engine::Vector2& m, float limit, TiltCache& cache) {
+    const engine::Vector2& axis = std::fabs(m.x) > std::fabs(m.y)
+                                      ? (m.x > 0.0F ? engine::Vector2::right : engine::Vector2::left)
+                                      : (m.y >= 0.0F ? engine::Vector2::up : engine::Vector2::down);
+    // Vector2::Angle(m, axis), step by step.
+    const float denominator =
+        static_cast<float>(std::sqrt(static_cast<double>(m.sqrMagnitude() * axis.sqrMagnitude())));
+    if (denominator < engine::Vector2::kEpsilonNormalSqrt) return 0.0F < limit;
+    const float cosine = engine::Mathf::Clamp(engine::Vector2::Dot(m, axis) / denominator, -1.0F, 1.0F);
+    if (!(limit == cache.limit)) {
+        cache.limit = limit;
+        cache.surelyNear = 2.0F;
+        cache.surelyFar = -2.0F;
+        // Only for a limit well inside the half turn (otherwise every test takes the angle).
+        if (limit >= 1.0F && limit <= 179.0F) {
+            constexpr double kMargin = 0.01;
+            const double toRadians = 3.14159265358979323846 / 180.0;
+            cache.surelyNear = static_cast<float>(std::cos((static_cast<double>(limit) - kMargin) * toRadians));
+            cache.surelyFar = static_cast<float>(std::cos((static_cast<double>(limit) + kMargin) * toRadians));
+        }
+    }
+    if (cosine >= cache.surelyNear) return true;
+    if (cosine <= cache.surelyFar) return false;
+    return static_cast<float>(std::acos(static_cast<double>(cosine))) * engine::Mathf::Rad2Deg < limit;
+}
+
 void SnakePart::UpdateProgress(int32_t partIndex, float progress, bool retreat, float) {
     PartIndex = partIndex;
     isRetreat = retreat;
@@ -114,8 +138,15 @@ void SnakePart::UpdateProgress(int32_t partIndex, float progress, bool retreat, 
         engine::Vector2 m(moved.x, moved.y);
         if (retreat) m = m * -1.0F;
         engine::Quaternion target = engine::Quaternion::identity;
-        if (m.x != 0.0F && !NearAnAxis(m, limitAngle))
-            target = engine::Quaternion::Euler(0.0F, 0.0F, m.x > 0.0F ? rotateSpeed : -rotateSpeed);
+        if (m.x != 0.0F && !NearAnAxis(m, limitAngle, tilt_)) {
+            // Compared by bits: a speed of -0 tilts by another zero than one of +0.
+            if (std::bit_cast<uint32_t>(rotateSpeed) != std::bit_cast<uint32_t>(tilt_.speed)) {
+                tilt_.speed = rotateSpeed;
+                tilt_.left = engine::Quaternion::Euler(0.0F, 0.0F, -rotateSpeed);
+                tilt_.right = engine::Quaternion::Euler(0.0F, 0.0F, rotateSpeed);
+            }
+            target = m.x > 0.0F ? tilt_.right : tilt_.left;
+        }
         const engine::Quaternion current = t->rotation();
         const engine::Quaternion eased = engine::Quaternion::Slerp(current, target, slerpValue);
         if (!eased.Equals(current)) t->SetRotation(eased);

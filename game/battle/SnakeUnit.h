@@ -18,6 +18,7 @@
 // arc length; parts sit one distanceInterval apart behind the head.
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Spline.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "framework/runtime/Actor.h"
 #include "lang/Delegate.h"
@@ -84,6 +86,24 @@ public:
     void LayoutSubBodys();
     // The unit the part belongs to (segments), or null (the head).
     UnitActor* Unit() const;
+
+    // What the tilt works out again only when its setting changed: the two tilted
+    // rotations of rotateSpeed, and the cosines that settle most tests of limitAngle
+    // without the angle (see NearAnAxis).
+    struct TiltCache {
+        float speed = std::numeric_limits<float>::quiet_NaN();
+        engine::Quaternion left, right;  // Euler(0, 0, -speed), Euler(0, 0, speed)
+        float limit = std::numeric_limits<float>::quiet_NaN();
+        float surelyNear = 2.0F;   // a cosine at or above it: within the limit
+        float surelyFar = -2.0F;   // a cosine at or below it: not within the limit
+    };
+
+    // Whether a movement (x, y) lies within `limit` degrees of one of the four axes,
+    // as Vector2::Angle to the nearest axis compared with the limit decides it.
+    static bool NearAnAxis(const engine::Vector2& m, float limit, TiltCache& cache);
+
+private:
+    TiltCache tilt_;
 };
 
 class SnakePartAnimation : public engine::MonoBehaviour {

@@ -417,3 +417,43 @@ TEST_F(Snakes, TheSceneSnakeGrowsFromItsTemplatesAndTurnsBackWithoutHarm) {
 }
 
 }  // namespace
+
+// The tilt's axis test settles most movements on two kept cosines; it must answer as the
+// angle to the nearest axis compared with the limit does, at the limit's edge as well.
+TEST(SnakeTilt, TheAxisTestAnswersAsTheAngleToTheNearestAxisDoes) {
+    auto reference = [](const engine::Vector2& m, float limit) {
+        const engine::Vector2& axis = std::fabs(m.x) > std::fabs(m.y)
+                                          ? (m.x > 0.0F ? engine::Vector2::right : engine::Vector2::left)
+                                          : (m.y >= 0.0F ? engine::Vector2::up : engine::Vector2::down);
+        return engine::Vector2::Angle(m, axis) < limit;
+    };
+    std::vector<engine::Vector2> moves{{0.0F, 0.0F},   {1e-9F, 0.0F},  {0.0F, -3.0F}, {2.0F, 2.0F},
+                                       {-2.0F, 2.0F},  {1.0F, -1e-3F}, {-5.0F, 0.4F}, {0.3F, 7.0F},
+                                       {std::nanf(""), 1.0F}, {1.0F, std::nanf("")}};
+    const float limits[] = {15.0F, 0.5F, 1.0F, 45.0F, 90.0F, 179.0F, 179.5F, 0.0F, -3.0F};
+    for (const float limit : limits) {
+        // Movements within a few ulps of the limit's edge on every side of every axis.
+        const double edge = static_cast<double>(limit) * 3.14159265358979323846 / 180.0;
+        for (const double dx : {-1.0, 1.0})
+            for (const double step : {-3e-7, -1e-7, -1e-8, 0.0, 1e-8, 1e-7, 3e-7}) {
+                const double a = edge + step;
+                moves.emplace_back(static_cast<float>(dx * std::cos(a)), static_cast<float>(std::sin(a)));
+                moves.emplace_back(static_cast<float>(std::sin(a)), static_cast<float>(dx * std::cos(a)));
+            }
+        // One kept cache for every movement of the limit, and a fresh one for each.
+        SnakePart::TiltCache kept;
+        for (const engine::Vector2& m : moves) {
+            SnakePart::TiltCache fresh;
+            EXPECT_EQ(SnakePart::NearAnAxis(m, limit, kept), reference(m, limit))
+                << "limit " << limit << " move (" << m.x << ", " << m.y << ")";
+            EXPECT_EQ(SnakePart::NearAnAxis(m, limit, fresh), reference(m, limit));
+        }
+        moves.resize(10);
+    }
+    // A cache kept across a change of the limit answers for the new one.
+    SnakePart::TiltCache cache;
+    const engine::Vector2 twenty(std::cos(0.349F), std::sin(0.349F));
+    EXPECT_FALSE(SnakePart::NearAnAxis(twenty, 15.0F, cache));
+    EXPECT_TRUE(SnakePart::NearAnAxis(twenty, 25.0F, cache));
+    EXPECT_FALSE(SnakePart::NearAnAxis(twenty, 15.0F, cache));
+}
