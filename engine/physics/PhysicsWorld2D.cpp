@@ -1327,6 +1327,9 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
         const b2AABB& box = reach.box;
         SearchPlan plan;
         if (gridded) {
+            // (What its candidates were taken from: their bits of its pairs carry over to new ones
+            // taken from the same cells.)
+            const uint32_t held = hot.cached[pass];
             if (!SensorGrid::Inside(box, hot.fat)) {
                 const b2Vec2 room(kSensorRoom, kSensorRoom);
                 hot.fat.lowerBound = box.lowerBound - room;
@@ -1337,6 +1340,16 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             // A sensor of one fixture keeps only the candidates its filter and layer allow.
             SelfRule rule;
             const auto takeCandidates = [&] {
+                // The slots its pairs are, when its candidates knew them and the cells they were
+                // taken from stand (a slot of those cells holds one fixture while it stands).
+                uint16_t pairSlots[SensorCandidates::kCapacity];
+                int32_t pairCount = -1;
+                if ((held & kVersionBits) == grid.version && (held & (kNoCandidates | kTooMany)) == 0 &&
+                    candidates[i].picked && candidates[i].hits != SensorCandidates::kNoHits) {
+                    pairCount = 0;
+                    for (uint32_t bits = candidates[i].hits; bits != 0; bits &= bits - 1)
+                        pairSlots[pairCount++] = candidates[i].entries[__builtin_ctz(bits)];
+                }
                 const int32_t count = grid.Candidates(
                     hot.fat,
                     [&]() -> const SelfRule* {
@@ -1354,6 +1367,17 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
                     taken.radius = side.radius;
                     taken.askLayer = side.askLayer;
                     taken.ruleSeen = ruleChanges_;
+                    // Its pairs as bits of the new candidates, when every one of them is one.
+                    uint32_t hits = 0;
+                    int32_t matched = 0;
+                    for (int32_t n = 0; n < pairCount; ++n)
+                        for (int32_t k = 0; k < count; ++k)
+                            if (taken.entries[k] == pairSlots[n]) {
+                                hits |= 1u << k;
+                                ++matched;
+                                break;
+                            }
+                    if (pairCount >= 0 && matched == pairCount) taken.hits = hits;
                 }
             };
             if ((cached & kVersionBits) != grid.version) {
