@@ -85,18 +85,39 @@ struct alignas(64) PhysicsWorld2D::FreeSensorHot {
     bool own = false;
     bool bodyStale = false;
     bool hasBody = false;
+    bool oneFixture = false;  // its body has one fixture (FreeSensorLanes::Side::fixture)
 };
+// Everything a pass reads of a sensor of one circle among candidates its rule picked whose
+// pairs stay as they were (a bullet flying through a standing field): with its hot record,
+// two lines a sensor.
 struct alignas(64) PhysicsWorld2D::SensorCandidates {
-    static constexpr int32_t kCapacity = 24;
-    int32_t count = 0;
-    // picked: only the entries the sensor's single fixture may pair with were kept, by its
-    // filter and layer as they were then (a search with another filter or layer takes its
-    // candidates again); else every entry whose room overlaps.
-    b2Filter filter{};
-    bool picked = false;
-    int32_t layer = -1;
+    static constexpr int32_t kCapacity = 20;
+    static constexpr uint32_t kNoHits = UINT32_MAX;
     // The grid's slots (a sensor near a slot past the 16 bits' reach searches the cells).
     uint16_t entries[kCapacity] = {};
+    // picked: only the entries the sensor's single fixture may pair with were kept, by its
+    // filter and layer as they were then (a search with another filter or layer takes its
+    // candidates again); else every entry whose room overlaps. The layer is held as the rule
+    // reads it (-1 for any that is not a valid layer).
+    b2Filter filter{};
+    int8_t layer = -1;
+    uint8_t count = 0;
+    bool picked = false;
+    // (Picked only.) The fixture is a circle of `radius` whose centre in the body's space is
+    // the sensor's FreeSensorHot::localCentre.
+    bool circle = false;
+    // The owner keeps no step layer (its layer is asked every pass, so never taken as held).
+    bool askLayer = false;
+    // The world's count of rule changes (PhysicsWorld2D::ruleChanges_) when the filter and
+    // layer were last found to be those the candidates were picked by: while it stands, they
+    // are not read again.
+    uint32_t ruleSeen = 0;
+    // The candidates (as bits of their places above) whose fixtures the sensor's pairs are,
+    // all of them and no others, as this pass's last visit left them and nothing changed its
+    // pairs since; kNoHits when not known. A visit that finds the same bits again has
+    // nothing to report.
+    uint32_t hits = kNoHits;
+    float radius = 0.0f;
 };
 
 // The rest of what the passes keep per free sensor, in the list's places.
@@ -601,7 +622,9 @@ struct PhysicsWorld2D::SensorGrid {
         if (side[i] == kStanding) {
             // (A sensor's candidates are picked by the entries' filters and layers: a slot
             // whose filter or layer changed leaves the standing side as one that moved.)
-            if (Inside(e.box, rooms[i]) && SameRule(e, entries[i])) {
+            // (And holds the same fixture: a sensor that finds the same candidates overlapping
+            // again takes their fixtures for those it found there last.)
+            if (Inside(e.box, rooms[i]) && SameRule(e, entries[i]) && entries[i].fixture == f) {
                 boxes[i] = e.box;
             } else {
                 Depart(s);
@@ -752,9 +775,10 @@ struct PhysicsWorld2D::SensorGrid {
         out.picked = rule != nullptr;
         if (rule) {
             out.filter = rule->filter;
-            out.layer = rule->layer;
+            out.layer = static_cast<int8_t>(rule->ruled ? rule->layer : -1);
         }
-        out.count = count > 0 ? count : 0;
+        out.count = static_cast<uint8_t>(count > 0 ? count : 0);
+        out.hits = SensorCandidates::kNoHits;
         for (int32_t k = 0; k < out.count; ++k)
             out.entries[k] = static_cast<uint16_t>(found[k]);
         return count;
@@ -876,6 +900,7 @@ void PhysicsWorld2D::AddFreeSensor(FreeSensor2D* sensor) {
         // One fixture (a bullet's): the pass reads its side of a pair test from the record.
         b2Fixture* only = sensor->body->GetFixtureList();
         if (only && !only->GetNext()) {
+            hot.oneFixture = true;
             side.fixture = only;
             side.filter = only->GetFilterData();
             const b2Shape* shape = only->GetShape();
@@ -907,7 +932,8 @@ void PhysicsWorld2D::AddFreeSensor(FreeSensor2D* sensor) {
             }
         }
         if (any) {
-            hot.localCentre = all.GetCenter();
+            // (A circle alone is held round its own centre: the pass's circle test starts from it.)
+            hot.localCentre = side.circle ? side.circleCentre : all.GetCenter();
             // Widened a little past rounding: the box must hold the exact one. A circle alone
             // (a bullet's) is held by its radius round its centre at any angle; other shapes
             // by the half diagonal of their box in the body's space.
@@ -992,7 +1018,10 @@ void PhysicsWorld2D::SetFilterData(b2Fixture* fixture, const b2Filter& filter) {
     const auto* sensor = reinterpret_cast<const FreeSensor2D*>(fixture->GetBody()->GetUserData().pointer);
     if (sensor && sensor->world == this && sensor->slot >= 0) {
         FreeSensorLanes::Side& side = lanes_->sides[static_cast<std::size_t>(sensor->slot)];
-        if (side.fixture == fixture) side.filter = filter;
+        if (side.fixture == fixture) {
+            side.filter = filter;
+            ++ruleChanges_;
+        }
     }
 }
 
@@ -1021,6 +1050,10 @@ void PhysicsWorld2D::SyncFreeSensorBodies() {
 
 void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
     if (freeSensors_.empty()) return;
+    if (ruleLayersSeen_ != FixtureOwner2D::stepLayerChanges_) {
+        ruleLayersSeen_ = FixtureOwner2D::stepLayerChanges_;
+        ++ruleChanges_;
+    }
     // The fixtures of enabled bodies of the pass's kind that a sensor fixture overlaps.
     // The layer rule of ShouldCollide with the sensor's side read once per sensor.
     struct Query : b2QueryCallback {
@@ -1189,6 +1222,9 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
     // sensors likely to be searched (no sensor joins or leaves the list during it), each
     // once the one it is reached through has come.
     constexpr std::size_t kHotBody = 8, kRecord = 8, kPairs = 6, kFixture = 4, kShape = 2;
+    // The dynamic pass fetches a likely searched sensor's candidates first and its other
+    // records only when those do not settle it (see SensorCandidates::hits).
+    constexpr std::size_t kCandidates = 8, kRest = 4, kPairList = 2;
     // The room of a sensor's box: a bullet at the fight's speeds crosses it in a few steps.
     constexpr float kSensorRoom = 0.25f;
     const std::size_t sensors = freeSensors_.size();
@@ -1225,33 +1261,53 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
         const std::size_t i = sensorAt(j);
         if (!kinematic && j + kHotBody < visits && !freeHot_[sensorAt(j + kHotBody)].own)
             __builtin_prefetch(sides[sensorAt(j + kHotBody)].body);
-        // (A sensor's record in the list is read only for its pairs: when it has some, or
-        // when the search finds one.)
-        if (j + kRecord < visits) {
-            const std::size_t ahead = sensorAt(j + kRecord);
-            if ((kinematic ? reaches[ahead].kinematicPairs : freeHot_[ahead].pairs) > 0)
-                __builtin_prefetch(freeSensors_[ahead]);
-        }
-        if (j + kPairs < visits) {
-            const std::size_t ahead = sensorAt(j + kPairs);
-            if (likelySearched(ahead)) {
-                if (kinematic) __builtin_prefetch(&freeHot_[ahead]);
-                __builtin_prefetch(&sides[ahead]);
-                __builtin_prefetch(&candidates[ahead]);
-                if (kinematic || freeHot_[ahead].pairs > 0) {
+        if constexpr (kListed) {
+            // (A sensor's record in the list is read only for its pairs: when it has some, or
+            // when the search finds one.)
+            if (j + kRecord < visits) {
+                const std::size_t ahead = sensorAt(j + kRecord);
+                if (reaches[ahead].kinematicPairs > 0) __builtin_prefetch(freeSensors_[ahead]);
+            }
+            if (j + kPairs < visits) {
+                const std::size_t ahead = sensorAt(j + kPairs);
+                if (likelySearched(ahead)) {
+                    __builtin_prefetch(&freeHot_[ahead]);
+                    __builtin_prefetch(&sides[ahead]);
+                    __builtin_prefetch(&candidates[ahead]);
                     __builtin_prefetch(sides[ahead].pairsAt);
                     __builtin_prefetch(&pairsKept[ahead]);
                 }
             }
+        } else {
+            if (j + kCandidates < visits && likelySearched(j + kCandidates))
+                __builtin_prefetch(&candidates[j + kCandidates]);
+            // A sensor its candidates may settle (one circle among picked candidates whose
+            // overlaps it knows) is read no further unless they do not.
+            const auto unsettled = [&](std::size_t ahead) {
+                if (!likelySearched(ahead)) return false;
+                const SensorCandidates& c = candidates[ahead];
+                return !freeHot_[ahead].oneFixture || (freeHot_[ahead].cached[0] & kTooMany) != 0 || !c.circle ||
+                       c.hits == SensorCandidates::kNoHits;
+            };
+            if (j + kRest < visits && unsettled(j + kRest)) {
+                const std::size_t ahead = j + kRest;
+                __builtin_prefetch(&sides[ahead]);
+                if (freeHot_[ahead].pairs > 0) {
+                    __builtin_prefetch(freeSensors_[ahead]);
+                    __builtin_prefetch(&pairsKept[ahead]);
+                }
+            }
+            if (j + kPairList < visits && freeHot_[j + kPairList].pairs > 0 && unsettled(j + kPairList))
+                __builtin_prefetch(sides[j + kPairList].pairsAt);
         }
         if (j + kFixture < visits) {
             const std::size_t ahead = sensorAt(j + kFixture);
-            if (likelySearched(ahead) && !sides[ahead].fixture)
+            if (likelySearched(ahead) && !freeHot_[ahead].oneFixture)
                 if (const b2Body* body = sides[ahead].body) __builtin_prefetch(body->GetFixtureList());
         }
         if (j + kShape < visits) {
             const std::size_t ahead = sensorAt(j + kShape);
-            if (likelySearched(ahead) && !sides[ahead].fixture)
+            if (likelySearched(ahead) && !freeHot_[ahead].oneFixture)
                 if (b2Body* body = sides[ahead].body)
                     if (b2Fixture* f = body->GetFixtureList()) {
                         __builtin_prefetch(f->GetShape());
@@ -1271,6 +1327,9 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
         const b2AABB& box = reach.box;
         SearchPlan plan;
         if (gridded) {
+            // (What its candidates were taken from: their bits of its pairs carry over to new ones
+            // taken from the same cells.)
+            const uint32_t held = hot.cached[pass];
             if (!SensorGrid::Inside(box, hot.fat)) {
                 const b2Vec2 room(kSensorRoom, kSensorRoom);
                 hot.fat.lowerBound = box.lowerBound - room;
@@ -1281,6 +1340,16 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             // A sensor of one fixture keeps only the candidates its filter and layer allow.
             SelfRule rule;
             const auto takeCandidates = [&] {
+                // The slots its pairs are, when its candidates knew them and the cells they were
+                // taken from stand (a slot of those cells holds one fixture while it stands).
+                uint16_t pairSlots[SensorCandidates::kCapacity];
+                int32_t pairCount = -1;
+                if ((held & kVersionBits) == grid.version && (held & (kNoCandidates | kTooMany)) == 0 &&
+                    candidates[i].picked && candidates[i].hits != SensorCandidates::kNoHits) {
+                    pairCount = 0;
+                    for (uint32_t bits = candidates[i].hits; bits != 0; bits &= bits - 1)
+                        pairSlots[pairCount++] = candidates[i].entries[__builtin_ctz(bits)];
+                }
                 const int32_t count = grid.Candidates(
                     hot.fat,
                     [&]() -> const SelfRule* {
@@ -1291,16 +1360,42 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
                     },
                     candidates[i]);
                 cached = grid.version | (count == -2 ? kNoCandidates : count == -1 ? kTooMany : 0u);
+                if (count >= 0 && candidates[i].picked) {
+                    SensorCandidates& taken = candidates[i];
+                    const FreeSensorLanes::Side& side = sides[i];
+                    taken.circle = side.circle;
+                    taken.radius = side.radius;
+                    taken.askLayer = side.askLayer;
+                    taken.ruleSeen = ruleChanges_;
+                    // Its pairs as bits of the new candidates, when every one of them is one.
+                    uint32_t hits = 0;
+                    int32_t matched = 0;
+                    for (int32_t n = 0; n < pairCount; ++n)
+                        for (int32_t k = 0; k < count; ++k)
+                            if (taken.entries[k] == pairSlots[n]) {
+                                hits |= 1u << k;
+                                ++matched;
+                                break;
+                            }
+                    if (pairCount >= 0 && matched == pairCount) taken.hits = hits;
+                }
             };
             if ((cached & kVersionBits) != grid.version) {
                 takeCandidates();
-            } else if ((cached & (kNoCandidates | kTooMany)) == 0 && candidates[i].picked) {
+            } else if ((cached & (kNoCandidates | kTooMany)) == 0 && candidates[i].picked &&
+                       (candidates[i].ruleSeen != ruleChanges_ || candidates[i].askLayer)) {
                 // Picked by the filter and layer the sensor had then: taken again for others.
-                const SensorCandidates& kept = candidates[i];
+                SensorCandidates& kept = candidates[i];
                 const FreeSensorLanes::Side& side = sides[i];
-                if (kept.layer != SelfLayer(i) || kept.filter.categoryBits != side.filter.categoryBits ||
-                    kept.filter.maskBits != side.filter.maskBits || kept.filter.groupIndex != side.filter.groupIndex)
+                const int32_t layer = SelfLayer(i);
+                if (kept.layer != (ValidLayer(layer) ? layer : -1) ||
+                    kept.filter.categoryBits != side.filter.categoryBits ||
+                    kept.filter.maskBits != side.filter.maskBits || kept.filter.groupIndex != side.filter.groupIndex) {
                     takeCandidates();
+                } else {
+                    kept.askLayer = side.askLayer;
+                    kept.ruleSeen = ruleChanges_;
+                }
             }
             // (The record of a sensor without candidates is not written: it is never read.)
             plan.standing = (cached & kNoCandidates) == 0;
@@ -1308,16 +1403,19 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
             if (!plan.standing && !plan.moving && (kinematic ? reach.kinematicPairs == 0 : hot.pairs == 0)) continue;
             if (plan.standing && (cached & kTooMany) == 0) plan.candidates = &candidates[i];
         }
-        b2Body* body = sides[i].body;
         found_.clear();
+        // The candidates' bits this visit found overlapping (fast: the common case below).
+        bool fast = false;
+        uint32_t touch = 0;
         if (gridded) {
-            const FreeSensorLanes::Side& side = sides[i];
-            if (plan.candidates && plan.candidates->picked && !plan.moving && side.circle && side.fixture) {
+            const FreeSensorLanes::Side& side = sides[i];  // (read only where needed)
+            if (plan.candidates && plan.candidates->picked && !plan.moving && plan.candidates->circle) {
                 // The common case (a bullet's circle against the candidates its rule picked)
                 // worked out here as gridSearch works it out, without the rule: every picked
                 // candidate is one it allows.
-                const b2Vec2 centre = b2Mul(xf, side.circleCentre);
-                const float radius = side.radius;
+                fast = true;
+                const b2Vec2 centre = b2Mul(xf, hot.localCentre);  // (the circle's own centre)
+                const float radius = plan.candidates->radius;
                 b2AABB circleBox;  // as b2CircleShape::ComputeAABB makes it
                 circleBox.lowerBound.Set(centre.x - radius, centre.y - radius);
                 circleBox.upperBound.Set(centre.x + radius, centre.y + radius);
@@ -1341,9 +1439,10 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
                                 !SensorGrid::Apart(grid.boxes[static_cast<std::size_t>(kept.entries[k])], circleBox))
                             << k;
 #endif
+                // (The candidates are distinct slots, each of one fixture: no pair twice.)
                 for (; hits != 0; hits &= hits - 1) {
-                    const SensorGrid::Entry& e = grid.entries[static_cast<std::size_t>(kept.entries[__builtin_ctz(hits)])];
-                    if (Contains(found_, side.fixture, e.fixture)) continue;
+                    const int32_t k = __builtin_ctz(hits);
+                    const SensorGrid::Entry& e = grid.entries[static_cast<std::size_t>(kept.entries[k])];
                     bool overlap;
                     if (e.circle) {  // as ShapesOverlap works it out
                         const float centres = b2Distance(centre, e.centre);
@@ -1352,8 +1451,17 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
                     } else {
                         overlap = FixturesOverlap(side.fixture, xf, e.fixture);
                     }
-                    if (overlap) found_.emplace_back(side.fixture, e.fixture);
+                    touch |= static_cast<uint32_t>(overlap) << k;
                 }
+                // The pairs it had, and no others, found again: nothing begins or ends.
+                if (touch == kept.hits && hot.pairs == static_cast<uint32_t>(__builtin_popcount(touch))) {
+                    reach.kinematicPairs = kinematic ? hot.pairs : 0u;
+                    kinematicPairsLeft += reach.kinematicPairs;
+                    continue;
+                }
+                for (uint32_t bits = touch; bits != 0; bits &= bits - 1)
+                    found_.emplace_back(side.fixture,
+                                        grid.entries[static_cast<std::size_t>(kept.entries[__builtin_ctz(bits)])].fixture);
             } else if (plan.standing || plan.moving) {
                 gridSearch(i, xf, plan);
             }
@@ -1369,6 +1477,7 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
                 if (same) {
                     reach.kinematicPairs = kinematic ? was.count : 0u;
                     kinematicPairsLeft += reach.kinematicPairs;
+                    if (fast) candidates[i].hits = touch;  // (its pairs are the found ones)
                     continue;
                 }
             }
@@ -1379,11 +1488,11 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
                     if (!Contains(sensor->touching, p.first, p.second)) ++fresh;
                 if (fresh > 1) {
                     found_.clear();
-                    treeSearch(body, xf);
+                    treeSearch(sides[i].body, xf);
                 }
             }
         } else {
-            treeSearch(body, xf);
+            treeSearch(sides[i].body, xf);
         }
         // Pairs that go on keep their place; those that ended leave; new ones join at the end.
         FreeSensor2D* sensor = freeSensors_[i];
@@ -1422,6 +1531,16 @@ void PhysicsWorld2D::UpdateFreeSensors(bool kinematic) {
                 now.other[k] = k < touching.size() ? touching[k].second : nullptr;
         } else {
             now.count = FreeSensorLanes::PairsKept::kNotKept;
+        }
+        // What the candidates know of its pairs: the found ones, when they are all of them
+        // (none of another kind); the other pass's no longer hold.
+        if (gridded) {
+            if (plan.candidates)
+                candidates[i].hits = fast && touching.size() == found_.size() &&
+                                             found_.size() == static_cast<std::size_t>(__builtin_popcount(touch))
+                                         ? touch
+                                         : SensorCandidates::kNoHits;
+            freeCandidates_[1 - pass][i].hits = SensorCandidates::kNoHits;
         }
         // Body kinds do not change inside a step: the count holds for the kinematic pass.
         reach.kinematicPairs = kinematicPairs;
@@ -1462,8 +1581,12 @@ void PhysicsWorld2D::EndPairsWith(FreeSensor2D* sensor, const b2Fixture* other) 
     auto& touching = sensor->touching;
     for (std::size_t k = 0; k < touching.size();) {
         if (touching[k].second == other) {
-            if (sensor->world == this && sensor->slot >= 0)  // (its copy no longer holds)
-                lanes_->kept[static_cast<std::size_t>(sensor->slot)].count = FreeSensorLanes::PairsKept::kNotKept;
+            if (sensor->world == this && sensor->slot >= 0) {  // (its copies no longer hold)
+                const auto slot = static_cast<std::size_t>(sensor->slot);
+                lanes_->kept[slot].count = FreeSensorLanes::PairsKept::kNotKept;
+                for (auto& candidates : freeCandidates_)
+                    candidates[slot].hits = SensorCandidates::kNoHits;
+            }
             QueueTrigger(ContactEvent2D::Kind::End, touching[k].first, touching[k].second);
             UnnotePartner(other, sensor);
             touching.erase(touching.begin() + static_cast<std::ptrdiff_t>(k));

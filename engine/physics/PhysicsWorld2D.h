@@ -235,6 +235,11 @@ private:
     std::vector<FreeSensor2D*> partnersScratch_;
     // The sensors the kinematic pass visits (scratch, kept for its capacity).
     std::vector<uint32_t> kinematicVisits_;
+    // Moves on whenever a free sensor's own side of the rule may have changed (its filter set
+    // through SetFilterData, or some owner's step layer: FixtureOwner2D::stepLayerChanges_ as
+    // of the last pass was ruleLayersSeen_); see SensorCandidates::ruleSeen.
+    uint32_t ruleChanges_ = 1;
+    uint64_t ruleLayersSeen_ = 0;
     std::unique_ptr<b2World> world_;
 };
 

@@ -615,6 +615,77 @@ TEST(PhysicsWorld2D, FreeSensorsAmongMovingBodiesHearWhatBox2DsTreeGives) {
     EXPECT_GT(severalAtOnce, 3u);  // and some meet several in one step (an order to keep)
 }
 
+// Sensors crossing a standing field fast enough to leave one body and meet the next within
+// one step (the pair count stays, the partner changes): each step their pairs are those
+// Box2D's own test gives, each change heard as an end and a begin.
+TEST(PhysicsWorld2D, FreeSensorsCrossingAStandingFieldHearEveryChangeOfPartner) {
+    PhysicsWorld2D w;
+    w.world().SetGravity(b2Vec2(0, 0));
+    constexpr int kColumns = 8, kRows = 4, kSensors = 40;
+    std::vector<Owner> owners(kColumns * kRows, Owner(1));
+    std::vector<b2Body*> bodies;
+    for (int i = 0; i < kColumns * kRows; ++i)
+        bodies.push_back(Make(w, owners[static_cast<std::size_t>(i)],
+                              {{static_cast<float>(i % kColumns), static_cast<float>(i / kColumns)}, 0.3f, true},
+                              b2_dynamicBody, false, b2Filter()));
+    SeededFloats next{23u};
+    std::vector<Owner> sensorOwners(kSensors, Owner(0));
+    std::vector<engine::FreeSensor2D> sensors(kSensors);
+    std::vector<b2Vec2> at, velocity;
+    for (int i = 0; i < kSensors; ++i) {
+        at.emplace_back(next(-1.5f, -0.5f), static_cast<float>(i % kRows) + next(-0.25f, 0.25f));
+        velocity.emplace_back(next(0.11f, 0.19f), next(-0.01f, 0.01f));
+        sensors[static_cast<std::size_t>(i)].body =
+            Make(w, sensorOwners[static_cast<std::size_t>(i)], {{at.back().x, at.back().y}, 0.15f, true}, b2_staticBody, true, b2Filter());
+        w.AddFreeSensor(&sensors[static_cast<std::size_t>(i)]);
+    }
+    using Partners = std::vector<const b2Fixture*>;
+    std::vector<Partners> before(kSensors);
+    int swaps = 0;
+    for (int step = 0; step < 70; ++step) {
+        SCOPED_TRACE(step);
+        for (std::size_t s = 0; s < sensors.size(); ++s) {
+            at[s] += velocity[s];
+            if (s % 4 == 0)
+                sensors[s].body->SetTransform(at[s], 0.0f);
+            else
+                w.MoveFreeSensor(&sensors[s], at[s], 0.0f);
+        }
+        w.Step(1.0f / 60.0f);
+        const std::vector<ContactEvent2D> events = w.TakeContactEvents();
+        for (std::size_t s = 0; s < sensors.size(); ++s) {
+            b2Fixture* fs = sensors[s].body->GetFixtureList();
+            b2Transform xf;
+            xf.Set(at[s], 0.0f);
+            Partners now;
+            for (b2Body* body : bodies) {
+                b2Fixture* fb = body->GetFixtureList();
+                const bool is = b2TestOverlap(fs->GetShape(), 0, fb->GetShape(), 0, xf, body->GetTransform());
+                EXPECT_EQ(Contains(sensors[s].touching, fs, fb), is) << "sensor " << s;
+                if (is) now.push_back(fb);
+            }
+            EXPECT_EQ(sensors[s].touching.size(), now.size()) << "sensor " << s;
+            // Each pair that ended is heard ending once, each new one beginning once.
+            const auto heard = [&](ContactEvent2D::Kind kind, const b2Fixture* f) {
+                return Count(events, kind, &sensorOwners[s], PhysicsWorld2D::OwnerOf(f));
+            };
+            for (const b2Fixture* f : before[s]) {
+                const bool ended = std::find(now.begin(), now.end(), f) == now.end();
+                EXPECT_EQ(heard(ContactEvent2D::Kind::End, f), ended ? 1 : 0) << "sensor " << s;
+            }
+            for (const b2Fixture* f : now) {
+                const bool began = std::find(before[s].begin(), before[s].end(), f) == before[s].end();
+                EXPECT_EQ(heard(ContactEvent2D::Kind::Begin, f), began ? 1 : 0) << "sensor " << s;
+            }
+            if (!now.empty() && now.size() == before[s].size() && now != before[s]) ++swaps;
+            before[s] = now;
+        }
+    }
+    EXPECT_GT(swaps, 20);  // the field and the speeds do make such steps
+    for (auto& sensor : sensors)
+        w.RemoveFreeSensor(&sensor);
+}
+
 // With many free sensors a sensor far from every body and without pairs is passed over;
 // one with a pair is searched again whatever moved: its pairs with a kinematic body that
 // turns dynamic and back go on, and end when the body or the sensor moves away or the
