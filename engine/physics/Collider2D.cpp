@@ -113,6 +113,7 @@ void Collider2D::Attach() {
     BuildShapes(space, maker);
     builtScale_ = scale3;
     builtPlacement_ = Placement();
+    NotePlacement(t);
     basisSynced_ = false;
     SetStepLayer(PhysicsLayer());
     if (ownBody_ && isTrigger_) {
@@ -156,6 +157,7 @@ void Collider2D::Detach() {
     ownBody_ = nullptr;
     body_ = nullptr;
     attachedBody_ = nullptr;
+    placementParent_ = nullptr;
     basisSynced_ = false;
 }
 
@@ -166,6 +168,29 @@ Vector4 Collider2D::Placement() const {
     const Transform* bodyTransform = attachedBody_->transform();
     const Vector3 p = bodyTransform->InverseTransformPoint(transform()->position());
     return Vector4(p.x, p.y, AngleOf(transform()) - AngleOf(bodyTransform), 0.0f);
+}
+
+void Collider2D::NotePlacement(const Transform* t) {
+    placementParent_ = nullptr;
+    if (!attachedBody_ || attachedBody_->gameObject() == gameObject()) return;
+    const Transform* bodyTransform = attachedBody_->transform();
+    if (t->parent() != bodyTransform) return;
+    placementParent_ = bodyTransform;
+    placedPosition_ = t->localPosition();
+    placedRotation_ = t->localRotation();
+}
+
+bool Collider2D::PlacementHolds(const Transform* t) {
+    // A child of the body's object whose local pose is as noted sits where it did on the body,
+    // however the body moved or turned (its world placement, worked out from the two world
+    // poses, differs from the built one only by rounding, or by a whole turn where the
+    // angles' sum wraps).
+    if (placementParent_ && t->parent() == placementParent_ && t->localPosition().Equals(placedPosition_) &&
+        t->localRotation().Equals(placedRotation_))
+        return true;
+    if (Placement() != builtPlacement_) return false;
+    NotePlacement(t);
+    return true;
 }
 
 void Collider2D::Rebuild() {
@@ -201,7 +226,7 @@ void Collider2D::SyncMoved(Transform* t, int32_t layer) {
     // built scale holds as it did then, and the kept angle is the one that rotation gave.
     const bool basisHolds = basisSynced_ && t->worldBasisStamp() == syncedBasis_;
     // A collider on a body of its own sits where its body is (its placement is zero, as built).
-    if ((!basisHolds && t->lossyScale() != builtScale_) || (attachedBody_ && Placement() != builtPlacement_)) {
+    if ((!basisHolds && t->lossyScale() != builtScale_) || (attachedBody_ && !PlacementHolds(t))) {
         Rebuild();
         return;
     }

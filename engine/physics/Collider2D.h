@@ -94,6 +94,10 @@ private:
 
     // Where the collider sits on its body when the fixtures were built.
     Vector4 Placement() const;
+    // Notes where the collider sits on its body (when built, or found in place by a sync).
+    void NotePlacement(const Transform* t);
+    // Whether the collider (attached to a body) still sits where its fixtures were built.
+    bool PlacementHolds(const Transform* t);
 
     // The collider's own fields begin with what the delivery of contacts and the sync of a
     // moved collider read, in that order, so that they share as few lines as may be with
@@ -126,6 +130,12 @@ private:
     FreeSensor2D freeSensor_;
     Vector3 builtScale_;
     Vector4 builtPlacement_;
+    // On a child of its body's object, where it sits is its local pose under that parent:
+    // the parent (null when the collider's object is elsewhere under the body) and the pose
+    // as the fixtures were built, or as a later sync found them in place.
+    const Transform* placementParent_ = nullptr;
+    Vector3 placedPosition_;
+    Quaternion placedRotation_{0.0f, 0.0f, 0.0f, 0.0f};
     Quaternion syncedRotation_{0.0f, 0.0f, 0.0f, 0.0f};
 
     bool isTrigger_ = false;

@@ -11,6 +11,17 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
+// Box2D times the parts of every step for b2World::GetProfile: its step, its solve and each
+// island's solve (seven readings of the clock an island, and most awake bodies are islands of
+// their own) read the wall clock through gettimeofday. Nothing in the engine reads the profile,
+// so the engine gives the library a timer that reads no clock: these definitions take the place
+// of the library's own (it calls its timer through its exported symbols), and every reading is 0.
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+    return 0.0f;
+}
+
 namespace engine {
 namespace {
 
