@@ -204,7 +204,7 @@ bool SettingsStore::OpenFreshAhead() {
     if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
         if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK) {
             transactionAhead_ = true;
-            // And the statements that write the rows (a failure leaves them to Save).
+            // And the statements that write the rows and commit (a failure leaves them to Save).
             PrepareWrites();
         } else {
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -246,7 +246,8 @@ int SettingsStore::PrepareWrites() {
                                 &upsert_, nullptr);
     if (rc == SQLITE_OK && !remove_)
         rc = sqlite3_prepare_v2(db_, "DELETE FROM settings WHERE key = ?1", -1, &remove_, nullptr);
-    if (rc == SQLITE_OK && (!upsert_ || !remove_)) rc = SQLITE_ERROR;
+    if (rc == SQLITE_OK && !commit_) rc = sqlite3_prepare_v2(db_, "COMMIT", -1, &commit_, nullptr);
+    if (rc == SQLITE_OK && (!upsert_ || !remove_ || !commit_)) rc = SQLITE_ERROR;
     if (rc != SQLITE_OK) FinalizeWrites();
     return rc;
 }
@@ -254,8 +255,10 @@ int SettingsStore::PrepareWrites() {
 void SettingsStore::FinalizeWrites() {
     sqlite3_finalize(upsert_);
     sqlite3_finalize(remove_);
+    sqlite3_finalize(commit_);
     upsert_ = nullptr;
     remove_ = nullptr;
+    commit_ = nullptr;
 }
 
 void SettingsStore::CloseDb() {
@@ -620,8 +623,8 @@ int SettingsStore::WritePending(std::string& error) {
                 rc != SQLITE_OK)
                 return failed("delete all", rc);
         }
-        // The row statements are kept with the connection (prepared by the opening ahead, or
-        // by the first Save that needs them).
+        // The statements of the rows and the commit are kept with the connection (prepared by the
+        // opening ahead, or by the first Save that needs them).
         if (int rc = PrepareWrites(); rc != SQLITE_OK) return failed("prepare", rc);
         for (const auto& [key, value] : pending_) {
             sqlite3_stmt* stmt = value ? upsert_ : remove_;
@@ -648,8 +651,9 @@ int SettingsStore::WritePending(std::string& error) {
             if (int step = sqlite3_step(stmt); step != SQLITE_DONE)
                 return failed("write \"" + key + "\"", step);
         }
-        if (int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr); rc != SQLITE_OK)
-            return failed("commit", rc);
+        const int committed = sqlite3_step(commit_);
+        sqlite3_reset(commit_);
+        if (committed != SQLITE_DONE) return failed("commit", committed);
         return true;
     };
     const bool written = write();

@@ -126,7 +126,7 @@ private:
     bool IsDamaged(int rc);
     // Moves the damaged file aside and opens a fresh one with every value pending.
     bool Rebuild(const std::string& reason);
-    // Prepares the kept row statements that are not there yet: SQLITE_OK, or the failing
+    // Prepares the kept statements that are not there yet: SQLITE_OK, or the failing
     // code (none kept then).
     int PrepareWrites();
     void FinalizeWrites();
@@ -137,9 +137,11 @@ private:
     std::filesystem::path file_;
     std::filesystem::path movedAside_;
     sqlite3* db_ = nullptr;
-    // The row statements of WritePending, kept with the connection (null until needed).
+    // The statements of WritePending (its rows and its commit), kept with the connection
+    // (null until needed).
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
     mutable std::mutex mutex_;
     std::map<std::string, Value> values_;                  // what the getters see
     std::map<std::string, std::optional<Value>> pending_;  // unsaved: new value, or nullopt for deleted
