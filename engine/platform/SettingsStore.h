@@ -33,8 +33,10 @@
 //
 // Opening ahead (Opening::AheadWhenFresh): a file that is not there yet is made on a worker
 // thread while the caller goes on (its directory made when that is missing too, the file
-// opened, put in WAL mode, its log's files made and the first Save's transaction begun with its
-// table: the work the first Save would otherwise do before its first row; nothing is committed before that Save). The store has no values
+// opened, put in WAL mode, its log's files made, the first Save's transaction begun with its
+// table and the statements that write the rows and commit prepared: the work the first Save
+// would otherwise do before its first row; nothing is committed before that Save). Those
+// statements are kept with the connection for every later Save. The store has no values
 // until its first Save in that case, so the getters and setters answer at once; Save, the
 // persistence and move-aside queries and the destructor wait for the worker first. A worker
 // that could not make the file leaves it to the ordinary opening, run when it is waited for,
