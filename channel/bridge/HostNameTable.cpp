@@ -101,9 +101,21 @@ std::optional<std::vector<std::string>> HostNameTable::DeriveLevel(const std::ve
 }
 
 std::string HostNameTable::NumberToName(uint64_t n) {
-    std::string name =
-        n < 26 ? std::string(1, static_cast<char>('a' + n)) : NumberToName(n / 26 - 1) + NumberToName(n % 26);
-    if (IsReservedWord(name)) name.insert(name.begin(), 'a');
+    // The letters from the last: name(n) is name(n / 26 - 1) followed by the letter of n % 26
+    // (n below 26: that letter alone), and each such prefix, the whole name included, that
+    // spells a reserved word gets an "a" in front; built here from the first letter on.
+    char letters[16];
+    int count = 0;
+    for (;; n = n / 26 - 1) {
+        letters[count++] = static_cast<char>('a' + n % 26);
+        if (n < 26) break;
+    }
+    std::string name;
+    name.reserve(static_cast<std::size_t>(count) + 4);
+    while (count > 0) {
+        name.push_back(letters[--count]);
+        if (IsReservedWord(name)) name.insert(name.begin(), 'a');
+    }
     return name;
 }
 
