@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <set>
 
 #include "channel/bridge/BridgeDefaults.h"
@@ -69,33 +70,52 @@ std::vector<std::string> HostNameTable::DeriveNames(std::string_view seed,
     std::set<std::string_view> seen;
     for (const std::string& key : keys)
         if (!seen.insert(key).second) throw lang::InvalidOperationException(std::string(kDeriveError));
-    return DeriveLevel(seed, keys, 1);
+    // A key's digest does not depend on the level: each is made once, for every level tried.
+    std::vector<std::string> digests;
+    digests.reserve(keys.size());
+    std::string text(seed);
+    for (const std::string& key : keys) {
+        text.resize(seed.size());
+        text += key;
+        digests.push_back(Md5Hex(text));
+    }
+    for (int level = 1;; ++level)
+        if (std::optional<std::vector<std::string>> names = DeriveLevel(digests, level)) return std::move(*names);
 }
 
-std::vector<std::string> HostNameTable::DeriveLevel(std::string_view seed,
-                                                    const std::vector<std::string>& keys, int level) {
+std::optional<std::vector<std::string>> HostNameTable::DeriveLevel(const std::vector<std::string>& digests,
+                                                                   int level) {
     // Past 16 digits the value no longer fits 64 bits; no real key list gets near it.
     if (level > 16) throw lang::InvalidOperationException(std::string(kDeriveError));
     std::vector<std::string> names;
-    names.reserve(keys.size());
+    names.reserve(digests.size());
     std::set<std::string_view> seen;
-    bool clash = false;
-    for (const std::string& key : keys) {
-        const std::string digest = Md5Hex(std::string(seed) + key);
+    for (const std::string& digest : digests) {
         const int c = static_cast<int>(HexValue(std::string_view(digest).substr(0, 6)) % 10);
         const std::size_t take = static_cast<std::size_t>(std::max(level, c));
         names.push_back(NumberToName(HexValue(std::string_view(digest).substr(digest.size() - take))));
     }
     for (const std::string& name : names)
-        if (!seen.insert(name).second) clash = true;
-    if (clash) return DeriveLevel(seed, keys, level + 1);
+        if (!seen.insert(name).second) return std::nullopt;  // a clash: the next level
     return names;
 }
 
 std::string HostNameTable::NumberToName(uint64_t n) {
-    std::string name =
-        n < 26 ? std::string(1, static_cast<char>('a' + n)) : NumberToName(n / 26 - 1) + NumberToName(n % 26);
-    if (IsReservedWord(name)) name.insert(name.begin(), 'a');
+    // The letters from the last: name(n) is name(n / 26 - 1) followed by the letter of n % 26
+    // (n below 26: that letter alone), and each such prefix, the whole name included, that
+    // spells a reserved word gets an "a" in front; built here from the first letter on.
+    char letters[16];
+    int count = 0;
+    for (;; n = n / 26 - 1) {
+        letters[count++] = static_cast<char>('a' + n % 26);
+        if (n < 26) break;
+    }
+    std::string name;
+    name.reserve(static_cast<std::size_t>(count) + 4);
+    while (count > 0) {
+        name.push_back(letters[--count]);
+        if (IsReservedWord(name)) name.insert(name.begin(), 'a');
+    }
     return name;
 }
 

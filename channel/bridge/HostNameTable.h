@@ -11,6 +11,7 @@
 // Main thread only; lives for the process (ResetInstanceForTests between tests).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,8 +51,8 @@ private:
     friend class KorvoCommon::SingletonCSharp<HostNameTable>;
     HostNameTable() = default;
 
-    static std::vector<std::string> DeriveLevel(std::string_view seed, const std::vector<std::string>& keys,
-                                                int level);
+    // The names at `level` from the keys' digests, or none when two of them are equal.
+    static std::optional<std::vector<std::string>> DeriveLevel(const std::vector<std::string>& digests, int level);
 
     std::vector<std::string> keys_;
     bool keysSet_ = false;

@@ -35,14 +35,15 @@ public:
     bool Ok() const { return rc_ == SQLITE_OK && stmt_; }
     int PrepareCode() const { return rc_; }
     sqlite3_stmt* get() const { return stmt_; }
-    int BindText(int i, const std::string& s) {
-        return sqlite3_bind_text(stmt_, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-    }
 
 private:
     sqlite3_stmt* stmt_ = nullptr;
     int rc_ = SQLITE_ERROR;
 };
+
+int BindText(sqlite3_stmt* stmt, int i, const std::string& s) {
+    return sqlite3_bind_text(stmt, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+}
 
 bool IsUnreadableCode(int rc) {
     switch (rc & 0xFF) {
@@ -201,10 +202,13 @@ bool SettingsStore::OpenFreshAhead() {
     // writes only the rows and commits. Nothing is committed before it, so a process killed
     // meanwhile leaves the file as empty as it was.
     if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
-        if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK)
+        if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK) {
             transactionAhead_ = true;
-        else
+            // And the statements that write the rows and commit (a failure leaves them to Save).
+            PrepareWrites();
+        } else {
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
     }
     firstCommitUnsynced_ = true;
     return true;
@@ -235,7 +239,30 @@ SettingsStore::~SettingsStore() {
     CloseDb();
 }
 
+int SettingsStore::PrepareWrites() {
+    int rc = SQLITE_OK;
+    if (!upsert_)
+        rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)", -1,
+                                &upsert_, nullptr);
+    if (rc == SQLITE_OK && !remove_)
+        rc = sqlite3_prepare_v2(db_, "DELETE FROM settings WHERE key = ?1", -1, &remove_, nullptr);
+    if (rc == SQLITE_OK && !commit_) rc = sqlite3_prepare_v2(db_, "COMMIT", -1, &commit_, nullptr);
+    if (rc == SQLITE_OK && (!upsert_ || !remove_ || !commit_)) rc = SQLITE_ERROR;
+    if (rc != SQLITE_OK) FinalizeWrites();
+    return rc;
+}
+
+void SettingsStore::FinalizeWrites() {
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(remove_);
+    sqlite3_finalize(commit_);
+    upsert_ = nullptr;
+    remove_ = nullptr;
+    commit_ = nullptr;
+}
+
 void SettingsStore::CloseDb() {
+    FinalizeWrites();
     // close_v2: a statement still open on a failure path is finalised after this, and the
     // connection goes with it.
     if (db_) sqlite3_close_v2(db_);
@@ -596,42 +623,44 @@ int SettingsStore::WritePending(std::string& error) {
                 rc != SQLITE_OK)
                 return failed("delete all", rc);
         }
-        Statement upsert(db_, "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)");
-        Statement remove(db_, "DELETE FROM settings WHERE key = ?1");
-        if (!upsert.Ok()) return failed("prepare", upsert.PrepareCode());
-        if (!remove.Ok()) return failed("prepare", remove.PrepareCode());
+        // The statements of the rows and the commit are kept with the connection (prepared by the
+        // opening ahead, or by the first Save that needs them).
+        if (int rc = PrepareWrites(); rc != SQLITE_OK) return failed("prepare", rc);
         for (const auto& [key, value] : pending_) {
-            Statement& stmt = value ? upsert : remove;
-            sqlite3_reset(stmt.get());
-            sqlite3_clear_bindings(stmt.get());
-            int rc = stmt.BindText(1, key);
+            sqlite3_stmt* stmt = value ? upsert_ : remove_;
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+            int rc = BindText(stmt, 1, key);
             if (value) {
                 if (const auto* s = std::get_if<std::string>(&*value)) {
-                    if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt.get(), 2, kText);
-                    if (rc == SQLITE_OK) rc = stmt.BindText(3, *s);
+                    if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt, 2, kText);
+                    if (rc == SQLITE_OK) rc = BindText(stmt, 3, *s);
                 } else if (const auto* i = std::get_if<int32_t>(&*value)) {
-                    if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt.get(), 2, kInt);
-                    if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt.get(), 3, *i);
+                    if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt, 2, kInt);
+                    if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt, 3, *i);
                 } else {
                     float f = std::get<float>(*value);
-                    if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt.get(), 2, kFloat);
+                    if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt, 2, kFloat);
                     // NaN is stored as NULL (SQLite's own form for it) and read back as NaN.
                     if (rc == SQLITE_OK)
-                        rc = std::isnan(f) ? sqlite3_bind_null(stmt.get(), 3)
-                                           : sqlite3_bind_double(stmt.get(), 3, static_cast<double>(f));
+                        rc = std::isnan(f) ? sqlite3_bind_null(stmt, 3)
+                                           : sqlite3_bind_double(stmt, 3, static_cast<double>(f));
                 }
             }
             if (rc != SQLITE_OK) return failed("bind \"" + key + "\"", rc);
-            if (int step = sqlite3_step(stmt.get()); step != SQLITE_DONE)
+            if (int step = sqlite3_step(stmt); step != SQLITE_DONE)
                 return failed("write \"" + key + "\"", step);
         }
-        if (int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr); rc != SQLITE_OK)
-            return failed("commit", rc);
+        const int committed = sqlite3_step(commit_);
+        sqlite3_reset(commit_);
+        if (committed != SQLITE_DONE) return failed("commit", committed);
         return true;
     };
     const bool written = write();
     if (unsynced) UseSyncs(db_, walMode_);
     if (!written) {
+        // Prepared afresh by the next try.
+        FinalizeWrites();
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return code == SQLITE_OK ? SQLITE_ERROR : code;
     }

@@ -33,8 +33,10 @@
 //
 // Opening ahead (Opening::AheadWhenFresh): a file that is not there yet is made on a worker
 // thread while the caller goes on (its directory made when that is missing too, the file
-// opened, put in WAL mode, its log's files made and the first Save's transaction begun with its
-// table: the work the first Save would otherwise do before its first row; nothing is committed before that Save). The store has no values
+// opened, put in WAL mode, its log's files made, the first Save's transaction begun with its
+// table and the statements that write the rows and commit prepared: the work the first Save
+// would otherwise do before its first row; nothing is committed before that Save). Those
+// statements are kept with the connection for every later Save. The store has no values
 // until its first Save in that case, so the getters and setters answer at once; Save, the
 // persistence and move-aside queries and the destructor wait for the worker first. A worker
 // that could not make the file leaves it to the ordinary opening, run when it is waited for,
@@ -53,6 +55,7 @@
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -125,6 +128,10 @@ private:
     bool IsDamaged(int rc);
     // Moves the damaged file aside and opens a fresh one with every value pending.
     bool Rebuild(const std::string& reason);
+    // Prepares the kept statements that are not there yet: SQLITE_OK, or the failing
+    // code (none kept then).
+    int PrepareWrites();
+    void FinalizeWrites();
     void CloseDb();
     bool MoveAside(std::string& error);
     const Value* Find(const std::string& key) const;
@@ -132,6 +139,11 @@ private:
     std::filesystem::path file_;
     std::filesystem::path movedAside_;
     sqlite3* db_ = nullptr;
+    // The statements of WritePending (its rows and its commit), kept with the connection
+    // (null until needed).
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
     mutable std::mutex mutex_;
     std::map<std::string, Value> values_;                  // what the getters see
     std::map<std::string, std::optional<Value>> pending_;  // unsaved: new value, or nullopt for deleted
