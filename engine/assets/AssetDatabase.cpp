@@ -55,6 +55,10 @@ struct CatalogEntry {
 
 using FileProbe = std::function<std::shared_ptr<Object>(const std::string& address, const std::string& name,
                                                         const std::filesystem::path& file)>;
+// Makes the asset from its file's text (the built-in kinds), given the file as its load spells it.
+using TextMaker = std::shared_ptr<Object> (*)(const std::string& address, const std::string& name,
+                                              const std::string& file, std::string text,
+                                              const nlohmann::ordered_json* parsed);
 
 struct FileKind {
     const std::type_info* kind;
@@ -63,6 +67,8 @@ struct FileKind {
     // Reads the file, or gives nothing when none is there (the built-in kinds): one open
     // serves both; a registered reader is called once the file is known to be there.
     FileProbe probe;
+    // The built-in kinds: the asset from a text read ahead, without looking for its file.
+    TextMaker fromText = nullptr;
 };
 
 struct LoadedAsset {
@@ -201,10 +207,52 @@ public:
         {
             std::lock_guard lock(mutex_);
             if (auto it = texts_.find(path); it != texts_.end()) taken = texts_.extract(it);
+            if (auto it = lists_parsed_.find(path); it != lists_parsed_.end()) lists_parsed_.erase(it);
             for (const std::string& stem : stems) DropLocked(stem);
         }
         if (taken) return std::move(taken.mapped());
         return std::nullopt;
+    }
+
+    // The text read ahead for `stem` at the first of `extensions` it waits under, with that
+    // extension's index, taken as Take takes it. The worker reads a stem at the first of its
+    // extensions that is a file, so when `extensions` are the worker's the ones before that
+    // index were not files and need not be looked for; for other extensions only a text at
+    // the first one is given. Nothing when no text waits (the caller looks for the files).
+    struct Taken {
+        std::size_t extension;              // its index in the extensions asked for
+        std::string text;
+        std::shared_ptr<const Json> list;  // a list's text as the worker parsed it (a JSON array)
+    };
+    std::optional<Taken> TakeStem(std::string_view stem, const std::vector<std::string>& extensions) {
+        if (!Active()) return std::nullopt;  // set and cleared on the main thread, as TakeStem runs
+        std::string file;
+        file.reserve(stem.size() + 8);
+        std::size_t index = 0;
+        decltype(texts_)::node_type taken;
+        std::shared_ptr<const Json> list;
+        {
+            std::lock_guard lock(mutex_);
+            const bool workersOwn = extensions == extensions_;
+            for (; index < extensions.size() && (index == 0 || workersOwn); ++index) {
+                file.assign(stem).append(extensions[index]);
+                if (auto it = texts_.find(file); it != texts_.end()) {
+                    taken = texts_.extract(it);
+                    break;
+                }
+            }
+            if (!taken) return std::nullopt;
+            if (auto it = lists_parsed_.find(file); it != lists_parsed_.end()) {
+                list = std::move(it->second);
+                lists_parsed_.erase(it);
+            }
+            // As Take: the stems this file may be read for are no longer read.
+            for (const std::string& extension : extensions_)
+                if (file.size() >= extension.size() &&
+                    file.compare(file.size() - extension.size(), extension.size(), extension) == 0)
+                    DropLocked(file.substr(0, file.size() - extension.size()));
+        }
+        return Taken{index, std::move(taken.mapped()), std::move(list)};
     }
 
     // An entry whose load was answered otherwise (a builder, a catalogue entry, an asset
@@ -234,6 +282,8 @@ public:
         seen_.clear();
         lists_.clear();
         listTexts_.clear();
+        listJsons_.clear();
+        lists_parsed_.clear();
         extensions_.clear();
         working_ = false;
         active_.store(false, std::memory_order_relaxed);
@@ -264,9 +314,8 @@ private:
     // file's text by the same spelling), from the list's end: a load that catches up with the
     // worker reads from the front what the worker has not come to, and the two meet instead
     // of taking turns. Nothing for a text that is not a JSON array.
-    static std::vector<std::string> EntriesOf(const std::string& text, const ListPlace& place) {
+    static std::vector<std::string> EntriesOf(const Json& list, const ListPlace& place) {
         std::vector<std::string> files;
-        const Json list = Json::parse(text, nullptr, false);
         if (!list.is_array()) return files;
         for (const Json& entry : list) {
             const Json* address = &entry;
@@ -318,12 +367,17 @@ private:
                 text.reset();
             }
             std::vector<std::string> entries;
+            std::shared_ptr<const Json> parsed;  // the list's text parsed, handed to its load
             if (list && text) {
                 // A list of the same text as one queued before names the same files.
                 lock.lock();
-                const bool seen = ListSeenLocked(*text);
+                const auto seen = std::find(listTexts_.begin(), listTexts_.end(), *text);
+                if (seen != listTexts_.end()) parsed = listJsons_[static_cast<std::size_t>(seen - listTexts_.begin())];
                 lock.unlock();
-                if (!seen) entries = EntriesOf(*text, *list);
+                if (!parsed) {
+                    parsed = std::make_shared<const Json>(Json::parse(*text, nullptr, false));
+                    entries = EntriesOf(*parsed, *list);
+                }
             }
             lock.lock();
             // Taken meanwhile: the load read it itself.
@@ -331,6 +385,7 @@ private:
                 stems_.erase(at);
                 if (list && text && !ListSeenLocked(*text)) {
                     listTexts_.push_back(*text);
+                    listJsons_.push_back(parsed);
                     // Read next, before the lists queued after this one, as the loading takes them.
                     std::vector<std::string> next;
                     for (auto& entry : entries)
@@ -341,6 +396,7 @@ private:
                     queue_.insert(queue_.begin(), std::make_move_iterator(next.begin()),
                                   std::make_move_iterator(next.end()));
                 }
+                if (parsed && parsed->is_array()) lists_parsed_[file] = std::move(parsed);
                 if (text) texts_[file] = std::move(*text);
             }
         }
@@ -355,6 +411,8 @@ private:
     std::deque<std::string> queue_;
     std::vector<std::string> extensions_;  // the entries' kind's, in the order a load tries them
     std::vector<std::string> listTexts_;   // the texts of the lists whose files were queued
+    std::vector<std::shared_ptr<const Json>> listJsons_;  // those texts parsed
+    std::unordered_map<std::string, std::shared_ptr<const Json>> lists_parsed_;  // by path, with texts_
     std::thread worker_;
     bool working_ = false;
     std::atomic<bool> active_{false};
@@ -390,7 +448,8 @@ std::optional<std::string> ReadText(const std::filesystem::path& file) {
 // ---- built-in kinds ----
 
 std::shared_ptr<Object> ReadAssetList(const std::string& address, const std::string& name,
-                                      const std::filesystem::path& file, const std::string& text);
+                                      const std::filesystem::path& file, const std::string& text,
+                                      const Json* parsed = nullptr);
 
 float NumberOr(const Json& j, const char* key, float fallback) {
     auto it = j.find(key);
@@ -465,6 +524,10 @@ void RegisterBuiltInKinds() {
                      std::optional<std::string> text = ReadText(file);
                      if (!text) return nullptr;
                      return std::make_shared<TextAsset>(name, std::move(*text));
+                 },
+                 [](const std::string&, const std::string& name, const std::string&, std::string text,
+                    const Json*) -> std::shared_ptr<Object> {
+                     return std::make_shared<TextAsset>(name, std::move(text));
                  }});
     s.fileKinds[std::type_index(typeid(AssetList))] = std::make_shared<const FileKind>(
         FileKind{&typeid(AssetList),
@@ -475,18 +538,28 @@ void RegisterBuiltInKinds() {
                      std::optional<std::string> text = ReadText(file);
                      if (!text) return nullptr;
                      return ReadAssetList(address, name, file, *text);
+                 },
+                 [](const std::string& address, const std::string& name, const std::string& file,
+                    std::string text, const Json* parsed) -> std::shared_ptr<Object> {
+                     return ReadAssetList(address, name, std::filesystem::path(file), text, parsed);
                  }});
 }
 
 // An asset list's text: a JSON array of addresses (text assets) or {"address": ...} (any asset).
+// `parsed`, when given, is the text already parsed (by the reading ahead: a JSON array).
 std::shared_ptr<Object> ReadAssetList(const std::string& address, const std::string& name,
-                                      const std::filesystem::path& file, const std::string& text) {
-    Json list;
-    try {
-        list = Json::parse(text);
-    } catch (const Json::exception& e) {
-        throw lang::FormatException("asset list " + file.string() + " is not JSON: " + e.what());
+                                      const std::filesystem::path& file, const std::string& text,
+                                      const Json* parsed) {
+    Json own;
+    if (!parsed) {
+        try {
+            own = Json::parse(text);
+        } catch (const Json::exception& e) {
+            throw lang::FormatException("asset list " + file.string() + " is not JSON: " + e.what());
+        }
+        parsed = &own;
     }
+    const Json& list = *parsed;
     if (!list.is_array()) throw lang::FormatException("asset list " + file.string() + " is not a JSON array");
     auto result = std::make_shared<AssetList>(name);
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -766,6 +839,21 @@ Object* AssetDatabase::LoadNow(std::string_view address, const std::type_info& k
         }
         spelled.append(address);
         const std::size_t stemSize = spelled.size();
+        // A text read ahead at one of the kind's extensions is the file's: no file is looked
+        // for, and no path is made.
+        if (fileKind.fromText) {
+            if (auto text = ReadAheads().TakeStem(spelled, fileKind.extensions)) {
+                spelled.append(fileKind.extensions[text->extension]);
+                std::shared_ptr<Object> made = fileKind.fromText(std::string(address), NameOf(address), spelled,
+                                                                 std::move(text->text), text->list.get());
+                if (!accepts(made.get())) ThrowMismatch(address, made.get(), kind);
+                LoadedAsset& loaded = s.loaded[key];
+                loaded.ref = Ref<Object>(made.get());
+                loaded.owned = made;
+                owned = std::move(made);
+                return loaded.ref.GetObject();
+            }
+        }
         for (const std::string& extension : fileKind.extensions) {
             spelled.resize(stemSize);
             spelled.append(extension);

@@ -142,7 +142,9 @@ public:
     // Does nothing for a list that is not a file of the asset folder, or one that is not a
     // JSON array. A list of the same text as one read ahead before it (since reading ahead
     // last ended) is only read: its files are queued already. A file whose text waits read
-    // ahead is loaded without looking for the file first.
+    // ahead is loaded without looking for the file first (nor for the files of the
+    // extensions before it, which the worker found were not files), and a list read ahead
+    // is loaded from the worker's parse of its text.
     static void ReadAhead(std::string_view listAddress);
     // Waits for the worker and forgets every text read ahead and not taken (a later load
     // reads its file). Reset does this too.

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/LogConsole.h"
@@ -287,6 +289,12 @@ TEST_F(AssetTest, AListReadAheadLoadsAsItDoesWithout) {
              Write("Lists/set.json", R"(["Lists/a", "Lists/none"])");
          }},
         {"a list that is not JSON", [&] { Write("Lists/set.json", "[\"Lists/a\""); }},
+        {"a list that is not an array", [&] { Write("Lists/set.json", R"({"Lists/a": 1})"); }},
+        {"an entry neither an address nor an object with one",
+         [&] {
+             Write("Lists/a.json", "A");
+             Write("Lists/set.json", R"(["Lists/a", 7])");
+         }},
     };
     auto load = [](const char* address = "Lists/set") {
         auto handle = AssetDatabase::LoadAssetAsync<engine::AssetList>(address);
@@ -305,11 +313,22 @@ TEST_F(AssetTest, AListReadAheadLoadsAsItDoesWithout) {
         AssetDatabase::Reset();
         c.arrange();
         const std::string without = load();
-        AssetDatabase::Reset();
-        c.arrange();
-        AssetDatabase::ReadAhead("Lists/set");
-        EXPECT_EQ(load(), without);
-        EXPECT_EQ(AssetDatabase::ReadAheadCount(), 0) << "every text read ahead is taken";
+        // Loaded while the worker may still be reading, and once it has read every file (each
+        // entry then taken as read ahead, at whichever of its extensions it was read).
+        for (const bool settled : {false, true}) {
+            SCOPED_TRACE(settled ? "after the worker" : "beside the worker");
+            AssetDatabase::Reset();
+            c.arrange();
+            AssetDatabase::ReadAhead("Lists/set");
+            for (int i = 0, last = -1, still = 0; settled && i < 2000 && still < 20; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                const int now = AssetDatabase::ReadAheadCount();
+                still = now == last ? still + 1 : 0;
+                last = now;
+            }
+            EXPECT_EQ(load(), without);
+            EXPECT_EQ(AssetDatabase::ReadAheadCount(), 0) << "every text read ahead is taken";
+        }
     }
 
     // Read ahead but not loaded before reading ahead ends: the load reads the file as it is then.
