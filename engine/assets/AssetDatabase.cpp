@@ -839,19 +839,22 @@ Object* AssetDatabase::LoadNow(std::string_view address, const std::type_info& k
         }
         spelled.append(address);
         const std::size_t stemSize = spelled.size();
+        // The asset made from the file, checked against the kind asked for and kept as loaded.
+        const auto keep = [&](std::shared_ptr<Object> made) {
+            if (!accepts(made.get())) ThrowMismatch(address, made.get(), kind);
+            LoadedAsset& loaded = s.loaded[key];
+            loaded.ref = Ref<Object>(made.get());
+            loaded.owned = made;
+            owned = std::move(made);
+            return loaded.ref.GetObject();
+        };
         // A text read ahead at one of the kind's extensions is the file's: no file is looked
         // for, and no path is made.
         if (fileKind.fromText) {
             if (auto text = ReadAheads().TakeStem(spelled, fileKind.extensions)) {
                 spelled.append(fileKind.extensions[text->extension]);
-                std::shared_ptr<Object> made = fileKind.fromText(std::string(address), NameOf(address), spelled,
-                                                                 std::move(text->text), text->list.get());
-                if (!accepts(made.get())) ThrowMismatch(address, made.get(), kind);
-                LoadedAsset& loaded = s.loaded[key];
-                loaded.ref = Ref<Object>(made.get());
-                loaded.owned = made;
-                owned = std::move(made);
-                return loaded.ref.GetObject();
+                return keep(fileKind.fromText(std::string(address), NameOf(address), spelled,
+                                              std::move(text->text), text->list.get()));
             }
         }
         for (const std::string& extension : fileKind.extensions) {
@@ -868,12 +871,7 @@ Object* AssetDatabase::LoadNow(std::string_view address, const std::type_info& k
                 made = fileKind.reader(std::string(address), NameOf(address), file);
                 if (!made) throw lang::InvalidOperationException("its file reader made nothing");
             }
-            if (!accepts(made.get())) ThrowMismatch(address, made.get(), kind);
-            LoadedAsset& loaded = s.loaded[key];
-            loaded.ref = Ref<Object>(made.get());
-            loaded.owned = made;
-            owned = std::move(made);
-            return loaded.ref.GetObject();
+            return keep(std::move(made));
         }
         throw lang::InvalidOperationException(
             "no asset is registered under that address and no file of kind " + KindName(kind) +
